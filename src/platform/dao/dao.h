@@ -1,0 +1,175 @@
+#pragma once
+// Table-access database engine: both bases are SQLite files reached through
+// table-type recordsets with named indexes, seek, moves and a current record.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "core/erreur.h"
+
+namespace dao {
+
+enum TypeChamp {
+    dbBoolean = 1,
+    dbByte = 2,
+    dbInteger = 3,  // 16-bit
+    dbLong = 4,
+    dbCurrency = 5,
+    dbSingle = 6,
+    dbDouble = 7,
+    dbDate = 8,
+    dbText = 10,
+    dbMemo = 12,
+    dbTime = 22,
+};
+
+enum ModeEdition { dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2 };
+constexpr int dbOpenTable = 1;
+constexpr int dbFreeLocks = 1;
+
+// Structure of a table as the base maker declares it.
+struct DefChamp {
+    QString nom;
+    TypeChamp type;
+    int taille = 0;  // declared length of a text column
+};
+struct DefIndex {
+    QString nom;
+    QStringList colonnes;
+    bool unique = false;
+};
+struct DefTable {
+    QString nom;
+    std::vector<DefChamp> champs;
+    std::vector<DefIndex> index;
+};
+
+class Recordset;
+class Database;
+class Workspace;
+class TableCache;
+
+// One field of a recordset's current record (or of the record being edited).
+class Field {
+public:
+    Field(Recordset* rs, int col) : m_rs(rs), m_col(col) {}
+    QString Name() const;
+    int Type() const;
+    // Declared length of a text; the classic byte size of the other types; 0 for a memo.
+    int Size() const;
+    // The current record's value, or the pending one during Edit/AddNew; Null is an invalid QVariant.
+    QVariant Value() const;
+    void setValue(const QVariant& v);
+    Field& operator=(const QVariant& v) { setValue(v); return *this; }
+    operator QVariant() const { return Value(); }
+    bool IsNull() const { return Value().isNull(); }
+
+private:
+    Recordset* m_rs;
+    int m_col;
+};
+
+// Table-type recordset: keeps a current index and a current record.
+class Recordset {
+public:
+    ~Recordset();
+    QString Name() const;
+
+    QString Index() const;
+    void setIndex(const QString& nomIndex);  // error 3800 for an unknown index
+    QStringList IndexNames() const;
+
+    // comparaison: "=", ">=", ">", "<=", "<"; keys: the index's leading columns.
+    void Seek(const QString& comparaison, const QVariantList& cles);
+    bool NoMatch() const;
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool Eof() const;
+    bool Bof() const;
+    long RecordCount() const;
+
+    void Edit();
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    int EditMode() const;
+
+    // Bookmarks: an opaque record identity; LastModified is the record last added or changed.
+    QVariant Bookmark() const;
+    void setBookmark(const QVariant& b);
+    QVariant LastModified() const;
+
+    int FieldCount() const;
+    Field Fields(int i);
+    Field Fields(const QString& nom);
+    Field operator[](const QString& nom) { return Fields(nom); }
+    Field operator[](int i) { return Fields(i); }
+
+    void Close();
+    bool IsOpen() const;
+
+    // Engine internals.
+    struct Impl;
+    explicit Recordset(std::unique_ptr<Impl> impl);
+    Impl* impl() const { return d.get(); }
+
+private:
+    friend class Field;
+    std::unique_ptr<Impl> d;
+};
+
+class Database {
+public:
+    ~Database();
+    QString Name() const;  // full path of the file
+    std::shared_ptr<Recordset> OpenRecordset(const QString& table, int type = dbOpenTable);
+    QStringList TableNames() const;  // user tables, in creation order
+    void CreateTable(const DefTable& def);
+    void Close();
+    bool IsOpen() const;
+
+    struct Impl;
+    explicit Database(std::unique_ptr<Impl> impl);
+    Impl* impl() const { return d.get(); }
+
+private:
+    std::unique_ptr<Impl> d;
+};
+
+class Workspace {
+public:
+    // connect: ";pwd=" followed by the password. Refuses a wrong password, a file
+    // that is not one of our bases and a base held by another opener.
+    std::shared_ptr<Database> OpenDatabase(const QString& chemin, bool exclusif, bool lectureSeule,
+                                           const QString& connect);
+    // New empty base protected by the connect string's password; refuses an existing file.
+    std::shared_ptr<Database> CreateDatabase(const QString& chemin, const QString& connect);
+
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool EnTransaction() const;
+};
+
+class DBEngine {
+public:
+    static DBEngine& instance();
+    Workspace& Workspaces(int i = 0);
+    void Idle(int action = dbFreeLocks);
+    // Copies a closed base into a new file that keeps its password; refuses an existing target.
+    void CompactDatabase(const QString& source, const QString& cible);
+    // After an untrapped error: cancels every pending Edit/AddNew and rolls back an open transaction.
+    void AnnulerEnCours();
+
+private:
+    DBEngine() = default;
+    Workspace m_workspace;
+};
+
+}  // namespace dao
