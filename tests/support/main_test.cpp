@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("RZ_TEST_BINARY_DIR"))
+        qputenv("RZ_TEST_BINARY_DIR", RZ_TEST_BINARY_DIR);
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir reglages;
     qputenv("XDG_CONFIG_HOME", reglages.path().toLocal8Bit());

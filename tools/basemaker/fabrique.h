@@ -1,5 +1,6 @@
 #pragma once
 // The base maker: writes a new pair of bases (reference and personal) into a folder.
+#include <QDateTime>
 #include <QString>
 
 namespace basemaker {
@@ -17,12 +18,25 @@ struct Options {
     bool limite16Bits = false;   // fill issues and articles up to 32767 rows
     unsigned graine = 1;         // the sample is deterministic for one seed
     QString fichierPersonnel = "RZ_Base_Gazettes_Personnels.mdb";
+    QDateTime fabrication;       // dates and times of Générale and Utilisateur; invalid = now
+    bool generaleVide = false;   // leave Générale without its row (a damaged reference base)
 };
 
-// Writes "RZ_Base_Gazettes.mdb" and the personal base into dossier; refuses existing files
-// (rz::Erreur). Returns nothing; both files are closed when it returns.
-void Fabriquer(const QString& dossier, const Options& options);
+// What a run wrote, for the command line's report.
+struct Bilan {
+    QString cheminReference, cheminPersonnel;
+    int gazettes = 0, numeros = 0, articles = 0, auteurs = 0, rubriques = 0;
+    int articlesPerso = 0, erreursGazette = 0, erreursNumero = 0, erreursArticle = 0;
+};
+
+// Writes "RZ_Base_Gazettes.mdb" and the personal base into dossier (made when missing);
+// refuses existing files and bad options (rz::Erreur). Both files are closed when it
+// returns; on failure neither is left behind.
+Bilan Fabriquer(const QString& dossier, const Options& options);
 
 constexpr const char* MotDePasse = "wq5827";
+
+// Greatest value of a 16-bit key: the sample never passes it.
+constexpr int Limite16Bits = 32767;
 
 }  // namespace basemaker

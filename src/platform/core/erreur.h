@@ -40,6 +40,17 @@ constexpr long IncompatibiliteType = 13;    // type mismatch
 constexpr long BaseFermee = 3420;           // object invalid or no longer set
 constexpr long PasDeTransaction = 3034;     // commit/rollback without BeginTrans
 constexpr long ErreurEcriture = 3043;       // disk or network error
+constexpr long ArgumentInvalide = 3001;     // invalid argument
+constexpr long TransactionsImbriquees = 3003;  // BeginTrans inside an open transaction
+constexpr long TableExistante = 3010;       // table already exists
+constexpr long PasDIndexCourant = 3019;     // Seek without a current index
+constexpr long BaseIntrouvable = 3024;      // database file not found
+constexpr long LectureSeule = 3027;         // base opened read-only
+constexpr long SignetInvalide = 3159;       // not a valid bookmark
+constexpr long EnregistrementSupprime = 3167;  // record is deleted
+constexpr long ChampDouble = 3191;          // field defined more than once
+constexpr long OperationInterdite = 3251;   // operation not supported for this type of object
+constexpr long IndexExistant = 3284;        // index already exists
 }  // namespace err
 
 }  // namespace rz

@@ -82,9 +82,15 @@ public:
     QStringList IndexNames() const;
 
     // comparaison: "=", ">=", ">", "<=", "<"; keys: the index's leading columns.
+    // "=", ">=", ">" find the first such record in index order, "<=", "<" the last.
+    // Texts compare without regard to case; Null sorts first. A failed Seek leaves
+    // no current record (EOF is then true). Error 3019 without a current index.
     void Seek(const QString& comparaison, const QVariantList& cles);
     bool NoMatch() const;
 
+    // Moves abandon a pending Edit/AddNew. MoveFirst/MoveLast on an empty table
+    // leave BOF and EOF true; MoveNext at EOF and MovePrevious at BOF raise 3021.
+    // After Delete, MoveNext/MovePrevious reach the records beside the deleted one.
     void MoveFirst();
     void MoveLast();
     void MoveNext();
@@ -93,6 +99,9 @@ public:
     bool Bof() const;
     long RecordCount() const;
 
+    // Update checks every value (6 overflow, 3163 text too long, 3022 duplicate in a
+    // unique index) and writes nothing when one fails; the edit stays pending.
+    // After the Update of an AddNew the record current before stays current.
     void Edit();
     void AddNew();
     void Update();
@@ -107,8 +116,10 @@ public:
 
     int FieldCount() const;
     Field Fields(int i);
-    Field Fields(const QString& nom);
+    Field Fields(const QString& nom);  // names compare without regard to case; 3265 when absent
+    Field Fields(const char* nom);
     Field operator[](const QString& nom) { return Fields(nom); }
+    Field operator[](const char* nom) { return Fields(nom); }
     Field operator[](int i) { return Fields(i); }
 
     void Close();
@@ -130,6 +141,7 @@ public:
     QString Name() const;  // full path of the file
     std::shared_ptr<Recordset> OpenRecordset(const QString& table, int type = dbOpenTable);
     QStringList TableNames() const;  // user tables, in creation order
+    // Text columns need a size of 1 to 255; index names are unique in a base.
     void CreateTable(const DefTable& def);
     void Close();
     bool IsOpen() const;
@@ -148,9 +160,14 @@ public:
     // that is not one of our bases and a base held by another opener.
     std::shared_ptr<Database> OpenDatabase(const QString& chemin, bool exclusif, bool lectureSeule,
                                            const QString& connect);
+    // Errors: 3024 no such file, 3031 wrong password, 3049 not one of our bases or
+    // damaged, 3045 held by another opener (the hold lasts until Close).
     // New empty base protected by the connect string's password; refuses an existing file.
     std::shared_ptr<Database> CreateDatabase(const QString& chemin, const QString& connect);
 
+    // One transaction over every base open when it begins (no nesting: 3003). A base
+    // opened later writes at once; closing a base rolls back its part. Each base
+    // commits on its own: if one cannot, its part is rolled back and the error raised.
     void BeginTrans();
     void CommitTrans();
     void Rollback();

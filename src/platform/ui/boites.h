@@ -8,6 +8,7 @@
 class QApplication;
 class QDialog;
 class QPrinter;
+class QTranslator;
 
 namespace ui {
 
@@ -88,8 +89,10 @@ QString Programme_Associe(const QString& fichier);
 QString Titre_Application();
 void Definir_Titre_Application(const QString& titre);
 
-// French buttons and dialogs: loads Qt's own French translations.
+// French buttons and dialogs: installs Qt's own French translations; false if they are missing.
 bool Installer_Francais(QApplication& application);
+// Loads one of Qt's French translation modules ("qtbase").
+bool Charger_Traduction_Qt(QTranslator& traduction, const QString& module);
 
 // "Texte (*.txt)|*.txt|Tous (*.*)|*.*" -> Qt's "Texte (*.txt);;Tous (*.*)" (patterns taken from the second member).
 QStringList Filtres_Qt(const QString& filtreClassique);

@@ -1,0 +1,205 @@
+// The rows of one table held in memory with one sorted order per index, so
+// that seeks and moves never go back to SQLite; writes go to SQLite first.
+#include <algorithm>
+
+#include "dao/interne.h"
+
+namespace dao::detail {
+
+namespace {
+
+QString guillemets(const QString& nom) {
+    return QLatin1Char('"') + QString(nom).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+struct Instruction {
+    sqlite3_stmt* st;
+    ~Instruction() { sqlite3_reset(st); sqlite3_clear_bindings(st); }
+};
+
+}  // namespace
+
+TableCache::TableCache(Connexion* cx, Schema schema) : m_cx(cx), m_schema(std::move(schema)) {
+    m_ordres.resize(m_schema.index.size() + 1);
+    recharger();
+}
+
+TableCache::~TableCache() { finaliser(); }
+
+void TableCache::finaliser() {
+    for (sqlite3_stmt** st : {&m_insert, &m_update, &m_delete}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+}
+
+sqlite3_stmt* TableCache::preparer(sqlite3_stmt*& st, const QString& sql) {
+    if (!st) {
+        const QByteArray u = sql.toUtf8();
+        const int rc = sqlite3_prepare_v3(m_cx->db, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                                          nullptr);
+        if (rc != SQLITE_OK) leverSqlite(m_cx->db, rc);
+    }
+    return st;
+}
+
+LigneP TableCache::parRowid(qint64 rowid) const {
+    const auto it = m_lignes.find(rowid);
+    return it == m_lignes.end() ? nullptr : it->second;
+}
+
+int TableCache::compareLignes(int o, const Ligne& a, const Ligne& b) const {
+    if (o > 0)
+        for (int c : m_schema.index[o - 1].colonnes)
+            if (const int r = comparer(m_schema.colonnes[c].type, a.v[c], b.v[c])) return r;
+    return a.rowid < b.rowid ? -1 : a.rowid > b.rowid ? 1 : 0;  // ties in insertion order
+}
+
+int TableCache::compareCles(int o, const Ligne& a, const std::vector<QVariant>& cles) const {
+    const auto& cols = m_schema.index[o - 1].colonnes;
+    for (size_t i = 0; i < cles.size(); ++i)
+        if (const int r = comparer(m_schema.colonnes[cols[i]].type, a.v[cols[i]], cles[i])) return r;
+    return 0;
+}
+
+size_t TableCache::position(int o, const Ligne& l) const {
+    const auto& ord = m_ordres[o];
+    const auto it = std::lower_bound(ord.begin(), ord.end(), l,
+                                     [&](const LigneP& x, const Ligne& y) { return compareLignes(o, *x, y) < 0; });
+    return size_t(it - ord.begin());
+}
+
+void TableCache::retirer(const LigneP& l) {
+    for (int o = 0; o < int(m_ordres.size()); ++o) {
+        auto& ord = m_ordres[o];
+        const size_t p = position(o, *l);
+        if (p < ord.size() && ord[p] == l) ord.erase(ord.begin() + qsizetype(p));
+        else ord.erase(std::remove(ord.begin(), ord.end(), l), ord.end());
+    }
+}
+
+void TableCache::placer(const LigneP& l) {
+    for (int o = 0; o < int(m_ordres.size()); ++o) m_ordres[o].insert(m_ordres[o].begin() + qsizetype(position(o, *l)), l);
+}
+
+void TableCache::controlerUnicite(const std::vector<QVariant>& valeurs, qint64 rowid) const {
+    Ligne essai{rowid, valeurs, false};
+    for (size_t i = 0; i < m_schema.index.size(); ++i) {
+        const Index& ix = m_schema.index[i];
+        if (!ix.unique) continue;
+        std::vector<QVariant> cles;
+        bool nul = false;
+        for (int c : ix.colonnes) {
+            cles.push_back(valeurs[c]);
+            nul = nul || valeurs[c].isNull();
+        }
+        if (nul) continue;  // Nulls never collide
+        const int o = int(i) + 1;
+        const auto& ord = m_ordres[o];
+        auto it = std::lower_bound(ord.begin(), ord.end(), cles, [&](const LigneP& x, const std::vector<QVariant>& k) {
+            return compareCles(o, *x, k) < 0;
+        });
+        for (; it != ord.end() && compareCles(o, **it, cles) == 0; ++it)
+            if ((*it)->rowid != rowid) lever(rz::err::Doublon, ix.nom);
+    }
+}
+
+qint64 TableCache::inserer(const std::vector<QVariant>& valeurs) {
+    if (m_cx->lectureSeule) lever(rz::err::LectureSeule);
+    controlerUnicite(valeurs, -1);
+    if (!m_insert) {
+        QStringList noms, marques;
+        for (const auto& c : m_schema.colonnes) {
+            noms << guillemets(c.nom);
+            marques << QStringLiteral("?");
+        }
+        preparer(m_insert, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(guillemets(m_schema.nom), noms.join(u','), marques.join(u',')));
+    }
+    Instruction ins{m_insert};
+    for (size_t i = 0; i < valeurs.size(); ++i) lier(m_insert, int(i) + 1, m_schema.colonnes[i].type, valeurs[i]);
+    const int rc = sqlite3_step(m_insert);
+    if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
+    auto l = std::make_shared<Ligne>(Ligne{sqlite3_last_insert_rowid(m_cx->db), valeurs, false});
+    m_lignes.emplace(l->rowid, l);
+    placer(l);
+    ++m_version;
+    sale = sale || m_cx->enTransaction;
+    return l->rowid;
+}
+
+void TableCache::modifier(const LigneP& l, const std::vector<QVariant>& valeurs) {
+    if (m_cx->lectureSeule) lever(rz::err::LectureSeule);
+    controlerUnicite(valeurs, l->rowid);
+    if (!m_update) {
+        QStringList affect;
+        for (const auto& c : m_schema.colonnes) affect << guillemets(c.nom) + QStringLiteral("=?");
+        preparer(m_update, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(guillemets(m_schema.nom), affect.join(u',')));
+    }
+    Instruction ins{m_update};
+    for (size_t i = 0; i < valeurs.size(); ++i) lier(m_update, int(i) + 1, m_schema.colonnes[i].type, valeurs[i]);
+    sqlite3_bind_int64(m_update, int(valeurs.size()) + 1, l->rowid);
+    const int rc = sqlite3_step(m_update);
+    if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
+    retirer(l);
+    l->v = valeurs;
+    placer(l);
+    ++m_version;
+    sale = sale || m_cx->enTransaction;
+}
+
+void TableCache::supprimer(const LigneP& l) {
+    if (m_cx->lectureSeule) lever(rz::err::LectureSeule);
+    preparer(m_delete, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(guillemets(m_schema.nom)));
+    Instruction ins{m_delete};
+    sqlite3_bind_int64(m_delete, 1, l->rowid);
+    const int rc = sqlite3_step(m_delete);
+    if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
+    retirer(l);
+    m_lignes.erase(l->rowid);
+    l->supprimee = true;  // recordsets on it keep its place for MoveNext/MovePrevious
+    ++m_version;
+    sale = sale || m_cx->enTransaction;
+}
+
+void TableCache::recharger() {
+    QStringList noms;
+    for (const auto& c : m_schema.colonnes) noms << guillemets(c.nom);
+    const QByteArray sql = QStringLiteral("SELECT rowid,%1 FROM %2 ORDER BY rowid")
+                               .arg(noms.join(u','), guillemets(m_schema.nom))
+                               .toUtf8();
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(m_cx->db, sql.constData(), int(sql.size()), &st, nullptr);
+    if (rc != SQLITE_OK) leverSqlite(m_cx->db, rc);
+    std::unordered_map<qint64, LigneP> lues;
+    std::vector<LigneP> enOrdre;
+    const int n = int(m_schema.colonnes.size());
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const qint64 rowid = sqlite3_column_int64(st, 0);
+        std::vector<QVariant> v(static_cast<size_t>(n), QVariant());
+        for (int i = 0; i < n; ++i) v[size_t(i)] = lire(st, i + 1, m_schema.colonnes[size_t(i)].type);
+        // Rows already known keep their identity, so recordsets standing on them stay there.
+        LigneP l = parRowid(rowid);
+        if (!l) l = std::make_shared<Ligne>();
+        enOrdre.push_back(l);
+        l->rowid = rowid;
+        l->v = std::move(v);
+        l->supprimee = false;
+        lues.emplace(rowid, l);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
+    for (auto& [rowid, l] : m_lignes)
+        if (!lues.count(rowid)) l->supprimee = true;
+    m_lignes = std::move(lues);
+    m_ordres[0] = enOrdre;
+    for (int o = 1; o < int(m_ordres.size()); ++o) {
+        m_ordres[o] = enOrdre;
+        std::stable_sort(m_ordres[o].begin(), m_ordres[o].end(),
+                         [&](const LigneP& a, const LigneP& b) { return compareLignes(o, *a, *b) < 0; });
+    }
+    ++m_version;
+    sale = false;
+}
+
+}  // namespace dao::detail

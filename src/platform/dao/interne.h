@@ -1,0 +1,195 @@
+#pragma once
+// Engine internals shared by the dao sources: schema, in-memory table cache,
+// SQLite connection, and the value rules (conversion, comparison, storage).
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "dao/dao.h"
+
+namespace dao::detail {
+
+// ---- Errors -----------------------------------------------------------------
+
+[[noreturn]] void lever(long numero, const QString& precision = QString());
+[[noreturn]] void leverSqlite(sqlite3* db, int rc);
+
+// ---- Schema -------------------------------------------------------------------
+
+struct Colonne {
+    QString nom;
+    TypeChamp type;
+    int taille = 0;
+};
+struct Index {
+    QString nom;
+    std::vector<int> colonnes;  // positions in the table's columns
+    bool unique = false;
+};
+struct Schema {
+    QString nom;
+    std::vector<Colonne> colonnes;
+    std::vector<Index> index;
+    QHash<QString, int> parNom;  // exact field name -> position
+
+    int colonne(const QString& nom) const;  // -1 when absent (names compare case-insensitively)
+    int indexNomme(const QString& nom) const;
+};
+
+// Declared SQLite type of a field, and back.
+QString typeDeclare(const DefChamp& c);
+bool typeLu(const QString& declare, TypeChamp& type, int& taille);
+
+// ---- Values -------------------------------------------------------------------
+
+// Converts v to the column's type (error 13 when it cannot); integers are kept
+// wide so that the range check at Update can report an overflow.
+QVariant normaliser(const Colonne& c, const QVariant& v);
+// Range (6) and length (3163) checks of a normalised value, then its stored form.
+QVariant valider(const Colonne& c, const QVariant& v);
+// Order used by indexes: Null first, texts without regard to case.
+int comparer(TypeChamp type, const QVariant& a, const QVariant& b);
+void lier(sqlite3_stmt* st, int pos, TypeChamp type, const QVariant& v);
+QVariant lire(sqlite3_stmt* st, int col, TypeChamp type);
+int tailleClassique(TypeChamp type);
+
+// ---- Table cache ----------------------------------------------------------------
+
+struct Ligne {
+    qint64 rowid = 0;
+    std::vector<QVariant> v;
+    bool supprimee = false;
+};
+using LigneP = std::shared_ptr<Ligne>;
+
+struct Connexion;
+
+// Every row of one table, with one sorted order per index (order 0: insertion
+// order). Writes go through to SQLite first, then to the cache.
+class TableCache {
+public:
+    TableCache(Connexion* cx, Schema schema);
+    ~TableCache();
+
+    const Schema& schema() const { return m_schema; }
+    // Order 0 is insertion order; order i + 1 is m_schema.index[i].
+    const std::vector<LigneP>& ordre(int o) const { return m_ordres[o]; }
+    quint64 version() const { return m_version; }
+    long nombre() const { return long(m_ordres[0].size()); }
+    LigneP parRowid(qint64 rowid) const;
+
+    int compareLignes(int o, const Ligne& a, const Ligne& b) const;
+    // Compares the leading columns of a row with seek keys.
+    int compareCles(int o, const Ligne& a, const std::vector<QVariant>& cles) const;
+    // Position of a row (or of a deleted row's place) in an order.
+    size_t position(int o, const Ligne& l) const;
+
+    qint64 inserer(const std::vector<QVariant>& valeurs);
+    void modifier(const LigneP& l, const std::vector<QVariant>& valeurs);
+    void supprimer(const LigneP& l);
+    void recharger();  // after a rollback: the file is the truth
+    void finaliser();
+    bool sale = false;  // written inside the open transaction
+
+private:
+    void controlerUnicite(const std::vector<QVariant>& valeurs, qint64 rowid) const;
+    void retirer(const LigneP& l);
+    void placer(const LigneP& l);
+    sqlite3_stmt* preparer(sqlite3_stmt*& st, const QString& sql);
+
+    Connexion* m_cx;
+    Schema m_schema;
+    std::vector<std::vector<LigneP>> m_ordres;
+    std::unordered_map<qint64, LigneP> m_lignes;
+    quint64 m_version = 1;
+    sqlite3_stmt* m_insert = nullptr;
+    sqlite3_stmt* m_update = nullptr;
+    sqlite3_stmt* m_delete = nullptr;
+};
+
+// ---- Connection -------------------------------------------------------------------
+
+// Private table of every base: format marker, salt and password hash; never listed.
+constexpr const char* TableMeta = "rz_meta";
+
+struct Connexion {
+    ~Connexion();
+    sqlite3* db = nullptr;
+    QString chemin;      // as given
+    QString cle;         // registry key (absolute path)
+    bool lectureSeule = false;
+    bool exclusif = true;
+    bool ouverte = false;
+    bool enTransaction = false;
+    std::vector<Schema> schemas;  // tables in creation order
+    std::unordered_map<int, std::shared_ptr<TableCache>> caches;  // by position in schemas
+    std::set<Recordset::Impl*> recordsets;
+
+    int table(const QString& nom) const;  // -1 when absent
+    void executer(const char* sql);
+    void lireSchema();
+    void fermer();
+};
+
+// Opens (creer: creates) a base, registered in this process; refused with rz::Erreur.
+// Without a connect string the password is not checked (compaction).
+std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lectureSeule,
+                                  const std::optional<QString>& connect, bool creer);
+
+// Registry of the bases open in this process (by absolute path).
+Connexion* connexionOuverte(const QString& cle);
+void enregistrer(Connexion* cx);
+void oublier(Connexion* cx);
+std::vector<Connexion*> connexions();
+QString cleChemin(const QString& chemin);
+
+// Workspace transaction helpers used by Database::Close.
+void quitterTransaction(Connexion* cx);
+
+}  // namespace dao::detail
+
+namespace dao {
+
+struct Recordset::Impl {
+    std::shared_ptr<detail::Connexion> cx;
+    std::shared_ptr<detail::TableCache> t;
+    bool ouvert = true;
+    int ordre = 0;            // 0: no index; i + 1: schema index i
+    enum Etat { Courant, Aucun, Bof, Eof } etat = Bof;
+    detail::LigneP courante;  // current row, or the deleted row whose place is kept
+    size_t pos = 0;           // position of courante in the order, valid for version
+    quint64 versionPos = 0;
+    bool noMatch = false;
+    int mode = dbEditNone;
+    std::vector<QVariant> tampon;  // values being edited or added
+    qint64 derniereModif = 0;
+
+    // Field position by name; names given as literals are remembered by address.
+    int colonne(const QString& nom);
+    struct Memo {
+        const QChar* p = nullptr;
+        qsizetype n = 0;
+        int col = -1;
+    };
+    std::array<Memo, 32> memo{};
+
+    void verifierOuvert() const;
+    bool aCourant() const { return etat == Courant && courante && !courante->supprimee; }
+    size_t positionCourante();
+    void annulerEdition() { mode = dbEditNone; tampon.clear(); }
+    void fermer();
+};
+
+struct Database::Impl {
+    std::shared_ptr<detail::Connexion> cx;
+};
+
+}  // namespace dao

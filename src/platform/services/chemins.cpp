@@ -1,0 +1,40 @@
+#include "services/chemins.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace rz::chemins {
+
+QString Separateur() { return QString(QDir::separator()); }
+
+QString Joindre(const QString& dossier, const QString& fichier) {
+    const QString sep = Separateur();
+    if (dossier.endsWith(sep))
+        return dossier + fichier;
+    return dossier + sep + fichier;
+}
+
+QString Natif(const QString& chemin) { return QDir::toNativeSeparators(chemin); }
+
+QString DossierCourant() { return Natif(QDir::currentPath()); }
+
+QString DossierDocuments() {
+    return Natif(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+bool FichierExiste(const QString& chemin) {
+    if (chemin.isEmpty() || chemin.contains(QChar(0)))
+        return false;
+    const QFileInfo info(chemin);
+    return info.exists() && info.isFile();
+}
+
+bool DossierExiste(const QString& chemin) {
+    if (chemin.isEmpty() || chemin.contains(QChar(0)))
+        return false;
+    const QFileInfo info(chemin);
+    return info.exists() && info.isDir();
+}
+
+}  // namespace rz::chemins

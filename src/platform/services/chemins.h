@@ -1,0 +1,29 @@
+#pragma once
+// Paths and files as the platform writes them: the one place that knows the
+// separator. Paths given and returned use the platform's native separator.
+#include <QString>
+
+namespace rz::chemins {
+
+// The platform's path separator ("/" here, "\" on Windows).
+QString Separateur();
+
+// dossier, the separator, fichier; no doubled separator when dossier already ends with one.
+QString Joindre(const QString& dossier, const QString& fichier);
+
+// A path written with the platform's separator.
+QString Natif(const QString& chemin);
+
+// The process's current folder.
+QString DossierCourant();
+
+// The user's documents folder.
+QString DossierDocuments();
+
+// True for an existing file (a folder is not a file); an empty or unusable name is no file.
+bool FichierExiste(const QString& chemin);
+
+// True for an existing folder.
+bool DossierExiste(const QString& chemin);
+
+}  // namespace rz::chemins

@@ -1,0 +1,228 @@
+#include "services/telechargement.h"
+
+#include <QSaveFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#if LIBCURL_VERSION_NUM < 0x075500
+#error "libcurl 7.85 or later is needed"
+#endif
+
+#include <atomic>
+#include <memory>
+#include <new>
+
+namespace services {
+
+namespace {
+
+std::atomic<long long> g_connexion_ms{DELAIS_TELECHARGEMENT_DEFAUT.connexion.count()};
+std::atomic<long long> g_inactivite_ms{DELAIS_TELECHARGEMENT_DEFAUT.inactivite.count()};
+
+// libcurl's global set-up must run once before any handle; a function-local
+// static makes that safe whichever thread downloads first. It is never torn
+// down: the process ends soon after the last download anyway.
+CURLcode Curl_Initialiser() {
+    static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return code;
+}
+
+using Horloge = std::chrono::steady_clock;
+
+struct Transfert {
+    QSaveFile* fichier = nullptr;
+    bool connecte = false;  // the connection to the server was made
+    bool silence = false;   // stopped because the server fell silent
+    std::chrono::milliseconds inactivite{};
+    curl_off_t recu = -1;
+    Horloge::time_point dernierOctet = Horloge::now();
+};
+
+size_t Transfert_Ecrire(char* donnees, size_t taille, size_t nombre, void* utilisateur) {
+    auto* transfert = static_cast<Transfert*>(utilisateur);
+    const qint64 octets = static_cast<qint64>(taille * nombre);
+    if (transfert->fichier->write(donnees, octets) != octets)
+        return 0;  // anything short of the whole block stops the transfer
+    return taille * nombre;
+}
+
+// Called at least once a second: stops the transfer once nothing has come for
+// the inactivity time (libcurl's own low-speed check averages over several
+// seconds, which would let a server that sent a little then went quiet hang on
+// longer).
+int Transfert_Progression(void* utilisateur, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t) {
+    auto* transfert = static_cast<Transfert*>(utilisateur);
+    if (!transfert->connecte)
+        return 0;  // the connection time-out rules until then
+    const auto maintenant = Horloge::now();
+    if (recu != transfert->recu) {
+        transfert->recu = recu;
+        transfert->dernierOctet = maintenant;
+        return 0;
+    }
+    if (maintenant - transfert->dernierOctet < transfert->inactivite)
+        return 0;
+    transfert->silence = true;
+    return 1;
+}
+
+int Transfert_Connecte(void* utilisateur, char*, char*, int, int) {
+    auto* transfert = static_cast<Transfert*>(utilisateur);
+    transfert->connecte = true;
+    transfert->dernierOctet = Horloge::now();  // the silence counts from here
+    return CURL_PREREQFUNC_OK;
+}
+
+int Code_Resultat(CURLcode code, bool connecte) {
+    switch (code) {
+    case CURLE_OK:
+        return TELECHARGEMENT_REUSSI;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+        return TELECHARGEMENT_SANS_CONNEXION;
+    case CURLE_OPERATION_TIMEDOUT:
+        // Before the connection: nothing reachable; after it: a silent server.
+        return connecte ? TELECHARGEMENT_ECHEC : TELECHARGEMENT_SANS_CONNEXION;
+    case CURLE_HTTP_RETURNED_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_TOO_MANY_REDIRECTS:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+        return TELECHARGEMENT_ECHEC;
+    case CURLE_OUT_OF_MEMORY:
+        return TELECHARGEMENT_MEMOIRE;
+    default:
+        return TELECHARGEMENT_INCONNU;
+    }
+}
+
+struct LibererCurl {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct LibererEntetes {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+void Detail_Donner(QString* detail, const QString& texte) {
+    if (detail)
+        *detail = texte;
+}
+
+int Telecharger(const QString& url, const QString& fichier, QString* detail) {
+    const CURLcode init = Curl_Initialiser();
+    if (init != CURLE_OK) {
+        Detail_Donner(detail, QString::fromUtf8(curl_easy_strerror(init)));
+        return Code_Resultat(init, false);
+    }
+
+    // The previous file is replaced only by commit(); the temporary file beside
+    // it disappears with the QSaveFile on every other road.
+    QSaveFile cible(fichier);
+    if (!cible.open(QIODevice::WriteOnly)) {
+        Detail_Donner(detail, QStringLiteral("Écriture impossible de %1 : %2").arg(fichier, cible.errorString()));
+        return TELECHARGEMENT_INCONNU;
+    }
+
+    std::unique_ptr<CURL, LibererCurl> curl(curl_easy_init());
+    if (!curl) {
+        Detail_Donner(detail, QStringLiteral("Initialisation du transfert impossible"));
+        return TELECHARGEMENT_MEMOIRE;
+    }
+    std::unique_ptr<curl_slist, LibererEntetes> entetes;
+    for (const char* entete : {"Cache-Control: no-cache", "Pragma: no-cache"}) {
+        curl_slist* suite = curl_slist_append(entetes.get(), entete);
+        if (!suite) {
+            Detail_Donner(detail, QStringLiteral("Mémoire insuffisante"));
+            return TELECHARGEMENT_MEMOIRE;
+        }
+        entetes.release();
+        entetes.reset(suite);
+    }
+
+    Transfert transfert;
+    transfert.fichier = &cible;
+    transfert.inactivite = std::chrono::milliseconds(g_inactivite_ms.load());
+    char erreur[CURL_ERROR_SIZE] = {};
+    const QByteArray adresse = url.toUtf8();
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, adresse.constData());
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erreur);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes.get());
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "rayonnage");
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(g_connexion_ms.load()));
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Transfert_Progression);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfert);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Transfert_Ecrire);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfert);
+    curl_easy_setopt(c, CURLOPT_PREREQFUNCTION, &Transfert_Connecte);
+    curl_easy_setopt(c, CURLOPT_PREREQDATA, &transfert);
+
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        QString texte = QString::fromUtf8(erreur[0] ? erreur : curl_easy_strerror(code));
+        if (code == CURLE_WRITE_ERROR)
+            texte += QStringLiteral(" (%1)").arg(cible.errorString());
+        cible.cancelWriting();
+        if (transfert.silence) {  // only ever once connected
+            Detail_Donner(detail, QStringLiteral("Aucune donnée reçue depuis %1 ms").arg(transfert.inactivite.count()));
+            return TELECHARGEMENT_ECHEC;
+        }
+        Detail_Donner(detail, texte);
+        return Code_Resultat(code, transfert.connecte);
+    }
+    long statut = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
+    if (statut >= 400) {  // in case the failure option let one through
+        Detail_Donner(detail, QStringLiteral("HTTP %1").arg(statut));
+        cible.cancelWriting();
+        return TELECHARGEMENT_ECHEC;
+    }
+    if (!cible.commit()) {
+        Detail_Donner(detail, QStringLiteral("Remplacement impossible de %1 : %2").arg(fichier, cible.errorString()));
+        return TELECHARGEMENT_INCONNU;
+    }
+    return TELECHARGEMENT_REUSSI;
+}
+
+}  // namespace
+
+int URLDownloadToFile(const QString& url, const QString& fichier, QString* detail) {
+    try {
+        return Telecharger(url, fichier, detail);
+    } catch (const std::bad_alloc&) {
+        Detail_Donner(detail, QStringLiteral("Mémoire insuffisante"));
+        return TELECHARGEMENT_MEMOIRE;
+    }
+}
+
+bool DeleteUrlCacheEntry(const QString&) {
+    return true;
+}
+
+DelaisTelechargement Telechargement_Delais(std::chrono::milliseconds connexion, std::chrono::milliseconds inactivite) {
+    const DelaisTelechargement avant{std::chrono::milliseconds(g_connexion_ms.exchange(connexion.count())),
+                                     std::chrono::milliseconds(g_inactivite_ms.exchange(inactivite.count()))};
+    return avant;
+}
+
+QString Url_Echapper(const QString& nomFichier) {
+    // Kept as they are: '/' between path parts, and the characters a path
+    // segment may hold as such; ';' is escaped since some servers cut there.
+    return QString::fromLatin1(QUrl::toPercentEncoding(nomFichier, QByteArrayLiteral("/!$&'()*+,=:@")));
+}
+
+}  // namespace services

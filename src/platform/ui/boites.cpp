@@ -1,0 +1,241 @@
+#include "ui/boites.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QUrl>
+
+#include "core/erreur.h"
+
+namespace ui {
+
+namespace {
+
+ServiceBoites* s_service = nullptr;
+QString s_titre;
+
+ServiceBoitesQt& ServiceQt() {
+    static ServiceBoitesQt service;
+    return service;
+}
+
+QString Titre(const QString& titre) { return titre.isEmpty() ? Titre_Application() : titre; }
+
+QWidget* Parent() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+ServiceBoites& Service() { return s_service ? *s_service : ServiceQt(); }
+
+ServiceBoites* Installer_Service(ServiceBoites* service) {
+    ServiceBoites* avant = s_service;
+    s_service = service;
+    return avant;
+}
+
+QString Titre_Application() {
+    if (!s_titre.isEmpty()) return s_titre;
+    return QCoreApplication::applicationName();
+}
+
+void Definir_Titre_Application(const QString& titre) { s_titre = titre; }
+
+QStringList Filtres_Qt(const QString& filtreClassique) {
+    QStringList filtres;
+    const QStringList parties = filtreClassique.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parties.size(); i += 2) {
+        QString motifs = parties[i + 1];
+        motifs.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // "*.*" means every file, extension or not.
+        motifs.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        QString libelle = parties[i];
+        const int p = libelle.indexOf(QLatin1Char('('));
+        if (p >= 0) libelle = libelle.left(p).trimmed();
+        filtres << QStringLiteral("%1 (%2)").arg(libelle, motifs.simplified());
+    }
+    return filtres;
+}
+
+// ---- Qt implementation
+
+int ServiceBoitesQt::MsgBox(const QString& texte, int boutons, const QString& titre) {
+    QMessageBox boite(Parent());
+    boite.setWindowTitle(Titre(titre));
+    boite.setText(texte);
+    switch (boutons & 0x70) {
+    case vbCritical: boite.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: boite.setIcon(QMessageBox::Question); break;
+    case vbExclamation: boite.setIcon(QMessageBox::Warning); break;
+    case vbInformation: boite.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct B {
+        QMessageBox::StandardButton qt;
+        int reponse;
+    };
+    QList<B> liste;
+    switch (boutons & 0x7) {
+    case vbOKCancel: liste = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore: liste = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}; break;
+    case vbYesNoCancel: liste = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbYesNo: liste = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: liste = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: liste = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons ensemble;
+    for (const auto& b : liste) ensemble |= b.qt;
+    boite.setStandardButtons(ensemble);
+    const int defaut = std::min(int(liste.size()) - 1, (boutons & 0x300) >> 8);
+    boite.setDefaultButton(liste[defaut].qt);
+    // Escape answers Cancel where there is one, otherwise the only button.
+    for (const auto& b : liste)
+        if (b.reponse == vbCancel || liste.size() == 1) boite.setEscapeButton(b.qt);
+    boite.exec();
+    const auto clique = boite.standardButton(boite.clickedButton());
+    for (const auto& b : liste)
+        if (b.qt == clique) return b.reponse;
+    return liste.size() == 1 ? vbOK : vbCancel;
+}
+
+bool ServiceBoitesQt::InputBox(const QString& invite, const QString& titre, const QString& defaut, QString& reponse) {
+    bool ok = false;
+    reponse = QInputDialog::getText(Parent(), Titre(titre), invite, QLineEdit::Normal, defaut, &ok);
+    if (!ok) reponse.clear();
+    return ok;
+}
+
+namespace {
+QString Depart(const DemandeFichier& d) {
+    QString dossier = d.dossierInitial;
+    if (dossier.isEmpty()) dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (d.nomParDefaut.isEmpty()) return dossier;
+    if (QFileInfo(d.nomParDefaut).isAbsolute()) return d.nomParDefaut;
+    return dossier + QLatin1Char('/') + d.nomParDefaut;
+}
+}  // namespace
+
+QString ServiceBoitesQt::FichierOuvrir(const DemandeFichier& d) {
+    QFileDialog boite(Parent(), Titre(d.titre), Depart(d));
+    boite.setAcceptMode(QFileDialog::AcceptOpen);
+    boite.setFileMode(d.doitExister ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filtres = Filtres_Qt(d.filtre);
+    if (!filtres.isEmpty()) {
+        boite.setNameFilters(filtres);
+        boite.selectNameFilter(filtres.value(d.indexFiltre - 1, filtres.first()));
+    }
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) return QString();
+    return boite.selectedFiles().first();
+}
+
+QString ServiceBoitesQt::FichierEnregistrer(const DemandeFichier& d) {
+    QFileDialog boite(Parent(), Titre(d.titre), Depart(d));
+    boite.setAcceptMode(QFileDialog::AcceptSave);
+    boite.setFileMode(QFileDialog::AnyFile);
+    if (!d.confirmerEcrasement) boite.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filtres = Filtres_Qt(d.filtre);
+    if (!filtres.isEmpty()) {
+        boite.setNameFilters(filtres);
+        boite.selectNameFilter(filtres.value(d.indexFiltre - 1, filtres.first()));
+    }
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) return QString();
+    return boite.selectedFiles().first();
+}
+
+bool ServiceBoitesQt::ConfigurerImprimante(QPrinter& imprimante) {
+    QPageSetupDialog boite(&imprimante, Parent());
+    return boite.exec() == QDialog::Accepted;
+}
+
+bool ServiceBoitesQt::OuvrirDocument(const QString& cheminOuAdresse) {
+    const QUrl url = cheminOuAdresse.contains(QStringLiteral("://")) || cheminOuAdresse.startsWith(QStringLiteral("mailto:"))
+                         ? QUrl(cheminOuAdresse)
+                         : QUrl::fromLocalFile(cheminOuAdresse);
+    return QDesktopServices::openUrl(url);
+}
+
+bool ServiceBoitesQt::LancerProgramme(const QString& programme, const QStringList& arguments) {
+    return QProcess::startDetached(programme, arguments);
+}
+
+QString ServiceBoitesQt::ProgrammeAssocie(const QString& fichier) {
+    // The desktop's registered handler for the file's type, through xdg-mime (never a shell).
+    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdg.isEmpty() || !QFileInfo::exists(fichier)) return QString();
+    QProcess type;
+    type.start(xdg, {QStringLiteral("query"), QStringLiteral("filetype"), fichier});
+    if (!type.waitForFinished(5000)) return QString();
+    const QString mime = QString::fromLocal8Bit(type.readAllStandardOutput()).trimmed();
+    if (mime.isEmpty()) return QString();
+    QProcess defaut;
+    defaut.start(xdg, {QStringLiteral("query"), QStringLiteral("default"), mime});
+    if (!defaut.waitForFinished(5000)) return QString();
+    return QString::fromLocal8Bit(defaut.readAllStandardOutput()).trimmed();
+}
+
+int ServiceBoitesQt::MontrerModal(QDialog& fenetre) {
+    fenetre.setWindowModality(Qt::ApplicationModal);
+    return fenetre.exec();
+}
+
+// ---- The calls of the windows
+
+int MsgBox(const QString& texte, int boutons, const QString& titre) { return Service().MsgBox(texte, boutons, titre); }
+
+QString InputBox(const QString& invite, const QString& titre, const QString& defaut) {
+    QString reponse;
+    if (!Service().InputBox(invite, titre, defaut, reponse)) return QString();
+    return reponse;
+}
+
+namespace {
+QString Annule(const DemandeFichier& d) {
+    if (d.annulerEstErreur) throw rz::Erreur(rz::err::DialogueAnnule, QStringLiteral("Annulation sélectionnée."));
+    return QString();
+}
+}  // namespace
+
+QString Fichier_Ouvrir(const DemandeFichier& demande) {
+    const QString f = Service().FichierOuvrir(demande);
+    return f.isEmpty() ? Annule(demande) : f;
+}
+
+QString Fichier_Enregistrer(const DemandeFichier& demande) {
+    const QString f = Service().FichierEnregistrer(demande);
+    return f.isEmpty() ? Annule(demande) : f;
+}
+
+bool Configurer_Imprimante(QPrinter& imprimante, bool annulerEstErreur) {
+    if (Service().ConfigurerImprimante(imprimante)) return true;
+    if (annulerEstErreur) throw rz::Erreur(rz::err::DialogueAnnule, QStringLiteral("Annulation sélectionnée."));
+    return false;
+}
+
+bool Ouvrir_Document(const QString& cheminOuAdresse) { return Service().OuvrirDocument(cheminOuAdresse); }
+bool Lancer_Programme(const QString& programme, const QStringList& arguments) {
+    return Service().LancerProgramme(programme, arguments);
+}
+QString Programme_Associe(const QString& fichier) { return Service().ProgrammeAssocie(fichier); }
+
+bool Charger_Traduction_Qt(QTranslator& traduction, const QString& module) {
+    return traduction.load(QLocale(QLocale::French, QLocale::France), module, QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool Installer_Francais(QApplication& application) {
+    static QTranslator qtbase;
+    if (!Charger_Traduction_Qt(qtbase, QStringLiteral("qtbase"))) return false;
+    application.installTranslator(&qtbase);
+    return true;
+}
+
+}  // namespace ui

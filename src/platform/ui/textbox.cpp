@@ -1,0 +1,214 @@
+#include "ui/textbox.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace ui {
+
+namespace {
+
+int Modificateurs(const QKeyEvent* e) {
+    return (e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (e->modifiers() & Qt::ControlModifier ? 2 : 0) |
+           (e->modifiers() & Qt::AltModifier ? 4 : 0);
+}
+
+// KeyDown, then KeyPress for a key that gives a character; false when a handler swallowed it.
+template <class W>
+bool Touches(W* w, QKeyEvent* e) {
+    int code = e->key();
+    emit w->KeyDown(code, Modificateurs(e));
+    if (code == 0) return false;
+    const QString t = e->text();
+    int ascii = t.isEmpty() ? 0 : t[0].unicode();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ascii = 13;
+    if (e->key() == Qt::Key_Backspace) ascii = 8;
+    if (e->key() == Qt::Key_Escape) ascii = 27;
+    if (ascii == 0) return true;
+    const int avant = ascii;
+    emit w->KeyPress(ascii);
+    if (ascii == 0) return false;
+    if (ascii != avant) {
+        // The handler changed the character: type that one instead.
+        QKeyEvent autre(e->type(), 0, e->modifiers(), QString(QChar(ascii)));
+        w->Saisir(&autre);
+        return false;
+    }
+    return true;
+}
+
+QString VersCrLf(QString t) {
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+QString VersQtTexte(QString t) {
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+}  // namespace
+
+// ---- TextBox
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    QLineEdit::setMaxLength(32767);
+    connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
+}
+
+void TextBox::setText(const QString& texte) {
+    QString t = texte;
+    if (MaxLength() > 0 && t.size() > MaxLength()) t.truncate(MaxLength());
+    if (t != text()) QLineEdit::setText(t);  // textChanged runs Change
+}
+
+int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+void TextBox::setSelStart(int debut) {
+    deselect();
+    setCursorPosition(std::clamp(debut, 0, int(text().size())));
+}
+
+int TextBox::SelLength() const { return hasSelectedText() ? int(selectedText().size()) : 0; }
+
+void TextBox::setSelLength(int longueur) {
+    const int debut = SelStart();
+    setSelection(debut, std::clamp(longueur, 0, int(text().size()) - debut));
+}
+
+void TextBox::setSelText(const QString& texte) { insert(texte); }
+
+int TextBox::MaxLength() const { return QLineEdit::maxLength() >= 32767 ? 0 : QLineEdit::maxLength(); }
+
+void TextBox::setMaxLength(int longueur) { QLineEdit::setMaxLength(longueur <= 0 ? 32767 : longueur); }
+
+void TextBox::Selectionner_Tout() {
+    if (!text().isEmpty()) setSelection(0, int(text().size()));
+}
+
+void TextBox::Saisir(QKeyEvent* e) { QLineEdit::keyPressEvent(e); }
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (m_focus.Entree(*this, e)) emit GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (m_focus.Sortie(*this, e)) emit LostFocus();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (Touches(this, e)) QLineEdit::keyPressEvent(e);
+}
+
+// ---- TextBoxMulti
+
+TextBoxMulti::TextBoxMulti(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_maxLength > 0 && !m_enMaj) {
+            const QString t = Text();
+            if (t.size() > m_maxLength) {
+                m_enMaj = true;
+                const int position = textCursor().position();
+                QPlainTextEdit::setPlainText(VersQtTexte(t.left(m_maxLength)));
+                QTextCursor c = textCursor();
+                c.setPosition(std::min(position, document()->characterCount() - 1));
+                setTextCursor(c);
+                m_enMaj = false;
+            }
+        }
+        if (!m_enMaj) emit Change();
+    });
+}
+
+QString TextBoxMulti::Text() const { return VersCrLf(toPlainText()); }
+
+void TextBoxMulti::setText(const QString& texte) {
+    QString t = VersCrLf(texte);
+    if (m_maxLength > 0 && t.size() > m_maxLength) t.truncate(m_maxLength);
+    if (t == Text()) return;
+    QPlainTextEdit::setPlainText(VersQtTexte(t));  // textChanged runs Change
+}
+
+int TextBoxMulti::VersQt(int position) const {
+    const QString t = toPlainText();
+    int crlf = 0, i = 0;
+    for (; i < t.size() && crlf < position; ++i) crlf += t[i] == QLatin1Char('\n') ? 2 : 1;
+    return i;
+}
+
+int TextBoxMulti::DepuisQt(int position) const {
+    const QString t = toPlainText().left(position);
+    return int(t.size() + t.count(QLatin1Char('\n')));
+}
+
+int TextBoxMulti::SelStart() const { return DepuisQt(textCursor().selectionStart()); }
+
+void TextBoxMulti::setSelStart(int debut) {
+    QTextCursor c = textCursor();
+    c.setPosition(VersQt(std::max(0, debut)));
+    setTextCursor(c);
+}
+
+int TextBoxMulti::SelLength() const {
+    const QTextCursor c = textCursor();
+    return DepuisQt(c.selectionEnd()) - DepuisQt(c.selectionStart());
+}
+
+void TextBoxMulti::setSelLength(int longueur) {
+    QTextCursor c = textCursor();
+    const int debut = SelStart();
+    c.setPosition(VersQt(debut));
+    c.setPosition(VersQt(debut + std::max(0, longueur)), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString TextBoxMulti::SelText() const {
+    QString t = textCursor().selectedText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return VersCrLf(t);
+}
+
+void TextBoxMulti::setSelText(const QString& texte) { textCursor().insertText(VersQtTexte(texte)); }
+
+void TextBoxMulti::Selectionner_Tout() {
+    if (!toPlainText().isEmpty()) selectAll();
+}
+
+void TextBoxMulti::Saisir(QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); }
+
+void TextBoxMulti::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    if (m_focus.Entree(*this, e)) emit GotFocus();
+}
+
+void TextBoxMulti::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    if (m_focus.Sortie(*this, e)) emit LostFocus();
+}
+
+void TextBoxMulti::keyPressEvent(QKeyEvent* e) {
+    if (Touches(this, e)) QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextBoxMulti::insertFromMimeData(const QMimeData* source) {
+    if (source && source->hasText()) {
+        textCursor().insertText(VersQtTexte(source->text()));
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void Texte_Selectionner(QWidget* controle) {
+    if (auto* t = qobject_cast<TextBox*>(controle)) t->Selectionner_Tout();
+    else if (auto* m = qobject_cast<TextBoxMulti*>(controle)) m->Selectionner_Tout();
+    else if (auto* l = qobject_cast<QLineEdit*>(controle); l && !l->text().isEmpty()) l->selectAll();
+}
+
+}  // namespace ui

@@ -1,0 +1,103 @@
+#pragma once
+// Shared fixture of the engine tests: a fresh base in a temporary folder with a
+// small issues table, and helpers to fill and read it.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "dao/dao.h"
+
+namespace dao_test {
+
+inline const QString Connexion = QStringLiteral(";pwd=wq5827");
+
+inline dao::Workspace& ws() { return dao::DBEngine::instance().Workspaces(0); }
+
+// "Numéros": key, title, printed number, pages, note, date, time, flag, price.
+inline dao::DefTable tableNumeros() {
+    using namespace dao;
+    return {QStringLiteral("Numéros"),
+            {{QStringLiteral("NO_NUMERO"), dbInteger, 0},
+             {QStringLiteral("NO_GAZETTE"), dbInteger, 0},
+             {QStringLiteral("NUM_NUMERO"), dbText, 20},
+             {QStringLiteral("NB_PAGES"), dbLong, 0},
+             {QStringLiteral("NOTE"), dbMemo, 0},
+             {QStringLiteral("DATE_MAJ"), dbDate, 0},
+             {QStringLiteral("HEURE"), dbTime, 0},
+             {QStringLiteral("VALIDATION"), dbBoolean, 0},
+             {QStringLiteral("PRIX"), dbDouble, 0}},
+            {{QStringLiteral("IDX_NUMERO_NO"), {QStringLiteral("NO_NUMERO")}, true},
+             {QStringLiteral("IDX_NUMERO_GAZETTE"), {QStringLiteral("NO_GAZETTE"), QStringLiteral("NUM_NUMERO")}, false}}};
+}
+
+// A one-column lookup table, as "Périodicités".
+inline dao::DefTable tableListe(const QString& nom, const QString& champ) {
+    using namespace dao;
+    return {nom,
+            {{QStringLiteral("NO_") + champ, dbInteger, 0}, {champ, dbText, 30}},
+            {{QStringLiteral("NO_") + champ, {QStringLiteral("NO_") + champ}, true}}};
+}
+
+inline void ajouterNumero(dao::Recordset& rs, int no, int gazette, const QVariant& num) {
+    rs.AddNew();
+    rs["NO_NUMERO"] = no;
+    rs["NO_GAZETTE"] = gazette;
+    rs["NUM_NUMERO"] = num;
+    rs.Update();
+}
+
+// Keys of the records from the current one to the end, moving with MoveNext.
+inline QList<int> suite(dao::Recordset& rs, const QString& champ = QStringLiteral("NO_NUMERO")) {
+    QList<int> v;
+    while (!rs.Eof()) {
+        v << rs[champ].Value().toInt();
+        rs.MoveNext();
+    }
+    return v;
+}
+
+// Error number raised by f, 0 when none.
+inline long erreurDe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const rz::Erreur& e) {
+        EXPECT_FALSE(e.Description().isEmpty());
+        return e.Number();
+    }
+    return 0;
+}
+
+class BaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        base = ws().CreateDatabase(chemin(), Connexion);
+        base->CreateTable(tableNumeros());
+        numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+    }
+    void TearDown() override {
+        if (ws().EnTransaction()) ws().Rollback();
+        numeros.reset();
+        if (base) base->Close();
+    }
+    QString chemin(const QString& nom = QStringLiteral("RZ_Base_Gazettes.mdb")) const { return dossier.filePath(nom); }
+    // Closes and opens the base again, so that values come from the file.
+    void rouvrir() {
+        numeros.reset();
+        base->Close();
+        base = ws().OpenDatabase(chemin(), true, false, Connexion);
+        numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+    }
+    // Issues 1..n of titles 1 and 2 alternately, printed numbers "n°<no>".
+    void remplir(int n) {
+        for (int i = 1; i <= n; ++i) ajouterNumero(*numeros, i, 1 + (i + 1) % 2, QStringLiteral("n°%1").arg(i));
+    }
+
+    QTemporaryDir dossier;
+    std::shared_ptr<dao::Database> base;
+    std::shared_ptr<dao::Recordset> numeros;
+};
+
+}  // namespace dao_test

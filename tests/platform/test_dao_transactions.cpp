@@ -1,0 +1,243 @@
+// Transactions over both bases, the cancel after an untrapped error, durability
+// when the process is killed, and compaction.
+#include <sqlite3.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "test_dao_outils.h"
+
+using namespace dao_test;
+
+namespace {
+
+class Transactions : public BaseTest {
+protected:
+    void SetUp() override {
+        BaseTest::SetUp();
+        remplir(3);
+        perso = ws().CreateDatabase(chemin("RZ_Base_Gazettes_Personnels.mdb"), Connexion);
+        perso->CreateTable(tableListe(QStringLiteral("Etats"), QStringLiteral("ETAT")));
+        etats = perso->OpenRecordset(QStringLiteral("Etats"));
+    }
+    void TearDown() override {
+        BaseTest::TearDown();
+        etats.reset();
+        perso->Close();
+    }
+    void ajouterEtat(int no) {
+        etats->AddNew();
+        etats->Fields("NO_ETAT") = no;
+        etats->Fields("ETAT") = QStringLiteral("état %1").arg(no);
+        etats->Update();
+    }
+    std::shared_ptr<dao::Database> perso;
+    std::shared_ptr<dao::Recordset> etats;
+};
+
+TEST_F(Transactions, RollbackDefaitToutDansLesDeuxBases) {
+    numeros->setIndex("IDX_NUMERO_NO");
+    ws().BeginTrans();
+    EXPECT_TRUE(ws().EnTransaction());
+    ajouterNumero(*numeros, 4, 1, "quatre");
+    numeros->Seek("=", {2});
+    numeros->Edit();
+    numeros->Fields("NUM_NUMERO") = "modifié";
+    numeros->Update();
+    numeros->Seek("=", {3});
+    numeros->Delete();
+    ajouterEtat(1);
+    ws().Rollback();
+    EXPECT_FALSE(ws().EnTransaction());
+
+    // The recordsets see the bases as they were, without being reopened...
+    EXPECT_EQ(etats->RecordCount(), 0);
+    EXPECT_EQ(numeros->RecordCount(), 3);
+    numeros->MoveFirst();
+    EXPECT_EQ(suite(*numeros), (QList<int>{1, 2, 3}));
+    numeros->Seek("=", {2});
+    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°2");
+    // ...and so do the files.
+    rouvrir();
+    EXPECT_EQ(numeros->RecordCount(), 3);
+    numeros->setIndex("IDX_NUMERO_NO");
+    numeros->Seek("=", {2});
+    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°2");
+}
+
+TEST_F(Transactions, CommitGardeToutDansLesDeuxBases) {
+    ws().BeginTrans();
+    ajouterNumero(*numeros, 4, 1, "quatre");
+    ajouterEtat(1);
+    ws().CommitTrans();
+    dao::DBEngine::instance().Idle(dao::dbFreeLocks);
+    rouvrir();
+    EXPECT_EQ(numeros->RecordCount(), 4);
+    perso->Close();
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), (QStringList{"RZ_Base_Gazettes.mdb",
+                                                                         "RZ_Base_Gazettes_Personnels.mdb"}));
+    perso = ws().OpenDatabase(chemin("RZ_Base_Gazettes_Personnels.mdb"), true, false, Connexion);
+    EXPECT_EQ(perso->OpenRecordset("Etats")->RecordCount(), 1);
+}
+
+TEST_F(Transactions, ErreursDeTransaction) {
+    EXPECT_EQ(erreurDe([] { ws().CommitTrans(); }), rz::err::PasDeTransaction);
+    EXPECT_EQ(erreurDe([] { ws().Rollback(); }), rz::err::PasDeTransaction);
+    ws().BeginTrans();
+    EXPECT_EQ(erreurDe([] { ws().BeginTrans(); }), rz::err::TransactionsImbriquees);
+    // A refused write inside the transaction leaves the others in place.
+    EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, 1, 1, "doublon"); }), rz::err::Doublon);
+    numeros->CancelUpdate();
+    ajouterNumero(*numeros, 4, 1, "quatre");
+    ws().CommitTrans();
+    EXPECT_EQ(numeros->RecordCount(), 4);
+}
+
+TEST_F(Transactions, AnnulerEnCoursAbandonneEditionsEtTransaction) {
+    ws().BeginTrans();
+    ajouterEtat(1);
+    numeros->MoveFirst();
+    numeros->Edit();
+    numeros->Fields("NUM_NUMERO") = "jamais";
+    etats->AddNew();
+    dao::DBEngine::instance().AnnulerEnCours();
+    EXPECT_FALSE(ws().EnTransaction());
+    EXPECT_EQ(numeros->EditMode(), dao::dbEditNone);
+    EXPECT_EQ(etats->EditMode(), dao::dbEditNone);
+    EXPECT_EQ(etats->RecordCount(), 0);
+    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°1");
+    dao::DBEngine::instance().AnnulerEnCours();  // nothing pending: nothing happens
+}
+
+TEST_F(Transactions, FermerUneBaseEnTransactionLAnnulePourElle) {
+    ws().BeginTrans();
+    ajouterEtat(1);
+    ajouterNumero(*numeros, 4, 1, "quatre");
+    perso->Close();
+    ws().CommitTrans();
+    perso = ws().OpenDatabase(chemin("RZ_Base_Gazettes_Personnels.mdb"), true, false, Connexion);
+    EXPECT_EQ(perso->OpenRecordset("Etats")->RecordCount(), 0);
+    rouvrir();
+    EXPECT_EQ(numeros->RecordCount(), 4);
+}
+
+// ---- Durability ------------------------------------------------------------------
+
+class Durabilite : public BaseTest {
+protected:
+    // Runs f in a child process that reports its progress through a pipe, kills
+    // it once `signal` steps were reported, and returns the last step reported.
+    int tuerApres(int signal, const std::function<void(int)>& f) {
+        numeros.reset();
+        base->Close();
+        int tube[2];
+        EXPECT_EQ(pipe(tube), 0);
+        const pid_t enfant = fork();
+        if (enfant == 0) {
+            close(tube[0]);
+            try {
+                f(tube[1]);
+            } catch (...) {
+            }
+            pause();
+            _exit(0);
+        }
+        close(tube[1]);
+        int etape = 0, lue = 0;
+        while (etape < signal && read(tube[0], &lue, sizeof lue) == sizeof lue) etape = lue;
+        kill(enfant, SIGKILL);
+        int statut = 0;
+        waitpid(enfant, &statut, 0);
+        while (read(tube[0], &lue, sizeof lue) == sizeof lue) etape = lue;
+        close(tube[0]);
+        base = ws().OpenDatabase(chemin(), true, false, Connexion);
+        numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+        return etape;
+    }
+};
+
+TEST_F(Durabilite, ProcessusTueAuMilieuDUneTransaction) {
+    remplir(2);
+    tuerApres(1, [this](int tube) {
+        auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
+        auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
+        ws().BeginTrans();
+        for (int i = 3; i < 500; ++i) ajouterNumero(*rs, i, 1, QString(20, QChar(u'x')));
+        rs->MoveFirst();
+        rs->Delete();
+        const int etape = 1;
+        (void)!write(tube, &etape, sizeof etape);
+        for (int i = 500; i < 5000; ++i) ajouterNumero(*rs, i, 1, "suite");  // maybe still writing when killed
+        // Killed before CommitTrans.
+    });
+    EXPECT_EQ(numeros->RecordCount(), 2);
+    numeros->setIndex("IDX_NUMERO_NO");
+    numeros->MoveFirst();
+    EXPECT_EQ(suite(*numeros), (QList<int>{1, 2}));
+}
+
+TEST_F(Durabilite, ChaqueUpdateRenduEstEcrit) {
+    const int rendus = tuerApres(40, [this](int tube) {
+        auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
+        auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
+        for (int i = 1; i < 30000; ++i) {
+            ajouterNumero(*rs, i, 1, QStringLiteral("n°%1").arg(i));
+            (void)!write(tube, &i, sizeof i);
+        }
+    });
+    ASSERT_GE(rendus, 40);
+    // Every record whose Update returned is there; at most the one being written besides.
+    EXPECT_GE(numeros->RecordCount(), rendus);
+    EXPECT_LE(numeros->RecordCount(), rendus + 1);
+    numeros->setIndex("IDX_NUMERO_NO");
+    numeros->MoveLast();
+    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toLongLong(), numeros->RecordCount());
+    base->Close();
+    sqlite3* brut = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(chemin()).constData(), &brut), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(brut, "PRAGMA integrity_check", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok");
+    sqlite3_finalize(st);
+    sqlite3_close(brut);
+}
+
+// ---- Compaction ------------------------------------------------------------------
+
+TEST_F(BaseTest, CompactageGardeLesDonneesEtLeMotDePasse) {
+    remplir(50);
+    numeros->setIndex("IDX_NUMERO_NO");
+    for (int i = 1; i <= 50; i += 2) {
+        numeros->Seek("=", {i});
+        numeros->Delete();
+    }
+    base->CreateTable(tableListe(QStringLiteral("Périodicités"), QStringLiteral("PERIODICITE")));
+    numeros.reset();
+    base->Close();
+    const QString cible = chemin("RZ_Base_Gazettes_compacte.mdb");
+    auto& moteur = dao::DBEngine::instance();
+    moteur.CompactDatabase(chemin(), cible);
+    EXPECT_EQ(erreurDe([&] { moteur.CompactDatabase(chemin(), cible); }), rz::err::DejaExistant);
+    EXPECT_EQ(erreurDe([&] { moteur.CompactDatabase(chemin("absente.mdb"), chemin("x.mdb")); }),
+              rz::err::BaseIntrouvable);
+    EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(cible, true, false, ";pwd=autre"); }), rz::err::MotDePasse);
+    auto copie = ws().OpenDatabase(cible, true, false, Connexion);
+    EXPECT_EQ(copie->TableNames(), (QStringList{"Numéros", "Périodicités"}));
+    auto rs = copie->OpenRecordset(QStringLiteral("Numéros"));
+    rs->setIndex("IDX_NUMERO_GAZETTE");
+    rs->Seek("=", {2});
+    EXPECT_EQ(suite(*rs).size(), 25);
+    EXPECT_EQ(rs->RecordCount(), 25);
+    EXPECT_EQ(rs->Fields("NUM_NUMERO").Size(), 20);
+    copie->Close();
+    EXPECT_FALSE(QFileInfo::exists(cible + ".compactage"));
+    // The source is left as it was, and free again.
+    base = ws().OpenDatabase(chemin(), true, false, Connexion);
+    EXPECT_EQ(base->OpenRecordset(QStringLiteral("Numéros"))->RecordCount(), 25);
+}
+
+}  // namespace

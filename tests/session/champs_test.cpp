@@ -1,0 +1,112 @@
+// Routines that read the current record of a session table, on a small base
+// made for the test.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/erreur.h"
+#include "dao/dao.h"
+#include "services/chemins.h"
+#include "session/mGazettes.h"
+#include "session/routines.h"
+#include "session/textes.h"
+
+using namespace mGazettes;
+
+namespace {
+
+class ChampsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Etat_Reinitialiser();
+        ASSERT_TRUE(dossier.isValid());
+        const QString chemin = rz::chemins::Joindre(rz::chemins::Natif(dossier.path()), Nom_Base_Reference);
+        base = DBEngine().Workspaces(0).CreateDatabase(chemin, Connexion_Bases);
+        dao::DefTable numeros{QStringLiteral("Numéros"),
+                              {{"NO_NUMERO", dao::dbInteger},
+                               {"JOUR", dao::dbInteger},
+                               {"MOIS", dao::dbInteger},
+                               {"AN", dao::dbInteger},
+                               {"NOTE", dao::dbMemo}},
+                              {{"IDX_NUMERO_NO", {"NO_NUMERO"}, true}}};
+        base->CreateTable(numeros);
+        Table_Numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+        Table_Numeros->setIndex("IDX_NUMERO_NO");
+    }
+    void TearDown() override {
+        if (Table_Numeros)
+            Table_Numeros->Close();
+        if (base)
+            base->Close();
+        Etat_Reinitialiser();
+    }
+    void Ajouter(qint16 no, const QVariant& jour, const QVariant& mois, const QVariant& an,
+                 const QVariant& note = QVariant()) {
+        Table_Numeros->AddNew();
+        Table_Numeros->Fields("NO_NUMERO") = QVariant(no);
+        Table_Numeros->Fields("JOUR") = jour;
+        Table_Numeros->Fields("MOIS") = mois;
+        Table_Numeros->Fields("AN") = an;
+        Table_Numeros->Fields("NOTE") = note;
+        Table_Numeros->Update();
+    }
+    void Aller(qint16 no) {
+        Table_Numeros->Seek("=", {QVariant(no)});
+        ASSERT_FALSE(Table_Numeros->NoMatch());
+    }
+
+    QTemporaryDir dossier;
+    std::shared_ptr<dao::Database> base;
+};
+
+TEST_F(ChampsTest, DateDuNumeroCourant) {
+    Ajouter(1, 1, 4, 1990);
+    Ajouter(2, 0, 4, 0);
+    Ajouter(3, QVariant(), QVariant(), QVariant());
+    Ajouter(4, 5, 14, 1985);
+    Aller(1);
+    EXPECT_EQ(Numero_Date_Texte(), QStringLiteral("01 avril 1990"));
+    Aller(2);
+    EXPECT_EQ(Numero_Date_Texte(), QStringLiteral("avril "));
+    Aller(3);
+    EXPECT_EQ(Numero_Date_Texte(), QStringLiteral(""));
+    Aller(4);
+    EXPECT_EQ(Numero_Date_Texte(), QStringLiteral("05 1985"));
+}
+
+TEST_F(ChampsTest, DateSansEnregistrementCourantDonneUneErreur) {
+    Ajouter(1, 1, 1, 2000);
+    Table_Numeros->Seek("=", {QVariant(qint16(99))});
+    ASSERT_TRUE(Table_Numeros->NoMatch());
+    try {
+        Numero_Date_Texte();
+        ADD_FAILURE() << "pas d'erreur";
+    } catch (const rz::Erreur& e) {
+        EXPECT_EQ(e.Number(), rz::err::PasEnregistrementCourant);
+    }
+}
+
+TEST_F(ChampsTest, DateSansTableOuverteDonneUneErreur) {
+    auto table = Table_Numeros;
+    Table_Numeros.reset();
+    EXPECT_THROW(Numero_Date_Texte(), rz::Erreur);
+    Table_Numeros = table;
+}
+
+TEST_F(ChampsTest, NoteSurUneLigne) {
+    Ajouter(1, 0, 0, 0, QStringLiteral("a\r\nb"));
+    Ajouter(2, 0, 0, 0, QStringLiteral("a\nb\rc"));
+    Ajouter(3, 0, 0, 0, QVariant());
+    QString texte = QStringLiteral("avant");
+    Aller(1);
+    Champ_Sans_Retour(texte, Table_Numeros, "NOTE");
+    EXPECT_EQ(texte, QStringLiteral("a b"));
+    Aller(2);
+    Champ_Sans_Retour(texte, Table_Numeros, "NOTE");
+    EXPECT_EQ(texte, QStringLiteral("a\nb\rc"));
+    Aller(3);
+    Champ_Sans_Retour(texte, Table_Numeros, "NOTE");
+    EXPECT_EQ(texte, QStringLiteral(""));
+}
+
+}  // namespace
