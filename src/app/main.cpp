@@ -1,0 +1,26 @@
+// rayonnage [path of a personal base]: loading the main window is the start-up.
+#include <QApplication>
+#include <QStringList>
+
+#include "main_window/fGazettes.h"
+#include "services/registre.h"
+#include "ui/boites.h"
+#include "ui/form.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ui::Installer_Francais(application);
+    ui::Definir_Titre_Application(rz::registre::Application);
+
+    // The command line is the program's arguments joined by single blanks, so that
+    // a path with blanks is the same quoted or not.
+    fGazettes::Commande = application.arguments().mid(1).join(QLatin1Char(' '));
+
+    auto& principale = ui::Forms::Instance<fGazettes>();
+    principale.Load();
+    if (ui::FormPrincipale::Fin_Demandee())
+        return 0;
+    principale.Show();
+    application.exec();
+    return 0;
+}

@@ -1,0 +1,243 @@
+// Lookup-list editor: loading, showing an entry, the list, navigation and events.
+#include "editors/fRubriques.h"
+
+#include "ui_fRubriques.h"
+
+#include "editors/editeur_commun.h"
+#include "session/listes.h"
+#include "session/mGazettes.h"
+#include "session/textes.h"
+#include "ui/boites.h"
+#include "ui/garde.h"
+
+using namespace mGazettes;
+
+namespace {
+
+// Liste_Gerer reaches the editor through the session's hook.
+const bool Editeur_Installe = [] {
+    Installer_Editeur_Listes([] { fRubriques::Montrer(); });
+    return true;
+}();
+
+}  // namespace
+
+fRubriques::fRubriques() = default;
+fRubriques::~fRubriques() = default;
+
+void fRubriques::Montrer() {
+    (void)Editeur_Installe;
+    ui::Forms::Instance<fRubriques>().ShowModal();
+}
+
+dao::Recordset& fRubriques::Table() const {
+    if (!Rubrique_Table) throw rz::Erreur(91, QStringLiteral("Variable objet ou variable de bloc With non définie"));
+    return *Rubrique_Table;
+}
+
+void fRubriques::Construire_Ui() {
+    if (!ui) ui = std::make_unique<Ui::fRubriques>();
+    ui->setupUi(this);
+    // Handlers take none of the signal's arguments.
+    auto Appel = [this](void (fRubriques::*gestionnaire)()) { return [this, gestionnaire](auto&&...) { (this->*gestionnaire)(); }; };
+    ui::Connecter(ui->lbRubriques, &ui::ListBox::Click, Appel(&fRubriques::lbRubriques_Click));
+    ui::Connecter(ui->bAjouter, &QPushButton::clicked, Appel(&fRubriques::bAjouter_Click));
+    ui::Connecter(ui->bEnregistrer, &QPushButton::clicked, Appel(&fRubriques::bEnregistrer_Click));
+    ui::Connecter(ui->bAnnuler, &QPushButton::clicked, Appel(&fRubriques::bAnnuler_Click));
+    ui::Connecter(ui->bSupprimer, &QPushButton::clicked, Appel(&fRubriques::bSupprimer_Click));
+    ui::Connecter(ui->bFermer, &QPushButton::clicked, Appel(&fRubriques::bFermer_Click));
+    ui::Connecter(ui->bPremier, &QPushButton::clicked, Appel(&fRubriques::Rubriques_Premier));
+    ui::Connecter(ui->bDernier, &QPushButton::clicked, Appel(&fRubriques::Rubriques_Dernier));
+    ui::Connecter(ui->bApres, &QPushButton::clicked, Appel(&fRubriques::Rubriques_Suivant));
+    ui::Connecter(ui->bAvant, &QPushButton::clicked, Appel(&fRubriques::Rubriques_Precedent));
+    ui::Connecter(ui->tRubrique, &ui::TextBox::Change, Appel(&fRubriques::tRubrique_Change));
+    ui::Connecter(ui->tNote, &ui::TextBoxMulti::Change, Appel(&fRubriques::tNote_Change));
+    ui::Connecter(ui->tRubrique, &ui::TextBox::GotFocus, [this](auto&&...) { ui::Texte_Selectionner(ui->tRubrique); });
+    ui::Connecter(ui->tNote, &ui::TextBoxMulti::GotFocus, [this](auto&&...) { ui::Texte_Selectionner(ui->tNote); });
+}
+
+void fRubriques::Form_Load() {
+    // An edit dropped by "No" at the last closing must not be saved by the
+    // first list selection of this opening.
+    Fiche_Modifiee = false;
+    Fiche_Nouvelle = false;
+
+    const QString suffixe = Rubrique_Libelle.endsWith(QLatin1Char('s')) ? QString() : QStringLiteral("s");
+    setCaption(QStringLiteral("Définition des ") + Rubrique_Libelle.toLower() + suffixe);
+    ui->frRubrique->setTitle(Rubrique_Libelle.left(1).toUpper() + Rubrique_Libelle.mid(1).toLower());
+    ui->lInfo->setText(Rubrique_Info);
+
+    ui->frImage->setVisible(false);
+    ui->frListe->move(ui->frImage->x(), ui->frListe->y());
+    setWidth(11625);
+
+    if (!Rubrique_Modifiable) {
+        for (QPushButton* b : {ui->bAjouter, ui->bEnregistrer, ui->bAnnuler, ui->bSupprimer})
+            b->setVisible(false);
+    }
+    Rubriques_Affiche_Liste();
+}
+
+void fRubriques::Form_Unload(bool& annuler) {
+    if (!Fiche_Modifiee) return;
+    switch (ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion)) {
+    case ui::vbCancel:
+        annuler = true;
+        break;
+    case ui::vbYes:
+        if (!Rubriques_Enregistrer()) annuler = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void fRubriques::Rubriques_Affiche_Liste() {
+    ui->lbRubriques->Clear();
+    dao::Recordset& table = Table();
+    if (table.RecordCount() > 0) {
+        table.setIndex(Rubrique_Index);
+        table.MoveFirst();
+        while (!table.Eof()) {
+            ui->lbRubriques->AddItem(Sans_Null(table[Rubrique_Champ].Value()));
+            ui->lbRubriques->setItemData(ui->lbRubriques->NewIndex(), table[Rubrique_Champ_No].Value().toInt());
+            table.MoveNext();
+        }
+    }
+    if (ui->lbRubriques->ListCount() == 0) {
+        Rubrique_Courante = 0;
+        Rubriques_Affiche();
+        ui->lnbRubriques->setText(QStringLiteral("aucun nom"));
+        return;
+    }
+    int ligne = 0;
+    for (int i = 0; i < ui->lbRubriques->ListCount(); ++i) {
+        if (ui->lbRubriques->ItemData(i) == Rubrique_Courante) {
+            ligne = i;
+            break;
+        }
+    }
+    ui->lbRubriques->setListIndex(ligne);
+    ui->lnbRubriques->setText(QString::number(ui->lbRubriques->ListCount()) + QStringLiteral(" noms"));
+}
+
+void fRubriques::Rubriques_Affiche() {
+    const editeurs::BoutonsFiche boutons{*ui->bAjouter, *ui->bSupprimer, *ui->bEnregistrer, *ui->bAnnuler};
+    const editeurs::Navigation navigation{*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier};
+    if (Rubrique_Courante != -1) {
+        ui->tRubrique->setEnabled(Rubrique_Courante != 0);
+        dao::Recordset& table = Table();
+        table.setIndex(Rubrique_Index);
+        table.Seek(QStringLiteral("="), {Rubrique_Courante});
+        if (table.NoMatch()) {
+            // An empty table: nothing to read, blank boxes.
+            ui->tRubrique->setText(QString());
+            ui->tNote->setText(QString());
+            ui->lNoRubrique->setText(QString());
+            ui->lDateMaj->setText(QString());
+        } else {
+            ui->tRubrique->setText(Sans_Null(table[Rubrique_Champ].Value()));
+            ui->tNote->setText(Sans_Null(table[QStringLiteral("NOTE")].Value()));
+            ui->lNoRubrique->setText(QStringLiteral("n°") + QString::number(Rubrique_Courante));
+            ui->lDateMaj->setText(Sans_Null(table[QStringLiteral("DATE_MAJ")].Value()));
+        }
+        Rubriques_Affiche_Livres();
+        ui->frMiseAJour->setVisible(true);
+        Fiche_Nouvelle = false;
+        Fiche_Modifiee = false;
+        editeurs::Boutons_Fiche_Affichee(boutons);
+        editeurs::Navigation_Visible(navigation, true);
+        ui->imgRubrique->clear();
+        ui->imgRubrique->setVisible(false);
+        ui->lInfoImage->setText(QString());
+        editeurs::Couleur_Texte(*ui->lInfoImage, editeurs::Noir);
+    } else {
+        // Cleared first, so that the list's Click on removing the selection finds nothing pending.
+        Fiche_Modifiee = false;
+        ui->lbRubriques->setListIndex(-1);
+        ui->tRubrique->setText(QString());
+        ui->tNote->setText(QString());
+        ui->lDateMaj->setText(QString());
+        ui->lNoRubrique->setText(QString());
+        ui->lbLivres->Clear();
+        ui->frMiseAJour->setVisible(false);
+        Fiche_Nouvelle = true;
+        Fiche_Modifiee = false;
+        for (QPushButton* b : {ui->bEnregistrer, ui->bAnnuler, ui->bAjouter, ui->bSupprimer})
+            b->setEnabled(false);
+        editeurs::Navigation_Visible(navigation, false);
+        ui->imgRubrique->clear();
+        ui->imgRubrique->setVisible(false);
+    }
+    Rubriques_Efface_Modif();
+}
+
+void fRubriques::Rubriques_Modifie() {
+    if (!Rubrique_Modifiable) return;
+    Fiche_Modifiee = true;
+    editeurs::Boutons_Fiche_Modifiee({*ui->bAjouter, *ui->bSupprimer, *ui->bEnregistrer, *ui->bAnnuler});
+}
+
+void fRubriques::Rubriques_Efface_Modif() {
+    editeurs::Couleur_Texte(*ui->lNom, editeurs::Noir);
+    editeurs::Couleur_Texte(*ui->lNote, editeurs::Noir);
+}
+
+void fRubriques::Rubriques_Premier() {
+    if (!Rubriques_Enregistrer()) return;
+    if (editeurs::Navigation_Premier({*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier}))
+        Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
+}
+
+void fRubriques::Rubriques_Dernier() {
+    if (!Rubriques_Enregistrer()) return;
+    if (editeurs::Navigation_Dernier({*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier}))
+        Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
+}
+
+void fRubriques::Rubriques_Suivant() {
+    if (!Rubriques_Enregistrer()) return;
+    if (editeurs::Navigation_Suivant({*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier}))
+        Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
+}
+
+void fRubriques::Rubriques_Precedent() {
+    if (!Rubriques_Enregistrer()) return;
+    if (editeurs::Navigation_Precedent({*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier}))
+        Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
+}
+
+void fRubriques::lbRubriques_Click() {
+    if (!Rubriques_Enregistrer()) return;
+    const int ligne = ui->lbRubriques->ListIndex();
+    if (ligne < 0) return;
+    Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ligne));
+    Rubriques_Affiche();
+}
+
+void fRubriques::bAjouter_Click() {
+    ui->tRubrique->setEnabled(true);
+    Rubriques_Ajouter();
+}
+
+void fRubriques::bEnregistrer_Click() {
+    if (!Rubriques_Enregistrer()) return;
+    Rubriques_Affiche_Liste();
+    Rubriques_Affiche();
+}
+
+void fRubriques::bAnnuler_Click() { Rubriques_Affiche(); }
+
+void fRubriques::bSupprimer_Click() { Rubriques_Supprimer(); }
+
+void fRubriques::bFermer_Click() { Unload(); }
+
+void fRubriques::tRubrique_Change() {
+    Rubriques_Modifie();
+    editeurs::Couleur_Texte(*ui->lNom, editeurs::Rouge);
+}
+
+void fRubriques::tNote_Change() {
+    Rubriques_Modifie();
+    editeurs::Couleur_Texte(*ui->lNote, editeurs::Rouge);
+}

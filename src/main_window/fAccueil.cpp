@@ -1,0 +1,26 @@
+#include "main_window/fAccueil.h"
+
+#include "session/mGazettes.h"
+#include "ui/garde.h"
+
+using namespace mGazettes;
+
+void fAccueil::Construire_Ui() {
+    ui.setupUi(this);
+    ui::Connecter(ui.bFermer, &QPushButton::clicked, this, [this](bool) { bFermer_Click(); });
+}
+
+void fAccueil::Form_Load() {
+    ui.lNoVersion->setText(QStringLiteral("Version : ") + Version_Programme_Texte());
+    if (Chargement_En_Cours) {
+        // Only the upper part shows while the program starts: the site rows lie lower.
+        setHeight(4560);
+        ui.lCollection->setText(QStringLiteral("Collection des gazettes et revues"));
+    } else {
+        ui.lCollection->setText(!Fichier_Base_Reference.isEmpty()
+                                    ? QStringLiteral("Collection des gazettes et revues\nde ") + Nom_Utilisateur
+                                    : QString());
+    }
+}
+
+void fAccueil::bFermer_Click() { Unload(); }

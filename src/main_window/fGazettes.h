@@ -1,0 +1,128 @@
+#pragma once
+// The main window: start-up and end of the program, the title list and the
+// three browse grids, the menus. One class over several files by concern:
+//   fGazettes_demarrage.cpp      load and unload, the controls reached by name
+//   fGazettes_disposition.cpp    layout on resize, grid set-up
+//   fGazettes_fichier.cpp        the File menu: open, recent bases, close, backup
+//   fGazettes_telechargement.cpp downloads of the bases
+//   fGazettes_titres.cpp         title list and title header
+//   fGazettes_vides.cpp          empty states of the grids
+//   fGazettes_parcours.cpp       filling of the issues grid
+#include <QDateTime>
+#include <QString>
+
+#include "session/session.h"
+#include "ui/form.h"
+#include "ui_fGazettes.h"
+
+class fGazettes : public ui::FormPrincipale, public mGazettes::FenetrePrincipale {
+    Q_OBJECT
+public:
+    fGazettes();
+    ~fGazettes() override;
+
+    Ui::fGazettes ui;
+
+    // The program's command line: its arguments joined by single blanks (set before the load).
+    static QString Commande;
+
+    // ---- FenetrePrincipale ----
+    void Panneau_Texte(const QString& cle, const QString& texte) override;
+    void Legende_Fenetre(const QString& texte) override;
+    void Controle_Visible(const QString& nom, bool visible, int index = -1) override;
+    void Controle_Actif(const QString& nom, bool actif, int index = -1) override;
+    QString Menu_Legende(const QString& nom, int index = -1) const override;
+    void Menu_Legende(const QString& nom, const QString& legende, int index = -1) override;
+    void Menu_Coche(const QString& nom, bool coche, int index = -1) override;
+
+    // ---- Title list and header ----
+    void Gazette_Affiche_Liste() override;
+    void Gazette_Affiche_Vide() override;
+
+    // ---- Empty states ----
+    void Numero_Affiche_Vide() override;
+    void Articles_Affiche_Vide() override;
+    void Articles_Perso_Affiche_Vide();
+    bool Gazette_Avec_Articles();
+    // The current title has an issue that holds an article.
+    bool Gazette_A_Articles = false;
+
+    // ---- Downloads ----
+    void Telecharger_Base_Reference();
+    void Telecharger_Base_Personnelle();
+
+    // ---- File menu ----
+    void mFichierOuvrir_Click();
+    void mFichierFermer_Click();
+    void mFichierNom_Click(int index);
+    void mFichierConfigurer_Click();
+    void mFichierSauvegarder_Click();
+    void mFichierQuitter_Click();
+    void mFichierTelechargerReference_Click();
+    void mFichierTelechargerPersonnelle_Click();
+    void bQuitter_Click();
+
+    // Name of a backup copy: the file's name, " (", dd-mm-yyyy, a blank, hh mm, ")".
+    static QString Nom_Sauvegarde(const QString& fichier, const QDateTime& instant);
+
+    void lbGazettes_Click();
+
+    // ---- Browse grids ----
+    // fGazettes_parcours.cpp, fGazettes_articles.cpp, fGazettes_perso.cpp,
+    // fGazettes_evenements.cpp, fGazettes_editeurs.cpp
+    void Articles_Affiche_Liste();
+    void Articles_Perso_Affiche_Liste();
+    void Gazette_Detailler();
+    void Gazette_Rechercher();
+    void lbGazettes_DblClick();
+    void bGazetteAjouter_Click();
+    void bGazetteDetailler_Click();
+    void bNumeroAjouter_Click();
+    void bNumeroDetailler_Click();
+    void bNumeroVisualiser_Click();
+    void bArticleAjouter_Click();
+    void bArticleDetailler_Click();
+    void bArticleVisualiser_Click();
+    void bPersoAjouter_Click();
+    void bPersoDetailler_Click();
+    void msNumeros_Click();
+    void msNumeros_DblClick();
+    void msArticles_Click();
+    void msArticles_DblClick();
+    void msArticle_Perso_Click();
+    void msArticle_Perso_DblClick();
+    void mAffichageGazettes_Click();
+    void mAffichageNumeros_Click();
+    void mAffichageArticles_Click();
+    void mAffichageArticlesPersonnels_Click();
+    void mEditionRechercherTitre_Click();
+    // The record editors and the picture viewer, shown modally on the current numbers.
+    void Editeur_Gazette_Afficher();
+    void Editeur_Numero_Afficher();
+    void Editeur_Article_Afficher();
+    void Editeur_Article_Perso_Afficher();
+    void Image_Fenetre_Afficher();
+    void Chercher_Gazette_Afficher();
+
+private:
+    void Parcours_Connecter();
+    // Header and one blank data row, without row data.
+    static void Grille_Lignes_Vider(ui::Grille& grille);
+    // Makes the row whose data is cle current (row 1 when none is); returns that row.
+    static int Grille_Reselectionner(ui::Grille& grille, long cle);
+
+protected:
+    void Construire_Ui() override;
+    void Form_Load() override;
+    void Form_Unload(bool& annuler) override;
+    void Form_Resize() override;
+
+private:
+    void Grilles_Initialiser();
+    void Fichiers_Recents_Afficher(const QStringList& chemins);
+    void Accueil_Attendre(int debut);
+    void Gazette_Selectionner();
+    void Numeros_Affiche_Liste();
+    // Copies one base into the backup folder, after the question when its copy is already there.
+    void Base_Sauvegarder(bool reference, const QDateTime& instant, QString& resume);
+};

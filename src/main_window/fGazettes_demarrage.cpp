@@ -1,0 +1,213 @@
+// Start-up and end of the program, and the controls that the session reaches by name.
+#include <QCoreApplication>
+#include <QLabel>
+#include <QThread>
+#include <QTime>
+#include <QWidget>
+
+#include "core/erreur.h"
+#include "main_window/fAccueil.h"
+#include "main_window/fGazettes.h"
+#include "services/registre.h"
+#include "session/erreur_afficher.h"
+#include "session/mGazettes.h"
+#include "session/reglages.h"
+#include "session/routines.h"
+#include "session/version.h"
+#include "ui/boites.h"
+#include "ui/garde.h"
+#include "ui/instance.h"
+#include "ui/menus.h"
+
+using namespace mGazettes;
+
+QString fGazettes::Commande;
+
+namespace {
+constexpr int Secondes_Par_Jour = 24 * 60 * 60;
+
+// Seconds since midnight, to the nearest second.
+int Secondes_Depuis_Minuit() { return (QTime::currentTime().msecsSinceStartOfDay() + 500) / 1000 % Secondes_Par_Jour; }
+}  // namespace
+
+fGazettes::fGazettes() { Fenetre_Principale_Enregistrer(this); }
+
+fGazettes::~fGazettes() { Fenetre_Principale_Enregistrer(nullptr); }
+
+void fGazettes::Construire_Ui() {
+    ui.setupUi(this);
+    ui.barreEtat->AjouterPanneau(QStringLiteral("Base"));
+    ui.barreEtat->AjouterPanneau(QStringLiteral("DateMaj"), 3600);
+    ui.barreEtat->AjouterPanneau(QStringLiteral("Utilisateur"), 2700);
+    ui.barreEtat->AjouterPanneau(QStringLiteral("Administrateur"), 1800);
+    // The prompt of the first panel may be cut: it never widens the window.
+    QLabel* invite = ui.barreEtat->Panels(QStringLiteral("Base")).Etiquette();
+    invite->setMinimumWidth(0);
+    invite->setSizePolicy(QSizePolicy::Ignored, invite->sizePolicy().verticalPolicy());
+
+    ui::Connecter(ui.lbGazettes, &ui::ListBox::Click, this, [this] { lbGazettes_Click(); });
+    ui::Connecter(ui.bQuitter, &QPushButton::clicked, this, [this](bool) { bQuitter_Click(); });
+    ui::Connecter(ui.mFichierOuvrir, &QAction::triggered, this, [this](bool) { mFichierOuvrir_Click(); });
+    ui::Connecter(ui.mFichierFermer, &QAction::triggered, this, [this](bool) { mFichierFermer_Click(); });
+    ui::Connecter(ui.mFichierNom_0, &QAction::triggered, this, [this](bool) { mFichierNom_Click(0); });
+    ui::Connecter(ui.mFichierNom_1, &QAction::triggered, this, [this](bool) { mFichierNom_Click(1); });
+    ui::Connecter(ui.mFichierNom_2, &QAction::triggered, this, [this](bool) { mFichierNom_Click(2); });
+    ui::Connecter(ui.mFichierConfigurer, &QAction::triggered, this, [this](bool) { mFichierConfigurer_Click(); });
+    ui::Connecter(ui.mFichierSauvegarder, &QAction::triggered, this, [this](bool) { mFichierSauvegarder_Click(); });
+    ui::Connecter(ui.mFichierQuitter, &QAction::triggered, this, [this](bool) { mFichierQuitter_Click(); });
+    ui::Connecter(ui.mFichierTelechargerReference, &QAction::triggered, this,
+                  [this](bool) { mFichierTelechargerReference_Click(); });
+    ui::Connecter(ui.mFichierTelechargerPersonnelle, &QAction::triggered, this,
+                  [this](bool) { mFichierTelechargerPersonnelle_Click(); });
+    Parcours_Connecter();
+}
+
+void fGazettes::Form_Load() {
+    int debutAccueil = 0;
+    try {
+        Chargement_En_Cours = true;
+
+        if (ui::Instance_Deja_Lancee(rz::registre::Application)) {
+            ui::MsgBox(QStringLiteral("L'application ") + rz::registre::Application +
+                           QStringLiteral(" est déjà en cours d'exécution sur votre poste"),
+                       ui::vbExclamation);
+            Fin_Programme();
+        }
+
+        ui.barreEtat->setPanelText(
+            QStringLiteral("Base"),
+            QStringLiteral("Veuillez commencer par ouvrir votre base personnelle avec le menu \"Fichier - Ouvrir\""));
+        Base_Reference_Ouverte = false;
+        Base_Personnelle_Ouverte = false;
+
+        Reglages_Lire_Accueil();
+
+        if (Grille_Accueil) {
+            debutAccueil = Secondes_Depuis_Minuit();
+            auto& accueil = ui::Forms::Instance<fAccueil>();
+            accueil.Show();
+            accueil.repaint();
+            QCoreApplication::processEvents();
+        }
+
+        Reglages_Lire_Dossiers();
+
+        Menus_Activer(false);
+
+        Fichiers_Recents_Afficher(Fichiers_Recents_Lire());
+
+        Grilles_Initialiser();
+
+        if (Commande.isEmpty()) {
+            Dossier_Bases.clear();
+            Fichier_Base_Reference.clear();
+        } else {
+            Chemin_Separer(Commande, Dossier_Bases, Fichier_Base_Personnelle);
+            if (Fichier_Base_Personnelle.left(19) != Nom_Base_Personnelle.left(19)) {
+                ui::MsgBox(QStringLiteral("Le fichier sélectionné : \"") + Fichier_Base_Personnelle +
+                               QStringLiteral("\" n'est pas un fichier personnel.\nIl doit commencer par "
+                                              "\"RZ_Base_Gazettes_Personnels...\"."),
+                           ui::vbExclamation);
+                Dossier_Bases.clear();
+                Fichier_Base_Personnelle.clear();
+            } else if (!Bases_Ouvrir()) {
+                // Ends the program once the load has run its course.
+                Unload();
+            }
+        }
+
+        Controle_Version(false);
+
+        if (Grille_Accueil) {
+            Accueil_Attendre(debutAccueil);
+            ui::Forms::Instance<fAccueil>().Unload();
+        }
+
+        Chargement_En_Cours = false;
+    } catch (const rz::Erreur& e) {
+        Erreur_Afficher(e);
+        Fin_Programme();
+    }
+}
+
+void fGazettes::Form_Unload(bool& annuler) {
+    (void)annuler;
+    Bases_Fermer();
+}
+
+void fGazettes::mFichierQuitter_Click() { Unload(); }
+
+void fGazettes::bQuitter_Click() { Unload(); }
+
+// The recent bases that still exist, numbered from 1 without gaps.
+void fGazettes::Fichiers_Recents_Afficher(const QStringList& chemins) {
+    for (int k = 0; k < Nombre_Fichiers_Recents; ++k) {
+        Controle_Visible(QStringLiteral("mFichierNom"), false, k);
+        Menu_Legende(QStringLiteral("mFichierNom"), QString(), k);
+    }
+    Controle_Visible(QStringLiteral("mFichierSep3"), !chemins.isEmpty());
+    for (int k = 0; k < chemins.size() && k < Nombre_Fichiers_Recents; ++k) {
+        Controle_Visible(QStringLiteral("mFichierNom"), true, k);
+        Menu_Legende(QStringLiteral("mFichierNom"), QStringLiteral("&") + QString::number(k + 1) + QStringLiteral(" ") + chemins[k],
+                     k);
+    }
+}
+
+// The welcome window stays Duree_Accueil seconds from its showing; the window system goes on meanwhile.
+void fGazettes::Accueil_Attendre(int debut) {
+    for (;;) {
+        const int ecoule = (Secondes_Depuis_Minuit() - debut + Secondes_Par_Jour) % Secondes_Par_Jour;
+        if (ecoule >= Duree_Accueil)
+            break;
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+// ---- Controls reached by name -------------------------------------------------
+
+void fGazettes::Panneau_Texte(const QString& cle, const QString& texte) { ui.barreEtat->setPanelText(cle, texte); }
+
+void fGazettes::Legende_Fenetre(const QString& texte) { setCaption(texte); }
+
+namespace {
+QAction* Action(QWidget* fenetre, const QString& nom, int index) {
+    return index >= 0 ? ui::Menu(fenetre, nom, index) : ui::Menu(fenetre, nom);
+}
+
+QWidget& Widget(QWidget* fenetre, const QString& nom) {
+    auto* w = fenetre->findChild<QWidget*>(nom);
+    if (!w)
+        throw rz::Erreur(rz::err::ChampInconnu, QStringLiteral("Contrôle inconnu : ") + nom);
+    return *w;
+}
+}  // namespace
+
+void fGazettes::Controle_Visible(const QString& nom, bool visible, int index) {
+    if (QAction* a = Action(this, nom, index))
+        a->setVisible(visible);
+    else
+        Widget(this, nom).setVisible(visible);
+}
+
+void fGazettes::Controle_Actif(const QString& nom, bool actif, int index) {
+    if (QAction* a = Action(this, nom, index))
+        a->setEnabled(actif);
+    else
+        Widget(this, nom).setEnabled(actif);
+}
+
+QString fGazettes::Menu_Legende(const QString& nom, int index) const {
+    auto* moi = const_cast<fGazettes*>(this);
+    return ui::Legende(&ui::MenuExistant(moi, nom, index));
+}
+
+void fGazettes::Menu_Legende(const QString& nom, const QString& legende, int index) {
+    ui::MenuExistant(this, nom, index).setText(legende);
+}
+
+void fGazettes::Menu_Coche(const QString& nom, bool coche, int index) {
+    QAction& a = ui::MenuExistant(this, nom, index);
+    a.setCheckable(true);
+    a.setChecked(coche);
+}

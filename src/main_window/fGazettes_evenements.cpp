@@ -1,0 +1,227 @@
+// The browse panels' buttons, the grids' clicks and double clicks, and the two
+// title procedures. Every editor is modal: what it may have changed is listed
+// again from the bases when it returns.
+#include <QPushButton>
+
+#include "main_window/fGazettes.h"
+#include "session/images.h"
+#include "session/mGazettes.h"
+#include "session/textes.h"
+#include "ui/boites.h"
+#include "ui/garde.h"
+
+using namespace mGazettes;
+
+void fGazettes::Parcours_Connecter() {
+    auto bouton = [this](QPushButton* b, void (fGazettes::*gestionnaire)()) {
+        ui::Connecter(b, &QPushButton::clicked, this, [this, gestionnaire](bool) { (this->*gestionnaire)(); });
+    };
+    bouton(ui.bGazetteAjouter, &fGazettes::bGazetteAjouter_Click);
+    bouton(ui.bGazetteDetailler, &fGazettes::bGazetteDetailler_Click);
+    bouton(ui.bNumeroAjouter, &fGazettes::bNumeroAjouter_Click);
+    bouton(ui.bNumeroDetailler, &fGazettes::bNumeroDetailler_Click);
+    bouton(ui.bNumeroVisualiser, &fGazettes::bNumeroVisualiser_Click);
+    bouton(ui.bArticleAjouter, &fGazettes::bArticleAjouter_Click);
+    bouton(ui.bArticleDetailler, &fGazettes::bArticleDetailler_Click);
+    bouton(ui.bArticleVisualiser, &fGazettes::bArticleVisualiser_Click);
+    bouton(ui.bPersoAjouter, &fGazettes::bPersoAjouter_Click);
+    bouton(ui.bPersoDetailler, &fGazettes::bPersoDetailler_Click);
+
+    auto grille = [this](ui::Grille* g, void (fGazettes::*clic)(), void (fGazettes::*double_clic)()) {
+        ui::Connecter(g, &ui::Grille::Click, this, [this, clic] { (this->*clic)(); });
+        ui::Connecter(g, &ui::Grille::DblClick, this, [this, double_clic] { (this->*double_clic)(); });
+    };
+    grille(ui.msNumeros, &fGazettes::msNumeros_Click, &fGazettes::msNumeros_DblClick);
+    grille(ui.msArticles, &fGazettes::msArticles_Click, &fGazettes::msArticles_DblClick);
+    grille(ui.msArticle_Perso, &fGazettes::msArticle_Perso_Click, &fGazettes::msArticle_Perso_DblClick);
+
+    ui::Connecter(ui.lbGazettes, &ui::ListBox::DblClick, this, [this] { lbGazettes_DblClick(); });
+
+    auto menu = [this](QAction* a, void (fGazettes::*gestionnaire)()) {
+        ui::Connecter(a, &QAction::triggered, this, [this, gestionnaire](bool) { (this->*gestionnaire)(); });
+    };
+    menu(ui.mAffichageGazettes, &fGazettes::mAffichageGazettes_Click);
+    menu(ui.mAffichageNumeros, &fGazettes::mAffichageNumeros_Click);
+    menu(ui.mAffichageArticles, &fGazettes::mAffichageArticles_Click);
+    menu(ui.mAffichageArticlesPersonnels, &fGazettes::mAffichageArticlesPersonnels_Click);
+    menu(ui.mEditionRechercherTitre, &fGazettes::mEditionRechercherTitre_Click);
+}
+
+// ---- Titles ------------------------------------------------------------------
+
+void fGazettes::Gazette_Detailler() {
+    Editeur_Gazette_Afficher();
+    Gazette_Affiche_Liste();
+}
+
+void fGazettes::Gazette_Rechercher() {
+    Chercher_Gazette_Afficher();
+    if (No_Gazette_Courant != 0)
+        Gazette_Affiche_Liste();
+    else
+        ui.lGazetteTitre->setText(QString());
+}
+
+void fGazettes::lbGazettes_DblClick() { Gazette_Detailler(); }
+
+void fGazettes::bGazetteAjouter_Click() {
+    No_Gazette_Courant = 0;
+    Editeur_Gazette_Afficher();
+}
+
+void fGazettes::bGazetteDetailler_Click() { Gazette_Detailler(); }
+
+void fGazettes::mEditionRechercherTitre_Click() { Gazette_Rechercher(); }
+
+// ---- Issues ------------------------------------------------------------------
+
+void fGazettes::bNumeroAjouter_Click() {
+    No_Numero_Courant = 0;
+    Editeur_Numero_Afficher();
+    Numeros_Affiche_Liste();
+}
+
+void fGazettes::bNumeroDetailler_Click() {
+    if (No_Numero_Courant == 0) {
+        ui::MsgBox(QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."),
+                   ui::vbExclamation);
+        return;
+    }
+    Editeur_Numero_Afficher();
+    Numeros_Affiche_Liste();
+}
+
+void fGazettes::bNumeroVisualiser_Click() {
+    if (No_Numero_Courant == 0) {
+        ui::MsgBox(QStringLiteral("Veuiller sélectionner un numéro."), ui::vbExclamation);
+        return;
+    }
+    auto& numeros = *Table_Numeros;
+    numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
+    numeros.Seek(QStringLiteral("="), {QVariant(No_Numero_Courant)});
+    if (Sans_Null(numeros["IMAGE"].Value()).isEmpty()) {
+        ui::MsgBox(QStringLiteral("Pour ce numéro ") + Numero_Libelle(No_Numero_Courant) +
+                       QStringLiteral(" aucune image de couverture n'est définie."),
+                   ui::vbExclamation);
+        return;
+    }
+    Mode_Image = 1;
+    Image_Fenetre_Afficher();
+}
+
+void fGazettes::msNumeros_Click() {
+    auto& grille = *ui.msNumeros;
+    if (grille.Vide()) {
+        Articles_Affiche_Liste();
+        return;
+    }
+    No_Numero_Courant = qint16(grille.RowData(grille.Row()));
+    if (No_Numero_Courant > 0) {
+        auto& numeros = *Table_Numeros;
+        numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
+        numeros.Seek(QStringLiteral("="), {QVariant(No_Numero_Courant)});
+        Image_Afficher(Sans_Null(numeros["IMAGE"].Value()), Dossier_Site_Couvertures, *ui.imageNumero,
+                       *ui.imageNumeroModele, *ui.lImageNumeroErreur);
+        Articles_Affiche_Liste();
+        Form_Resize();
+    }
+}
+
+void fGazettes::msNumeros_DblClick() {
+    Editeur_Numero_Afficher();
+    Numeros_Affiche_Liste();
+}
+
+// ---- Articles ----------------------------------------------------------------
+
+void fGazettes::bArticleAjouter_Click() {
+    No_Article_Courant = 0;
+    Editeur_Article_Afficher();
+    Articles_Affiche_Liste();
+}
+
+void fGazettes::bArticleDetailler_Click() {
+    if (No_Article_Courant == 0) {
+        ui::MsgBox(QStringLiteral("Veuillez sélectionner un article de ce numéro"), ui::vbExclamation);
+        return;
+    }
+    Editeur_Article_Afficher();
+    Articles_Affiche_Liste();
+}
+
+void fGazettes::bArticleVisualiser_Click() {
+    if (No_Article_Courant == 0) {
+        ui::MsgBox(QStringLiteral("Veuiller sélectionner un article."), ui::vbExclamation);
+        return;
+    }
+    auto& articles = *Table_Articles;
+    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+    articles.Seek(QStringLiteral("="), {QVariant(No_Article_Courant)});
+    if (Sans_Null(articles["IMAGE"].Value()).isEmpty()) {
+        ui::MsgBox(QStringLiteral("Cet article n°") + Article_Libelle(No_Article_Courant) +
+                       QStringLiteral(" ne possède pas d'image."),
+                   ui::vbExclamation);
+        return;
+    }
+    Mode_Image = 2;
+    Image_Fenetre_Afficher();
+}
+
+void fGazettes::msArticles_Click() {
+    auto& grille = *ui.msArticles;
+    if (grille.Vide()) {
+        // No article listed: none stays current, so no copy can be tied to one of another issue.
+        No_Article_Courant = 0;
+        Articles_Perso_Affiche_Liste();
+        return;
+    }
+    No_Article_Courant = qint16(grille.RowData(grille.Row()));
+    auto& articles = *Table_Articles;
+    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+    articles.Seek(QStringLiteral("="), {QVariant(No_Article_Courant)});
+    Image_Afficher(Sans_Null(articles["IMAGE"].Value()), Dossier_Site_Articles, *ui.imageArticle,
+                   *ui.imageArticleModele, *ui.iMageArticleErreur);
+    Articles_Perso_Affiche_Liste();
+    // The grid narrows or widens with the picture.
+    Form_Resize();
+}
+
+void fGazettes::msArticles_DblClick() {
+    Editeur_Article_Afficher();
+    Articles_Affiche_Liste();
+}
+
+// ---- Personal copies ---------------------------------------------------------
+
+void fGazettes::bPersoAjouter_Click() {
+    No_Article_Perso_Courant = 0;
+    Editeur_Article_Perso_Afficher();
+    Articles_Perso_Affiche_Liste();
+}
+
+void fGazettes::bPersoDetailler_Click() {
+    if (No_Article_Perso_Courant == 0) {
+        ui::MsgBox(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation);
+        return;
+    }
+    Editeur_Article_Perso_Afficher();
+    Articles_Perso_Affiche_Liste();
+}
+
+void fGazettes::msArticle_Perso_Click() {
+    auto& grille = *ui.msArticle_Perso;
+    // The blank row of the empty grid names no copy.
+    No_Article_Perso_Courant = grille.Vide() ? 0 : qint16(grille.RowData(grille.Row()));
+}
+
+void fGazettes::msArticle_Perso_DblClick() {
+    Editeur_Article_Perso_Afficher();
+    Articles_Perso_Affiche_Liste();
+}
+
+// ---- Display menu: the editors on whatever the browse left current ----------
+
+void fGazettes::mAffichageGazettes_Click() { Editeur_Gazette_Afficher(); }
+void fGazettes::mAffichageNumeros_Click() { Editeur_Numero_Afficher(); }
+void fGazettes::mAffichageArticles_Click() { Editeur_Article_Afficher(); }
+void fGazettes::mAffichageArticlesPersonnels_Click() { Editeur_Article_Perso_Afficher(); }

@@ -1,0 +1,158 @@
+// The File menu: open a personal base, the recent bases, close, back up, printer set-up.
+#include <QDir>
+#include <QFile>
+
+#include "core/erreur.h"
+#include "main_window/fGazettes.h"
+#include "services/chemins.h"
+#include "session/erreur_afficher.h"
+#include "session/mGazettes.h"
+#include "session/routines.h"
+#include "session/textes.h"
+#include "ui/boites.h"
+#include "ui/menus.h"
+
+using namespace mGazettes;
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+const QString Titre_Sauvegarde = QStringLiteral("Sauvegarde des bases");
+
+// "Ma Rayonnage" and its "Bases" folder in the user's documents.
+void Dossiers_Rayonnage_Creer() {
+    const QString rayonnage = rz::chemins::Joindre(Dossier_Mes_Documents(), QStringLiteral("Ma Rayonnage"));
+    for (const QString& dossier : {rayonnage, rz::chemins::Joindre(rayonnage, QStringLiteral("Bases"))}) {
+        if (!rz::chemins::DossierExiste(dossier) && !QDir().mkpath(dossier))
+            throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
+    }
+}
+
+void Fichier_Personnel_Refuse() {
+    ui::MsgBox(QStringLiteral("Le fichier sélectionné : \"") + Fichier_Base_Personnelle +
+                   QStringLiteral("\" n'est pas un fichier personnel.") + LF +
+                   QStringLiteral("Il doit commencer par \"RZ_Base_Gazettes_Personnels...\"."),
+               ui::vbExclamation);
+    Dossier_Bases.clear();
+    Fichier_Base_Personnelle.clear();
+}
+
+}  // namespace
+
+void fGazettes::mFichierOuvrir_Click() {
+    ui::DemandeFichier demande;
+    demande.titre = QStringLiteral("Ouverture d'une base personnelle des gazettes");
+    demande.filtre = QStringLiteral(
+        "RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb");
+    demande.annulerEstErreur = true;
+    demande.doitExister = true;
+    demande.dossierInitial = Dossier_General;
+    demande.nomParDefaut = Nom_Base_Personnelle;
+    QString nomFichier = demande.nomParDefaut;
+    try {
+        Bases_Fermer();
+
+        if (!rz::chemins::DossierExiste(Dossier_General)) {
+            if (ui::MsgBox(QStringLiteral("Le dossier : \"") + Dossier_General + QStringLiteral("\" n'existe pas.") + LF +
+                               QStringLiteral("Voulez-vous le créer ?"),
+                           ui::vbYesNo) == ui::vbNo)
+                return;
+            Dossiers_Rayonnage_Creer();
+            ui::MsgBox(QStringLiteral("Il vous faut télécharger les deux bases avec le menu :") + LF +
+                           QStringLiteral("\"Fichier  - Télécharger\""),
+                       ui::vbInformation);
+            return;
+        }
+
+        nomFichier = ui::Fichier_Ouvrir(demande);
+
+        Chemin_Separer(nomFichier, Dossier_Bases, Fichier_Base_Personnelle);
+
+        if (Fichier_Base_Personnelle.left(27) != Nom_Base_Personnelle.left(27)) {
+            Fichier_Personnel_Refuse();
+            return;
+        }
+
+        if (!Bases_Ouvrir())
+            Unload();
+    } catch (const rz::Erreur& e) {
+        if (e.Number() == rz::err::DialogueAnnule)
+            return;
+        ui::MsgBox(QStringLiteral("Un problème a été rencontré lors de l'ouverture du fichier ") + nomFichier + LF +
+                       QString::number(e.Number()) + LF + QStringLiteral("Abandon de la procédure"),
+                   ui::vbCritical);
+        Fichier_Base_Reference.clear();
+    }
+}
+
+void fGazettes::mFichierNom_Click(int index) {
+    const QString chemin = Menu_Legende(QStringLiteral("mFichierNom"), index).mid(3);
+    Bases_Fermer();
+    Chemin_Separer(chemin, Dossier_Bases, Fichier_Base_Personnelle);
+    if (!Bases_Ouvrir())
+        Unload();
+}
+
+void fGazettes::mFichierFermer_Click() { Bases_Fermer(); }
+
+void fGazettes::mFichierConfigurer_Click() { Configurer_Imprimante(); }
+
+QString fGazettes::Nom_Sauvegarde(const QString& fichier, const QDateTime& instant) {
+    return fichier + QStringLiteral(" (") + instant.toString(QStringLiteral("dd-MM-yyyy hh mm")) + QStringLiteral(")");
+}
+
+// The question concerns the dated copy that the backup writes: a file of that name is
+// a previous backup, never a live base, so answering Yes cannot delete a base.
+void fGazettes::Base_Sauvegarder(bool reference, const QDateTime& instant, QString& resume) {
+    const QString fichier = reference ? Fichier_Base_Reference : Fichier_Base_Personnelle;
+    const QString copie = Nom_Sauvegarde(fichier, instant);
+    const QString cible = rz::chemins::Joindre(Dossier_Sauvegarde, copie);
+    if (rz::chemins::FichierExiste(cible)) {
+        if (ui::MsgBox(QStringLiteral("La base : \"") + copie + QStringLiteral("\" existe déjà dans le dossier :") + LF +
+                           Dossier_Sauvegarde + LF + QStringLiteral("Acceptez-vous de la remplacer ?"),
+                       ui::vbYesNo, Titre_Sauvegarde) == ui::vbNo)
+            return;
+        if (!QFile::remove(cible))
+            throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
+    }
+
+    auto& base = reference ? Base_Reference : Base_Personnelle;
+    if (base && base->IsOpen())
+        base->Close();
+    if (!QFile::copy(rz::chemins::Joindre(Dossier_Bases, fichier), cible))
+        throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
+
+    if (!resume.isEmpty())
+        resume += LF;
+    resume += (reference ? QStringLiteral("- Base de référence : \"") : QStringLiteral("- Base personnelle : \"")) +
+              copie + QStringLiteral("\"");
+}
+
+void fGazettes::mFichierSauvegarder_Click() {
+    if (ui::MsgBox(QStringLiteral("Voulez-vous faire une sauvegarde des bases dans le dossier :") + LF +
+                       QStringLiteral("\"") + Dossier_Sauvegarde + QStringLiteral("\""),
+                   ui::vbYesNo, Titre_Sauvegarde) == ui::vbNo)
+        return;
+
+    QString resume;
+    const QDateTime instant = QDateTime::currentDateTime();
+    // Whatever happens to a copy, the session is opened again on the bases as they are,
+    // and the reference changes of this session still get their stamp at its close.
+    const bool modifiee = Base_Reference_Modifiee;
+    auto rouvrir = [modifiee] {
+        Bases_Liberer();
+        Bases_Ouvrir();
+        Base_Reference_Modifiee = Base_Reference_Modifiee || modifiee;
+    };
+    try {
+        Base_Sauvegarder(true, instant, resume);
+        Base_Sauvegarder(false, instant, resume);
+    } catch (const rz::Erreur&) {
+        rouvrir();
+        throw;
+    }
+    rouvrir();
+
+    ui::MsgBox(QStringLiteral("Sauvegarde(s) réalisée(s) dans le dossier : ") + LF + Dossier_Sauvegarde + LF + resume,
+               ui::vbInformation, Titre_Sauvegarde);
+}

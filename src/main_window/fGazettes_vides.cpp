@@ -1,0 +1,74 @@
+// Empty states of the issues, articles and personal-copies grids.
+#include "main_window/fGazettes.h"
+#include "session/mGazettes.h"
+
+using namespace mGazettes;
+
+namespace {
+
+// Header and one blank data row.
+void Lignes_Vider(ui::Grille& grille) {
+    while (grille.Rows() > 2)
+        grille.RemoveItem(grille.Rows() - 1);
+    for (int c = 0; c < grille.Cols(); ++c)
+        grille.setTextMatrix(1, c, QString());
+}
+
+}  // namespace
+
+void fGazettes::Numero_Affiche_Vide() {
+    Lignes_Vider(*ui.msNumeros);
+    No_Numero_Courant = 0;
+    ui.msNumeros->setVisible(true);
+    ui.lInfoNumero->setText(QString());
+    ui.lImageNumeroErreur->setVisible(false);
+    ui.bNumeroAjouter->setVisible(true);
+    ui.bNumeroDetailler->setVisible(false);
+    ui.bNumeroVisualiser->setVisible(false);
+    ui.imageNumero->setVisible(false);
+    Articles_Affiche_Vide();
+    Form_Resize();
+}
+
+bool fGazettes::Gazette_Avec_Articles() {
+    if (No_Gazette_Courant == 0)
+        return false;
+    auto& articles = *Table_Articles;
+    auto& numeros = *Table_Numeros;
+    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));
+    numeros.setIndex(QStringLiteral("IDX_NUMERO_GAZETTE"));
+    numeros.Seek(QStringLiteral("="), {QVariant(No_Gazette_Courant)});
+    if (numeros.NoMatch())
+        return false;
+    while (!numeros.Eof() && numeros["NO_GAZETTE"].Value().toInt() == No_Gazette_Courant) {
+        articles.Seek(QStringLiteral("="), {numeros["NO_NUMERO"].Value()});
+        if (!articles.NoMatch())
+            return true;
+        numeros.MoveNext();
+    }
+    return false;
+}
+
+void fGazettes::Articles_Affiche_Vide() {
+    Lignes_Vider(*ui.msArticles);
+    // No article listed: none stays current (a new copy could be tied to it).
+    No_Article_Courant = 0;
+    Chargement_En_Cours = true;
+    ui.bArticleDetailler->setVisible(false);
+    ui.bArticleVisualiser->setVisible(false);
+    ui.bArticleAjouter->setVisible(No_Numero_Courant != 0);
+    ui.lInfoArticle->setText(QString());
+    ui.imageArticle->setVisible(false);
+    ui.iMageArticleErreur->setVisible(false);
+    Articles_Perso_Affiche_Vide();
+    Form_Resize();
+}
+
+void fGazettes::Articles_Perso_Affiche_Vide() {
+    Lignes_Vider(*ui.msArticle_Perso);
+    No_Article_Perso_Courant = 0;
+    ui.msArticle_Perso->setVisible(true);
+    ui.bPersoAjouter->setVisible(Gazette_A_Articles && Mode_Administrateur);
+    ui.lInfoPersonnel->setText(QString());
+    ui.bPersoDetailler->setVisible(false);
+}

@@ -1,0 +1,150 @@
+#include "session/bases_telechargement.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/erreur.h"
+#include "dao/dao.h"
+#include "services/chemins.h"
+#include "session/mGazettes.h"
+#include "session/session.h"
+#include "session/textes.h"
+#include "session/version.h"
+#include "ui/boites.h"
+#include "ui/garde.h"
+
+namespace mGazettes {
+
+namespace {
+
+const QChar LF = QLatin1Char('\n');
+const QString Guillemet = QStringLiteral("\"");
+
+struct Base_A_Telecharger {
+    bool reference;
+    QString fichier;
+    QString designation;  // "de la base de référence" / "de la base personnelle", as in the questions
+};
+
+void Dossier_Creer(const QString& dossier) {
+    if (!rz::chemins::DossierExiste(dossier) && !QDir().mkpath(dossier))
+        throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + dossier);
+}
+
+void Fichier_Renommer(const QString& source, const QString& cible) {
+    if (!QFile::rename(source, cible))
+        throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + source);
+}
+
+// The file opens with the bases' password and holds the base's first table.
+bool Base_Valide(const QString& chemin, bool reference) {
+    try {
+        auto base = DBEngine().Workspaces(0).OpenDatabase(chemin, true, false, Connexion_Bases);
+        const bool valide = base->TableNames().contains(reference ? QStringLiteral("Générale")
+                                                                  : QStringLiteral("Utilisateur"));
+        base->Close();
+        return valide;
+    } catch (const rz::Erreur&) {
+        return false;
+    }
+}
+
+void Base_Telecharger(const Base_A_Telecharger& base) {
+    if (base.reference && !Fichier_Base_Reference.isEmpty())
+        Bases_Fermer();
+    if (Dossier_Bases.isEmpty())
+        Dossier_Bases = Dossier_Bases_Defaut();
+
+    const QString adresse = Site_Programme() + QStringLiteral("/bases/") + base.fichier;
+    const QString cible = rz::chemins::Joindre(Dossier_Bases, base.fichier);
+    const QString ancienne = cible.left(cible.size() - 4) + QStringLiteral(".old");
+
+    if (rz::chemins::FichierExiste(cible) && rz::chemins::FichierExiste(ancienne)) {
+        const QString date = QFileInfo(ancienne).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        if (ui::MsgBox(QStringLiteral("Acceptez-vous de supprimer l'ancienne sauvegarde") + LF + base.designation +
+                           QStringLiteral(" en date du ") + date + QStringLiteral(" ?"),
+                       ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+            return;
+        if (!QFile::remove(ancienne))
+            throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + ancienne);
+    }
+
+    const QString demande = base.reference
+                                ? QStringLiteral("Confirmez-vous votre demande de télécharger la nouvelle base de référence : ")
+                                : QStringLiteral("Confirmez-vous votre demande de télécharger la base personnelle : ");
+    if (ui::MsgBox(demande + Guillemet + base.fichier + Guillemet + QStringLiteral(" ?"), ui::vbYesNo | ui::vbQuestion) !=
+        ui::vbYes)
+        return;
+
+    if (!base.reference)
+        Bases_Fermer();
+
+    if (!rz::chemins::DossierExiste(Dossier_General)) {
+        if (ui::MsgBox(QStringLiteral("Le dossier : ") + Guillemet + Dossier_General + Guillemet +
+                           QStringLiteral(" n'existe pas.") + LF +
+                           QStringLiteral("Voulez-vous le créer pour télécharger les deux bases ?"),
+                       ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+            return;
+        Dossier_Creer(Dossier_Bases_Defaut());
+    }
+    // The download cannot land in a folder that is not there.
+    Dossier_Creer(Dossier_Bases);
+
+    ui::Pointeur_Sablier();
+    // The new file is fetched and checked beside the target; the base in place is
+    // replaced only by a file that opens as a base of the same kind.
+    const QString arrivee = cible + QStringLiteral(".telechargement");
+    bool reussi = Telecharger_Fichier(adresse, arrivee, Message_Telechargement);
+    if (reussi && !Base_Valide(arrivee, base.reference)) {
+        reussi = false;
+        Message_Telechargement = QStringLiteral("Erreur de téléchargement.");
+    }
+    bool copie = false;
+    if (reussi) {
+        if (rz::chemins::FichierExiste(cible)) {
+            Fichier_Renommer(cible, ancienne);
+            copie = true;
+        }
+        if (!QFile::rename(arrivee, cible)) {
+            if (copie)
+                QFile::rename(ancienne, cible);
+            QFile::remove(arrivee);
+            ui::Pointeur_Reinitialiser();
+            throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + cible);
+        }
+    } else {
+        QFile::remove(arrivee);
+    }
+    ui::Pointeur_Reinitialiser();
+
+    const QString nom = base.reference ? QStringLiteral("La base de référence") : QStringLiteral("La base personnelle");
+    if (reussi) {
+        QString texte = nom + QStringLiteral(" a été téléchargée dans le dossier : ") + Dossier_Bases;
+        if (copie)
+            texte += LF + QStringLiteral("et une copie de sauvegarde a été faite de l'ancienne version.");
+        ui::MsgBox(texte, ui::vbInformation);
+    } else {
+        ui::MsgBox(nom + QStringLiteral(" n'a pas pu être téléchargée.") + LF + QStringLiteral("Erreur : ") +
+                       Message_Telechargement + QStringLiteral("."),
+                   ui::vbCritical);
+    }
+}
+
+}  // namespace
+
+QString Dossier_Bases_Defaut() {
+    return rz::chemins::Joindre(rz::chemins::Joindre(Dossier_Mes_Documents(), QStringLiteral("Ma Rayonnage")),
+                                QStringLiteral("Bases"));
+}
+
+void Telecharger_Base_Reference() {
+    Base_Telecharger({true, Nom_Base_Reference, QStringLiteral("de la base de référence")});
+}
+
+void Telecharger_Base_Personnelle() {
+    Base_Telecharger({false, Nom_Base_Personnelle, QStringLiteral("de la base personnelle")});
+}
+
+}  // namespace mGazettes

@@ -1,0 +1,104 @@
+#include "session/listes.h"
+
+#include "session/mGazettes.h"
+#include "session/textes.h"
+#include "ui/combobox.h"
+
+namespace mGazettes {
+
+namespace {
+
+std::function<void()>& Editeur_Listes() {
+    static std::function<void()> montrer;
+    return montrer;
+}
+
+dao::Recordset& Table_Ouverte(const std::shared_ptr<dao::Recordset>& table) {
+    if (!table) throw rz::Erreur(91, QStringLiteral("Variable objet ou variable de bloc With non définie"));
+    return *table;
+}
+
+// The name of entry `numero` of a lookup table; "" when the row is missing.
+QString Nom_Liste(const std::shared_ptr<dao::Recordset>& table, const QString& champ, qint16 numero) {
+    dao::Recordset& t = Table_Ouverte(table);
+    t.setIndex(QStringLiteral("NO_") + champ);
+    t.Seek(QStringLiteral("="), {numero});
+    if (t.NoMatch()) return QString();
+    return Sans_Null(t[champ].Value());
+}
+
+}  // namespace
+
+std::function<void()> Installer_Editeur_Listes(std::function<void()> montrer) {
+    std::function<void()> avant = std::move(Editeur_Listes());
+    Editeur_Listes() = std::move(montrer);
+    return avant;
+}
+
+void Liste_Gerer(const QString& origine, const std::shared_ptr<dao::Recordset>& table, ui::ComboBox& combo,
+                 const QString& index, const QString& libelle, const QString& champ, bool modifiable) {
+    Rubrique_Courante = combo.ListIndex() < 0 ? qint16(0) : qint16(combo.ItemData(combo.ListIndex()));
+    Rubrique_Origine = origine;
+    Rubrique_Table = table;
+    Rubrique_Combo = &combo;
+    Rubrique_Index = index;
+    Rubrique_Libelle = libelle;
+    Rubrique_Champ = champ;
+    Rubrique_Champ_No = QStringLiteral("NO_") + champ;
+    Rubrique_Modifiable = modifiable;
+
+    if (!Editeur_Listes())
+        throw rz::Erreur(91, QStringLiteral("La fenêtre des listes n'est pas disponible"));
+    Editeur_Listes()();
+
+    Combo_Remplir(Table_Ouverte(table), combo, index, champ, QStringLiteral("NO_") + champ, QString());
+    Combo_Selectionner(*table, combo, QStringLiteral("NO_") + champ, Rubrique_Courante);
+}
+
+void Combo_Remplir(dao::Recordset& table, ui::ComboBox& combo, const QString& /*index*/, const QString& champ,
+                   const QString& champNo, const QString& info) {
+    combo.Clear();
+    if (table.RecordCount() > 0) {
+        table.MoveFirst();
+        while (!table.Eof()) {
+            combo.AddItem(Sans_Null(table[champ].Value()));
+            combo.setItemData(combo.NewIndex(), table[champNo].Value().toInt());
+            table.MoveNext();
+        }
+    }
+    combo.setToolTipText(info);
+}
+
+void Combo_Selectionner(dao::Recordset& /*table*/, ui::ComboBox& combo, const QString& /*champ*/, qint16 cle) {
+    for (int i = 0; i < combo.ListCount(); ++i) {
+        if (combo.ItemData(i) == cle) {
+            combo.setListIndex(i);
+            return;
+        }
+    }
+    combo.setListIndex(-1);
+}
+
+void Combo_Vers_Champ(dao::Recordset& table, ui::ComboBox& combo, const QString& champ) {
+    const int i = combo.ListIndex();
+    table[champ] = QVariant::fromValue<qint16>(i < 0 ? qint16(0) : qint16(combo.ItemData(i)));
+}
+
+void Combo_Note(dao::Recordset& table, ui::ComboBox& combo, const QString& index) {
+    const int i = combo.ListIndex();
+    if (i < 0) {
+        combo.setToolTipText(QString());
+        return;
+    }
+    table.setIndex(index);
+    table.Seek(QStringLiteral("="), {QVariant::fromValue<qint16>(qint16(combo.ItemData(i)))});
+    combo.setToolTipText(table.NoMatch() ? QString() : Sans_Null(table[QStringLiteral("NOTE")].Value()));
+}
+
+QString Auteur_Nom(qint16 numero) { return Nom_Liste(Table_Auteurs, QStringLiteral("AUTEUR"), numero); }
+QString Support_Nom(qint16 numero) { return Nom_Liste(Table_Supports, QStringLiteral("SUPPORT"), numero); }
+QString Genre_Nom(qint16 numero) { return Nom_Liste(Table_Genres, QStringLiteral("GENRE"), numero); }
+QString Editeur_Nom(qint16 numero) { return Nom_Liste(Table_Editeurs, QStringLiteral("EDITEUR"), numero); }
+QString Format_Nom(qint16 numero) { return Nom_Liste(Table_Formats, QStringLiteral("FORMAT"), numero); }
+
+}  // namespace mGazettes

@@ -1,0 +1,275 @@
+// Opening the session: both bases, their structure stamps, the access stamp,
+// the user and the administrator decision, then the main window's working state.
+#include <QDate>
+#include <QTime>
+
+#include "core/erreur.h"
+#include "services/chemins.h"
+#include "session/erreur_afficher.h"
+#include "session/mGazettes.h"
+#include "session/session.h"
+#include "session/textes.h"
+#include "ui/boites.h"
+
+namespace mGazettes {
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+
+QString Chemin_Base_Personnelle() { return rz::chemins::Joindre(Dossier_Bases, Fichier_Base_Personnelle); }
+
+std::shared_ptr<dao::Database> Base_Ouvrir(const QString& fichier) {
+    return DBEngine().Workspaces(0).OpenDatabase(rz::chemins::Joindre(Dossier_Bases, fichier), true, false,
+                                                 Connexion_Bases);
+}
+
+// "0100" for 1.0: version and revision on two digits each.
+QString Version_Texte(const QVariant& version, const QVariant& revision) {
+    return Nombre_Zeros(version.toInt(), 2) + Nombre_Zeros(revision.toInt(), 2);
+}
+
+// Restamps a structure row to this program's 1.0, inside a transaction.
+void Structure_Restamper(dao::Recordset& table, const QString& champDate) {
+    auto& espace = DBEngine().Workspaces(0);
+    espace.BeginTrans();
+    table.Edit();
+    table["VERSION_BASE"] = Version_Structure;
+    table["REVISION_BASE"] = Revision_Structure;
+    table[champDate] = QDate::currentDate();
+    table.Update();
+    espace.CommitTrans();
+    DBEngine().Idle(dao::dbFreeLocks);
+}
+
+QString Version_Programme_Structure() {
+    return QString::number(Version_Structure) + QStringLiteral(".") + QString::number(Revision_Structure);
+}
+
+// An answer stored in a text column is cut to the column's size.
+QString Reponse_Demander(const QString& question, dao::Recordset& table, const QString& champ) {
+    QString reponse = ui::InputBox(question);
+    const int taille = table[champ].Size();
+    if (taille > 0 && reponse.size() > taille)
+        reponse = reponse.left(taille);
+    table.Edit();
+    table[champ] = reponse;
+    table.Update();
+    return reponse;
+}
+
+// Exact text comparison where a Null or empty value matches nothing: a user
+// without a name is never taken for the administrator.
+bool Textes_Egaux(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull())
+        return false;
+    const QString ta = a.toString();
+    return !ta.isEmpty() && ta == b.toString();
+}
+
+// Steps 2 to 7: the reference base.
+bool Base_Reference_Ouvrir() {
+    Fichier_Base_Reference = Nom_Base_Reference;
+    if (!rz::chemins::FichierExiste(rz::chemins::Joindre(Dossier_Bases, Fichier_Base_Reference))) {
+        ui::MsgBox(QStringLiteral("La base : ") + Nom_Base_Reference + QStringLiteral(" est introuvable dans le dossier : ") +
+                       Dossier_Bases + LF + QStringLiteral("Vérifier qu'elle n'a pas été renommée."),
+                   ui::vbExclamation);
+        return false;
+    }
+    Base_Reference = Base_Ouvrir(Fichier_Base_Reference);
+
+    Base_Reference_Mise_A_Niveau();
+
+    Table_Generale = Base_Reference->OpenRecordset(QStringLiteral("Générale"));
+    Table_Rubriques = Base_Reference->OpenRecordset(QStringLiteral("Rubriques"));
+    Table_Auteurs = Base_Reference->OpenRecordset(QStringLiteral("Auteurs"));
+    Table_Gazettes = Base_Reference->OpenRecordset(QStringLiteral("Gazettes"));
+    Table_Numeros = Base_Reference->OpenRecordset(QStringLiteral("Numéros"));
+    Table_Articles = Base_Reference->OpenRecordset(QStringLiteral("Articles"));
+    Table_Formats = Base_Reference->OpenRecordset(QStringLiteral("Formats"));
+    Table_Genres = Base_Reference->OpenRecordset(QStringLiteral("Genres"));
+    Table_Editeurs = Base_Reference->OpenRecordset(QStringLiteral("Editeurs"));
+    Table_Imprimeurs = Base_Reference->OpenRecordset(QStringLiteral("Imprimeurs"));
+    Table_Periodicites = Base_Reference->OpenRecordset(QStringLiteral("Périodicités"));
+    Base_Reference_Ouverte = true;
+
+    // The warning waits for a version check: before one, the site's version is unknown (0.0).
+    Table_Generale->MoveFirst();
+    const int versionMaj = (*Table_Generale)["VERSION_MAJ"].Value().toInt();
+    const int revisionMaj = (*Table_Generale)["REVISION_MAJ"].Value().toInt();
+    const bool siteLu = Version_Maj_Site != 0 || Revision_Maj_Site != 0;
+    if (siteLu && (versionMaj != Version_Maj_Site || revisionMaj != Revision_Maj_Site)) {
+        ui::MsgBox(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : ") +
+                       LF + QStringLiteral("- version actuelle : ") + QString::number(versionMaj) + QStringLiteral(".") +
+                       QString::number(revisionMaj) + LF + QStringLiteral("- version nouvelle : ") +
+                       QString::number(Version_Maj_Site) + QStringLiteral(".") + QString::number(Revision_Maj_Site) + LF +
+                       QStringLiteral("Utilisez le menu : \"Fichier - Télécharger\""),
+                   ui::vbExclamation);
+    }
+
+    const QVariant date = (*Table_Generale)["DATE_DERNIER_ACCES"].Value();
+    const QVariant heure = (*Table_Generale)["HEURE_DERNIER_ACCES"].Value();
+    Date_Acces_Precedent = date.isNull() ? QDate() : date.toDate();
+    Heure_Acces_Precedent = heure.isNull() ? QTime() : heure.toTime();
+    Table_Generale->Edit();
+    (*Table_Generale)["DATE_DERNIER_ACCES"] = QDate::currentDate();
+    (*Table_Generale)["HEURE_DERNIER_ACCES"] = QTime::currentTime();
+    Table_Generale->Update();
+    Base_Reference_Modifiee = false;
+    return true;
+}
+
+// Steps 8 to 21: the personal base and the window.
+void Base_Personnelle_Ouvrir() {
+    Base_Personnelle = Base_Ouvrir(Fichier_Base_Personnelle);
+
+    Base_Personnelle_Mise_A_Niveau();
+
+    Table_Utilisateur = Base_Personnelle->OpenRecordset(QStringLiteral("Utilisateur"));
+    Table_Articles_Perso = Base_Personnelle->OpenRecordset(QStringLiteral("Articles"));
+    Table_Possessions = Base_Personnelle->OpenRecordset(QStringLiteral("Possessions"));
+    Table_Supports = Base_Personnelle->OpenRecordset(QStringLiteral("Supports"));
+    Table_Stockages = Base_Personnelle->OpenRecordset(QStringLiteral("Stockages"));
+    Table_Etats = Base_Personnelle->OpenRecordset(QStringLiteral("Etats"));
+    Table_Erreurs_Gazette = Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Gazette"));
+    Table_Erreurs_Numero = Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Numero"));
+    Table_Erreurs_Article = Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
+    Base_Personnelle_Ouverte = true;
+
+    auto& fenetre = Fenetre_Principale();
+
+    // The entry of the base being opened is the one checked.
+    const QString chemin = Chemin_Base_Personnelle();
+    for (int i = 0; i < 3; ++i) {
+        const QString legende = fenetre.Menu_Legende(QStringLiteral("mFichierNom"), i);
+        if (legende.size() >= 4)
+            fenetre.Menu_Coche(QStringLiteral("mFichierNom"), legende.mid(3) == chemin, i);
+    }
+
+    fenetre.Legende_Fenetre(QStringLiteral("Rayonnage Vastin (") + Fichier_Base_Personnelle + QStringLiteral(")"));
+
+    auto& utilisateur = *Table_Utilisateur;
+    utilisateur.MoveFirst();
+    fenetre.Panneau_Texte(QStringLiteral("DateMaj"), QStringLiteral("Dernier accès le ") +
+                                                         Sans_Null(utilisateur["DATE_DERNIER_ACCES"].Value()) +
+                                                         QStringLiteral(" ") +
+                                                         Sans_Null(utilisateur["HEURE_DERNIER_ACCES"].Value()));
+
+    if (Sans_Null(utilisateur["UTILISATEUR"].Value()).isEmpty())
+        Nom_Utilisateur = Reponse_Demander(
+            QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?"), utilisateur,
+            QStringLiteral("UTILISATEUR"));
+    if (Sans_Null(utilisateur["INITIALES"].Value()).isEmpty())
+        Initiales_Utilisateur = Reponse_Demander(
+            QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"), utilisateur,
+            QStringLiteral("INITIALES"));
+    fenetre.Panneau_Texte(QStringLiteral("Utilisateur"), Sans_Null(utilisateur["UTILISATEUR"].Value()));
+
+    Table_Generale->MoveFirst();
+    Mode_Administrateur =
+        Textes_Egaux((*Table_Generale)["ADMINISTRATEUR"].Value(), utilisateur["UTILISATEUR"].Value()) ||
+        Textes_Egaux(utilisateur["INITIALES"].Value(), QStringLiteral("KX"));
+    fenetre.Panneau_Texte(QStringLiteral("Administrateur"),
+                          Mode_Administrateur ? QStringLiteral("Administrateur") : QStringLiteral("Utilisateur"));
+
+    Nom_Utilisateur = Sans_Null(utilisateur["UTILISATEUR"].Value());
+    Initiales_Utilisateur = Sans_Null(utilisateur["INITIALES"].Value());
+    Prefixe_Perso = Initiales_Utilisateur;
+
+    Menus_Administrateur();
+    Menus_Activer(true);
+
+    fenetre.Gazette_Affiche_Liste();
+
+    fenetre.Panneau_Texte(QStringLiteral("Base"), QString());
+}
+
+void Base_Non_Ouverte(const QString& fichier, const rz::Erreur& e) {
+    ui::MsgBox(QStringLiteral("La base de données ") + fichier + QStringLiteral(" ne peut pas être ouverte...") + LF +
+                   e.Description(),
+               ui::vbExclamation);
+    Fin_Programme();
+}
+
+}  // namespace
+
+bool Bases_Ouvrir() {
+    // The personal file's check names the personal file in its message.
+    try {
+        if (!rz::chemins::FichierExiste(Chemin_Base_Personnelle())) {
+            ui::MsgBox(QStringLiteral("La base des données : ") + Fichier_Base_Personnelle +
+                           QStringLiteral(" est introuvable dans le dossier ") + Dossier_Bases + LF +
+                           QStringLiteral("Vérifier qu'elle n'a pas été renommée."),
+                       ui::vbExclamation);
+            return false;
+        }
+    } catch (const rz::Erreur& e) {
+        Base_Non_Ouverte(Fichier_Base_Personnelle, e);
+    }
+
+    try {
+        if (!Base_Reference_Ouvrir())
+            return false;
+    } catch (const rz::Erreur& e) {
+        Erreur_Afficher(e);
+        Fin_Programme();
+    }
+
+    try {
+        Base_Personnelle_Ouvrir();
+    } catch (const rz::Erreur& e) {
+        Base_Non_Ouverte(Fichier_Base_Personnelle, e);
+    }
+    return true;
+}
+
+void Base_Reference_Mise_A_Niveau() {
+    auto generale = Base_Reference->OpenRecordset(QStringLiteral("Générale"));
+    auto& table = *generale;
+    table.MoveFirst();
+    const QVariant version = table["VERSION_BASE"].Value();
+    const QVariant revision = table["REVISION_BASE"].Value();
+    if (version.toInt() == Version_Structure && revision.toInt() == Revision_Structure && !version.isNull() &&
+        !revision.isNull()) {
+        table.Close();
+        return;
+    }
+    if (Version_Texte(version, revision) > Version_Texte(Version_Structure, Revision_Structure)) {
+        ui::MsgBox(QStringLiteral("Cette version de programme n'est pas compatible avec la base de référence :") + LF +
+                       QStringLiteral("\t- Base de référence : version ") + Sans_Null(version) + QStringLiteral(".") +
+                       Sans_Null(revision) + LF + QStringLiteral("\t- Version du programme : version ") +
+                       Version_Programme_Structure() + LF +
+                       QStringLiteral("Veuillez télécharger la dernière version du programme"),
+                   ui::vbOKOnly);
+        Fin_Programme();
+    }
+    if (table.RecordCount() > 0) {
+        ui::MsgBox(QStringLiteral("Cette base est passée de la version v ") + Sans_Null(version) + QStringLiteral(".") +
+                       Sans_Null(revision) + QStringLiteral(" à v ") + Version_Programme_Structure() +
+                       QStringLiteral(" avec :"),
+                   ui::vbInformation, QStringLiteral("Mise à niveau de la base de référence"));
+        Structure_Restamper(table, QStringLiteral("DATE_MAJ_BASE"));
+    }
+    table.Close();
+}
+
+void Base_Personnelle_Mise_A_Niveau() {
+    auto utilisateur = Base_Personnelle->OpenRecordset(QStringLiteral("Utilisateur"));
+    auto& table = *utilisateur;
+    table.MoveFirst();
+    const QVariant version = table["VERSION_BASE"].Value();
+    const QVariant revision = table["REVISION_BASE"].Value();
+    if (version.toInt() == Version_Structure && revision.toInt() == Revision_Structure && !version.isNull() &&
+        !revision.isNull()) {
+        table.Close();
+        return;
+    }
+    ui::MsgBox(QStringLiteral("Cette base est passée de la version v ") + Sans_Null(version) + QStringLiteral(".") +
+                   Sans_Null(revision) + QStringLiteral(" à v ") + Version_Programme_Structure() +
+                   QStringLiteral(" avec :"),
+               ui::vbInformation, QStringLiteral("Mise à niveau de la base personnelle"));
+    Structure_Restamper(table, QStringLiteral("DATE_MAJ"));
+    table.Close();
+}
+
+}  // namespace mGazettes

@@ -1,0 +1,228 @@
+#include "session/version.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include "core/erreur.h"
+#include "services/chemins.h"
+#include "services/site.h"
+#include "services/telechargement.h"
+#include "services/temporaire.h"
+#include "session/bases_telechargement.h"
+#include "session/erreur_afficher.h"
+#include "session/mGazettes.h"
+#include "session/session.h"
+#include "session/textes.h"
+#include "session/version_fichier.h"
+#include "ui/boites.h"
+#include "ui/form.h"
+#include "ui/garde.h"
+
+namespace mGazettes {
+
+namespace {
+
+const QString Nom_Fichier_Version = QStringLiteral("rz_version.txt");
+const QChar LF = QLatin1Char('\n');
+const QString Guillemet = QStringLiteral("\"");
+
+QString Titre_Version_Programme() {
+    return QStringLiteral("Contrôle de la version de ") + Guillemet + QStringLiteral("Rayonnage RZ") + Guillemet;
+}
+
+void Pointeur_Remettre() { ui::Pointeur_Reinitialiser(); }
+
+// Unloading the main window ends the program (even from inside its own load).
+void Fenetre_Principale_Decharger() {
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+        if (auto* principale = dynamic_cast<ui::FormPrincipale*>(fenetre)) {
+            principale->Unload();
+            return;
+        }
+    }
+}
+
+enum class Suite { Continuer, Terminer };
+
+Suite Bloc_Programme(const Bloc_Version& bloc, bool signaler) {
+    const QString propre = Version_Programme_Texte();
+    if (propre == bloc.version) {
+        if (signaler) {
+            Pointeur_Remettre();
+            ui::MsgBox(QStringLiteral("Vous disposez bien de la dernière version de ") + Guillemet +
+                           QStringLiteral("Rayonnage RZ.exe") + Guillemet + QStringLiteral(" : ") + bloc.version +
+                           QStringLiteral(" du ") + bloc.date + QStringLiteral("."),
+                       ui::vbInformation, QStringLiteral("Contrôle de la version"));
+        }
+        return Suite::Continuer;
+    }
+    const QString clePubliee = Version_Cle(Version_Programme_Decouper(bloc.version));
+    const QString clePropre =
+        Version_Cle(Numero_Version{Version_Programme, Revision_Programme, Correction_Programme});
+    if (clePubliee < clePropre) {
+        Pointeur_Remettre();
+        ui::MsgBox(QStringLiteral("Pour information, vous disposez du programme ") + LF +
+                       QStringLiteral("- version de test : ") + propre + LF +
+                       QStringLiteral("- version en exploitation : ") + bloc.version + QStringLiteral(" du ") +
+                       bloc.date + QStringLiteral("."),
+                   ui::vbInformation, Titre_Version_Programme());
+        return Suite::Continuer;
+    }
+    Pointeur_Remettre();
+    const int reponse = ui::MsgBox(
+        QStringLiteral("Vous disposez de la version :") + propre + QStringLiteral(".") + LF +
+            QStringLiteral(" et non la version : ") + bloc.version + QStringLiteral(" du ") + bloc.date + LF +
+            QStringLiteral("Nouveauté : ") + bloc.nouveau + QStringLiteral(".") + LF +
+            QStringLiteral("Voulez-vous la télécharger immédiatement ?"),
+        ui::vbYesNo | ui::vbQuestion, Titre_Version_Programme());
+    if (reponse != ui::vbYes)
+        return Suite::Continuer;
+    ui::Ouvrir_Document(Site_Programme() + QStringLiteral("/index.htm"));
+    Fenetre_Principale_Decharger();
+    return Suite::Terminer;
+}
+
+Suite Bloc_Base_Reference(const Bloc_Version& bloc) {
+    qint16 versionMaj = 0, revisionMaj = 0;
+    Version_Base_Decouper(bloc.version, versionMaj, revisionMaj);
+    Version_Maj_Site = versionMaj;
+    Revision_Maj_Site = revisionMaj;
+
+    if (Dossier_Bases.isEmpty() || !rz::chemins::FichierExiste(rz::chemins::Joindre(Dossier_Bases, Nom_Base_Reference)))
+        return Suite::Continuer;
+    // The file may be there with no session open (check asked from the Help menu): nothing to compare.
+    if (!Base_Reference_Ouverte || !Table_Generale || !Table_Generale->IsOpen())
+        return Suite::Continuer;
+    Table_Generale->MoveFirst();
+    const QVariant version = Table_Generale->Fields(QStringLiteral("VERSION_MAJ")).Value();
+    const QVariant revision = Table_Generale->Fields(QStringLiteral("REVISION_MAJ")).Value();
+    const bool differente = (!version.isNull() && version.toInt() != Version_Maj_Site) ||
+                            (!revision.isNull() && revision.toInt() != Revision_Maj_Site);
+    if (!differente)
+        return Suite::Continuer;
+    Pointeur_Remettre();
+    const int reponse = ui::MsgBox(
+        QStringLiteral("Vous disposez de la version : ") + Sans_Null(version) + QStringLiteral(".") +
+            Sans_Null(revision) + QStringLiteral(" de la base de référence") + LF +
+            QStringLiteral("et non de la version : ") + QString::number(Version_Maj_Site) + QStringLiteral(".") +
+            QString::number(Revision_Maj_Site) + QStringLiteral(" du ") + bloc.date + LF +
+            QStringLiteral("Voulez-vous la télécharger immédiatement ?"),
+        ui::vbYesNo | ui::vbQuestion, QStringLiteral("Contrôle de la version de la base de référence"));
+    if (reponse != ui::vbYes)
+        return Suite::Continuer;
+    Bases_Fermer();
+    Telecharger_Base_Reference();
+    return Suite::Terminer;
+}
+
+// Steps after the download; run-time errors are left to the caller.
+void Version_Analyser(const QString& copie, bool signaler) {
+    if (!rz::chemins::FichierExiste(copie)) {
+        Pointeur_Remettre();
+        ui::MsgBox(QStringLiteral("Le fichier ") + copie +
+                       QStringLiteral(" est introuvable après téléchargement pour contrôler la version.") + LF +
+                       QStringLiteral("Abandon de la procédure."),
+                   ui::vbCritical);
+        return;
+    }
+    QFile fichier(copie);
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
+    const QByteArray octets = fichier.readAll();
+    fichier.close();
+    if (octets.isEmpty())
+        throw rz::Erreur(62, QStringLiteral("Lecture au-delà de la fin du fichier"));
+    QString texte = Version_Texte_Ansi(octets);
+    if (texte.left(Entete_Fichier_Version.size()) != Entete_Fichier_Version) {
+        Pointeur_Remettre();
+        ui::MsgBox(QStringLiteral("Le fichier ") + copie +
+                       QStringLiteral(" n'est pas conforme pour réaliser le contrôle des versions.") + LF +
+                       QStringLiteral("Abandon de la procédure."),
+                   ui::vbExclamation);
+        return;
+    }
+    if (texte.size() < Entete_Fichier_Version.size() + 1)
+        throw rz::Erreur(5, QStringLiteral("Argument ou appel de procédure incorrect"));
+    Lecteur_Version lecteur(texte.mid(Entete_Fichier_Version.size() + 1));
+    for (;;) {
+        const auto resultat = lecteur.Suivant();
+        if (resultat == Lecteur_Version::Fin)
+            break;
+        if (resultat == Lecteur_Version::Ligne_Non_Conforme) {
+            Pointeur_Remettre();
+            ui::MsgBox(QStringLiteral("La ligne n°") + QString::number(lecteur.Ligne()) + QStringLiteral(" du fichier ") +
+                           copie + QStringLiteral(" n'est pas conforme pour réaliser le contrôle des versions.") + LF +
+                           QStringLiteral("Abandon de la procédure."),
+                       ui::vbCritical);
+            return;
+        }
+        const Bloc_Version& bloc = lecteur.Bloc_Lu();
+        Suite suite = Suite::Continuer;
+        if (bloc.fichier == Fichier_Version_Programme)
+            suite = Bloc_Programme(bloc, signaler);
+        else if (bloc.fichier == Nom_Base_Reference)
+            suite = Bloc_Base_Reference(bloc);
+        if (suite == Suite::Terminer)
+            break;
+    }
+    QFile::remove(copie);
+    Pointeur_Remettre();
+}
+
+}  // namespace
+
+QString Site_Programme() {
+    QString racine = services::Site_Racine();
+    while (racine.endsWith(QLatin1Char('/')))
+        racine.chop(1);
+    return racine;
+}
+
+QString Dossier_Temporaire() { return services::Dossier_Temporaire(); }
+
+bool Telecharger_Fichier(const QString& adresse, const QString& fichier, QString& message) {
+    const int code = services::URLDownloadToFile(adresse, fichier);
+    switch (code) {
+    case services::TELECHARGEMENT_REUSSI:
+        return true;
+    case services::TELECHARGEMENT_ECHEC:
+        message = QStringLiteral("Erreur de téléchargement.");
+        break;
+    case services::TELECHARGEMENT_MEMOIRE:
+        message = QStringLiteral("Mémoire insuffisante.");
+        break;
+    case services::TELECHARGEMENT_SANS_CONNEXION:
+        message = QStringLiteral("Connexion Internet non active.");
+        break;
+    default:
+        message = QStringLiteral("Erreur iconnue.");
+        break;
+    }
+    return false;
+}
+
+void Controle_Version(bool signaler) {
+    ui::Pointeur_Sablier();
+    const QString adresse = Site_Programme() + QStringLiteral("/") + Nom_Fichier_Version;
+    const QString temporaire = Dossier_Temporaire();
+    const QString copie = temporaire + QStringLiteral("_") + Nom_Fichier_Version;
+    services::DeleteUrlCacheEntry(adresse);
+    QString message;
+    // Without its private temporary folder the check writes nowhere else.
+    const bool recu = temporaire.isEmpty() ? (message = QStringLiteral("Erreur iconnue."), false)
+                                           : Telecharger_Fichier(adresse, copie, message);
+    if (!recu) {
+        Pointeur_Remettre();
+        ui::MsgBox(QStringLiteral("Erreur rencontrée lors du contrôle de la version :") + LF + message + LF +
+                       QStringLiteral("Le contrôle est abandonné"),
+                   ui::vbExclamation);
+        return;
+    }
+    try {
+        Version_Analyser(copie, signaler);
+    } catch (const rz::Erreur& e) {
+        Erreur_Afficher(e);
+    }
+}
+
+}  // namespace mGazettes

@@ -1,0 +1,113 @@
+#include "session/version_fichier.h"
+
+#include <array>
+
+#include "core/erreur.h"
+#include "session/textes.h"
+
+namespace mGazettes {
+
+namespace {
+
+// Characters 128 to 159 of Windows-1252; the five it leaves undefined keep their code.
+constexpr std::array<char16_t, 32> Ansi_80_9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr long Erreur_Argument = 5;
+
+const QString& Cle(int i) {
+    static const QString cles[4] = {Cle_Fichier_Version, Cle_Version_Version, Cle_Date_Version,
+                                    Cle_Nouveau_Version};
+    return cles[i];
+}
+
+}  // namespace
+
+QString Version_Texte_Ansi(const QByteArray& octets) {
+    QString texte;
+    texte.reserve(octets.size());
+    for (const char c : octets) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet == '\r')
+            break;
+        texte.append(octet >= 0x80 && octet <= 0x9F ? QChar(Ansi_80_9F[octet - 0x80]) : QChar(octet));
+    }
+    return texte;
+}
+
+Lecteur_Version::Resultat Lecteur_Version::Suivant() {
+    while (!m_reste.isEmpty()) {
+        const qsizetype fin = m_reste.indexOf(QLatin1Char('\n'));
+        QString ligne;
+        if (fin < 0) {
+            ligne = m_reste;
+            m_reste.clear();
+        } else {
+            ligne = m_reste.left(fin);
+            m_reste.remove(0, fin + 1);
+        }
+        ++m_ligne;
+        if (ligne.isEmpty())
+            continue;
+        const qsizetype egal = ligne.indexOf(QLatin1Char('='));
+        if (egal < 0)
+            return Ligne_Non_Conforme;
+        const QString cle = ligne.left(egal);
+        const QString valeur = ligne.mid(egal + 1);
+        int i = 0;
+        while (i < 4 && cle != Cle(i))
+            ++i;
+        if (i == 4)
+            return Ligne_Non_Conforme;
+        QString* champs[4] = {&m_courant.fichier, &m_courant.version, &m_courant.date, &m_courant.nouveau};
+        *champs[i] = valeur;
+        m_vus |= 1 << i;
+        if (m_vus == 0xF) {
+            m_bloc = m_courant;
+            m_courant = Bloc_Version{};
+            m_vus = 0;
+            return Bloc;
+        }
+    }
+    return Fin;
+}
+
+qint16 Version_Entier(const QString& texte) {
+    double valeur = 0;
+    if (!Texte_Numerique(texte, &valeur))
+        throw rz::Erreur(rz::err::IncompatibiliteType, QStringLiteral("Type incompatible"));
+    if (valeur < -32768.0 || valeur > 32767.0)
+        throw rz::Erreur(rz::err::Depassement, QStringLiteral("Dépassement de capacité"));
+    return static_cast<qint16>(valeur);
+}
+
+Numero_Version Version_Programme_Decouper(const QString& version) {
+    const qsizetype point1 = version.indexOf(QLatin1Char('.'));
+    const qsizetype point2 = point1 < 0 ? -1 : version.indexOf(QLatin1Char('.'), point1 + 1);
+    if (point2 < 0)
+        throw rz::Erreur(Erreur_Argument, QStringLiteral("Argument ou appel de procédure incorrect"));
+    Numero_Version v;
+    v.majeur = Version_Entier(version.left(point1));
+    v.mineur = Version_Entier(version.mid(point1 + 1, point2 - point1 - 1));
+    const QString reste = version.mid(point2 + 1);
+    v.revision = reste.isEmpty() ? 0 : Version_Entier(reste);
+    return v;
+}
+
+QString Version_Cle(const Numero_Version& v) {
+    return Nombre_Zeros(v.majeur, 2) + Nombre_Zeros(v.mineur, 2) + Nombre_Zeros(v.revision, 2);
+}
+
+void Version_Base_Decouper(const QString& version, qint16& versionMaj, qint16& revisionMaj) {
+    const qsizetype point = version.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        throw rz::Erreur(Erreur_Argument, QStringLiteral("Argument ou appel de procédure incorrect"));
+    const qint16 majeur = Version_Entier(version.left(point));
+    const qint16 revision = Version_Entier(version.mid(point + 1));
+    versionMaj = majeur;
+    revisionMaj = revision;
+}
+
+}  // namespace mGazettes

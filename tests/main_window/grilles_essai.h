@@ -1,0 +1,165 @@
+#pragma once
+// Fixture of the browse-grid tests: the main window's fixture, plus a writer
+// that adds titles, issues, articles and personal copies of known content to
+// fresh bases before the window opens them, and readers of what the grids show.
+#include <QStringList>
+
+#include "principale_essai.h"
+#include "ui/grille.h"
+
+// Writes records into a pair of bases that no session holds; closes them when it goes.
+class Redaction {
+public:
+    explicit Redaction(const BasesTemp& bases)
+        : m_reference(BasesTemp::ouvrir(bases.cheminReference())),
+          m_personnelle(BasesTemp::ouvrir(bases.cheminPersonnel())) {}
+    ~Redaction() {
+        m_personnelle->Close();
+        m_reference->Close();
+    }
+
+    struct Numero {
+        explicit Numero(QString n) : num(std::move(n)) {}
+        QString num;
+        int pages = 40;
+        QVariant note = QStringLiteral("Numéro ordinaire");
+        QString image;
+        int jour = 0, mois = 0, an = 1950;
+        int editeur = 1, format = 1;
+    };
+    struct Article {
+        explicit Article(QString t) : titre(std::move(t)) {}
+        QString titre;
+        int page = 1;
+        QVariant note = QStringLiteral("Repris en volume");
+        QString image;
+        int auteur = 1, genre = 1;
+    };
+    struct Copie {
+        int article = 0;
+        bool archive = false;
+        QVariant note;
+        int support = 1;
+    };
+
+    int Titre(const QString& titre) {
+        const int no = Suivant(QStringLiteral("Gazettes"), QStringLiteral("IDX_GAZETTE_NO"), *m_reference);
+        Ajouter(*m_reference, QStringLiteral("Gazettes"),
+                {{"NO_GAZETTE", no}, {"TITRE_GAZETTE", titre}, {"NO_PERIODICITE", 0}, {"VALIDATION", false}});
+        return no;
+    }
+    int Ajouter_Numero(int gazette, const Numero& n) {
+        const int no = Suivant(QStringLiteral("Numéros"), QStringLiteral("IDX_NUMERO_NO"), *m_reference);
+        Ajouter(*m_reference, QStringLiteral("Numéros"),
+                {{"NO_NUMERO", no}, {"NO_GAZETTE", gazette}, {"NUM_NUMERO", n.num}, {"JOUR", n.jour},
+                 {"MOIS", n.mois}, {"AN", n.an}, {"NB_PAGES", n.pages},
+                 {"IMAGE", n.image.isEmpty() ? QVariant() : QVariant(n.image)}, {"NO_FORMAT", n.format},
+                 {"NO_EDITEUR", n.editeur}, {"NO_IMPRIMEUR", 0}, {"NOTE", n.note}, {"VALIDATION", false}});
+        return no;
+    }
+    int Ajouter_Numero(int gazette, const QString& num) { return Ajouter_Numero(gazette, Numero{num}); }
+    int Ajouter_Article(int numero, const Article& a) {
+        const int no = Suivant(QStringLiteral("Articles"), QStringLiteral("IDX_NO_ARTICLE"), *m_reference);
+        Ajouter(*m_reference, QStringLiteral("Articles"),
+                {{"NO_ARTICLE", no}, {"NO_NUMERO", numero}, {"TITRE_ARTICLE", a.titre}, {"NO_AUTEUR", a.auteur},
+                 {"NO_GENRE", a.genre}, {"NUM_PAGE", a.page},
+                 {"IMAGE", a.image.isEmpty() ? QVariant() : QVariant(a.image)}, {"NOTE", a.note},
+                 {"VALIDATION", false}});
+        return no;
+    }
+    int Ajouter_Article(int numero, const QString& titre) { return Ajouter_Article(numero, Article{titre}); }
+    int Ajouter_Copie(int gazette, const Copie& c) {
+        const int no = Suivant(QStringLiteral("Articles"), QStringLiteral("IDX_ARTICLE_NO"), *m_personnelle);
+        Ajouter(*m_personnelle, QStringLiteral("Articles"),
+                {{"NO_ARTICLE_PERSO", no}, {"NO_GAZETTE", gazette}, {"NO_ARTICLE", c.article}, {"DOUBLE", false},
+                 {"NOTE", c.note}, {"NO_POSSESSION", 0}, {"NO_STOCKAGE", 0}, {"NO_ETAT", 0},
+                 {"NO_SUPPORT", c.support}, {"VALIDATION", false}, {"ARCHIVE", c.archive}});
+        return no;
+    }
+    // Text of a lookup row ("Editeurs", "EDITEUR", 2), of the reference base or else the personal one.
+    QString Nom(const QString& table, const QString& champ, int no) {
+        auto& base = m_reference->TableNames().contains(table) ? *m_reference : *m_personnelle;
+        auto rs = base.OpenRecordset(table);
+        rs->setIndex(QStringLiteral("NO_") + champ);
+        rs->Seek(QStringLiteral("="), {no});
+        const QString texte = rs->NoMatch() ? QString() : (*rs)[champ].Value().toString();
+        rs->Close();
+        return texte;
+    }
+
+private:
+    static int Suivant(const QString& table, const QString& index, dao::Database& base) {
+        auto rs = base.OpenRecordset(table);
+        rs->setIndex(index);
+        int no = 1;
+        if (rs->RecordCount() > 0) {
+            rs->MoveLast();
+            no = (*rs)[index == QStringLiteral("IDX_GAZETTE_NO")     ? "NO_GAZETTE"
+                       : index == QStringLiteral("IDX_NUMERO_NO")    ? "NO_NUMERO"
+                       : index == QStringLiteral("IDX_NO_ARTICLE")   ? "NO_ARTICLE"
+                                                                     : "NO_ARTICLE_PERSO"]
+                     .Value()
+                     .toInt() +
+                 1;
+        }
+        rs->Close();
+        return no;
+    }
+    static void Ajouter(dao::Database& base, const QString& table,
+                        std::initializer_list<std::pair<const char*, QVariant>> champs) {
+        auto rs = base.OpenRecordset(table);
+        rs->AddNew();
+        for (const auto& [nom, valeur] : champs) (*rs)[nom] = valeur;
+        rs->Update();
+        rs->Close();
+    }
+
+    std::shared_ptr<dao::Database> m_reference, m_personnelle;
+};
+
+class GrillesEssai : public PrincipaleEssai {
+protected:
+    // A small sample (two titles) for the records that a test adds.
+    static basemaker::Options Petit(bool administrateur = false) {
+        basemaker::Options o = Echantillon(2);
+        if (administrateur) o.utilisateur = o.administrateur;
+        return o;
+    }
+
+    // Clicks the title whose number is no in the title list, as the user does.
+    static void Choisir_Titre(fGazettes& f, int no) {
+        for (int i = 0; i < f.ui.lbGazettes->ListCount(); ++i)
+            if (f.ui.lbGazettes->ItemData(i) == no) {
+                f.ui.lbGazettes->setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "titre absent de la liste : " << no;
+    }
+    // A user's click on a data row of a grid.
+    static void Cliquer(ui::Grille& g, int ligne) {
+        g.setRow(ligne);
+        emit g.Click();
+    }
+    static QStringList Colonne(const ui::Grille& g, int col) {
+        QStringList l;
+        for (int r = 1; r < g.Rows(); ++r) l << g.TextMatrix(r, col);
+        return l;
+    }
+    static QStringList Ligne(const ui::Grille& g, int r) {
+        QStringList l;
+        for (int c = 0; c < g.Cols(); ++c) l << g.TextMatrix(r, c);
+        return l;
+    }
+    static QList<long> Donnees(const ui::Grille& g) {
+        QList<long> l;
+        for (int r = 1; r < g.Rows(); ++r) l << g.RowData(r);
+        return l;
+    }
+    // Header and one blank row.
+    static bool Vide(const ui::Grille& g) {
+        if (g.Rows() != 2) return false;
+        for (int c = 0; c < g.Cols(); ++c)
+            if (!g.TextMatrix(1, c).isEmpty()) return false;
+        return true;
+    }
+};

@@ -1,0 +1,107 @@
+#pragma once
+// Fixture of the main-window tests: the real fGazettes, fresh bases from the
+// base maker, scripted boxes, settings in the test's temporary folder, and an
+// end of program that throws Fin instead of leaving the process.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "support/bases_temp.h"
+#include "support/boites_script.h"
+#include "main_window/fGazettes.h"
+#include "services/registre.h"
+#include "session/mGazettes.h"
+#include "session/session.h"
+#include "ui/form.h"
+#include "ui/instance.h"
+#include "ui/menus.h"
+
+// What the program's end turns into during the tests.
+struct Fin {};
+
+class PrincipaleEssai : public ::testing::Test {
+protected:
+    static basemaker::Options Echantillon(int titres = 6) {
+        basemaker::Options o;
+        o.titres = titres;
+        o.utilisateur = QStringLiteral("Jean Martin");
+        o.initiales = QStringLiteral("JM");
+        o.administrateur = QStringLiteral("Paul Durand");
+        return o;
+    }
+
+    void SetUp() override {
+        mGazettes::Etat_Reinitialiser();
+        Reglages_Effacer();
+        // No welcome window unless a test asks for it.
+        Reglage(QStringLiteral("Affichage"), QStringLiteral("Grille_Accueil"), QStringLiteral("Non"));
+        mGazettes::Installer_Fin([] { throw Fin{}; });
+        ui::FormPrincipale::Reinitialiser_Fin();
+        fGazettes::Commande.clear();
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(script.ToutConsomme());
+        mGazettes::Bases_Liberer();
+        ui::Forms::Detruire();
+        ui::Instance_Liberer();
+        ui::FormPrincipale::Reinitialiser_Fin();
+        mGazettes::Installer_Fin(nullptr);
+        mGazettes::Etat_Reinitialiser();
+        fGazettes::Commande.clear();
+    }
+
+    static void Reglages_Effacer() {
+        QSettings reglages(rz::registre::Organisation, rz::registre::Application);
+        reglages.clear();
+        reglages.sync();
+    }
+    static void Reglage(const QString& section, const QString& cle, const QString& valeur) {
+        rz::registre::SaveSetting(section, cle, valeur);
+    }
+    static QString Lire(const QString& section, const QString& cle) {
+        return rz::registre::GetSetting(section, cle, QStringLiteral("<absent>"));
+    }
+
+    // Loads the main window as the program starts, with this command line.
+    fGazettes& Demarrer(const QString& commande = QString()) {
+        fGazettes::Commande = commande;
+        auto& f = ui::Forms::Instance<fGazettes>();
+        f.Load();
+        return f;
+    }
+
+    // Starts on these bases, the session open.
+    fGazettes& Demarrer_Sur(const BasesTemp& bases) { return Demarrer(bases.cheminPersonnel()); }
+
+    QAction* Menu(fGazettes& f, const QString& nom, int index = -1) {
+        return index < 0 ? ui::Menu(&f, nom) : ui::Menu(&f, nom, index);
+    }
+    // The control's own Visible property.
+    static bool Visible(const QWidget* w) { return !w->isHidden(); }
+
+    // One field of the single row of a table, read after the session is closed.
+    static QVariant Champ(const QString& chemin, const QString& table, const QString& champ) {
+        auto base = BasesTemp::ouvrir(chemin);
+        auto rs = base->OpenRecordset(table);
+        rs->MoveFirst();
+        const QVariant v = (*rs)[champ].Value();
+        rs->Close();
+        base->Close();
+        return v;
+    }
+    static void Changer(const QString& chemin, const QString& table, const QString& champ, const QVariant& valeur) {
+        auto base = BasesTemp::ouvrir(chemin);
+        auto rs = base->OpenRecordset(table);
+        rs->MoveFirst();
+        rs->Edit();
+        (*rs)[champ] = valeur;
+        rs->Update();
+        rs->Close();
+        base->Close();
+    }
+
+    rz::test::BoitesScript script;
+};

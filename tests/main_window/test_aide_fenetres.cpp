@@ -1,0 +1,206 @@
+// The small windows of the Help menu and the picture viewer: fInfo,
+// fContributeurs, fImage, on a session opened by the real main window.
+#include <QBuffer>
+#include <QImage>
+
+#include "main_window/fContributeurs.h"
+#include "main_window/fImage.h"
+#include "main_window/fInfo.h"
+#include "principale_essai.h"
+#include "session/mGazettes.h"
+#include "session/textes.h"
+#include "support/site_local.h"
+
+using namespace mGazettes;
+using rz::test::SiteLocal;
+
+namespace {
+
+class FenetresAide : public PrincipaleEssai {
+protected:
+    // Writes one field of a record found by its key.
+    static void Ecrire(dao::Recordset& table, const QString& index, int cle, const QString& champ, const QVariant& v) {
+        table.setIndex(index);
+        table.Seek(QStringLiteral("="), {cle});
+        ASSERT_FALSE(table.NoMatch());
+        table.Edit();
+        table[champ] = v;
+        table.Update();
+    }
+    // The first issue that holds an article, made current with that article.
+    static void Numero_Et_Article_Courants() {
+        Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+        Table_Articles->MoveFirst();
+        No_Article_Courant = static_cast<qint16>(Table_Articles->Fields(QStringLiteral("NO_ARTICLE")).Value().toInt());
+        No_Numero_Courant = static_cast<qint16>(Table_Articles->Fields(QStringLiteral("NO_NUMERO")).Value().toInt());
+    }
+    static QByteArray Jpeg(int l, int h) {
+        QImage image(l, h, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        QByteArray octets;
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::WriteOnly);
+        image.save(&tampon, "JPG");
+        return octets;
+    }
+};
+
+// ---- fInfo ----
+
+TEST_F(FenetresAide, InfoSansBaseNeMontreQueLeProgramme) {
+    Demarrer();
+    auto& info = ui::Forms::Instance<fInfo>();
+    info.Load();
+    EXPECT_EQ(info.ui.lVersion->text(), QStringLiteral("Version : 1.0.1"));
+    EXPECT_EQ(info.ui.lDate->text(), QStringLiteral("09/01/2020"));
+    EXPECT_EQ(info.Height(), 2475);
+    EXPECT_EQ(info.ui.lNomBaseRef->text(), QString());
+    EXPECT_EQ(info.ui.lGazettes->text(), QString());
+    info.Unload();
+}
+
+TEST_F(FenetresAide, InfoAvecLesBases) {
+    BasesTemp bases(Echantillon(5));
+    auto& f = Demarrer_Sur(bases);
+    // The previous access shown is the one found at opening.
+    const QString acces = QStringLiteral("Dernier accès le ") + Date_Acces_Precedent.toString(QStringLiteral("dd/MM/yyyy")) +
+                          QStringLiteral(" à ") + Heure_Acces_Precedent.toString(QStringLiteral("HH:mm"));
+    auto& info = ui::Forms::Instance<fInfo>();
+    info.Load();
+    EXPECT_GT(info.Height(), 2475);
+    EXPECT_EQ(info.ui.lGazettes->text(), QStringLiteral("5 gazettes et revues"));
+    EXPECT_EQ(info.ui.lNumeros->text(), QString::number(bases.bilan.numeros) + QStringLiteral(" numéros"));
+    EXPECT_EQ(info.ui.lArticles->text(), QString::number(bases.bilan.articles) + QStringLiteral(" articles"));
+    EXPECT_EQ(info.ui.lArticlesPerso->text(),
+              QString::number(bases.bilan.articlesPerso) + QStringLiteral(" articles personnels"));
+    EXPECT_EQ(info.ui.lRepertoire->text(), Dossier_Bases);
+    EXPECT_EQ(info.ui.lNomBaseRef->text(), QStringLiteral("RZ_Base_Gazettes.mdb (Administrateur : Paul Durand)"));
+    EXPECT_EQ(info.ui.lVersionRef->text(), QStringLiteral("Version de la base 1.0"));
+    EXPECT_TRUE(info.ui.lMajRef->text().startsWith(QStringLiteral("Mise à jour n°1.0 du ")));
+    EXPECT_EQ(info.ui.lNomBasePers->text(),
+              QStringLiteral("RZ_Base_Gazettes_Personnels.mdb (Propriétaire : Jean Martin)"));
+    EXPECT_EQ(info.ui.lVersionPers->text(), QStringLiteral("Version de la base 1.0"));
+    EXPECT_EQ(info.ui.lDernier_acces->text(), acces);
+    EXPECT_EQ(info.ui.lSession->text(), QString());
+    info.Unload();
+    f.mFichierFermer_Click();
+}
+
+TEST_F(FenetresAide, InfoAdministrateurSansNom) {
+    basemaker::Options o = Echantillon(1);
+    o.administrateur.clear();
+    o.initiales = QStringLiteral("KX");  // the fixed initials give the administrator session
+    BasesTemp bases(o);
+    Demarrer_Sur(bases);
+    ASSERT_TRUE(Mode_Administrateur);
+    auto& info = ui::Forms::Instance<fInfo>();
+    script.Modal<fInfo>([](fInfo& fenetre) {
+        EXPECT_EQ(fenetre.ui.lNomBaseRef->text(), QStringLiteral("RZ_Base_Gazettes.mdb (Administrateur : )"));
+        EXPECT_EQ(fenetre.ui.lSession->text(), QStringLiteral("Session administrateur"));
+        fenetre.ui.bOk->click();
+    });
+    info.ShowModal();
+    EXPECT_FALSE(info.Charge());
+}
+
+// ---- fContributeurs ----
+
+TEST_F(FenetresAide, Contributeurs) {
+    auto& c = ui::Forms::Instance<fContributeurs>();
+    c.Load();
+    EXPECT_EQ(c.Caption(), QStringLiteral("Contributeurs"));
+    EXPECT_EQ(c.ui.lInfo->text(),
+              QStringLiteral("Ce programme a pu être développé grâce au concours des personnes suivantes : "));
+    EXPECT_EQ(c.ui.lMerci->text(), QStringLiteral("Merci à eux de participer à ce projet"));
+    for (int i = 0; i < fContributeurs::Nombre_Contributeurs; ++i) {
+        EXPECT_FALSE(c.lNom(i)->text().isEmpty()) << i;
+        EXPECT_FALSE(c.lMission(i)->text().isEmpty()) << i;
+    }
+    c.ui.bFermer->click();
+    EXPECT_FALSE(c.Charge());
+}
+
+// ---- fImage ----
+
+class Visionneuse : public FenetresAide {
+protected:
+    void SetUp() override {
+        FenetresAide::SetUp();
+        site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
+        bases = std::make_unique<BasesTemp>(Echantillon(4));
+        Demarrer_Sur(*bases);
+        ASSERT_TRUE(Base_Reference_Ouverte);
+        Numero_Et_Article_Courants();
+    }
+    fImage& Ouvrir(int mode) {
+        Mode_Image = static_cast<qint16>(mode);
+        auto& v = ui::Forms::Instance<fImage>();
+        v.Load();
+        return v;
+    }
+    std::unique_ptr<BasesTemp> bases;
+    SiteLocal site;
+};
+
+TEST_F(Visionneuse, CouvertureAbsenteDuSite) {
+    Ecrire(*Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero_Courant, QStringLiteral("IMAGE"),
+           QStringLiteral("introuvable.jpg"));
+    auto& v = Ouvrir(1);
+    EXPECT_EQ(v.Caption(), QStringLiteral("Image d'un numéro"));
+    EXPECT_EQ(v.ui.lFichierlImage->text(), QStringLiteral("introuvable.jpg"));
+    EXPECT_EQ(v.ui.lErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
+    EXPECT_TRUE(v.ui.ImageCouverture->isHidden());
+    EXPECT_TRUE(v.ui.ImageModele->isHidden());
+    EXPECT_TRUE(v.ui.lArticle->isHidden());
+    EXPECT_TRUE(v.ui.lArticleTitre->isHidden());
+    EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/introuvable.jpg")), 1);
+    // Title and issue of the current issue.
+    Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
+    Table_Numeros->Seek(QStringLiteral("="), {No_Numero_Courant});
+    EXPECT_EQ(v.ui.lNumero->text(), Sans_Null(Table_Numeros->Fields(QStringLiteral("NUM_NUMERO")).Value()) +
+                                        QStringLiteral(" du ") + Numero_Date_Texte());
+    EXPECT_FALSE(v.ui.lTitreGazette->text().isEmpty());
+    v.ui.bFermer->click();
+    EXPECT_FALSE(v.Charge());
+}
+
+TEST_F(Visionneuse, ImageDArticle) {
+    Ecrire(*Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), No_Article_Courant, QStringLiteral("IMAGE"),
+           QStringLiteral("art 1.jpg"));
+    site.Poser(QStringLiteral("articles/art 1.jpg"), Jpeg(400, 600));
+    auto& v = Ouvrir(2);
+    EXPECT_EQ(v.Caption(), QStringLiteral("Image d'un article"));
+    EXPECT_FALSE(v.ui.lArticle->isHidden());
+    EXPECT_FALSE(v.ui.lArticleTitre->isHidden());
+    Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+    Table_Articles->Seek(QStringLiteral("="), {No_Article_Courant});
+    EXPECT_EQ(v.ui.lArticle->text(), Sans_Null(Table_Articles->Fields(QStringLiteral("TITRE_ARTICLE")).Value()));
+    EXPECT_EQ(v.ui.lErreur->text(), QString());
+    EXPECT_FALSE(v.ui.ImageCouverture->isHidden());
+    // Fitted into the frame: full height, centred across.
+    EXPECT_EQ(v.ui.ImageCouverture->height(), v.ui.ImageModele->height());
+    EXPECT_LT(v.ui.ImageCouverture->width(), v.ui.ImageModele->width());
+    EXPECT_NEAR(v.ui.ImageCouverture->x() + v.ui.ImageCouverture->width() / 2.0,
+                v.ui.ImageModele->x() + v.ui.ImageModele->width() / 2.0, 1.0);
+    v.Unload();
+}
+
+TEST_F(Visionneuse, ArticleSansImage) {
+    Ecrire(*Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), No_Article_Courant, QStringLiteral("IMAGE"), QVariant());
+    auto& v = Ouvrir(2);
+    EXPECT_EQ(v.ui.lFichierlImage->text(), QStringLiteral("Fichier non défini"));
+    EXPECT_TRUE(v.ui.ImageCouverture->isHidden());
+    v.Unload();
+}
+
+TEST_F(Visionneuse, ModeInconnu) {
+    Ecrire(*Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero_Courant, QStringLiteral("IMAGE"),
+           QStringLiteral("c.jpg"));
+    auto& v = Ouvrir(3);
+    EXPECT_EQ(v.ui.lFichierlImage->text(), QStringLiteral("Fichier non défini"));
+    EXPECT_FALSE(v.ui.lTitreGazette->text().isEmpty());
+    EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/c.jpg")), 0);
+    v.Unload();
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The personal-copies grid: the user's copies of the current title, its
+// information line and buttons, a title without copies.
+#include "grilles_essai.h"
+#include "session/textes.h"
+
+using namespace mGazettes;
+
+namespace {
+
+class GrillePerso : public GrillesEssai {};
+
+TEST_F(GrillePerso, CopiesDuTitreCourant) {
+    BasesTemp bases(Petit());
+    int titre, article, autre;
+    QList<int> cles;
+    QString support;
+    {
+        Redaction r(bases);
+        titre = r.Titre(QStringLiteral("L'Illustration"));
+        article = r.Ajouter_Article(r.Ajouter_Numero(titre, QStringLiteral("1")), QStringLiteral("Voyage"));
+        cles << r.Ajouter_Copie(titre, {article, false, QStringLiteral("Bon état"), 2});
+        cles << r.Ajouter_Copie(titre, {0, true, QVariant(), 1});
+        cles << r.Ajouter_Copie(titre, {article, false, QStringLiteral("Double"), 1});
+        autre = r.Titre(QStringLiteral("Autre"));
+        r.Ajouter_Copie(autre, {0, false, QVariant(), 1});
+        support = r.Nom(QStringLiteral("Supports"), QStringLiteral("SUPPORT"), 2);
+    }
+    auto& f = Demarrer_Sur(bases);
+    Choisir_Titre(f, titre);
+
+    const auto& g = *f.ui.msArticle_Perso;
+    ASSERT_EQ(g.Rows(), 4);
+    EXPECT_EQ(Donnees(g), (QList<long>{cles[0], cles[1], cles[2]}));
+    EXPECT_EQ(Ligne(g, 1), (QStringList{QStringLiteral("  JM ") + QStringLiteral("%1").arg(cles[0], 4, 10, QChar('0')),
+                                         Gazette_Libelle(qint16(titre)), Article_Libelle(qint16(article)), support,
+                                         "Non", "Bon état"}));
+    // A copy tied to no article, archived, without a note.
+    EXPECT_EQ(g.TextMatrix(2, 2), QString());
+    EXPECT_EQ(g.TextMatrix(2, 4), QStringLiteral("Oui"));
+    EXPECT_EQ(g.TextMatrix(2, 5), QString());
+    EXPECT_EQ(f.ui.lInfoPersonnel->text(), QStringLiteral("Liste des 3 articles pour ce gazette : \"") +
+                                               Gazette_Libelle(qint16(titre)) + QStringLiteral("\""));
+    EXPECT_TRUE(Visible(f.ui.bPersoDetailler));
+    // An article is current: a copy can be added (by an administrator only).
+    EXPECT_TRUE(Visible(f.ui.bPersoAjouter));
+    EXPECT_FALSE(f.ui.bPersoAjouter->isEnabled());
+
+    Cliquer(*f.ui.msArticle_Perso, 3);
+    EXPECT_EQ(No_Article_Perso_Courant, cles[2]);
+    // The copy stays current when the copies are listed again.
+    f.ui.bPersoDetailler->click();
+    EXPECT_EQ(No_Article_Perso_Courant, cles[2]);
+    EXPECT_EQ(f.ui.msArticle_Perso->Row(), 3);
+}
+
+TEST_F(GrillePerso, UneSeuleCopie) {
+    BasesTemp bases(Petit());
+    int titre, copie;
+    {
+        Redaction r(bases);
+        titre = r.Titre(QStringLiteral("Le Temps"));
+        r.Ajouter_Numero(titre, QStringLiteral("1"));
+        copie = r.Ajouter_Copie(titre, {0, false, QVariant(), 1});
+    }
+    auto& f = Demarrer_Sur(bases);
+    Choisir_Titre(f, titre);
+    EXPECT_EQ(f.ui.msArticle_Perso->Rows(), 2);
+    EXPECT_EQ(f.ui.msArticle_Perso->RowData(1), copie);
+    EXPECT_EQ(f.ui.lInfoPersonnel->text(), QStringLiteral("Un seul article pour ce gazette : \"") +
+                                               Gazette_Libelle(qint16(titre)) + QStringLiteral("\""));
+    EXPECT_TRUE(Visible(f.ui.bPersoDetailler));
+    // The issue has no article: no copy can be added.
+    EXPECT_FALSE(Visible(f.ui.bPersoAjouter));
+}
+
+// A title without copies: what the add button shows depends on the title's articles and the user's rights.
+struct CasSansCopie {
+    const char* nom;
+    bool avecArticle;
+    bool administrateur;
+    bool ajouterVisible;
+};
+
+class TitreSansCopie : public GrillesEssai, public ::testing::WithParamInterface<CasSansCopie> {};
+
+TEST_P(TitreSansCopie, GrilleVideEtBoutons) {
+    const CasSansCopie& cas = GetParam();
+    BasesTemp bases(Petit(cas.administrateur));
+    int titre;
+    {
+        Redaction r(bases);
+        titre = r.Titre(QStringLiteral("Sans copie"));
+        const int n = r.Ajouter_Numero(titre, QStringLiteral("1"));
+        if (cas.avecArticle) r.Ajouter_Article(n, QStringLiteral("Un article"));
+    }
+    auto& f = Demarrer_Sur(bases);
+    ASSERT_EQ(Mode_Administrateur, cas.administrateur);
+    Choisir_Titre(f, titre);
+
+    EXPECT_TRUE(Vide(*f.ui.msArticle_Perso));
+    EXPECT_EQ(f.ui.lInfoPersonnel->text(), QString());
+    EXPECT_FALSE(Visible(f.ui.bPersoDetailler));
+    EXPECT_EQ(Visible(f.ui.bPersoAjouter), cas.ajouterVisible);
+    EXPECT_EQ(No_Article_Perso_Courant, 0);
+
+    script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
+                   QString(), ui::vbOK);
+    f.bPersoDetailler_Click();
+    EXPECT_TRUE(script.ToutConsomme());
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, TitreSansCopie,
+                         ::testing::Values(CasSansCopie{"ArticleEtAdministrateur", true, true, true},
+                                           CasSansCopie{"ArticleSansDroits", true, false, false},
+                                           CasSansCopie{"SansArticleAdministrateur", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace

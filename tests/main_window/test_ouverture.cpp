@@ -1,0 +1,206 @@
+// Opening the session: structure upgrades of both bases, the update warning, the
+// user's name and initials for a new personal base, the administrator decision.
+#include <QDate>
+
+#include "principale_essai.h"
+#include "session/mGazettes.h"
+
+using namespace mGazettes;
+
+namespace {
+
+class Ouverture : public PrincipaleEssai {};
+
+// Structure stamps of the reference base and what the opening does with them.
+struct CasStructure {
+    int version, revision;
+    bool refusee;
+};
+
+class StructureReference : public PrincipaleEssai, public ::testing::WithParamInterface<CasStructure> {};
+
+TEST_P(StructureReference, MiseANiveauOuRefus) {
+    const CasStructure cas = GetParam();
+    basemaker::Options o = Echantillon(2);
+    o.versionBase = cas.version;
+    o.revisionBase = cas.revision;
+    BasesTemp bases(o);
+    const QDate autrefois(2020, 1, 1);
+    Changer(bases.cheminReference(), "Générale", "DATE_MAJ_BASE", autrefois);
+    Changer(bases.cheminPersonnel(), "Utilisateur", "DATE_MAJ", autrefois);
+    const QString v = QStringLiteral("%1.%2").arg(cas.version).arg(cas.revision);
+    if (cas.refusee) {
+        script.Message(QStringLiteral("Cette version de programme n'est pas compatible avec la base de référence :\n"
+                                      "\t- Base de référence : version ") +
+                           v +
+                           QStringLiteral("\n\t- Version du programme : version 1.0\n"
+                                          "Veuillez télécharger la dernière version du programme"),
+                       ui::vbOKOnly, QString(), ui::vbOK);
+        EXPECT_THROW(Demarrer_Sur(bases), Fin);
+        EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "VERSION_BASE").toInt(), cas.version);
+        EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "REVISION_BASE").toInt(), cas.revision);
+        return;
+    }
+    const bool ancienne = cas.version != 1 || cas.revision != 0;
+    if (ancienne) {
+        script.Message(QStringLiteral("Cette base est passée de la version v ") + v + QStringLiteral(" à v 1.0 avec :"),
+                       ui::vbInformation, QStringLiteral("Mise à niveau de la base de référence"), ui::vbOK);
+        script.Message(QStringLiteral("Cette base est passée de la version v ") + v + QStringLiteral(" à v 1.0 avec :"),
+                       ui::vbInformation, QStringLiteral("Mise à niveau de la base personnelle"), ui::vbOK);
+    }
+    auto& f = Demarrer_Sur(bases);
+    EXPECT_TRUE(Base_Personnelle_Ouverte);
+    f.mFichierFermer_Click();
+    for (const auto& [chemin, table, date] : {std::tuple{bases.cheminReference(), "Générale", "DATE_MAJ_BASE"},
+                                              std::tuple{bases.cheminPersonnel(), "Utilisateur", "DATE_MAJ"}}) {
+        EXPECT_EQ(Champ(chemin, table, "VERSION_BASE").toInt(), 1) << table;
+        EXPECT_EQ(Champ(chemin, table, "REVISION_BASE").toInt(), 0) << table;
+        EXPECT_EQ(Champ(chemin, table, date).toDate(), ancienne ? QDate::currentDate() : autrefois) << table;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, StructureReference,
+                         ::testing::Values(CasStructure{0, 9, false}, CasStructure{1, 0, false},
+                                           CasStructure{1, 1, true}, CasStructure{2, 0, true}));
+
+TEST_F(Ouverture, BasePersonnelleTouteVersionRestampee) {
+    BasesTemp bases(Echantillon(1));
+    Changer(bases.cheminPersonnel(), "Utilisateur", "VERSION_BASE", 3);
+    script.Message(QStringLiteral("Cette base est passée de la version v 3.0 à v 1.0 avec :"), ui::vbInformation,
+                   QStringLiteral("Mise à niveau de la base personnelle"), ui::vbOK);
+    auto& f = Demarrer_Sur(bases);
+    f.mFichierFermer_Click();
+    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "VERSION_BASE").toInt(), 1);
+}
+
+TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
+    basemaker::Options o = Echantillon(1);
+    o.generaleVide = true;
+    BasesTemp bases(o);
+    script.MessageContenant(QStringLiteral(">\nAttention, ce traitement va être abandonné !"));
+    EXPECT_THROW(Demarrer_Sur(bases), Fin);
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_TRUE(script.Messages().front().startsWith(QStringLiteral("< Erreur n°3021>\n<")));
+}
+
+TEST_F(Ouverture, AvertissementSeulementApresLectureDuSite) {
+    basemaker::Options o = Echantillon(1);
+    o.versionMaj = 1;
+    o.revisionMaj = 2;
+    BasesTemp bases(o);
+    // The site's version not read yet: no warning.
+    auto& f = Demarrer_Sur(bases);
+    f.mFichierFermer_Click();
+
+    Version_Maj_Site = 1;
+    Revision_Maj_Site = 3;
+    script.Message(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
+                                  "- version actuelle : 1.2\n- version nouvelle : 1.3\n"
+                                  "Utilisez le menu : \"Fichier - Télécharger\""),
+                   ui::vbExclamation, QString(), ui::vbOK);
+    f.mFichierNom_Click(0);
+    EXPECT_TRUE(Base_Personnelle_Ouverte);
+
+    // Up to date with the site: silent.
+    Revision_Maj_Site = 2;
+    f.mFichierNom_Click(0);
+    EXPECT_TRUE(Base_Personnelle_Ouverte);
+}
+
+TEST_F(Ouverture, NouvelleBaseDemandeNomPuisInitiales) {
+    basemaker::Options o = Echantillon(1);
+    o.utilisateur.clear();
+    o.initiales.clear();
+    BasesTemp bases(o);
+    script.Saisie(QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?"),
+                  QStringLiteral("Claire Dubois"))
+        .Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"),
+                QStringLiteral("CD"));
+    auto& f = Demarrer_Sur(bases);
+    EXPECT_EQ(Nom_Utilisateur, QStringLiteral("Claire Dubois"));
+    EXPECT_EQ(Initiales_Utilisateur, QStringLiteral("CD"));
+    EXPECT_EQ(Prefixe_Perso, QStringLiteral("CD"));
+    EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), QStringLiteral("Claire Dubois"));
+    f.mFichierFermer_Click();
+    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Claire Dubois"));
+    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "INITIALES").toString(), QStringLiteral("CD"));
+
+    // Known from now on: nothing is asked.
+    f.mFichierNom_Click(0);
+    EXPECT_EQ(Nom_Utilisateur, QStringLiteral("Claire Dubois"));
+}
+
+TEST_F(Ouverture, ReponsesAnnuleesOuTropLongues) {
+    basemaker::Options o = Echantillon(1);
+    o.utilisateur.clear();
+    o.initiales.clear();
+    BasesTemp bases(o);
+    script.SaisieAnnulee(QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?"))
+        .Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"),
+                QStringLiteral("ABCDEFGH"));
+    auto& f = Demarrer_Sur(bases);
+    EXPECT_EQ(Nom_Utilisateur, QString());
+    // Cut to the column's size.
+    EXPECT_EQ(Initiales_Utilisateur, QStringLiteral("ABCDE"));
+    // A user without a name is not taken for an administrator without a name.
+    EXPECT_FALSE(Mode_Administrateur);
+    f.mFichierFermer_Click();
+    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "INITIALES").toString(), QStringLiteral("ABCDE"));
+}
+
+// Who is administrator: ADMINISTRATEUR of Générale against the user, or the initials "KX".
+struct CasAdministrateur {
+    const char* administrateur;
+    const char* utilisateur;
+    const char* initiales;
+    bool administrateurAttendu;
+};
+
+class Administrateur : public PrincipaleEssai, public ::testing::WithParamInterface<CasAdministrateur> {};
+
+TEST_P(Administrateur, Decision) {
+    const CasAdministrateur cas = GetParam();
+    basemaker::Options o = Echantillon(1);
+    o.administrateur = QString::fromUtf8(cas.administrateur);
+    o.utilisateur = QString::fromUtf8(cas.utilisateur);
+    o.initiales = QString::fromUtf8(cas.initiales);
+    BasesTemp bases(o);
+    auto& f = Demarrer_Sur(bases);
+    EXPECT_EQ(Mode_Administrateur, cas.administrateurAttendu);
+    EXPECT_EQ(f.ui.barreEtat->PanelText("Administrateur"),
+              cas.administrateurAttendu ? QStringLiteral("Administrateur") : QStringLiteral("Utilisateur"));
+    EXPECT_EQ(Menu(f, "mOutilsAdmin")->isVisible(), cas.administrateurAttendu);
+    EXPECT_EQ(Menu(f, "mOutilsVisu")->isVisible(), cas.administrateurAttendu);
+    EXPECT_EQ(Menu(f, "mFichierCompacterReference")->isEnabled(), cas.administrateurAttendu);
+    EXPECT_TRUE(Menu(f, "mOutilsOptions")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, Administrateur,
+                         ::testing::Values(CasAdministrateur{"Paul Durand", "Paul Durand", "PD", true},
+                                           CasAdministrateur{"Paul Durand", "Jean Martin", "KX", true},
+                                           CasAdministrateur{"Jean Martin", "Jean Martin", "KX", true},
+                                           CasAdministrateur{"Paul Durand", "paul durand", "PD", false},
+                                           CasAdministrateur{"Paul Durand", "Jean Martin", "kx", false},
+                                           CasAdministrateur{"Paul Durand", "Jean Martin", "JM", false}));
+
+TEST_F(Ouverture, FermetureDateLaReferenceSeulementSiModifiee) {
+    BasesTemp bases(Echantillon(1));
+    Changer(bases.cheminReference(), "Générale", "DATE_MAJ", QDate(2020, 1, 1));
+    const QVariant avant = Champ(bases.cheminReference(), "Générale", "DATE_MAJ");
+    auto& f = Demarrer_Sur(bases);
+    f.mFichierFermer_Click();
+    EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ"), avant);
+
+    f.mFichierNom_Click(0);
+    Base_Reference_Modifiee = true;
+    f.mFichierFermer_Click();
+    EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ").toDate(), QDate::currentDate());
+    EXPECT_EQ(Fichier_Base_Reference, QString());
+    EXPECT_EQ(Fichier_Base_Personnelle, QString());
+    EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), QString());
+    EXPECT_EQ(f.ui.barreEtat->PanelText("DateMaj"), QString());
+    // The caption stays as the opening left it.
+    EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)"));
+}
+
+}  // namespace

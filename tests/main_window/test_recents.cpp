@@ -1,0 +1,251 @@
+// The recent-bases list of the File menu: built at start-up from the settings
+// (stale entries erased), reordered and saved by each closing, reopened from the menu.
+#include <QDir>
+
+#include "principale_essai.h"
+#include "session/mGazettes.h"
+#include "session/textes.h"
+
+using namespace mGazettes;
+
+namespace {
+
+class Recents : public PrincipaleEssai {
+protected:
+    QStringList Legendes(fGazettes& f) {
+        QStringList l;
+        for (int i = 0; i < 3; ++i)
+            l << ui::Legende(Menu(f, "mFichierNom", i));
+        return l;
+    }
+    QStringList Enregistres() {
+        return {Lire("Gazettes", "Fichier1"), Lire("Gazettes", "Fichier2"), Lire("Gazettes", "Fichier3")};
+    }
+    static QString Entree(int n, const QString& chemin) { return QStringLiteral("&%1 %2").arg(n).arg(chemin); }
+};
+
+TEST_F(Recents, EntreesPerimeesEffaceesAuDemarrage) {
+    BasesTemp bases(Echantillon(1));
+    Reglage("Gazettes", "Fichier1", QString());
+    Reglage("Gazettes", "Fichier2", QDir(bases.dossier()).filePath("RZ_Base_Gazettes_Personnels_efface.mdb"));
+    Reglage("Gazettes", "Fichier3", bases.cheminPersonnel());
+
+    auto& f = Demarrer();
+
+    EXPECT_EQ(Enregistres(), (QStringList{QString(), QString(), bases.cheminPersonnel()}));
+    EXPECT_TRUE(Menu(f, "mFichierSep3")->isVisible());
+    EXPECT_TRUE(Menu(f, "mFichierNom", 0)->isVisible());
+    EXPECT_EQ(ui::Legende(Menu(f, "mFichierNom", 0)), Entree(1, bases.cheminPersonnel()));
+    EXPECT_FALSE(Menu(f, "mFichierNom", 1)->isVisible());
+    EXPECT_FALSE(Menu(f, "mFichierNom", 2)->isVisible());
+}
+
+// Closing base C with the list given: the list shown and saved afterwards.
+struct CasFermeture {
+    const char* nom;
+    QStringList avant;  // "C" stands for the open base
+    QStringList apres;
+};
+
+class FermetureListe : public Recents, public ::testing::WithParamInterface<CasFermeture> {};
+
+TEST_P(FermetureListe, BaseFermeeEnTete) {
+    const CasFermeture cas = GetParam();
+    BasesTemp bases(Echantillon(1));
+    const QString c = bases.cheminPersonnel();
+    auto remplacer = [&](QStringList l) {
+        for (QString& s : l) {
+            if (s == "C")
+                s = c;
+            else if (s == "c")
+                s = QDir(bases.dossier()).filePath("RZ_Base_Gazettes_Personnels.MDB");
+        }
+        return l;
+    };
+    const QStringList avant = remplacer(cas.avant);
+    const QStringList apres = remplacer(cas.apres);
+
+    auto& f = Demarrer_Sur(bases);
+    for (int i = 0; i < 3; ++i) {
+        f.Menu_Legende("mFichierNom", avant[i].isEmpty() ? QString() : Entree(i + 1, avant[i]), i);
+        f.Controle_Visible("mFichierNom", !avant[i].isEmpty(), i);
+    }
+    f.mFichierFermer_Click();
+
+    EXPECT_EQ(Enregistres(), apres);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ui::Legende(Menu(f, "mFichierNom", i)), apres[i].isEmpty() ? QString() : Entree(i + 1, apres[i]));
+        EXPECT_EQ(Menu(f, "mFichierNom", i)->isVisible(), !apres[i].isEmpty());
+        EXPECT_FALSE(Menu(f, "mFichierNom", i)->isChecked());
+    }
+    EXPECT_TRUE(Menu(f, "mFichierSep3")->isVisible());
+}
+
+const QString A = QStringLiteral("/a/RZ_Base_Gazettes_Personnels_A.mdb");
+const QString B = QStringLiteral("/b/RZ_Base_Gazettes_Personnels_B.mdb");
+const QString D = QStringLiteral("/d/RZ_Base_Gazettes_Personnels_D.mdb");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FermetureListe,
+    ::testing::Values(CasFermeture{"ABC", {A, B, "C"}, {"C", A, B}},
+                      CasFermeture{"ABD", {A, B, D}, {"C", A, B}},
+                      CasFermeture{"CasseDifferente", {A, "c", B}, {"C", A, B}},
+                      CasFermeture{"HorsPrefixe", {"/x/Autre.mdb", A, QString()}, {"C", QString(), A}},
+                      CasFermeture{"Vide", {QString(), QString(), QString()}, {"C", QString(), QString()}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Recents, FermerSansBaseNeChangeRien) {
+    auto& f = Demarrer();
+    f.Menu_Legende("mFichierNom", Entree(1, A), 0);
+    Fichier_Base_Personnelle.clear();
+    f.mFichierFermer_Click();
+    EXPECT_EQ(ui::Legende(Menu(f, "mFichierNom", 0)), Entree(1, A));
+    EXPECT_EQ(Lire("Gazettes", "Fichier1"), QStringLiteral("<absent>"));
+}
+
+TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
+    BasesTemp premiere(Echantillon(2));
+    basemaker::Options o = Echantillon(3);
+    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb");
+    BasesTemp seconde(o);
+
+    auto& f = Demarrer_Sur(premiere);
+    f.mFichierFermer_Click();
+    EXPECT_EQ(Legendes(f), (QStringList{Entree(1, premiere.cheminPersonnel()), QString(), QString()}));
+
+    // Reopening from the list: the entry of the open base is the one checked.
+    f.mFichierNom_Click(0);
+    ASSERT_TRUE(Base_Personnelle_Ouverte);
+    EXPECT_TRUE(Menu(f, "mFichierNom", 0)->isChecked());
+    EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
+
+    // Opening the second base from the command of the recent list closes the first.
+    f.Menu_Legende("mFichierNom", Entree(2, seconde.cheminPersonnel()), 1);
+    f.Controle_Visible("mFichierNom", true, 1);
+    f.mFichierNom_Click(1);
+    EXPECT_EQ(Fichier_Base_Personnelle, QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb"));
+    EXPECT_EQ(f.ui.lbGazettes->ListCount(), 3);
+    EXPECT_EQ(Legendes(f),
+              (QStringList{Entree(1, premiere.cheminPersonnel()), Entree(2, seconde.cheminPersonnel()), QString()}));
+    EXPECT_FALSE(Menu(f, "mFichierNom", 0)->isChecked());
+    EXPECT_TRUE(Menu(f, "mFichierNom", 1)->isChecked());
+
+    f.mFichierFermer_Click();
+    EXPECT_EQ(Enregistres(), (QStringList{seconde.cheminPersonnel(), premiere.cheminPersonnel(), QString()}));
+    EXPECT_FALSE(Base_Reference_Ouverte);
+    EXPECT_FALSE(Menu(f, "mFichierFermer")->isVisible());
+    EXPECT_FALSE(Visible(f.ui.lbGazettes));
+
+    // The next start reads the list back.
+    ui::Forms::Detruire();
+    ui::Instance_Liberer();
+    auto& g = Demarrer();
+    EXPECT_EQ(Legendes(g),
+              (QStringList{Entree(1, seconde.cheminPersonnel()), Entree(2, premiere.cheminPersonnel()), QString()}));
+}
+
+TEST_F(Recents, OuvrirParLaBoiteDeDialogue) {
+    BasesTemp bases(Echantillon(2));
+    Reglage("Session", "Dossier_General", bases.dossier());
+    auto& f = Demarrer();
+    script.FichierOuvrir(bases.cheminPersonnel());
+    f.mFichierOuvrir_Click();
+
+    ASSERT_TRUE(script.DerniereDemande().has_value());
+    const ui::DemandeFichier& d = *script.DerniereDemande();
+    EXPECT_EQ(d.titre, QStringLiteral("Ouverture d'une base personnelle des gazettes"));
+    EXPECT_EQ(d.filtre, QStringLiteral("RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|"
+                                       "RZ_Base_Gazettes_Personnels*.mdb"));
+    EXPECT_EQ(d.dossierInitial, bases.dossier());
+    EXPECT_EQ(d.nomParDefaut, QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"));
+    EXPECT_TRUE(d.annulerEstErreur);
+    EXPECT_TRUE(Base_Personnelle_Ouverte);
+    EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
+}
+
+TEST_F(Recents, OuvrirAnnuleNeDitRien) {
+    BasesTemp bases(Echantillon(1));
+    Reglage("Session", "Dossier_General", bases.dossier());
+    auto& f = Demarrer_Sur(bases);
+    script.FichierOuvrir(QString());
+    f.mFichierOuvrir_Click();
+    // The session was closed before the dialog.
+    EXPECT_FALSE(Base_Personnelle_Ouverte);
+    EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
+}
+
+// The Open command's prefix test looks at 27 characters.
+class PrefixeOuvrir : public Recents, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(PrefixeOuvrir, VingtSeptCaracteres) {
+    const auto [nom, accepte] = GetParam();
+    basemaker::Options o = Echantillon(1);
+    o.fichierPersonnel = QString::fromUtf8(nom);
+    BasesTemp bases(o);
+    Reglage("Session", "Dossier_General", bases.dossier());
+    auto& f = Demarrer();
+    script.FichierOuvrir(bases.cheminPersonnel());
+    if (!accepte)
+        script.Message(QStringLiteral("Le fichier sélectionné : \"") + o.fichierPersonnel +
+                           QStringLiteral("\" n'est pas un fichier personnel.\nIl doit commencer par "
+                                          "\"RZ_Base_Gazettes_Personnels...\"."),
+                       ui::vbExclamation, QString(), ui::vbOK);
+    f.mFichierOuvrir_Click();
+    EXPECT_EQ(Base_Personnelle_Ouverte, accepte);
+    if (!accepte) {
+        EXPECT_EQ(Dossier_Bases, QString());
+        EXPECT_EQ(Fichier_Base_Personnelle, QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, PrefixeOuvrir,
+                         ::testing::Values(std::make_pair("RZ_Base_Gazettes_Personnels.mdb", true),
+                                           std::make_pair("RZ_Base_Gazettes_Personnels_2.mdb", true),
+                                           std::make_pair("RZ_Base_Gazettes_Perso.mdb", false),
+                                           std::make_pair("RZ_Base_Gazettes_personnels.mdb", false)));
+
+TEST_F(Recents, DossierGeneralAbsentRefuse) {
+    Reglage("Session", "Dossier_General", QStringLiteral("/nulle/part/rayonnage"));
+    auto& f = Demarrer();
+    script.Question(QStringLiteral("Le dossier : \"/nulle/part/rayonnage\" n'existe pas.\nVoulez-vous le créer ?"),
+                    ui::vbNo);
+    f.mFichierOuvrir_Click();
+    EXPECT_FALSE(Base_Personnelle_Ouverte);
+}
+
+TEST_F(Recents, DossierGeneralAbsentCreeDansLesDocuments) {
+    QTemporaryDir maison;
+    const QByteArray ancienne = qgetenv("HOME");
+    qputenv("HOME", maison.path().toLocal8Bit());
+    Reglage("Session", "Dossier_General", QStringLiteral("/nulle/part/rayonnage"));
+    auto& f = Demarrer();
+    script.Question(QStringLiteral("Le dossier : \"/nulle/part/rayonnage\" n'existe pas.\nVoulez-vous le créer ?"),
+                    ui::vbYes)
+        .Message(QStringLiteral("Il vous faut télécharger les deux bases avec le menu :\n\"Fichier  - Télécharger\""),
+                 ui::vbInformation, QString(), ui::vbOK);
+    f.mFichierOuvrir_Click();
+    const QString documents = Dossier_Mes_Documents();
+    qputenv("HOME", ancienne);
+    ASSERT_TRUE(documents.startsWith(maison.path())) << documents.toStdString();
+    EXPECT_TRUE(QDir(documents).exists(QStringLiteral("Ma Rayonnage/Bases")));
+    EXPECT_FALSE(QDir(QStringLiteral("/nulle/part/rayonnage")).exists());
+}
+
+TEST_F(Recents, FichierQuiNEstPasUneBaseParLeMenu) {
+    QTemporaryDir dossier;
+    const QString faux = QDir(dossier.path()).filePath("RZ_Base_Gazettes_Personnels_faux.mdb");
+    QFile fichier(faux);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("rien");
+    fichier.close();
+    auto& f = Demarrer();
+    f.Menu_Legende("mFichierNom", Entree(1, faux), 0);
+    // The reference base is looked for beside it and is missing.
+    script.Message(QStringLiteral("La base : RZ_Base_Gazettes.mdb est introuvable dans le dossier : ") +
+                       QDir::toNativeSeparators(dossier.path()) + QStringLiteral("\nVérifier qu'elle n'a pas été renommée."),
+                   ui::vbExclamation, QString(), ui::vbOK);
+    f.mFichierNom_Click(0);
+    EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
+}
+
+}  // namespace

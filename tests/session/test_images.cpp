@@ -1,0 +1,157 @@
+// Record pictures: fetched from the site, fitted into the frame, and the
+// label's two messages.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+#include "support/site_local.h"
+#include "session/images.h"
+#include "session/mGazettes.h"
+#include "session/version.h"
+#include "ui/form.h"
+#include "ui/image.h"
+
+using namespace mGazettes;
+using rz::test::SiteLocal;
+
+namespace {
+
+QByteArray Jpeg(int largeur, int hauteur, QColor couleur = Qt::darkCyan) {
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(couleur);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "JPG");
+    return octets;
+}
+
+struct Geometrie {
+    int gauche, haut, largeur, hauteur;
+    bool operator==(const Geometrie&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Geometrie& g) {
+    return os << "(" << g.gauche << ", " << g.haut << ", " << g.largeur << " x " << g.hauteur << ")";
+}
+
+Geometrie Twips(const QWidget& c) {
+    return {ui::PixelsVersTwips(c.x()), ui::PixelsVersTwips(c.y()), ui::PixelsVersTwips(c.width()),
+            ui::PixelsVersTwips(c.height())};
+}
+
+class ImageAfficher : public ::testing::Test {
+protected:
+    void SetUp() override {
+        image = new ui::Image(&fenetre);
+        cadre = new ui::Image(&fenetre);
+        erreur = new QLabel(&fenetre);
+        // The frame: 4500 x 4500 twips (300 pixels) at 150, 300.
+        cadre->MoveTwips(150, 300, 4500, 4500);
+        image->MoveTwips(0, 0, 1500, 1500);
+    }
+    void Afficher(const QVariant& nom, const QString& dossier = Dossier_Site_Couvertures) {
+        Image_Afficher(nom, dossier, *image, *cadre, *erreur);
+    }
+
+    SiteLocal site;
+    QWidget fenetre;
+    ui::Image* image = nullptr;
+    ui::Image* cadre = nullptr;
+    QLabel* erreur = nullptr;
+};
+
+struct CasAjustement {
+    const char* nom;
+    int largeur, hauteur;  // of the picture, in pixels
+    Geometrie attendue;    // of the image control, in twips
+};
+
+class Ajustement : public ImageAfficher, public ::testing::WithParamInterface<CasAjustement> {};
+
+TEST_P(Ajustement, ProportionsGardeesEtCentre) {
+    const auto& c = GetParam();
+    site.Poser(QStringLiteral("gazettes/p.jpg"), Jpeg(c.largeur, c.hauteur));
+    Afficher(QStringLiteral("p.jpg"));
+    EXPECT_EQ(Twips(*image), c.attendue);
+    EXPECT_FALSE(image->isHidden());
+    EXPECT_TRUE(cadre->isHidden());
+    EXPECT_TRUE(image->Stretch());
+    EXPECT_EQ(image->PictureWidthPixels(), c.largeur);
+    EXPECT_EQ(erreur->text(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cadre, Ajustement,
+    ::testing::Values(
+        // Wider than the box: full width, centred vertically.
+        CasAjustement{"Large", 600, 400, {150, 300 + 750, 4500, 3000}},
+        // Taller: full height, centred horizontally.
+        CasAjustement{"Haute", 400, 600, {150 + 750, 300, 3000, 4500}},
+        // Same proportion: the "wider" branch, the whole box.
+        CasAjustement{"Carree", 300, 300, {150, 300, 4500, 4500}},
+        CasAjustement{"Petite", 30, 20, {150, 300 + 750, 4500, 3000}}),
+    [](const ::testing::TestParamInfo<CasAjustement>& info) { return std::string(info.param.nom); });
+
+TEST_F(ImageAfficher, NomVideOuNulNeChargeRien) {
+    QFile::remove(Image_Copie_Locale());
+    for (const QVariant& nom : {QVariant(), QVariant(QString())}) {
+        erreur->setText(QStringLiteral("ancien"));
+        Afficher(nom);
+        EXPECT_TRUE(image->isHidden());
+        EXPECT_FALSE(image->HasPicture());
+        EXPECT_EQ(erreur->text(), QString());
+    }
+    // Nothing was fetched.
+    EXPECT_FALSE(QFile::exists(Image_Copie_Locale()));
+}
+
+TEST_F(ImageAfficher, ImageAbsenteDuSite) {
+    Afficher(QStringLiteral("absente.jpg"));
+    EXPECT_EQ(erreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
+    EXPECT_TRUE(image->isHidden());
+    EXPECT_FALSE(image->HasPicture());
+    EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/absente.jpg")), 1);
+}
+
+TEST_F(ImageAfficher, FichierQuiNEstPasUneImage) {
+    site.Poser(QStringLiteral("articles/faux.jpg"), "ceci n'est pas une image");
+    Afficher(QStringLiteral("faux.jpg"), Dossier_Site_Articles);
+    EXPECT_EQ(erreur->text(), QStringLiteral("Fichier image non valide"));
+    // Nothing could be read: the picture is not fitted and stays hidden.
+    EXPECT_TRUE(image->isHidden());
+    EXPECT_FALSE(image->HasPicture());
+}
+
+TEST_F(ImageAfficher, DeuxAppelsDeSuite) {
+    site.Poser(QStringLiteral("gazettes/a.jpg"), Jpeg(600, 400, Qt::red));
+    Afficher(QStringLiteral("absente.jpg"));
+    EXPECT_FALSE(erreur->text().isEmpty());
+    Afficher(QStringLiteral("a.jpg"));
+    EXPECT_EQ(erreur->text(), QString());
+    site.Poser(QStringLiteral("gazettes/b.jpg"), Jpeg(400, 600, Qt::blue));
+    Afficher(QStringLiteral("b.jpg"));
+    EXPECT_EQ(Twips(*image), (Geometrie{900, 300, 3000, 4500}));
+    // The second picture replaced the first in the one local copy.
+    EXPECT_EQ(ui::Charger_Image(Image_Copie_Locale()).size(), QSize(400, 600));
+    EXPECT_TRUE(Image_Copie_Locale().startsWith(Dossier_Temporaire()));
+}
+
+TEST_F(ImageAfficher, NomAvecBlancsEtAccents) {
+    site.Poser(QStringLiteral("articles/Été 1950 #2.jpg"), Jpeg(400, 600));
+    Afficher(QStringLiteral("Été 1950 #2.jpg"), Dossier_Site_Articles);
+    EXPECT_EQ(erreur->text(), QString());
+    EXPECT_FALSE(image->isHidden());
+}
+
+TEST_F(ImageAfficher, CadreSansSurfaceNAjusteRien) {
+    cadre->MoveTwips(150, 300, 0, 0);
+    site.Poser(QStringLiteral("gazettes/p.jpg"), Jpeg(60, 40));
+    Afficher(QStringLiteral("p.jpg"));
+    EXPECT_TRUE(image->isHidden());
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// Lookup combo boxes: fill, select, write back, note tip, number-to-name
+// lookups, and Liste_Gerer around a stand-in editor.
+#include <gtest/gtest.h>
+
+#include "support/bases_temp.h"
+#include "session/listes.h"
+#include "session/mGazettes.h"
+#include "session/textes.h"
+#include "ui/combobox.h"
+
+using namespace mGazettes;
+
+namespace {
+
+class ListesTest : public ::testing::Test {
+protected:
+    static basemaker::Options Echantillon() {
+        basemaker::Options o;
+        o.titres = 3;
+        o.utilisateur = QStringLiteral("Jean Martin");
+        o.initiales = QStringLiteral("JM");
+        return o;
+    }
+    void SetUp() override {
+        Etat_Reinitialiser();
+        m_reference = BasesTemp::ouvrir(m_bases.cheminReference());
+        m_personnelle = BasesTemp::ouvrir(m_bases.cheminPersonnel());
+        Table_Auteurs = m_reference->OpenRecordset(QStringLiteral("Auteurs"));
+        Table_Genres = m_reference->OpenRecordset(QStringLiteral("Genres"));
+        Table_Editeurs = m_reference->OpenRecordset(QStringLiteral("Editeurs"));
+        Table_Formats = m_reference->OpenRecordset(QStringLiteral("Formats"));
+        Table_Numeros = m_reference->OpenRecordset(QStringLiteral("Numéros"));
+        Table_Supports = m_personnelle->OpenRecordset(QStringLiteral("Supports"));
+    }
+    void TearDown() override {
+        Installer_Editeur_Listes(m_editeur);
+        Etat_Reinitialiser();
+        m_reference->Close();
+        m_personnelle->Close();
+    }
+    // Every (name, number) of a lookup table in key order.
+    static std::vector<std::pair<QString, long>> Contenu(dao::Recordset& t, const QString& champ) {
+        std::vector<std::pair<QString, long>> r;
+        t.setIndex(QStringLiteral("NO_") + champ);
+        for (t.MoveFirst(); !t.Eof(); t.MoveNext())
+            r.emplace_back(Sans_Null(t[champ].Value()), t[QStringLiteral("NO_") + champ].Value().toInt());
+        return r;
+    }
+    static std::vector<std::pair<QString, long>> Contenu(const ui::ComboBox& c) {
+        std::vector<std::pair<QString, long>> r;
+        for (int i = 0; i < c.ListCount(); ++i) r.emplace_back(c.List(i), c.ItemData(i));
+        return r;
+    }
+    static void Changer(dao::Recordset& t, const QString& champ, int cle, const QString& nomChamp, const QVariant& v) {
+        t.setIndex(QStringLiteral("NO_") + champ);
+        t.Seek(QStringLiteral("="), {cle});
+        ASSERT_FALSE(t.NoMatch());
+        t.Edit();
+        t[nomChamp] = v;
+        t.Update();
+    }
+
+    BasesTemp m_bases{Echantillon()};
+    std::shared_ptr<dao::Database> m_reference, m_personnelle;
+    // The real editor is not in this library: keep whatever was installed.
+    std::function<void()> m_editeur = Installer_Editeur_Listes(nullptr);
+};
+
+TEST_F(ListesTest, RemplirSuitLIndexCourantEtPoseLInfoBulle) {
+    ui::ComboBox combo;
+    combo.AddItem(QStringLiteral("ancienne entrée"));
+    Table_Genres->setIndex(QStringLiteral("NO_GENRE"));
+    Combo_Remplir(*Table_Genres, combo, QStringLiteral("IGNORÉ"), QStringLiteral("GENRE"), QStringLiteral("NO_GENRE"),
+                  QStringLiteral("Genre de l'article"));
+    const auto attendu = Contenu(*Table_Genres, QStringLiteral("GENRE"));
+    ASSERT_GT(attendu.size(), 2u);
+    EXPECT_EQ(Contenu(combo), attendu);
+    EXPECT_EQ(attendu.front().second, 0);  // the no-choice entry comes first
+    EXPECT_EQ(combo.ToolTipText(), QStringLiteral("Genre de l'article"));
+    EXPECT_EQ(combo.ListIndex(), -1);
+}
+
+TEST_F(ListesTest, SelectionnerParNumero) {
+    ui::ComboBox combo;
+    Combo_Remplir(*Table_Formats, combo, "NO_FORMAT", "FORMAT", "NO_FORMAT", QString());
+    int clics = 0;
+    QObject::connect(&combo, &ui::ComboBox::Click, [&] { ++clics; });
+    Combo_Selectionner(*Table_Formats, combo, "NO_FORMAT", 2);
+    EXPECT_EQ(combo.ItemData(combo.ListIndex()), 2);
+    EXPECT_EQ(clics, 1);  // selecting runs the combo's Click
+    Combo_Selectionner(*Table_Formats, combo, "NO_FORMAT", 999);
+    EXPECT_EQ(combo.ListIndex(), -1);
+
+    // A number held twice: the first entry holding it.
+    combo.AddItem(QStringLiteral("doublon"));
+    combo.setItemData(combo.NewIndex(), 2);
+    Combo_Selectionner(*Table_Formats, combo, "NO_FORMAT", 2);
+    EXPECT_LT(combo.ListIndex(), combo.NewIndex());
+
+    ui::ComboBox vide;
+    Combo_Selectionner(*Table_Formats, vide, "NO_FORMAT", 0);
+    EXPECT_EQ(vide.ListIndex(), -1);
+}
+
+TEST_F(ListesTest, VersChampEcritLeNumeroOuZero) {
+    ui::ComboBox combo;
+    Combo_Remplir(*Table_Editeurs, combo, "NO_EDITEUR", "EDITEUR", "NO_EDITEUR", QString());
+    Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
+    Table_Numeros->Seek(QStringLiteral("="), {1});
+    ASSERT_FALSE(Table_Numeros->NoMatch());
+
+    Combo_Selectionner(*Table_Editeurs, combo, "NO_EDITEUR", 3);
+    Table_Numeros->Edit();
+    Combo_Vers_Champ(*Table_Numeros, combo, QStringLiteral("NO_EDITEUR"));
+    Table_Numeros->Update();
+    Table_Numeros->Seek(QStringLiteral("="), {1});
+    EXPECT_EQ((*Table_Numeros)["NO_EDITEUR"].Value().toInt(), 3);
+
+    combo.setListIndex(-1);
+    Table_Numeros->Edit();
+    Combo_Vers_Champ(*Table_Numeros, combo, QStringLiteral("NO_EDITEUR"));
+    Table_Numeros->Update();
+    Table_Numeros->Seek(QStringLiteral("="), {1});
+    EXPECT_FALSE((*Table_Numeros)["NO_EDITEUR"].IsNull());
+    EXPECT_EQ((*Table_Numeros)["NO_EDITEUR"].Value().toInt(), 0);
+}
+
+TEST_F(ListesTest, NoteEnInfoBulle) {
+    Changer(*Table_Supports, "SUPPORT", 1, "NOTE", QStringLiteral("Fragile"));
+    Changer(*Table_Supports, "SUPPORT", 2, "NOTE", QVariant());
+    ui::ComboBox combo;
+    Combo_Remplir(*Table_Supports, combo, "NO_SUPPORT", "SUPPORT", "NO_SUPPORT", QStringLiteral("avant"));
+    Combo_Note(*Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
+    EXPECT_EQ(combo.ToolTipText(), QString());  // nothing selected
+    Combo_Selectionner(*Table_Supports, combo, "NO_SUPPORT", 1);
+    Combo_Note(*Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
+    EXPECT_EQ(combo.ToolTipText(), QStringLiteral("Fragile"));
+    Combo_Selectionner(*Table_Supports, combo, "NO_SUPPORT", 2);
+    Combo_Note(*Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
+    EXPECT_EQ(combo.ToolTipText(), QString());
+    // An entry whose row is gone.
+    combo.AddItem(QStringLiteral("fantôme"));
+    combo.setItemData(combo.NewIndex(), 500);
+    combo.setListIndex(combo.NewIndex());
+    Combo_Note(*Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
+    EXPECT_EQ(combo.ToolTipText(), QString());
+}
+
+TEST_F(ListesTest, NomsParNumero) {
+    Changer(*Table_Genres, "GENRE", 2, "GENRE", QVariant());
+    struct Cas {
+        QString (*lire)(qint16);
+        std::shared_ptr<dao::Recordset>* table;
+        const char* champ;
+    };
+    const Cas cas[] = {{Auteur_Nom, &Table_Auteurs, "AUTEUR"},
+                       {Support_Nom, &Table_Supports, "SUPPORT"},
+                       {Genre_Nom, &Table_Genres, "GENRE"},
+                       {Editeur_Nom, &Table_Editeurs, "EDITEUR"},
+                       {Format_Nom, &Table_Formats, "FORMAT"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.champ);
+        for (const auto& [nom, no] : Contenu(**c.table, QString::fromUtf8(c.champ)))
+            EXPECT_EQ(c.lire(qint16(no)), nom);
+        EXPECT_EQ(c.lire(30000), QString());  // no row
+    }
+    EXPECT_EQ(Genre_Nom(2), QString());  // Null name
+}
+
+TEST_F(ListesTest, NomSansTableOuverteEstUneErreur) {
+    Table_Auteurs.reset();
+    try {
+        Auteur_Nom(1);
+        FAIL() << "pas d'erreur";
+    } catch (const rz::Erreur& e) {
+        EXPECT_EQ(e.Number(), 91);
+    }
+}
+
+// Liste_Gerer around a stand-in editor that plays the real one's hand-back.
+TEST_F(ListesTest, ListeGererStockeLeContexteEtResynchroniseLaListe) {
+    ui::ComboBox combo;
+    Combo_Remplir(*Table_Genres, combo, "NO_GENRE", "GENRE", "NO_GENRE", QStringLiteral("bulle"));
+    Combo_Selectionner(*Table_Genres, combo, "NO_GENRE", 2);
+    Rubrique_Info = QStringLiteral("inchangée");
+    qint16 vu = -9;
+    Installer_Editeur_Listes([&] {
+        vu = Rubrique_Courante;
+        // The editor adds a row and leaves it current.
+        Table_Genres->AddNew();
+        (*Table_Genres)["NO_GENRE"] = 77;
+        (*Table_Genres)["GENRE"] = QStringLiteral("Ajouté");
+        Table_Genres->Update();
+        Table_Genres->setIndex(QStringLiteral("NO_GENRE"));
+        Rubrique_Courante = 77;
+    });
+    Liste_Gerer(QStringLiteral("Art."), Table_Genres, combo, QStringLiteral("NO_GENRE"),
+                QStringLiteral("Genre de l'article"), QStringLiteral("GENRE"), false);
+    EXPECT_EQ(vu, 2);
+    EXPECT_EQ(Rubrique_Origine, QStringLiteral("Art."));
+    EXPECT_EQ(Rubrique_Table, Table_Genres);
+    EXPECT_EQ(Rubrique_Combo, &combo);
+    EXPECT_EQ(Rubrique_Index, QStringLiteral("NO_GENRE"));
+    EXPECT_EQ(Rubrique_Libelle, QStringLiteral("Genre de l'article"));
+    EXPECT_EQ(Rubrique_Champ, QStringLiteral("GENRE"));
+    EXPECT_EQ(Rubrique_Champ_No, QStringLiteral("NO_GENRE"));
+    EXPECT_FALSE(Rubrique_Modifiable);
+    EXPECT_EQ(Rubrique_Info, QStringLiteral("inchangée"));
+    EXPECT_EQ(Contenu(combo), Contenu(*Table_Genres, QStringLiteral("GENRE")));
+    EXPECT_EQ(combo.Text(), QStringLiteral("Ajouté"));
+    EXPECT_EQ(combo.ToolTipText(), QString());
+
+    // No selection: the editor starts on 0; a new unsaved entry (-1) selects nothing.
+    combo.setListIndex(-1);
+    Installer_Editeur_Listes([&] {
+        vu = Rubrique_Courante;
+        Rubrique_Courante = -1;
+    });
+    Liste_Gerer(QStringLiteral("Art."), Table_Genres, combo, QStringLiteral("NO_GENRE"), QStringLiteral("Genre"),
+                QStringLiteral("GENRE"), true);
+    EXPECT_EQ(vu, 0);
+    EXPECT_EQ(combo.ListIndex(), -1);
+}
+
+TEST_F(ListesTest, ListeGererSansEditeurEstUneErreur) {
+    ui::ComboBox combo;
+    EXPECT_THROW(Liste_Gerer(QStringLiteral("Art."), Table_Genres, combo, QStringLiteral("NO_GENRE"),
+                             QStringLiteral("Genre"), QStringLiteral("GENRE"), true),
+                 rz::Erreur);
+}
+
+}  // namespace
