@@ -26,6 +26,7 @@
 #include "ui/boites.h"
 #include "ui/form.h"
 #include "ui/grille.h"
+#include "ui/instance.h"
 
 namespace {
 
@@ -248,6 +249,7 @@ int main(int argc, char** argv) {
     const QString prefixe = mGazettes::Prefixe_Perso;
     f.mFichierFermer_Click();
     ui::Forms::Detruire();
+    ui::Instance_Liberer();
 
     // ---- Raw SQLite on the same files ---------------------------------------------------
     sqlite3 *ref = nullptr, *perso = nullptr;

@@ -1,4 +1,8 @@
 // The issues grid: the issues of the current title, sorted by their printed number.
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
 #include "main_window/fGazettes.h"
 #include "main_window/fGazettes_grilles.h"
 #include "session/listes.h"
@@ -17,6 +21,8 @@ void fGazettes::Grille_Lignes_Vider(ui::Grille& grille) {
         grille.setTextMatrix(1, c, QString());
     // The blank row names no record.
     grille.setRowData(1, 0);
+    // What is left is shown from the top, whatever was scrolled before.
+    grille.setTopRow(1);
 }
 
 int fGazettes::Grille_Reselectionner(ui::Grille& grille, long cle) {
@@ -58,17 +64,45 @@ void fGazettes::Numeros_Affiche_Liste() {
 
     ui.lInfoNumero->setVisible(true);
 
+    // The rows are put in the grid's generic ascending order of their printed
+    // number (column 1) before they are added: the order that the grid's sort
+    // gives, rows keeping their data, without moving every cell once added.
+    struct Rangee {
+        QString cellules;
+        QString numero;
+        int no;
+    };
+    std::vector<Rangee> rangees;
+    // Publishers and formats repeat from issue to issue: each name is read once a fill.
+    QHash<int, QString> editeurs, formats;
+    auto nom = [](QHash<int, QString>& noms, QString (*lire)(qint16), int no) {
+        auto it = noms.constFind(no);
+        return it != noms.constEnd() ? *it : *noms.insert(no, lire(qint16(no)));
+    };
     while (!numeros.Eof() && numeros["NO_GAZETTE"].Value().toInt() == No_Gazette_Courant) {
-        const QVariant no = numeros["NO_NUMERO"].Value();
-        const QString cellules = Ligne({QStringLiteral("  ") + Numero_Libelle(qint16(no.toInt())),
-                                        Sans_Null(numeros["NUM_NUMERO"].Value()), Numero_Date_Texte(),
-                                        Editeur_Nom(qint16(numeros["NO_EDITEUR"].Value().toInt())),
-                                        Sauf_Zero(numeros["NB_PAGES"].Value()),
-                                        Format_Nom(qint16(numeros["NO_FORMAT"].Value().toInt())),
-                                        Sans_Null(numeros["NOTE"].Value())});
-        grille.AddItem(cellules);
-        grille.setRowData(grille.Rows() - 1, no.toInt());
+        const int no = numeros["NO_NUMERO"].Value().toInt();
+        const QString numero = Sans_Null(numeros["NUM_NUMERO"].Value()).replace(QLatin1Char('\t'), QLatin1Char(' '));
+        rangees.push_back({Ligne({QStringLiteral("  ") + Numero_Libelle(qint16(no)), numero, Numero_Date_Texte(),
+                                  nom(editeurs, Editeur_Nom, numeros["NO_EDITEUR"].Value().toInt()),
+                                  Sauf_Zero(numeros["NB_PAGES"].Value()),
+                                  nom(formats, Format_Nom, numeros["NO_FORMAT"].Value().toInt()),
+                                  Sans_Null(numeros["NOTE"].Value())}),
+                           numero, no});
         numeros.MoveNext();
+    }
+    std::stable_sort(rangees.begin(), rangees.end(), [](const Rangee& a, const Rangee& b) {
+        return ui::Comparer_Generique(a.numero, b.numero) < 0;
+    });
+    // Added at the bottom as AddItem does, the rows made all at once (a long title
+    // would otherwise grow the grid one row at a time).
+    int ligne = grille.Rows();
+    grille.setRows(ligne + int(rangees.size()));
+    for (const Rangee& r : rangees) {
+        const QStringList cellules = r.cellules.split(QLatin1Char('\t'));
+        for (int c = 0; c < cellules.size() && c < grille.Cols(); ++c)
+            if (!cellules[c].isEmpty())
+                grille.setTextMatrix(ligne, c, cellules[c]);
+        grille.setRowData(ligne++, r.no);
     }
 
     Chargement_En_Cours = false;
@@ -85,13 +119,9 @@ void fGazettes::Numeros_Affiche_Liste() {
                                 QStringLiteral(" numéros pour ce titre ") + Entre_Guillemets(code) +
                                 QStringLiteral(" : ") + titre);
 
-    // By printed number: numbers by value, before the other texts.
-    grille.setCol(1);
-    grille.setSort(ui::flexSortGenericAscending);
-
-    const int ligne = Grille_Reselectionner(grille, No_Numero_Courant);
-    if (No_Numero_Courant != 0 && grille.RowData(ligne) == No_Numero_Courant)
-        grille.setTopRow(ligne);
+    const int courante = Grille_Reselectionner(grille, No_Numero_Courant);
+    if (No_Numero_Courant != 0 && grille.RowData(courante) == No_Numero_Courant)
+        grille.setTopRow(courante);
     grille.setCol(0);
     msNumeros_Click();
 

@@ -68,6 +68,7 @@ struct CasTri {
     const char* nom;
     QStringList saisis;
     QStringList attendus;
+    friend void PrintTo(const CasTri& cas, std::ostream* os) { *os << cas.nom; }
 };
 
 class TriNumeros : public GrillesEssai, public ::testing::WithParamInterface<CasTri> {};

@@ -79,6 +79,7 @@ struct CasSansCopie {
     bool avecArticle;
     bool administrateur;
     bool ajouterVisible;
+    friend void PrintTo(const CasSansCopie& cas, std::ostream* os) { *os << cas.nom; }
 };
 
 class TitreSansCopie : public GrillesEssai, public ::testing::WithParamInterface<CasSansCopie> {};

@@ -1,5 +1,7 @@
-// Entry point of every test program: one offscreen QApplication, settings kept
-// in a private temporary folder so that no test touches the user's own.
+// Entry point of every test program: one offscreen QApplication; settings, the
+// home and documents folders and the runtime folder (the single-instance lock)
+// are private temporary folders, so that no test touches the user's own and
+// test programs running side by side never see each other's lock.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,8 +14,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("RZ_TEST_BINARY_DIR"))
         qputenv("RZ_TEST_BINARY_DIR", RZ_TEST_BINARY_DIR);
     QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir reglages;
+    QTemporaryDir reglages, maison, execution;
     qputenv("XDG_CONFIG_HOME", reglages.path().toLocal8Bit());
+    qputenv("HOME", maison.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", execution.path().toLocal8Bit());
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
