@@ -8,6 +8,7 @@ using namespace mGazettes;
 void fAccueil::Construire_Ui() {
     ui.setupUi(this);
     ui::Connecter(ui.bFermer, &QPushButton::clicked, this, [this](bool) { bFermer_Click(); });
+    Sites_Connecter();
 }
 
 void fAccueil::Form_Load() {
@@ -20,6 +21,7 @@ void fAccueil::Form_Load() {
         ui.lCollection->setText(!Fichier_Base_Reference.isEmpty()
                                     ? QStringLiteral("Collection des gazettes et revues\nde ") + Nom_Utilisateur
                                     : QString());
+        Sites_Remplir();
     }
 }
 

@@ -51,6 +51,13 @@ public:
     void Telecharger_Base_Reference();
     void Telecharger_Base_Personnelle();
 
+    // ---- Help menu ----
+    void mAideSite_Click();
+    void mAideDocumentation_Click();
+    void mAideSitesDivers_Click();
+    void mAideVersion_Click();
+    void mAideInfo_Click();
+
     // ---- File menu ----
     void mFichierOuvrir_Click();
     void mFichierFermer_Click();
@@ -106,6 +113,7 @@ public:
 
 private:
     void Parcours_Connecter();
+    void Menus_Aide_Connecter();
     // Header and one blank data row, without row data.
     static void Grille_Lignes_Vider(ui::Grille& grille);
     // Makes the row whose data is cle current (row 1 when none is); returns that row.

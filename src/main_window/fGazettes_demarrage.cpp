@@ -60,6 +60,7 @@ void fGazettes::Construire_Ui() {
     ui::Connecter(ui.mFichierTelechargerPersonnelle, &QAction::triggered, this,
                   [this](bool) { mFichierTelechargerPersonnelle_Click(); });
     Parcours_Connecter();
+    Menus_Aide_Connecter();
 }
 
 void fGazettes::Form_Load() {
