@@ -17,6 +17,7 @@
 
 #include "basemaker/fabrique.h"
 #include "dao/dao.h"
+#include "session/structure.h"
 
 namespace {
 
@@ -74,15 +75,14 @@ int main(int argc, char** argv) {
     QElapsedTimer chrono;
     chrono.start();
     basemaker::Fabriquer(dossier.path(), opts);
-    const QString chemin = dossier.filePath(QStringLiteral("RZ_Base_Gazettes.mdb"));
+    const QString chemin = dossier.filePath(structure::FichierReference);
     std::printf("Catalogue fabriqué en %.1f s\n", double(chrono.elapsed()) / 1000);
 
-    const QString connect = QStringLiteral(";pwd=") + QString::fromLatin1(basemaker::MotDePasse);
     auto& ws = dao::DBEngine::instance().Workspaces(0);
 
     // ---- Our engine --------------------------------------------------------------
     chrono.restart();
-    auto db = ws.OpenDatabase(chemin, true, false, connect);
+    auto db = ws.OpenDatabase(chemin, true, false, structure::Connexion());
     const qint64 ouverture = chrono.nsecsElapsed();
     chrono.restart();
     auto articles = db->OpenRecordset(QStringLiteral("Articles"));

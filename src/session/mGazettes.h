@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dao/dao.h"
+#include "session/structure.h"
 
 namespace ui {
 class ComboBox;
@@ -25,15 +26,17 @@ inline constexpr qint16 Correction_Programme = 1;
 QString Version_Programme_Texte();
 
 // Structure stamps (VERSION_BASE / REVISION_BASE) that this program writes into both bases.
-inline constexpr qint16 Version_Structure = 1;
-inline constexpr qint16 Revision_Structure = 0;
+inline constexpr qint16 Version_Structure = structure::VersionBase;
+inline constexpr qint16 Revision_Structure = structure::RevisionBase;
 
-inline const QString Nom_Base_Reference = QStringLiteral("RZ_Base_Gazettes.mdb");
-inline const QString Nom_Base_Personnelle = QStringLiteral("RZ_Base_Gazettes_Personnels.mdb");
+// The session's names for the base files and password held by the structure.
+inline const QString& Nom_Base_Reference = structure::FichierReference;
+inline const QString& Nom_Base_Personnelle = structure::FichierPersonnel;
 // Every personal base's file name begins with these 19 characters.
-inline const QString Debut_Nom_Base_Personnelle = QStringLiteral("RZ_Base_Gazettes_Pe");
-inline const QString Mot_De_Passe = QStringLiteral("wq5827");
-inline const QString Connexion_Bases = QStringLiteral(";pwd=wq5827");
+inline const QString& Debut_Nom_Base_Personnelle = structure::PrefixePersonnel;
+inline const QString& Mot_De_Passe = structure::MotDePasse;
+// Defined after the password in every file that includes this one, so built from it.
+inline const QString Connexion_Bases = structure::Connexion();
 
 // ---- Bases and tables (valid while the bases are open) ----------------------
 

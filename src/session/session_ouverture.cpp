@@ -46,6 +46,30 @@ QString Version_Programme_Structure() {
     return QString::number(Version_Structure) + QStringLiteral(".") + QString::number(Revision_Structure);
 }
 
+// The structure stamps of a base's first row, as stored (Null when empty).
+struct Tampons {
+    QVariant version, revision;
+    // Both present and equal to this program's.
+    bool A_Jour() const {
+        return !version.isNull() && !revision.isNull() && version.toInt() == Version_Structure &&
+               revision.toInt() == Revision_Structure;
+    }
+    // "1.0"; a Null stamp shows empty.
+    QString Texte() const { return Sans_Null(version) + QStringLiteral(".") + Sans_Null(revision); }
+};
+
+Tampons Tampons_Lire(dao::Recordset& table) {
+    table.MoveFirst();
+    return {table["VERSION_BASE"].Value(), table["REVISION_BASE"].Value()};
+}
+
+// The box that tells which structure a base came from.
+void Mise_A_Niveau_Annoncer(const Tampons& tampons, const QString& titre) {
+    ui::MsgBox(QStringLiteral("Cette base est passée de la version v ") + tampons.Texte() + QStringLiteral(" à v ") +
+                   Version_Programme_Structure() + QStringLiteral(" avec :"),
+               ui::vbInformation, titre);
+}
+
 // An answer stored in a text column is cut to the column's size.
 QString Reponse_Demander(const QString& question, dao::Recordset& table, const QString& champ) {
     QString reponse = ui::InputBox(question);
@@ -226,28 +250,21 @@ bool Bases_Ouvrir() {
 void Base_Reference_Mise_A_Niveau() {
     auto generale = Base_Reference->OpenRecordset(QStringLiteral("Générale"));
     auto& table = *generale;
-    table.MoveFirst();
-    const QVariant version = table["VERSION_BASE"].Value();
-    const QVariant revision = table["REVISION_BASE"].Value();
-    if (version.toInt() == Version_Structure && revision.toInt() == Revision_Structure && !version.isNull() &&
-        !revision.isNull()) {
+    const Tampons tampons = Tampons_Lire(table);
+    if (tampons.A_Jour()) {
         table.Close();
         return;
     }
-    if (Version_Texte(version, revision) > Version_Texte(Version_Structure, Revision_Structure)) {
+    if (Version_Texte(tampons.version, tampons.revision) > Version_Texte(Version_Structure, Revision_Structure)) {
         ui::MsgBox(QStringLiteral("Cette version de programme n'est pas compatible avec la base de référence :") + LF +
-                       QStringLiteral("\t- Base de référence : version ") + Sans_Null(version) + QStringLiteral(".") +
-                       Sans_Null(revision) + LF + QStringLiteral("\t- Version du programme : version ") +
-                       Version_Programme_Structure() + LF +
+                       QStringLiteral("\t- Base de référence : version ") + tampons.Texte() + LF +
+                       QStringLiteral("\t- Version du programme : version ") + Version_Programme_Structure() + LF +
                        QStringLiteral("Veuillez télécharger la dernière version du programme"),
                    ui::vbOKOnly);
         Fin_Programme();
     }
     if (table.RecordCount() > 0) {
-        ui::MsgBox(QStringLiteral("Cette base est passée de la version v ") + Sans_Null(version) + QStringLiteral(".") +
-                       Sans_Null(revision) + QStringLiteral(" à v ") + Version_Programme_Structure() +
-                       QStringLiteral(" avec :"),
-                   ui::vbInformation, QStringLiteral("Mise à niveau de la base de référence"));
+        Mise_A_Niveau_Annoncer(tampons, QStringLiteral("Mise à niveau de la base de référence"));
         Structure_Restamper(table, QStringLiteral("DATE_MAJ_BASE"));
     }
     table.Close();
@@ -256,18 +273,12 @@ void Base_Reference_Mise_A_Niveau() {
 void Base_Personnelle_Mise_A_Niveau() {
     auto utilisateur = Base_Personnelle->OpenRecordset(QStringLiteral("Utilisateur"));
     auto& table = *utilisateur;
-    table.MoveFirst();
-    const QVariant version = table["VERSION_BASE"].Value();
-    const QVariant revision = table["REVISION_BASE"].Value();
-    if (version.toInt() == Version_Structure && revision.toInt() == Revision_Structure && !version.isNull() &&
-        !revision.isNull()) {
+    const Tampons tampons = Tampons_Lire(table);
+    if (tampons.A_Jour()) {
         table.Close();
         return;
     }
-    ui::MsgBox(QStringLiteral("Cette base est passée de la version v ") + Sans_Null(version) + QStringLiteral(".") +
-                   Sans_Null(revision) + QStringLiteral(" à v ") + Version_Programme_Structure() +
-                   QStringLiteral(" avec :"),
-               ui::vbInformation, QStringLiteral("Mise à niveau de la base personnelle"));
+    Mise_A_Niveau_Annoncer(tampons, QStringLiteral("Mise à niveau de la base personnelle"));
     Structure_Restamper(table, QStringLiteral("DATE_MAJ"));
     table.Close();
 }

@@ -12,7 +12,9 @@ namespace structure {
 inline const QString FichierReference = QStringLiteral("RZ_Base_Gazettes.mdb");
 inline const QString FichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels.mdb");
 inline const QString PrefixePersonnel = QStringLiteral("RZ_Base_Gazettes_Pe");  // 19 characters
-inline const QString MotDePasse = QStringLiteral("wq5827");
+// The password as a plain literal, for the tools that build their own connect string.
+inline constexpr char MotDePasseTexte[] = "wq5827";
+inline const QString MotDePasse = QString::fromLatin1(MotDePasseTexte);
 inline QString Connexion() { return QStringLiteral(";pwd=") + MotDePasse; }
 
 // Structure version written by this program (VERSION_BASE / REVISION_BASE).

@@ -3,8 +3,7 @@
 #include <QDate>
 
 #include "editors/editeur_commun.h"
-#include "editors/fRubriques.h"
-#include "support/session_essai.h"
+#include "rubriques_essai.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,29 +17,7 @@ using namespace mGazettes;
 
 namespace {
 
-class RubriquesTest : public SessionEssai {
-protected:
-    fRubriques& Ouvrir(const std::shared_ptr<dao::Recordset>& table, const QString& champ, const QString& origine,
-                       qint16 courante = 0, bool modifiable = true, const QString& libelle = QStringLiteral("Format")) {
-        Rubrique_Origine = origine;
-        Rubrique_Libelle = libelle;
-        Rubrique_Info = QStringLiteral("Liste des essais");
-        Rubrique_Table = table;
-        Rubrique_Index = QStringLiteral("NO_") + champ;
-        Rubrique_Champ = champ;
-        Rubrique_Champ_No = QStringLiteral("NO_") + champ;
-        Rubrique_Modifiable = modifiable;
-        Rubrique_Courante = courante;
-        auto& f = ui::Forms::Instance<fRubriques>();
-        f.Load();
-        return f;
-    }
-    static QStringList Lignes(ui::ListBox& l) {
-        QStringList r;
-        for (int i = 0; i < l.ListCount(); ++i) r << l.List(i);
-        return r;
-    }
-};
+using RubriquesTest = RubriquesEssai;
 
 struct CasLegende {
     const char* libelle;

@@ -2,9 +2,8 @@
 // and what it hands back to its openers (combo-box route and main-window menus).
 #include <QDate>
 
-#include "editors/fRubriques.h"
+#include "rubriques_essai.h"
 #include "main_window/rubriques_menus.h"
-#include "support/session_essai.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,22 +19,8 @@ using namespace mGazettes;
 
 namespace {
 
-class RubriquesMajTest : public SessionEssai {
+class RubriquesMajTest : public RubriquesEssai {
 protected:
-    fRubriques& Ouvrir(const std::shared_ptr<dao::Recordset>& table, const QString& champ,
-                       const QString& origine = QStringLiteral("Num."), qint16 courante = 0) {
-        Rubrique_Origine = origine;
-        Rubrique_Libelle = QStringLiteral("Format");
-        Rubrique_Table = table;
-        Rubrique_Index = QStringLiteral("NO_") + champ;
-        Rubrique_Champ = champ;
-        Rubrique_Champ_No = QStringLiteral("NO_") + champ;
-        Rubrique_Modifiable = true;
-        Rubrique_Courante = courante;
-        auto& f = ui::Forms::Instance<fRubriques>();
-        f.Load();
-        return f;
-    }
     // Adds an entry through the window; returns its number.
     static int Ajouter(fRubriques& f, const QString& nom, const QString& note = QString()) {
         Controle<QPushButton>(f, "bAjouter").click();
@@ -84,7 +69,7 @@ TEST_F(RubriquesMajTest, NouveauNumeroApresLaDerniereCleMemeAvecDesTrous) {
     ASSERT_EQ(b, a + 1);
     // Delete the one before the last: the next number still follows the last key.
     Controle<ui::ListBox>(f, "lbRubriques").setListIndex(Controle<ui::ListBox>(f, "lbRubriques").ListCount() - 2);
-    m_boites.Attendre(QStringLiteral("Voulez-vous supprimer définitivement ce nom : Premier ajout ?"),
+    script.MessageBoutons(QStringLiteral("Voulez-vous supprimer définitivement ce nom : Premier ajout ?"),
                       ui::vbYesNo + ui::vbQuestion, ui::vbYes);
     Controle<QPushButton>(f, "bSupprimer").click();
     EXPECT_FALSE(Existe(*Table_Genres, "NO_GENRE", a));
@@ -118,7 +103,7 @@ TEST_P(NomNouveauTest, DoublonExactSeulementRefuse) {
     Controle<QPushButton>(f, "bAjouter").click();
     Controle<ui::TextBox>(f, "tRubrique").setText(nom);
     Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("n"));  // marks the edit even for an empty name
-    if (!GetParam().accepte) m_boites.Attendre(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
+    if (!GetParam().accepte) script.MessageBoutons(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
     Controle<QPushButton>(f, "bEnregistrer").click();
     if (GetParam().accepte) {
         EXPECT_EQ(Compte(*Table_Supports), n + 1);
@@ -152,7 +137,7 @@ TEST_F(RubriquesMajTest, LongueurDuNomSelonLaColonne) {
     auto& f = Ouvrir(Table_Periodicites, QStringLiteral("PERIODICITE"), QStringLiteral("Gz."), 1);
     const QString trop = QString(taille, QLatin1Char('a')) + QStringLiteral("b");
     Controle<ui::TextBox>(f, "tRubrique").setText(trop);
-    m_boites.Attendre(QStringLiteral("Le nom est trop long\n") + QString(taille, QLatin1Char('a')) + QStringLiteral("..."),
+    script.MessageBoutons(QStringLiteral("Le nom est trop long\n") + QString(taille, QLatin1Char('a')) + QStringLiteral("..."),
                       ui::vbExclamation);
     Controle<QPushButton>(f, "bEnregistrer").click();
     EXPECT_EQ(Controle<ui::TextBox>(f, "tRubrique").Text(), trop);
@@ -167,7 +152,7 @@ TEST_F(RubriquesMajTest, LongueurDuNomSelonLaColonne) {
 
 TEST_F(RubriquesMajTest, EntreeZeroJamaisSupprimee) {
     auto& f = Ouvrir(Table_Imprimeurs, QStringLiteral("IMPRIMEUR"), QStringLiteral("Xyz"), 0);
-    m_boites.Attendre(QStringLiteral("Cette rubrique ne peut pas être supprimée\ncar elle correspond à un non choix."),
+    script.MessageBoutons(QStringLiteral("Cette rubrique ne peut pas être supprimée\ncar elle correspond à un non choix."),
                       ui::vbExclamation);
     Controle<QPushButton>(f, "bSupprimer").click();
     EXPECT_TRUE(Existe(*Table_Imprimeurs, "NO_IMPRIMEUR", 0));
@@ -187,7 +172,7 @@ TEST_F(RubriquesMajTest, EntreeUtiliseeNonSupprimee) {
     auto& g = Ouvrir(Table_Imprimeurs, QStringLiteral("IMPRIMEUR"), QStringLiteral("Num."), qint16(no));
     EXPECT_EQ(Controle<ui::ListBox>(g, "lbLivres").ListCount(), 1);
     EXPECT_EQ(Controle<QLabel>(g, "lnbCitations").text(), QStringLiteral("une citation"));
-    m_boites.Attendre(QStringLiteral("Cette rubrique : \"Imprimerie Test\" est encore présente dans 1 livre(s)"),
+    script.MessageBoutons(QStringLiteral("Cette rubrique : \"Imprimerie Test\" est encore présente dans 1 livre(s)"),
                       ui::vbExclamation);
     Controle<QPushButton>(g, "bSupprimer").click();
     EXPECT_TRUE(Existe(*Table_Imprimeurs, "NO_IMPRIMEUR", no));
@@ -200,13 +185,13 @@ TEST_F(RubriquesMajTest, SuppressionMontreLEntreeSuivante) {
 
     // No keeps it.
     Controle<ui::ListBox>(f, "lbRubriques").setListIndex(Controle<ui::ListBox>(f, "lbRubriques").ListCount() - 2);
-    m_boites.Attendre(QStringLiteral("Voulez-vous supprimer définitivement ce nom : Genre A ?"),
+    script.MessageBoutons(QStringLiteral("Voulez-vous supprimer définitivement ce nom : Genre A ?"),
                       ui::vbYesNo + ui::vbQuestion, ui::vbNo);
     Controle<QPushButton>(f, "bSupprimer").click();
     EXPECT_TRUE(Existe(*Table_Genres, "NO_GENRE", a));
 
     // Yes deletes it and shows the entry after it.
-    m_boites.Attendre(QStringLiteral("Voulez-vous supprimer définitivement ce nom : Genre A ?"),
+    script.MessageBoutons(QStringLiteral("Voulez-vous supprimer définitivement ce nom : Genre A ?"),
                       ui::vbYesNo + ui::vbQuestion, ui::vbYes);
     Controle<QPushButton>(f, "bSupprimer").click();
     EXPECT_FALSE(Existe(*Table_Genres, "NO_GENRE", a));
@@ -214,7 +199,7 @@ TEST_F(RubriquesMajTest, SuppressionMontreLEntreeSuivante) {
     EXPECT_EQ(Controle<ui::TextBox>(f, "tRubrique").Text(), QStringLiteral("Genre B"));
 
     // The last one in number order: the no-choice entry comes next.
-    m_boites.Attendre(QStringLiteral("Voulez-vous supprimer définitivement ce nom : Genre B ?"),
+    script.MessageBoutons(QStringLiteral("Voulez-vous supprimer définitivement ce nom : Genre B ?"),
                       ui::vbYesNo + ui::vbQuestion, ui::vbYes);
     Controle<QPushButton>(f, "bSupprimer").click();
     EXPECT_FALSE(Existe(*Table_Genres, "NO_GENRE", b));
@@ -228,11 +213,11 @@ TEST_F(RubriquesMajTest, FermetureAvecModificationEnCours) {
     Controle<ui::TextBox>(f, "tRubrique").setText(QStringLiteral("Oblong"));
     const QString question = QStringLiteral("Voulez-vous enregistrer les modifications ?");
 
-    m_boites.Attendre(question, ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel);
+    script.MessageBoutons(question, ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel);
     Controle<QPushButton>(f, "bFermer").click();
     EXPECT_TRUE(f.Charge());
 
-    m_boites.Attendre(question, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
+    script.MessageBoutons(question, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
     Controle<QPushButton>(f, "bFermer").click();
     EXPECT_FALSE(f.Charge());
     EXPECT_EQ(Valeur(*Table_Formats, "NO_FORMAT", 2, "FORMAT").toString(), avant);
@@ -244,7 +229,7 @@ TEST_F(RubriquesMajTest, FermetureAvecModificationEnCours) {
     EXPECT_FALSE(Controle<QPushButton>(g, "bEnregistrer").isEnabled());
 
     Controle<ui::TextBox>(g, "tRubrique").setText(QStringLiteral("Oblong"));
-    m_boites.Attendre(question, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
+    script.MessageBoutons(question, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
     Controle<QPushButton>(g, "bFermer").click();
     EXPECT_FALSE(g.Charge());
     EXPECT_EQ(Valeur(*Table_Formats, "NO_FORMAT", 3, "FORMAT").toString(), QStringLiteral("Oblong"));
@@ -256,7 +241,7 @@ TEST_F(RubriquesMajTest, FermetureSurNouvelleEntreeNonEnregistreeRendMoinsUn) {
     auto& f = Ouvrir(Table_Formats, QStringLiteral("FORMAT"), QStringLiteral("Num."), 2);
     Controle<QPushButton>(f, "bAjouter").click();
     Controle<ui::TextBox>(f, "tRubrique").setText(QStringLiteral("Abandonné"));
-    m_boites.Attendre(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion,
+    script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion,
                       ui::vbNo);
     Controle<QPushButton>(f, "bFermer").click();
     EXPECT_EQ(Rubrique_Courante, -1);
@@ -274,7 +259,7 @@ TEST_F(RubriquesMajTest, ListeGererSurLeVraiEditeur) {
     QObject::connect(&combo, &ui::ComboBox::Click, [&] { ++clics; });
     qint16 auDebut = -5;
     int ligneAuDebut = -5;
-    m_boites.modal = [&](QDialog&) {
+    script.Modal(QStringLiteral("fRubriques"), [&](QDialog&) {
         auto& f = ui::Forms::Instance<fRubriques>();
         auDebut = Rubrique_Courante;
         ligneAuDebut = Controle<ui::ListBox>(f, "lbRubriques").ListIndex();
@@ -282,7 +267,7 @@ TEST_F(RubriquesMajTest, ListeGererSurLeVraiEditeur) {
         Controle<ui::TextBox>(f, "tRubrique").setText(QStringLiteral("Chronique zèbre"));
         Controle<QPushButton>(f, "bEnregistrer").click();
         Controle<QPushButton>(f, "bFermer").click();
-    };
+    });
     Liste_Gerer(QStringLiteral("Art."), Table_Genres, combo, QStringLiteral("NO_GENRE"),
                 QStringLiteral("Genre de l'article"), QStringLiteral("GENRE"), true);
     EXPECT_EQ(auDebut, 0);  // nothing selected: the no-choice entry
@@ -294,12 +279,12 @@ TEST_F(RubriquesMajTest, ListeGererSurLeVraiEditeur) {
     EXPECT_GT(clics, 0);
 
     // A new entry left unsaved: the combo selects nothing.
-    m_boites.modal = [&](QDialog&) {
+    script.Modal(QStringLiteral("fRubriques"), [&](QDialog&) {
         auto& f = ui::Forms::Instance<fRubriques>();
         EXPECT_EQ(Controle<ui::TextBox>(f, "tRubrique").Text(), QStringLiteral("Chronique zèbre"));
         Controle<QPushButton>(f, "bAjouter").click();
         Controle<QPushButton>(f, "bFermer").click();
-    };
+    });
     Liste_Gerer(QStringLiteral("Art."), Table_Genres, combo, QStringLiteral("NO_GENRE"),
                 QStringLiteral("Genre de l'article"), QStringLiteral("GENRE"), true);
     EXPECT_EQ(Rubrique_Courante, -1);
@@ -322,12 +307,12 @@ TEST_P(MenuRubriqueTest, ContexteDuMenu) {
     Rubrique_Combo = &appelant;
     Rubrique_Courante = 3;
     QString legende;
-    m_boites.modal = [&](QDialog&) {
+    script.Modal(QStringLiteral("fRubriques"), [&](QDialog&) {
         auto& f = ui::Forms::Instance<fRubriques>();
         legende = Controle<QLabel>(f, "lInfo").text();
         EXPECT_EQ(Controle<ui::ListBox>(f, "lbRubriques").ListIndex(), 0);
         Controle<QPushButton>(f, "bFermer").click();
-    };
+    });
     ASSERT_TRUE(fenetre_principale::Menu_Rubrique_Click(QString::fromUtf8(c.menu)));
     EXPECT_EQ(Rubrique_Champ, QString::fromUtf8(c.champ));
     EXPECT_EQ(Rubrique_Champ_No, QStringLiteral("NO_") + c.champ);
@@ -362,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RubriquesMajTest, MenuAuteursHorsAdministrationEnLectureSeule) {
     Mode_Administrateur = false;
     int ouvertures = 0;
-    m_boites.modal = [&](QDialog&) {
+    const auto pilote = [&](QDialog&) {
         auto& f = ui::Forms::Instance<fRubriques>();
         ++ouvertures;
         EXPECT_EQ(Rubrique_Courante, 0);  // every opening starts on the no-choice entry
@@ -371,6 +356,7 @@ TEST_F(RubriquesMajTest, MenuAuteursHorsAdministrationEnLectureSeule) {
         Controle<QPushButton>(f, "bDernier").click();
         Controle<QPushButton>(f, "bFermer").click();
     };
+    script.Modal(QStringLiteral("fRubriques"), pilote).Modal(QStringLiteral("fRubriques"), pilote);
     ASSERT_TRUE(fenetre_principale::Menu_Rubrique_Click(QStringLiteral("mAffichageArticlesAuteurs")));
     EXPECT_NE(Rubrique_Courante, 0);
     ASSERT_TRUE(fenetre_principale::Menu_Rubrique_Click(QStringLiteral("mAffichageArticlesAuteurs")));

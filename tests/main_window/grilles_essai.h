@@ -4,7 +4,7 @@
 // fresh bases before the window opens them, and readers of what the grids show.
 #include <QStringList>
 
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 #include "ui/grille.h"
 
 // Writes records into a pair of bases that no session holds; closes them when it goes.

@@ -6,7 +6,7 @@
 #include "main_window/fContributeurs.h"
 #include "main_window/fImage.h"
 #include "main_window/fInfo.h"
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 #include "session/mGazettes.h"
 #include "session/textes.h"
 #include "support/site_local.h"

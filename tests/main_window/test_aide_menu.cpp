@@ -5,7 +5,7 @@
 
 #include "main_window/fAccueil.h"
 #include "main_window/fInfo.h"
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 #include "session/mGazettes.h"
 #include "support/site_local.h"
 

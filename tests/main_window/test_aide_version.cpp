@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 #include "session/mGazettes.h"
 #include "support/site_local.h"
 

@@ -26,11 +26,6 @@ protected:
         f.tZone(critere)->setText(texte);
         Controle<QPushButton>(f, "bChercher").click();
     }
-    static QStringList Lignes(const ui::ListBox& l) {
-        QStringList r;
-        for (int i = 0; i < l.ListCount(); ++i) r << l.List(i);
-        return r;
-    }
     // Titles of the catalogue in key order, with their numbers.
     std::vector<std::pair<QString, int>> Titres() {
         std::vector<std::pair<QString, int>> r;
@@ -105,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Textes, CasseTest,
 
 TEST_F(ChercherTest, AucunResultatPuisClicSurLaLigneRendZero) {
     No_Gazette_Courant = 4;
-    m_boites.modal = [&](QDialog&) {
+    script.Modal(QStringLiteral("fChercherGazette"), [&](QDialog&) {
         auto& f = ui::Forms::Instance<fChercherGazette>();
         Chercher(f, 0, QStringLiteral("Introuvable XYZ"));
         EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbListe")),
@@ -113,18 +108,18 @@ TEST_F(ChercherTest, AucunResultatPuisClicSurLaLigneRendZero) {
         EXPECT_FALSE(Controle<QPushButton>(f, "bChoisir").isEnabled());  // left as they were
         Controle<ui::ListBox>(f, "lbListe").setListIndex(0);              // a click chooses and closes
         EXPECT_FALSE(f.Charge());
-    };
+    });
     ui::Forms::Instance<fChercherGazette>().ShowModal();
     EXPECT_EQ(No_Gazette_Courant, 0);
 }
 
 TEST_F(ChercherTest, UnClicSurUnTitreLeChoisit) {
     const auto titres = Titres();
-    m_boites.modal = [&](QDialog&) {
+    script.Modal(QStringLiteral("fChercherGazette"), [&](QDialog&) {
         auto& f = ui::Forms::Instance<fChercherGazette>();
         Chercher(f, 0, QString());
         Controle<ui::ListBox>(f, "lbListe").setListIndex(2);
-    };
+    });
     ui::Forms::Instance<fChercherGazette>().ShowModal();
     EXPECT_EQ(No_Gazette_Courant, titres[2].second);
     EXPECT_FALSE(ui::Forms::Instance<fChercherGazette>().Charge());
@@ -169,7 +164,7 @@ TEST_F(ChercherTest, NumeroInconnuOuTropGrand) {
     auto& f = Ouvrir();
     for (const char* tape : {"Num.30000", "999999", "sans chiffre"}) {
         SCOPED_TRACE(tape);
-        m_boites.Attendre(QStringLiteral("Ce numéro de parution est inconnu"), ui::vbExclamation);
+        script.MessageBoutons(QStringLiteral("Ce numéro de parution est inconnu"), ui::vbExclamation);
         Chercher(f, 1, QString::fromUtf8(tape));
         EXPECT_EQ(Controle<ui::ListBox>(f, "lbListe").ListCount(), 0);
         EXPECT_EQ(No_Numero_Courant, 3);
@@ -212,7 +207,7 @@ TEST_F(ChercherTest, ChoisirSelonLaListe) {
     Chercher(f, 0, QString());
     ASSERT_GT(Controle<ui::ListBox>(f, "lbListe").ListCount(), 1);
     // Several entries, none selected.
-    m_boites.Attendre(QStringLiteral("Aucun titre n'existe avec ce texte"), ui::vbExclamation);
+    script.MessageBoutons(QStringLiteral("Aucun titre n'existe avec ce texte"), ui::vbExclamation);
     Controle<QPushButton>(f, "bChoisir").click();
     EXPECT_TRUE(f.Charge());
     // A change of criterion empties the list but leaves Choisir enabled.
@@ -221,7 +216,7 @@ TEST_F(ChercherTest, ChoisirSelonLaListe) {
     EXPECT_TRUE(Controle<QPushButton>(f, "bChoisir").isEnabled());
     EXPECT_TRUE(f.tZone(2)->isEnabled());
     EXPECT_FALSE(f.tZone(0)->isEnabled());
-    m_boites.Attendre(QStringLiteral("Aucune recherche n'a été faite"), ui::vbExclamation);
+    script.MessageBoutons(QStringLiteral("Aucune recherche n'a été faite"), ui::vbExclamation);
     Controle<QPushButton>(f, "bChoisir").click();
     EXPECT_TRUE(f.Charge());
     // Annuler empties the list and disables both buttons.

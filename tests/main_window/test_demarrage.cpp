@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "main_window/fAccueil.h"
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 #include "session/mGazettes.h"
 
 using namespace mGazettes;

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QMap>
 
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 
 using namespace mGazettes;
 
@@ -20,13 +21,16 @@ QString Programme() {
     return dossier.isEmpty() ? QString() : QDir(dossier).filePath(QStringLiteral("src/app/rayonnage"));
 }
 
-// Waits until the running copy holds its lock (its lock file appears).
+// Waits until the running copy holds its lock: the lock file names its process
+// (a file that exists but is not yet written would be taken for a stale lock).
 bool Verrou_Pris(const QProcess& processus) {
     const QString verrou =
         QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(QStringLiteral("Rayonnage.lock"));
     QDeadlineTimer limite(60000);
     while (!limite.hasExpired()) {
-        if (QFileInfo::exists(verrou))
+        qint64 pid = 0;
+        QString hote, application;
+        if (QLockFile(verrou).getLockInfo(&pid, &hote, &application) && pid == processus.processId())
             return true;
         if (processus.state() == QProcess::NotRunning)
             return false;

@@ -2,7 +2,7 @@
 // user's name and initials for a new personal base, the administrator decision.
 #include <QDate>
 
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 #include "session/mGazettes.h"
 
 using namespace mGazettes;

@@ -2,7 +2,7 @@
 // (stale entries erased), reordered and saved by each closing, reopened from the menu.
 #include <QDir>
 
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 #include "session/mGazettes.h"
 #include "session/textes.h"
 

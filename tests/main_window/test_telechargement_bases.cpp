@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 #include "session/bases_telechargement.h"
 #include "session/mGazettes.h"
 #include "support/site_local.h"

@@ -1,6 +1,6 @@
 // The title list and the title header: fill in number order, the current title
 // selected again by its number after a refill, the empty catalogue.
-#include "principale_essai.h"
+#include "support/principale_essai.h"
 #include "session/mGazettes.h"
 #include "session/textes.h"
 

@@ -11,6 +11,8 @@
 #include "core/erreur.h"
 #include "ui/boites.h"
 #include "ui/combobox.h"
+#include "ui/focus.h"
+#include "ui/grille.h"
 #include "ui/listbox.h"
 #include "ui/textbox.h"
 
@@ -167,6 +169,116 @@ TEST(TextBoxMulti, PositionsComptentCrLf) {
     t.setMaxLength(4);
     t.setText("123456");
     EXPECT_EQ(t.Text(), "1234");
+}
+
+// ---- Keys: what KeyDown and KeyPress receive, the same for every control.
+
+struct CasTouche {
+    Qt::Key touche;
+    Qt::KeyboardModifiers modificateurs;
+    const char* texte;
+    int shift;
+    int ascii;
+};
+
+void PrintTo(const CasTouche& c, std::ostream* os) { *os << QKeySequence(c.touche).toString().toStdString(); }
+
+class Touche : public ::testing::TestWithParam<CasTouche> {};
+
+TEST_P(Touche, ShiftEtCaractere) {
+    const CasTouche c = GetParam();
+    const QKeyEvent e(QEvent::KeyPress, c.touche, c.modificateurs, QString::fromLatin1(c.texte));
+    EXPECT_EQ(ui::Touche_Shift(&e), c.shift);
+    EXPECT_EQ(ui::Touche_Ascii(&e), c.ascii);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, Touche,
+    ::testing::Values(CasTouche{Qt::Key_A, Qt::NoModifier, "a", 0, 'a'},
+                      CasTouche{Qt::Key_A, Qt::ShiftModifier, "A", 1, 'A'},
+                      CasTouche{Qt::Key_Return, Qt::NoModifier, "\r", 0, 13},
+                      CasTouche{Qt::Key_Enter, Qt::KeypadModifier, "", 0, 13},
+                      CasTouche{Qt::Key_Backspace, Qt::NoModifier, "", 0, 8},
+                      CasTouche{Qt::Key_Escape, Qt::NoModifier, "", 0, 27},
+                      CasTouche{Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier, "", 6, 0},
+                      CasTouche{Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, "", 7, 0}));
+
+// A handler that sets the key's code or character to 0 keeps it from the control.
+template <class Controle>
+struct Avaleur {
+    explicit Avaleur(Controle& c) {
+        QObject::connect(&c, &Controle::KeyDown, [this](int& code, int shift) {
+            bas << qMakePair(code, shift);
+            if (avalerBas) code = 0;
+        });
+        QObject::connect(&c, &Controle::KeyPress, [this](int& ascii) {
+            caracteres << ascii;
+            if (avalerCaractere) ascii = 0;
+        });
+    }
+    bool avalerBas = false, avalerCaractere = false;
+    QList<QPair<int, int>> bas;
+    QList<int> caracteres;
+};
+
+TEST(Touches, ListBoxAvaleLaToucheDuGestionnaire) {
+    ui::ListBox l;
+    for (const char* t : {"Alpha", "Beta", "Gamma"}) l.AddItem(QString::fromLatin1(t));
+    l.show();
+    l.setListIndex(0);
+    Avaleur<ui::ListBox> a(l);
+    a.avalerBas = true;
+    QTest::keyClick(&l, Qt::Key_Down);
+    EXPECT_EQ(l.ListIndex(), 0);
+    a.avalerBas = false;
+    QTest::keyClick(&l, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(l.ListIndex(), 1);
+    a.avalerCaractere = true;
+    QTest::keyClick(&l, Qt::Key_G);  // keyboard search, swallowed
+    EXPECT_EQ(l.ListIndex(), 1);
+    a.avalerCaractere = false;
+    QTest::keyClick(&l, Qt::Key_G);
+    EXPECT_EQ(l.ListIndex(), 2);
+    // The Shift key itself comes first, already held.
+    EXPECT_EQ(a.bas, (QList<QPair<int, int>>{
+                         {Qt::Key_Down, 0}, {Qt::Key_Shift, 1}, {Qt::Key_Down, 1}, {Qt::Key_G, 0}, {Qt::Key_G, 0}}));
+    EXPECT_EQ(a.caracteres, (QList<int>{'g', 'g'})) << "no KeyPress for the arrows";
+}
+
+TEST(Touches, ComboBoxAvaleLaToucheDuGestionnaire) {
+    ui::ComboBox c;
+    for (const char* t : {"Alpha", "Beta", "Gamma"}) c.AddItem(QString::fromLatin1(t));
+    c.show();
+    c.setListIndex(0);
+    Avaleur<ui::ComboBox> a(c);
+    a.avalerBas = true;
+    QTest::keyClick(&c, Qt::Key_Down);
+    EXPECT_EQ(c.ListIndex(), 0);
+    a.avalerBas = false;
+    QTest::keyClick(&c, Qt::Key_Down);
+    EXPECT_EQ(c.ListIndex(), 1);
+    QTest::keyClick(&c, Qt::Key_Return);
+    EXPECT_EQ(a.caracteres, QList<int>{13});
+}
+
+TEST(Touches, GrilleDonneEntreeEtEchapEtAvaleLesFleches) {
+    ui::Grille g;
+    g.setCols(2);
+    g.setRows(4);
+    g.resize(300, 200);
+    g.show();
+    g.setRow(1);
+    Avaleur<ui::Grille> a(g);
+    a.avalerBas = true;
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 1);
+    a.avalerBas = false;
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 2);
+    QTest::keyClick(&g, Qt::Key_Return);
+    QTest::keyClick(&g, Qt::Key_Escape);
+    QTest::keyClick(&g, Qt::Key_X);
+    EXPECT_EQ(a.caracteres, (QList<int>{13, 27, 'x'}));
 }
 
 // Focus moves within the window: LostFocus; a message box appearing: none.

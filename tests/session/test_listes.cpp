@@ -2,7 +2,7 @@
 // lookups, and Liste_Gerer around a stand-in editor.
 #include <gtest/gtest.h>
 
-#include "support/bases_temp.h"
+#include "support/session_essai.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
 #include "session/textes.h"
@@ -12,31 +12,11 @@ using namespace mGazettes;
 
 namespace {
 
-class ListesTest : public ::testing::Test {
+class ListesTest : public SessionEssai {
 protected:
-    static basemaker::Options Echantillon() {
-        basemaker::Options o;
-        o.titres = 3;
-        o.utilisateur = QStringLiteral("Jean Martin");
-        o.initiales = QStringLiteral("JM");
-        return o;
-    }
-    void SetUp() override {
-        Etat_Reinitialiser();
-        m_reference = BasesTemp::ouvrir(m_bases.cheminReference());
-        m_personnelle = BasesTemp::ouvrir(m_bases.cheminPersonnel());
-        Table_Auteurs = m_reference->OpenRecordset(QStringLiteral("Auteurs"));
-        Table_Genres = m_reference->OpenRecordset(QStringLiteral("Genres"));
-        Table_Editeurs = m_reference->OpenRecordset(QStringLiteral("Editeurs"));
-        Table_Formats = m_reference->OpenRecordset(QStringLiteral("Formats"));
-        Table_Numeros = m_reference->OpenRecordset(QStringLiteral("Numéros"));
-        Table_Supports = m_personnelle->OpenRecordset(QStringLiteral("Supports"));
-    }
     void TearDown() override {
         Installer_Editeur_Listes(m_editeur);
-        Etat_Reinitialiser();
-        m_reference->Close();
-        m_personnelle->Close();
+        SessionEssai::TearDown();
     }
     // Every (name, number) of a lookup table in key order.
     static std::vector<std::pair<QString, long>> Contenu(dao::Recordset& t, const QString& champ) {
@@ -60,8 +40,6 @@ protected:
         t.Update();
     }
 
-    BasesTemp m_bases{Echantillon()};
-    std::shared_ptr<dao::Database> m_reference, m_personnelle;
     // The real editor is not in this library: keep whatever was installed.
     std::function<void()> m_editeur = Installer_Editeur_Listes(nullptr);
 };

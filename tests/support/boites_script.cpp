@@ -37,6 +37,11 @@ BoitesScript& BoitesScript::Message(const QString& texte, int boutons, const QSt
     return *this;
 }
 
+BoitesScript& BoitesScript::MessageBoutons(const QString& texte, int boutons, int reponse) {
+    m_attendus.push_back({Sorte::Message, texte, boutons, std::nullopt, reponse, {}, true, {}});
+    return *this;
+}
+
 BoitesScript& BoitesScript::Question(const QString& texte, int reponse) {
     m_attendus.push_back({Sorte::Message, texte, -1, std::nullopt, reponse, {}, true, {}});
     return *this;

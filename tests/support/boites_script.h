@@ -32,6 +32,8 @@ public:
     BoitesScript& Message(const QString& texte, int reponse = ui::vbOK);
     // The same, checking buttons/icon flags and title too.
     BoitesScript& Message(const QString& texte, int boutons, const QString& titre, int reponse);
+    // The same, checking buttons/icon flags but not the title.
+    BoitesScript& MessageBoutons(const QString& texte, int boutons, int reponse = ui::vbOK);
     // A Yes/No question (flags must include vbYesNo).
     BoitesScript& Question(const QString& texte, int reponse);
     // A message box whose text contains this fragment (texts with variable parts).

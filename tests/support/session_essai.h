@@ -1,18 +1,18 @@
 #pragma once
-// Fixture of the window tests that need an open session: a generated sample opened as the
-// session opens it (the tables the editor reads), and scripted boxes.
+// Fixtures of the window tests. FenetresEssai: scripted boxes checked after each
+// test, the session state reset around it and the windows destroyed. SessionEssai
+// adds a generated sample opened as the session opens it (the tables the windows
+// read). The main window's own fixture, PrincipaleEssai, builds on FenetresEssai.
 #include <gtest/gtest.h>
 
-#include <QDialog>
-#include <deque>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "bases_temp.h"
+#include "boites_script.h"
 #include "session/mGazettes.h"
-#include "ui/boites.h"
 #include "ui/form.h"
+#include "ui/listbox.h"
 
 // A control of a window by its name; a missing one fails the test.
 template <class T>
@@ -22,66 +22,40 @@ T& Controle(const QWidget& fenetre, const char* nom) {
     return *c;
 }
 
-// Each expected box with its text and the answer; an unexpected one fails the test.
-class BoitesEssai : public ui::ServiceBoites {
-public:
-    struct Boite {
-        QString texte;
-        int boutons;
-        int reponse;
-    };
-    std::deque<Boite> attendues;
-    QStringList montrees;
-    std::function<void(QDialog&)> modal;
+// The lines of a list box, in order.
+inline QStringList Lignes(const ui::ListBox& l) {
+    QStringList r;
+    for (int i = 0; i < l.ListCount(); ++i) r << l.List(i);
+    return r;
+}
 
-    void Attendre(const QString& texte, int boutons, int reponse = ui::vbOK) { attendues.push_back({texte, boutons, reponse}); }
-
-    int MsgBox(const QString& texte, int boutons, const QString&) override {
-        montrees << texte;
-        if (attendues.empty()) {
-            ADD_FAILURE() << "boîte inattendue : " << texte.toStdString();
-            return ui::vbCancel;
-        }
-        const Boite b = attendues.front();
-        attendues.pop_front();
-        EXPECT_EQ(b.texte.toStdString(), texte.toStdString());
-        EXPECT_EQ(b.boutons, boutons) << texte.toStdString();
-        return b.reponse;
-    }
-    bool InputBox(const QString& invite, const QString&, const QString&, QString&) override {
-        ADD_FAILURE() << "saisie inattendue : " << invite.toStdString();
-        return false;
-    }
-    QString FichierOuvrir(const ui::DemandeFichier&) override { ADD_FAILURE(); return {}; }
-    QString FichierEnregistrer(const ui::DemandeFichier&) override { ADD_FAILURE(); return {}; }
-    bool ConfigurerImprimante(QPrinter&) override { ADD_FAILURE(); return false; }
-    bool OuvrirDocument(const QString&) override { ADD_FAILURE(); return false; }
-    bool LancerProgramme(const QString&, const QStringList&) override { ADD_FAILURE(); return false; }
-    QString ProgrammeAssocie(const QString&) override { return {}; }
-    int MontrerModal(QDialog& fenetre) override {
-        if (!modal) {
-            ADD_FAILURE() << "fenêtre modale inattendue";
-            return 0;
-        }
-        auto m = modal;
-        m(fenetre);
-        return 0;
-    }
-};
-
-class SessionEssai : public ::testing::Test {
+class FenetresEssai : public ::testing::Test {
 protected:
-    static basemaker::Options Echantillon() {
+    // The sample the tests start from: `titres` generated titles, user Jean Martin (JM).
+    static basemaker::Options Echantillon(int titres = 6) {
         basemaker::Options o;
-        o.titres = 6;
+        o.titres = titres;
         o.utilisateur = QStringLiteral("Jean Martin");
         o.initiales = QStringLiteral("JM");
         return o;
     }
 
+    void SetUp() override { mGazettes::Etat_Reinitialiser(); }
+
+    void TearDown() override {
+        EXPECT_TRUE(script.ToutConsomme());
+        ui::Forms::Detruire();
+        mGazettes::Etat_Reinitialiser();
+    }
+
+    rz::test::BoitesScript script;
+};
+
+class SessionEssai : public FenetresEssai {
+protected:
     void SetUp() override {
         using namespace mGazettes;
-        Etat_Reinitialiser();
+        FenetresEssai::SetUp();
         m_reference = BasesTemp::ouvrir(m_bases.cheminReference());
         m_personnelle = BasesTemp::ouvrir(m_bases.cheminPersonnel());
         Base_Reference = m_reference;
@@ -102,15 +76,10 @@ protected:
         Table_Etats = m_personnelle->OpenRecordset(QStringLiteral("Etats"));
         Nom_Utilisateur = QStringLiteral("Jean Martin");
         Initiales_Utilisateur = Prefixe_Perso = QStringLiteral("JM");
-        m_avant = ui::Installer_Service(&m_boites);
     }
 
     void TearDown() override {
-        EXPECT_TRUE(m_boites.attendues.empty()) << "boîte attendue non montrée : "
-                                                << m_boites.attendues.front().texte.toStdString();
-        ui::Forms::Detruire();
-        ui::Installer_Service(m_avant);
-        mGazettes::Etat_Reinitialiser();
+        FenetresEssai::TearDown();
         m_reference->Close();
         m_personnelle->Close();
     }
@@ -136,6 +105,4 @@ protected:
 
     BasesTemp m_bases{Echantillon()};
     std::shared_ptr<dao::Database> m_reference, m_personnelle;
-    BoitesEssai m_boites;
-    ui::ServiceBoites* m_avant = nullptr;
 };

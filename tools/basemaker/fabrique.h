@@ -3,13 +3,15 @@
 #include <QDateTime>
 #include <QString>
 
+#include "session/structure.h"
+
 namespace basemaker {
 
 struct Options {
     QString utilisateur;         // UTILISATEUR of the personal base ("" = to be asked at opening)
     QString initiales;           // INITIALES of the personal base
     QString administrateur;      // ADMINISTRATEUR of Générale
-    int versionBase = 1, revisionBase = 0;          // structure stamps of both bases
+    int versionBase = structure::VersionBase, revisionBase = structure::RevisionBase;  // structure stamps of both bases
     int versionMaj = 1, revisionMaj = 0;            // VERSION_MAJ / REVISION_MAJ of the published data
     int titres = 0;              // 0 = empty catalogue; otherwise a generated sample of this many titles
     int numerosParTitre = 8;     // mean issues per title (the sample caps every table at 32767 rows)
@@ -17,7 +19,7 @@ struct Options {
     int numerosTitreUn = 0;      // when > 0, title 1 gets exactly this many issues (benchmarks)
     bool limite16Bits = false;   // fill issues and articles up to 32767 rows
     unsigned graine = 1;         // the sample is deterministic for one seed
-    QString fichierPersonnel = "RZ_Base_Gazettes_Personnels.mdb";
+    QString fichierPersonnel = structure::FichierPersonnel;
     QDateTime fabrication;       // dates and times of Générale and Utilisateur; invalid = now
     bool generaleVide = false;   // leave Générale without its row (a damaged reference base)
 };
@@ -34,7 +36,8 @@ struct Bilan {
 // returns; on failure neither is left behind.
 Bilan Fabriquer(const QString& dossier, const Options& options);
 
-constexpr const char* MotDePasse = "wq5827";
+// The bases' password, for the tools that build their own connect string.
+constexpr const char* MotDePasse = structure::MotDePasseTexte;
 
 // Greatest value of a 16-bit key: the sample never passes it.
 constexpr int Limite16Bits = 32767;

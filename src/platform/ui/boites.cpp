@@ -122,12 +122,8 @@ QString Depart(const DemandeFichier& d) {
     if (QFileInfo(d.nomParDefaut).isAbsolute()) return d.nomParDefaut;
     return dossier + QLatin1Char('/') + d.nomParDefaut;
 }
-}  // namespace
-
-QString ServiceBoitesQt::FichierOuvrir(const DemandeFichier& d) {
-    QFileDialog boite(Parent(), Titre(d.titre), Depart(d));
-    boite.setAcceptMode(QFileDialog::AcceptOpen);
-    boite.setFileMode(d.doitExister ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+// Shows a file dialog with the request's filters; the chosen file, "" when cancelled.
+QString Fichier_Choisir(QFileDialog& boite, const DemandeFichier& d) {
     const QStringList filtres = Filtres_Qt(d.filtre);
     if (!filtres.isEmpty()) {
         boite.setNameFilters(filtres);
@@ -137,18 +133,21 @@ QString ServiceBoitesQt::FichierOuvrir(const DemandeFichier& d) {
     return boite.selectedFiles().first();
 }
 
+}  // namespace
+
+QString ServiceBoitesQt::FichierOuvrir(const DemandeFichier& d) {
+    QFileDialog boite(Parent(), Titre(d.titre), Depart(d));
+    boite.setAcceptMode(QFileDialog::AcceptOpen);
+    boite.setFileMode(d.doitExister ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    return Fichier_Choisir(boite, d);
+}
+
 QString ServiceBoitesQt::FichierEnregistrer(const DemandeFichier& d) {
     QFileDialog boite(Parent(), Titre(d.titre), Depart(d));
     boite.setAcceptMode(QFileDialog::AcceptSave);
     boite.setFileMode(QFileDialog::AnyFile);
     if (!d.confirmerEcrasement) boite.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filtres = Filtres_Qt(d.filtre);
-    if (!filtres.isEmpty()) {
-        boite.setNameFilters(filtres);
-        boite.selectNameFilter(filtres.value(d.indexFiltre - 1, filtres.first()));
-    }
-    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) return QString();
-    return boite.selectedFiles().first();
+    return Fichier_Choisir(boite, d);
 }
 
 bool ServiceBoitesQt::ConfigurerImprimante(QPrinter& imprimante) {

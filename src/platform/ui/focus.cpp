@@ -29,4 +29,22 @@ bool SuiviFocus::Sortie(QWidget& controle, QFocusEvent* e) {
     return true;
 }
 
+int Touche_Shift(const QKeyEvent* e) {
+    const auto m = e->modifiers();
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int Touche_Ascii(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    default: {
+        const QString t = e->text();
+        return t.isEmpty() ? 0 : t[0].unicode();
+    }
+    }
+}
+
 }  // namespace ui

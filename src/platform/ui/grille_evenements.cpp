@@ -162,10 +162,7 @@ void Grille::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void Grille::keyPressEvent(QKeyEvent* e) {
-    int code = e->key();
-    const int shift = (e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (e->modifiers() & Qt::ControlModifier ? 2 : 0) |
-                      (e->modifiers() & Qt::AltModifier ? 4 : 0);
-    emit KeyDown(code, shift);
+    const int code = Touche_Bas(*this, e);
     if (code == 0) return;
     const int haut = m_fixedRows, bas = Rows() - 1, gauche = m_fixedCols, droite = Cols() - 1;
     int r = m_row, c = m_col;
@@ -180,10 +177,7 @@ void Grille::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Home: (e->modifiers() & Qt::ControlModifier) ? void(r = haut) : void(c = gauche); break;
     case Qt::Key_End: (e->modifiers() & Qt::ControlModifier) ? void(r = bas) : void(c = droite); break;
     default: {
-        const QString t = e->text();
-        int ascii = t.isEmpty() ? 0 : t[0].unicode();
-        if (code == Qt::Key_Return || code == Qt::Key_Enter) ascii = 13;
-        if (code == Qt::Key_Escape) ascii = 27;
+        int ascii = Touche_Ascii(e);
         if (ascii != 0) emit KeyPress(ascii);
         if (code == Qt::Key_Tab || code == Qt::Key_Backtab) QTableWidget::keyPressEvent(e);
         return;

@@ -150,19 +150,8 @@ void ListBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e) {
-    int code = e->key();
-    const int shift = (e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (e->modifiers() & Qt::ControlModifier ? 2 : 0) |
-                      (e->modifiers() & Qt::AltModifier ? 4 : 0);
-    emit KeyDown(code, shift);
-    if (code == 0) return;
-    const QString t = e->text();
-    int ascii = t.isEmpty() ? 0 : t[0].unicode();
-    if (code == Qt::Key_Return || code == Qt::Key_Enter) ascii = 13;
-    if (ascii != 0) {
-        emit KeyPress(ascii);
-        if (ascii == 0) return;
-    }
-    QListWidget::keyPressEvent(e);
+    int ascii;
+    if (Touche_Traduire(*this, e, ascii)) QListWidget::keyPressEvent(e);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* e) {

@@ -9,27 +9,12 @@ namespace ui {
 
 namespace {
 
-int Modificateurs(const QKeyEvent* e) {
-    return (e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (e->modifiers() & Qt::ControlModifier ? 2 : 0) |
-           (e->modifiers() & Qt::AltModifier ? 4 : 0);
-}
-
 // KeyDown, then KeyPress for a key that gives a character; false when a handler swallowed it.
 template <class W>
 bool Touches(W* w, QKeyEvent* e) {
-    int code = e->key();
-    emit w->KeyDown(code, Modificateurs(e));
-    if (code == 0) return false;
-    const QString t = e->text();
-    int ascii = t.isEmpty() ? 0 : t[0].unicode();
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ascii = 13;
-    if (e->key() == Qt::Key_Backspace) ascii = 8;
-    if (e->key() == Qt::Key_Escape) ascii = 27;
-    if (ascii == 0) return true;
-    const int avant = ascii;
-    emit w->KeyPress(ascii);
-    if (ascii == 0) return false;
-    if (ascii != avant) {
+    int ascii;
+    if (!Touche_Traduire(*w, e, ascii)) return false;
+    if (ascii != 0 && ascii != Touche_Ascii(e)) {
         // The handler changed the character: type that one instead.
         QKeyEvent autre(e->type(), 0, e->modifiers(), QString(QChar(ascii)));
         w->Saisir(&autre);

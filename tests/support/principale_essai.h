@@ -2,38 +2,29 @@
 // Fixture of the main-window tests: the real fGazettes, fresh bases from the
 // base maker, scripted boxes, settings in the test's temporary folder, and an
 // end of program that throws Fin instead of leaving the process.
-#include <gtest/gtest.h>
-
 #include <QSettings>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "support/bases_temp.h"
-#include "support/boites_script.h"
+#include "session_essai.h"
 #include "main_window/fGazettes.h"
 #include "services/registre.h"
-#include "session/mGazettes.h"
 #include "session/session.h"
-#include "ui/form.h"
 #include "ui/instance.h"
 #include "ui/menus.h"
 
 // What the program's end turns into during the tests.
 struct Fin {};
 
-class PrincipaleEssai : public ::testing::Test {
+class PrincipaleEssai : public FenetresEssai {
 protected:
+    // The common sample, with Paul Durand for administrator.
     static basemaker::Options Echantillon(int titres = 6) {
-        basemaker::Options o;
-        o.titres = titres;
-        o.utilisateur = QStringLiteral("Jean Martin");
-        o.initiales = QStringLiteral("JM");
+        basemaker::Options o = FenetresEssai::Echantillon(titres);
         o.administrateur = QStringLiteral("Paul Durand");
         return o;
     }
 
     void SetUp() override {
-        mGazettes::Etat_Reinitialiser();
+        FenetresEssai::SetUp();
         Reglages_Effacer();
         // No welcome window unless a test asks for it.
         Reglage(QStringLiteral("Affichage"), QStringLiteral("Grille_Accueil"), QStringLiteral("Non"));
@@ -43,13 +34,11 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_TRUE(script.ToutConsomme());
         mGazettes::Bases_Liberer();
-        ui::Forms::Detruire();
+        FenetresEssai::TearDown();
         ui::Instance_Liberer();
         ui::FormPrincipale::Reinitialiser_Fin();
         mGazettes::Installer_Fin(nullptr);
-        mGazettes::Etat_Reinitialiser();
         fGazettes::Commande.clear();
     }
 
@@ -102,6 +91,4 @@ protected:
         rs->Close();
         base->Close();
     }
-
-    rz::test::BoitesScript script;
 };
