@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("RZ_TEST_BINARY_DIR"))
         qputenv("RZ_TEST_BINARY_DIR", RZ_TEST_BINARY_DIR);
+    // No test reaches beyond this machine: until a test serves its own site on
+    // 127.0.0.1, the program's web site is a loopback port where nothing listens.
+    qputenv("RZ_SITE", "http://127.0.0.1:9/");
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir reglages, maison, execution;
     qputenv("XDG_CONFIG_HOME", reglages.path().toLocal8Bit());
