@@ -1,5 +1,6 @@
 // rayonnage [path of a personal base]: loading the main window is the start-up.
 #include <QApplication>
+#include <QFont>
 #include <QStringList>
 
 #include "main_window/fGazettes.h"
@@ -10,6 +11,8 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ui::Installer_Francais(application);
+    // The windows' twip sizes were laid out for a small sans-serif (a 900-twip column holds "  Num.011").
+    application.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     ui::Definir_Titre_Application(rz::registre::Application);
 
     // The command line is the program's arguments joined by single blanks, so that

@@ -5,6 +5,8 @@
 
 #include "editors/fRubriques.h"
 #include "support/session_essai.h"
+#include "ui/listbox.h"
+#include "ui/textbox.h"
 
 class RubriquesEssai : public SessionEssai {
 protected:
@@ -24,5 +26,19 @@ protected:
         auto& f = ui::Forms::Instance<fRubriques>();
         f.Load();
         return f;
+    }
+    static QPushButton& Bouton(const fRubriques& f, const char* nom) { return Controle<QPushButton>(f, nom); }
+    static void Cliquer(const fRubriques& f, const char* nom) { Bouton(f, nom).click(); }
+    static ui::TextBox& Nom(const fRubriques& f) { return Controle<ui::TextBox>(f, "tRubrique"); }
+    static ui::TextBoxMulti& Note(const fRubriques& f) { return Controle<ui::TextBoxMulti>(f, "tNote"); }
+    static ui::ListBox& Liste(const fRubriques& f) { return Controle<ui::ListBox>(f, "lbRubriques"); }
+    static int Compte(dao::Recordset& t) { return int(t.RecordCount()); }
+    // Adds an entry through the window; returns its number.
+    static int Ajouter(const fRubriques& f, const QString& nom, const QString& note = QString()) {
+        Cliquer(f, "bAjouter");
+        Nom(f).setText(nom);
+        Note(f).setText(note);
+        Cliquer(f, "bEnregistrer");
+        return mGazettes::Rubrique_Courante;
     }
 };

@@ -3,6 +3,7 @@
 // that adds titles, issues, articles and personal copies of known content to
 // fresh bases before the window opens them, and readers of what the grids show.
 #include <QStringList>
+#include <memory>
 
 #include "support/principale_essai.h"
 #include "ui/grille.h"
@@ -43,13 +44,13 @@ public:
     };
 
     int Titre(const QString& titre) {
-        const int no = Suivant(QStringLiteral("Gazettes"), QStringLiteral("IDX_GAZETTE_NO"), *m_reference);
+        const int no = Suivant(QStringLiteral("Gazettes"), QStringLiteral("IDX_GAZETTE_NO"), "NO_GAZETTE", *m_reference);
         Ajouter(*m_reference, QStringLiteral("Gazettes"),
                 {{"NO_GAZETTE", no}, {"TITRE_GAZETTE", titre}, {"NO_PERIODICITE", 0}, {"VALIDATION", false}});
         return no;
     }
     int Ajouter_Numero(int gazette, const Numero& n) {
-        const int no = Suivant(QStringLiteral("Numéros"), QStringLiteral("IDX_NUMERO_NO"), *m_reference);
+        const int no = Suivant(QStringLiteral("Numéros"), QStringLiteral("IDX_NUMERO_NO"), "NO_NUMERO", *m_reference);
         Ajouter(*m_reference, QStringLiteral("Numéros"),
                 {{"NO_NUMERO", no}, {"NO_GAZETTE", gazette}, {"NUM_NUMERO", n.num}, {"JOUR", n.jour},
                  {"MOIS", n.mois}, {"AN", n.an}, {"NB_PAGES", n.pages},
@@ -59,7 +60,7 @@ public:
     }
     int Ajouter_Numero(int gazette, const QString& num) { return Ajouter_Numero(gazette, Numero{num}); }
     int Ajouter_Article(int numero, const Article& a) {
-        const int no = Suivant(QStringLiteral("Articles"), QStringLiteral("IDX_NO_ARTICLE"), *m_reference);
+        const int no = Suivant(QStringLiteral("Articles"), QStringLiteral("IDX_NO_ARTICLE"), "NO_ARTICLE", *m_reference);
         Ajouter(*m_reference, QStringLiteral("Articles"),
                 {{"NO_ARTICLE", no}, {"NO_NUMERO", numero}, {"TITRE_ARTICLE", a.titre}, {"NO_AUTEUR", a.auteur},
                  {"NO_GENRE", a.genre}, {"NUM_PAGE", a.page},
@@ -69,7 +70,8 @@ public:
     }
     int Ajouter_Article(int numero, const QString& titre) { return Ajouter_Article(numero, Article{titre}); }
     int Ajouter_Copie(int gazette, const Copie& c) {
-        const int no = Suivant(QStringLiteral("Articles"), QStringLiteral("IDX_ARTICLE_NO"), *m_personnelle);
+        const int no =
+            Suivant(QStringLiteral("Articles"), QStringLiteral("IDX_ARTICLE_NO"), "NO_ARTICLE_PERSO", *m_personnelle);
         Ajouter(*m_personnelle, QStringLiteral("Articles"),
                 {{"NO_ARTICLE_PERSO", no}, {"NO_GAZETTE", gazette}, {"NO_ARTICLE", c.article}, {"DOUBLE", false},
                  {"NOTE", c.note}, {"NO_POSSESSION", 0}, {"NO_STOCKAGE", 0}, {"NO_ETAT", 0},
@@ -88,19 +90,14 @@ public:
     }
 
 private:
-    static int Suivant(const QString& table, const QString& index, dao::Database& base) {
+    // Next key of the table: one past the last in the key index (its field named `cle`).
+    static int Suivant(const QString& table, const QString& index, const char* cle, dao::Database& base) {
         auto rs = base.OpenRecordset(table);
         rs->setIndex(index);
         int no = 1;
         if (rs->RecordCount() > 0) {
             rs->MoveLast();
-            no = (*rs)[index == QStringLiteral("IDX_GAZETTE_NO")     ? "NO_GAZETTE"
-                       : index == QStringLiteral("IDX_NUMERO_NO")    ? "NO_NUMERO"
-                       : index == QStringLiteral("IDX_NO_ARTICLE")   ? "NO_ARTICLE"
-                                                                     : "NO_ARTICLE_PERSO"]
-                     .Value()
-                     .toInt() +
-                 1;
+            no = (*rs)[cle].Value().toInt() + 1;
         }
         rs->Close();
         return no;
@@ -125,6 +122,17 @@ protected:
         if (administrateur) o.utilisateur = o.administrateur;
         return o;
     }
+    // A small sample with the records that `ecrire` adds, the main window started on it.
+    template <class F>
+    fGazettes& Demarrer_Avec(F ecrire, bool administrateur = false) {
+        m_echantillon = std::make_unique<BasesTemp>(Petit(administrateur));
+        {
+            Redaction r(*m_echantillon);
+            ecrire(r);
+        }
+        return Demarrer_Sur(*m_echantillon);
+    }
+    std::unique_ptr<BasesTemp> m_echantillon;
 
     // Clicks the title whose number is no in the title list, as the user does.
     static void Choisir_Titre(fGazettes& f, int no) {

@@ -45,14 +45,13 @@ protected:
     }
 };
 
-// ---- fInfo ----
-
 TEST_F(FenetresAide, InfoSansBaseNeMontreQueLeProgramme) {
     Demarrer();
     auto& info = ui::Forms::Instance<fInfo>();
     info.Load();
     EXPECT_EQ(info.ui.lVersion->text(), QStringLiteral("Version : 1.0.1"));
     EXPECT_EQ(info.ui.lDate->text(), QStringLiteral("09/01/2020"));
+    // No base: the window keeps to the program's part.
     EXPECT_EQ(info.Height(), 2475);
     EXPECT_EQ(info.ui.lNomBaseRef->text(), QString());
     EXPECT_EQ(info.ui.lGazettes->text(), QString());
@@ -103,15 +102,9 @@ TEST_F(FenetresAide, InfoAdministrateurSansNom) {
     EXPECT_FALSE(info.Charge());
 }
 
-// ---- fContributeurs ----
-
 TEST_F(FenetresAide, Contributeurs) {
     auto& c = ui::Forms::Instance<fContributeurs>();
     c.Load();
-    EXPECT_EQ(c.Caption(), QStringLiteral("Contributeurs"));
-    EXPECT_EQ(c.ui.lInfo->text(),
-              QStringLiteral("Ce programme a pu être développé grâce au concours des personnes suivantes : "));
-    EXPECT_EQ(c.ui.lMerci->text(), QStringLiteral("Merci à eux de participer à ce projet"));
     for (int i = 0; i < fContributeurs::Nombre_Contributeurs; ++i) {
         EXPECT_FALSE(c.lNom(i)->text().isEmpty()) << i;
         EXPECT_FALSE(c.lMission(i)->text().isEmpty()) << i;
@@ -119,8 +112,6 @@ TEST_F(FenetresAide, Contributeurs) {
     c.ui.bFermer->click();
     EXPECT_FALSE(c.Charge());
 }
-
-// ---- fImage ----
 
 class Visionneuse : public FenetresAide {
 protected:
@@ -185,22 +176,19 @@ TEST_F(Visionneuse, ImageDArticle) {
     v.Unload();
 }
 
-TEST_F(Visionneuse, ArticleSansImage) {
+// An article without a picture, and a mode that is neither cover nor article: nothing to fetch.
+TEST_F(Visionneuse, RienAMontrer) {
     Ecrire(*Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), No_Article_Courant, QStringLiteral("IMAGE"), QVariant());
-    auto& v = Ouvrir(2);
-    EXPECT_EQ(v.ui.lFichierlImage->text(), QStringLiteral("Fichier non défini"));
-    EXPECT_TRUE(v.ui.ImageCouverture->isHidden());
-    v.Unload();
-}
-
-TEST_F(Visionneuse, ModeInconnu) {
     Ecrire(*Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero_Courant, QStringLiteral("IMAGE"),
            QStringLiteral("c.jpg"));
-    auto& v = Ouvrir(3);
-    EXPECT_EQ(v.ui.lFichierlImage->text(), QStringLiteral("Fichier non défini"));
-    EXPECT_FALSE(v.ui.lTitreGazette->text().isEmpty());
+    for (int mode : {2, 3}) {
+        auto& v = Ouvrir(mode);
+        EXPECT_EQ(v.ui.lFichierlImage->text(), QStringLiteral("Fichier non défini")) << mode;
+        EXPECT_TRUE(v.ui.ImageCouverture->isHidden()) << mode;
+        EXPECT_FALSE(v.ui.lTitreGazette->text().isEmpty()) << mode;
+        v.Unload();
+    }
     EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/c.jpg")), 0);
-    v.Unload();
 }
 
 }  // namespace

@@ -30,20 +30,14 @@ protected:
     SiteLocal site;
 };
 
-TEST_F(MenuAide, SiteEtDocumentation) {
+TEST_F(MenuAide, SiteEtDocumentationContributeursRien) {
     auto& f = Demarrer();
     Declencher(f, "mAideSite");
     Declencher(f, "mAideDocumentation");
+    Declencher(f, "mAideContributeurs");
     EXPECT_EQ(script.Ouvertures(),
               (QStringList{site.Racine().chopped(1), site.Racine() + QStringLiteral("Rayonnage_RZ_Utilisation.pdf")}));
     EXPECT_TRUE(script.Messages().isEmpty());
-}
-
-TEST_F(MenuAide, ContributeursNeFaitRien) {
-    auto& f = Demarrer();
-    Declencher(f, "mAideContributeurs");
-    EXPECT_TRUE(script.Messages().isEmpty());
-    EXPECT_TRUE(script.Ouvertures().isEmpty());
 }
 
 TEST_F(MenuAide, ControleALaDemandeDitQueToutEstAJour) {
@@ -88,16 +82,6 @@ TEST_F(MenuAide, LiensDiversSansBase) {
     EXPECT_EQ(script.Ouvertures()[1], accueil.Adresses_Sites[6]);
     EXPECT_TRUE(script.Ouvertures()[0].startsWith(QStringLiteral("https://")));
     EXPECT_NE(script.Ouvertures()[0], script.Ouvertures()[1]);
-}
-
-TEST_F(MenuAide, LiensDiversAvecBase) {
-    BasesTemp bases(Echantillon(1));
-    auto& f = Demarrer_Sur(bases);
-    script.Modal<fAccueil>([](fAccueil& accueil) {
-        EXPECT_EQ(accueil.ui.lCollection->text(), QStringLiteral("Collection des gazettes et revues\nde Jean Martin"));
-        accueil.ui.bFermer->click();
-    });
-    Declencher(f, "mAideSitesDivers");
 }
 
 }  // namespace

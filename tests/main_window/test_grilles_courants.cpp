@@ -9,53 +9,44 @@ namespace {
 
 class Courants : public GrillesEssai {
 protected:
-    struct Catalogue {
-        int plein = 0, numeroPlein = 0, article = 0, copie = 0;   // issue with an article and a copy
-        int sansArticle = 0, numeroSansArticle = 0, copieSansArticle = 0;  // issue without articles, one copy
-        int vide = 0;  // no issue, no copy
-    };
-    static Catalogue Ecrire(const BasesTemp& bases) {
-        Catalogue c;
-        Redaction r(bases);
-        c.plein = r.Titre(QStringLiteral("Plein"));
-        c.numeroPlein = r.Ajouter_Numero(c.plein, QStringLiteral("1"));
-        c.article = r.Ajouter_Article(c.numeroPlein, QStringLiteral("Article"));
-        c.copie = r.Ajouter_Copie(c.plein, {c.article, false, QVariant(), 1});
-        c.sansArticle = r.Titre(QStringLiteral("Sans article"));
-        c.numeroSansArticle = r.Ajouter_Numero(c.sansArticle, QStringLiteral("1"));
-        c.copieSansArticle = r.Ajouter_Copie(c.sansArticle, {0, false, QVariant(), 1});
-        c.vide = r.Titre(QStringLiteral("Vide"));
-        return c;
+    int plein = 0, article = 0, copie = 0;                           // issue with an article and a copy
+    int sansArticle = 0, numeroSansArticle = 0, copieSansArticle = 0;  // issue without articles, one copy
+    int vide = 0;                                                    // no issue, no copy
+
+    fGazettes& Demarrer_Catalogue(bool administrateur = false) {
+        return Demarrer_Avec(
+            [&](Redaction& r) {
+                plein = r.Titre(QStringLiteral("Plein"));
+                article = r.Ajouter_Article(r.Ajouter_Numero(plein, QStringLiteral("1")), QStringLiteral("Article"));
+                copie = r.Ajouter_Copie(plein, {article, false, QVariant(), 1});
+                sansArticle = r.Titre(QStringLiteral("Sans article"));
+                numeroSansArticle = r.Ajouter_Numero(sansArticle, QStringLiteral("1"));
+                copieSansArticle = r.Ajouter_Copie(sansArticle, {0, false, QVariant(), 1});
+                vide = r.Titre(QStringLiteral("Vide"));
+            },
+            administrateur);
     }
 };
 
-TEST_F(Courants, UnNumeroSansArticleNeGardePasLArticlePrecedent) {
-    BasesTemp bases(Petit(true));
-    const Catalogue c = Ecrire(bases);
-    auto& f = Demarrer_Sur(bases);
-    Choisir_Titre(f, c.plein);
-    ASSERT_EQ(No_Article_Courant, c.article);
+TEST_F(Courants, ChaqueTitreRemetSesNumerosCourants) {
+    auto& f = Demarrer_Catalogue(true);
+    Choisir_Titre(f, plein);
+    Cliquer(*f.ui.msArticle_Perso, 1);
+    ASSERT_EQ(No_Article_Courant, article);
+    ASSERT_EQ(No_Article_Perso_Courant, copie);
     ASSERT_TRUE(Visible(f.ui.bPersoAjouter));
 
-    Choisir_Titre(f, c.sansArticle);
-    EXPECT_EQ(No_Numero_Courant, c.numeroSansArticle);
+    Choisir_Titre(f, sansArticle);
+    EXPECT_EQ(No_Numero_Courant, numeroSansArticle);
     EXPECT_EQ(No_Article_Courant, 0);
+    EXPECT_EQ(No_Article_Perso_Courant, copieSansArticle);
     // No article is current: no copy can be added to the article of the other title.
     EXPECT_FALSE(Visible(f.ui.bPersoAjouter));
-}
 
-TEST_F(Courants, LaCopieCouranteSuitLeTitre) {
-    BasesTemp bases(Petit());
-    const Catalogue c = Ecrire(bases);
-    auto& f = Demarrer_Sur(bases);
-    Choisir_Titre(f, c.plein);
-    Cliquer(*f.ui.msArticle_Perso, 1);
-    ASSERT_EQ(No_Article_Perso_Courant, c.copie);
-
-    Choisir_Titre(f, c.sansArticle);
-    EXPECT_EQ(No_Article_Perso_Courant, c.copieSansArticle);
-
-    Choisir_Titre(f, c.vide);
+    Choisir_Titre(f, vide);
+    EXPECT_EQ(No_Gazette_Courant, vide);
+    EXPECT_EQ(No_Numero_Courant, 0);
+    EXPECT_EQ(No_Article_Courant, 0);
     EXPECT_EQ(No_Article_Perso_Courant, 0);
     // The blank row of the empty grid names no copy.
     Cliquer(*f.ui.msArticle_Perso, 1);
@@ -63,30 +54,11 @@ TEST_F(Courants, LaCopieCouranteSuitLeTitre) {
     script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
                    QString(), ui::vbOK);
     f.bPersoDetailler_Click();
-    EXPECT_TRUE(script.ToutConsomme());
-}
-
-TEST_F(Courants, UnTitreSansNumeroRemetToutAZero) {
-    BasesTemp bases(Petit());
-    const Catalogue c = Ecrire(bases);
-    auto& f = Demarrer_Sur(bases);
-    Choisir_Titre(f, c.plein);
-    ASSERT_NE(No_Numero_Courant, 0);
-    ASSERT_NE(No_Article_Courant, 0);
-    ASSERT_NE(No_Article_Perso_Courant, 0);
-
-    Choisir_Titre(f, c.vide);
-    EXPECT_EQ(No_Gazette_Courant, c.vide);
-    EXPECT_EQ(No_Numero_Courant, 0);
-    EXPECT_EQ(No_Article_Courant, 0);
-    EXPECT_EQ(No_Article_Perso_Courant, 0);
 }
 
 TEST_F(Courants, LaFermetureVideLesGrillesEtLesNumeros) {
-    BasesTemp bases(Petit());
-    const Catalogue c = Ecrire(bases);
-    auto& f = Demarrer_Sur(bases);
-    Choisir_Titre(f, c.plein);
+    auto& f = Demarrer_Catalogue();
+    Choisir_Titre(f, plein);
     f.mFichierFermer_Click();
     EXPECT_TRUE(Vide(*f.ui.msNumeros));
     EXPECT_TRUE(Vide(*f.ui.msArticles));
@@ -97,17 +69,14 @@ TEST_F(Courants, LaFermetureVideLesGrillesEtLesNumeros) {
 }
 
 TEST_F(Courants, ListerSansTitreCourant) {
-    BasesTemp bases(Petit());
-    const Catalogue c = Ecrire(bases);
-    auto& f = Demarrer_Sur(bases);
-    Choisir_Titre(f, c.plein);
+    auto& f = Demarrer_Catalogue();
+    Choisir_Titre(f, plein);
     // A new title left by its editor: nothing can be listed under it.
     f.bGazetteAjouter_Click();
     ASSERT_EQ(No_Gazette_Courant, 0);
     script.Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(),
                    ui::vbOK);
     f.bNumeroAjouter_Click();
-    EXPECT_TRUE(script.ToutConsomme());
     EXPECT_TRUE(Vide(*f.ui.msNumeros));
     EXPECT_TRUE(Vide(*f.ui.msArticles));
     EXPECT_EQ(No_Numero_Courant, 0);

@@ -28,7 +28,7 @@ protected:
         return octets;
     }
     static int Twips(int pixels) { return ui::PixelsVersTwips(pixels); }
-    // The grid's width and its buttons' places in the frame, in twips, against the layout's formulas.
+    // The grid's width and its buttons' places in the frame, in twips, with and without the picture beside them.
     static void Verifier_Place(const QWidget* cadre, const QWidget* grille, const QWidget* detailler,
                                const QWidget* ajouter, const QWidget* visualiser, bool image) {
         const int L = Twips(cadre->width());
@@ -38,15 +38,21 @@ protected:
         EXPECT_NEAR(Twips(ajouter->x()), L - (image ? 2895 : 1335), tolerance);
         EXPECT_NEAR(Twips(visualiser->x()), L - (image ? 5055 : 3495), tolerance);
     }
+    void Verifier_Numeros(fGazettes& f, bool image) {
+        Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter,
+                       f.ui.bNumeroVisualiser, image);
+    }
+    void Verifier_Articles(fGazettes& f, bool image) {
+        Verifier_Place(f.ui.frArticlesListe, f.ui.msArticles, f.ui.bArticleDetailler, f.ui.bArticleAjouter,
+                       f.ui.bArticleVisualiser, image);
+    }
 
     rz::test::SiteLocal site;
 };
 
 TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
-    BasesTemp bases(Petit());
     int titre, avecCouverture, sansCouverture;
-    {
-        Redaction r(bases);
+    auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Illustrée"));
         Redaction::Numero n{QStringLiteral("1")};
         n.image = QStringLiteral("couverture.png");
@@ -56,8 +62,7 @@ TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
         r.Ajouter_Article(avecCouverture, a);
         r.Ajouter_Article(avecCouverture, QStringLiteral("Sans portrait"));
         sansCouverture = r.Ajouter_Numero(titre, QStringLiteral("2"));
-    }
-    auto& f = Demarrer_Sur(bases);
+    });
     f.show();
     f.Move(0, 0, 15000, 12000);
     Choisir_Titre(f, titre);
@@ -66,18 +71,26 @@ TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
     EXPECT_TRUE(Visible(f.ui.imageNumero));
     EXPECT_TRUE(f.ui.imageNumero->HasPicture());
     EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QString());
-    Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter,
-                   f.ui.bNumeroVisualiser, true);
+    Verifier_Numeros(f, true);
     EXPECT_TRUE(Visible(f.ui.imageArticle));
-    Verifier_Place(f.ui.frArticlesListe, f.ui.msArticles, f.ui.bArticleDetailler, f.ui.bArticleAjouter,
-                   f.ui.bArticleVisualiser, true);
+    Verifier_Articles(f, true);
     EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/couverture.png")), 1);
+
+    // Both Visualiser buttons open the viewer, on the cover then on the article's picture.
+    QList<int> modes;
+    auto pilote = [&](QDialog& d) {
+        modes << Mode_Image;
+        d.hide();
+    };
+    script.Modal(QStringLiteral("fImage"), pilote).Modal(QStringLiteral("fImage"), pilote);
+    f.ui.bNumeroVisualiser->click();
+    f.ui.bArticleVisualiser->click();
+    EXPECT_EQ(modes, (QList<int>{1, 2}));
 
     // An article without a picture: the articles grid widens at once.
     Cliquer(*f.ui.msArticles, 2);
     EXPECT_FALSE(Visible(f.ui.imageArticle));
-    Verifier_Place(f.ui.frArticlesListe, f.ui.msArticles, f.ui.bArticleDetailler, f.ui.bArticleAjouter,
-                   f.ui.bArticleVisualiser, false);
+    Verifier_Articles(f, false);
 
     // An issue without a cover: the issues grid widens, and its empty articles grid too.
     const int avant = f.ui.msNumeros->width();
@@ -86,58 +99,23 @@ TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
     EXPECT_FALSE(Visible(f.ui.imageNumero));
     EXPECT_FALSE(Visible(f.ui.imageArticle));
     EXPECT_NEAR(Twips(f.ui.msNumeros->width() - avant), 1660, ui::TwipsParPixel);
-    Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter,
-                   f.ui.bNumeroVisualiser, false);
+    Verifier_Numeros(f, false);
 }
 
 TEST_F(Images, CouvertureAbsenteDuSite) {
-    BasesTemp bases(Petit());
     int titre;
-    {
-        Redaction r(bases);
+    auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Perdue"));
         Redaction::Numero n{QStringLiteral("1")};
         n.image = QStringLiteral("introuvable.png");
         r.Ajouter_Numero(titre, n);
-    }
-    auto& f = Demarrer_Sur(bases);
+    });
     f.show();
     f.Move(0, 0, 15000, 12000);
     Choisir_Titre(f, titre);
     EXPECT_FALSE(Visible(f.ui.imageNumero));
     EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
-    Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter,
-                   f.ui.bNumeroVisualiser, false);
-}
-
-TEST_F(Images, VisualiserOuvreLaVisionneuse) {
-    BasesTemp bases(Petit());
-    int titre, numero;
-    {
-        Redaction r(bases);
-        titre = r.Titre(QStringLiteral("Illustrée"));
-        Redaction::Numero n{QStringLiteral("1")};
-        n.image = QStringLiteral("couverture.png");
-        numero = r.Ajouter_Numero(titre, n);
-        Redaction::Article a{QStringLiteral("Portrait")};
-        a.image = QStringLiteral("portrait.png");
-        r.Ajouter_Article(numero, a);
-    }
-    auto& f = Demarrer_Sur(bases);
-    Choisir_Titre(f, titre);
-    int vues = 0;
-    int modes[2] = {0, 0};
-    auto pilote = [&](QDialog& d) {
-        modes[vues++] = Mode_Image;
-        d.hide();
-    };
-    script.Modal(QStringLiteral("fImage"), pilote).Modal(QStringLiteral("fImage"), pilote);
-    f.ui.bNumeroVisualiser->click();
-    f.ui.bArticleVisualiser->click();
-    EXPECT_TRUE(script.ToutConsomme());
-    EXPECT_EQ(vues, 2);
-    EXPECT_EQ(modes[0], 1);
-    EXPECT_EQ(modes[1], 2);
+    Verifier_Numeros(f, false);
 }
 
 }  // namespace

@@ -10,28 +10,23 @@ namespace {
 class GrillePerso : public GrillesEssai {};
 
 TEST_F(GrillePerso, CopiesDuTitreCourant) {
-    BasesTemp bases(Petit());
-    int titre, article, autre;
+    int titre, article;
     QList<int> cles;
     QString support;
-    {
-        Redaction r(bases);
+    auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("L'Illustration"));
         article = r.Ajouter_Article(r.Ajouter_Numero(titre, QStringLiteral("1")), QStringLiteral("Voyage"));
         cles << r.Ajouter_Copie(titre, {article, false, QStringLiteral("Bon état"), 2});
         cles << r.Ajouter_Copie(titre, {0, true, QVariant(), 1});
         cles << r.Ajouter_Copie(titre, {article, false, QStringLiteral("Double"), 1});
-        autre = r.Titre(QStringLiteral("Autre"));
-        r.Ajouter_Copie(autre, {0, false, QVariant(), 1});
+        r.Ajouter_Copie(r.Titre(QStringLiteral("Autre")), {0, false, QVariant(), 1});
         support = r.Nom(QStringLiteral("Supports"), QStringLiteral("SUPPORT"), 2);
-    }
-    auto& f = Demarrer_Sur(bases);
+    });
     Choisir_Titre(f, titre);
 
     const auto& g = *f.ui.msArticle_Perso;
-    ASSERT_EQ(g.Rows(), 4);
     EXPECT_EQ(Donnees(g), (QList<long>{cles[0], cles[1], cles[2]}));
-    EXPECT_EQ(Ligne(g, 1), (QStringList{QStringLiteral("  JM ") + QStringLiteral("%1").arg(cles[0], 4, 10, QChar('0')),
+    EXPECT_EQ(Ligne(g, 1), (QStringList{QStringLiteral("  JM %1").arg(cles[0], 4, 10, QChar('0')),
                                          Gazette_Libelle(qint16(titre)), Article_Libelle(qint16(article)), support,
                                          "Non", "Bon état"}));
     // A copy tied to no article, archived, without a note.
@@ -45,27 +40,23 @@ TEST_F(GrillePerso, CopiesDuTitreCourant) {
     EXPECT_TRUE(Visible(f.ui.bPersoAjouter));
     EXPECT_FALSE(f.ui.bPersoAjouter->isEnabled());
 
+    // The copy clicked stays current when the copies are listed again.
     Cliquer(*f.ui.msArticle_Perso, 3);
     EXPECT_EQ(No_Article_Perso_Courant, cles[2]);
-    // The copy stays current when the copies are listed again.
     f.ui.bPersoDetailler->click();
     EXPECT_EQ(No_Article_Perso_Courant, cles[2]);
-    EXPECT_EQ(f.ui.msArticle_Perso->Row(), 3);
+    EXPECT_EQ(g.Row(), 3);
 }
 
 TEST_F(GrillePerso, UneSeuleCopie) {
-    BasesTemp bases(Petit());
     int titre, copie;
-    {
-        Redaction r(bases);
+    auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Le Temps"));
         r.Ajouter_Numero(titre, QStringLiteral("1"));
         copie = r.Ajouter_Copie(titre, {0, false, QVariant(), 1});
-    }
-    auto& f = Demarrer_Sur(bases);
+    });
     Choisir_Titre(f, titre);
-    EXPECT_EQ(f.ui.msArticle_Perso->Rows(), 2);
-    EXPECT_EQ(f.ui.msArticle_Perso->RowData(1), copie);
+    EXPECT_EQ(Donnees(*f.ui.msArticle_Perso), QList<long>{copie});
     EXPECT_EQ(f.ui.lInfoPersonnel->text(), QStringLiteral("Un seul article pour ce gazette : \"") +
                                                Gazette_Libelle(qint16(titre)) + QStringLiteral("\""));
     EXPECT_TRUE(Visible(f.ui.bPersoDetailler));
@@ -86,15 +77,14 @@ class TitreSansCopie : public GrillesEssai, public ::testing::WithParamInterface
 
 TEST_P(TitreSansCopie, GrilleVideEtBoutons) {
     const CasSansCopie& cas = GetParam();
-    BasesTemp bases(Petit(cas.administrateur));
     int titre;
-    {
-        Redaction r(bases);
-        titre = r.Titre(QStringLiteral("Sans copie"));
-        const int n = r.Ajouter_Numero(titre, QStringLiteral("1"));
-        if (cas.avecArticle) r.Ajouter_Article(n, QStringLiteral("Un article"));
-    }
-    auto& f = Demarrer_Sur(bases);
+    auto& f = Demarrer_Avec(
+        [&](Redaction& r) {
+            titre = r.Titre(QStringLiteral("Sans copie"));
+            const int n = r.Ajouter_Numero(titre, QStringLiteral("1"));
+            if (cas.avecArticle) r.Ajouter_Article(n, QStringLiteral("Un article"));
+        },
+        cas.administrateur);
     ASSERT_EQ(Mode_Administrateur, cas.administrateur);
     Choisir_Titre(f, titre);
 
@@ -103,11 +93,9 @@ TEST_P(TitreSansCopie, GrilleVideEtBoutons) {
     EXPECT_FALSE(Visible(f.ui.bPersoDetailler));
     EXPECT_EQ(Visible(f.ui.bPersoAjouter), cas.ajouterVisible);
     EXPECT_EQ(No_Article_Perso_Courant, 0);
-
     script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
                    QString(), ui::vbOK);
     f.bPersoDetailler_Click();
-    EXPECT_TRUE(script.ToutConsomme());
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, TitreSansCopie,

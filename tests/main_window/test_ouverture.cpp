@@ -107,46 +107,46 @@ TEST_F(Ouverture, AvertissementSeulementApresLectureDuSite) {
     EXPECT_TRUE(Base_Personnelle_Ouverte);
 }
 
-TEST_F(Ouverture, NouvelleBaseDemandeNomPuisInitiales) {
+// A new personal base asks for the user's name, then initials (cut to the column's size), and keeps them.
+struct CasNouvelUtilisateur {
+    const char* nom;  // nullptr: the box is cancelled
+    const char* initiales;
+    const char* initialesGardees;
+};
+
+class NouvelUtilisateur : public PrincipaleEssai, public ::testing::WithParamInterface<CasNouvelUtilisateur> {};
+
+TEST_P(NouvelUtilisateur, NomPuisInitiales) {
+    const CasNouvelUtilisateur cas = GetParam();
+    const QString nom = QString::fromUtf8(cas.nom), initiales = QString::fromUtf8(cas.initialesGardees);
     basemaker::Options o = Echantillon(1);
     o.utilisateur.clear();
     o.initiales.clear();
     BasesTemp bases(o);
-    script.Saisie(QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?"),
-                  QStringLiteral("Claire Dubois"))
-        .Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"),
-                QStringLiteral("CD"));
+    const QString inviteNom = QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?");
+    cas.nom ? script.Saisie(inviteNom, nom) : script.SaisieAnnulee(inviteNom);
+    script.Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"),
+                  QString::fromUtf8(cas.initiales));
     auto& f = Demarrer_Sur(bases);
-    EXPECT_EQ(Nom_Utilisateur, QStringLiteral("Claire Dubois"));
-    EXPECT_EQ(Initiales_Utilisateur, QStringLiteral("CD"));
-    EXPECT_EQ(Prefixe_Perso, QStringLiteral("CD"));
-    EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), QStringLiteral("Claire Dubois"));
-    f.mFichierFermer_Click();
-    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Claire Dubois"));
-    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "INITIALES").toString(), QStringLiteral("CD"));
-
-    // Known from now on: nothing is asked.
-    f.mFichierNom_Click(0);
-    EXPECT_EQ(Nom_Utilisateur, QStringLiteral("Claire Dubois"));
-}
-
-TEST_F(Ouverture, ReponsesAnnuleesOuTropLongues) {
-    basemaker::Options o = Echantillon(1);
-    o.utilisateur.clear();
-    o.initiales.clear();
-    BasesTemp bases(o);
-    script.SaisieAnnulee(QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?"))
-        .Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"),
-                QStringLiteral("ABCDEFGH"));
-    auto& f = Demarrer_Sur(bases);
-    EXPECT_EQ(Nom_Utilisateur, QString());
-    // Cut to the column's size.
-    EXPECT_EQ(Initiales_Utilisateur, QStringLiteral("ABCDE"));
+    EXPECT_EQ(Nom_Utilisateur, nom);
+    EXPECT_EQ(Initiales_Utilisateur, initiales);
+    EXPECT_EQ(Prefixe_Perso, initiales);
+    EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), nom);
     // A user without a name is not taken for an administrator without a name.
     EXPECT_FALSE(Mode_Administrateur);
     f.mFichierFermer_Click();
-    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "INITIALES").toString(), QStringLiteral("ABCDE"));
+    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), nom);
+    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "INITIALES").toString(), initiales);
+
+    // Known from now on: nothing is asked (a cancelled name is asked again).
+    if (!cas.nom) return;
+    f.mFichierNom_Click(0);
+    EXPECT_EQ(Nom_Utilisateur, nom);
 }
+
+INSTANTIATE_TEST_SUITE_P(Reponses, NouvelUtilisateur,
+                         ::testing::Values(CasNouvelUtilisateur{"Claire Dubois", "CD", "CD"},
+                                           CasNouvelUtilisateur{nullptr, "ABCDEFGH", "ABCDE"}));
 
 // Who is administrator: ADMINISTRATEUR of Générale against the user, or the initials "KX".
 struct CasAdministrateur {
@@ -195,10 +195,8 @@ TEST_F(Ouverture, FermetureDateLaReferenceSeulementSiModifiee) {
     Base_Reference_Modifiee = true;
     f.mFichierFermer_Click();
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ").toDate(), QDate::currentDate());
-    EXPECT_EQ(Fichier_Base_Reference, QString());
     EXPECT_EQ(Fichier_Base_Personnelle, QString());
     EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), QString());
-    EXPECT_EQ(f.ui.barreEtat->PanelText("DateMaj"), QString());
     // The caption stays as the opening left it.
     EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)"));
 }

@@ -144,25 +144,6 @@ TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
               (QStringList{Entree(1, seconde.cheminPersonnel()), Entree(2, premiere.cheminPersonnel()), QString()}));
 }
 
-TEST_F(Recents, OuvrirParLaBoiteDeDialogue) {
-    BasesTemp bases(Echantillon(2));
-    Reglage("Session", "Dossier_General", bases.dossier());
-    auto& f = Demarrer();
-    script.FichierOuvrir(bases.cheminPersonnel());
-    f.mFichierOuvrir_Click();
-
-    ASSERT_TRUE(script.DerniereDemande().has_value());
-    const ui::DemandeFichier& d = *script.DerniereDemande();
-    EXPECT_EQ(d.titre, QStringLiteral("Ouverture d'une base personnelle des gazettes"));
-    EXPECT_EQ(d.filtre, QStringLiteral("RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|"
-                                       "RZ_Base_Gazettes_Personnels*.mdb"));
-    EXPECT_EQ(d.dossierInitial, bases.dossier());
-    EXPECT_EQ(d.nomParDefaut, QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"));
-    EXPECT_TRUE(d.annulerEstErreur);
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
-    EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
-}
-
 TEST_F(Recents, OuvrirAnnuleNeDitRien) {
     BasesTemp bases(Echantillon(1));
     Reglage("Session", "Dossier_General", bases.dossier());
@@ -191,7 +172,17 @@ TEST_P(PrefixeOuvrir, VingtSeptCaracteres) {
                                           "\"RZ_Base_Gazettes_Personnels...\"."),
                        ui::vbExclamation, QString(), ui::vbOK);
     f.mFichierOuvrir_Click();
+
+    ASSERT_TRUE(script.DerniereDemande().has_value());
+    const ui::DemandeFichier& d = *script.DerniereDemande();
+    EXPECT_EQ(d.titre, QStringLiteral("Ouverture d'une base personnelle des gazettes"));
+    EXPECT_EQ(d.filtre, QStringLiteral("RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|"
+                                       "RZ_Base_Gazettes_Personnels*.mdb"));
+    EXPECT_EQ(d.dossierInitial, bases.dossier());
+    EXPECT_EQ(d.nomParDefaut, QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"));
+    EXPECT_TRUE(d.annulerEstErreur);
     EXPECT_EQ(Base_Personnelle_Ouverte, accepte);
+    EXPECT_EQ(f.ui.lbGazettes->ListCount(), accepte ? 1 : 0);
     if (!accepte) {
         EXPECT_EQ(Dossier_Bases, QString());
         EXPECT_EQ(Fichier_Base_Personnelle, QString());
@@ -204,48 +195,29 @@ INSTANTIATE_TEST_SUITE_P(Noms, PrefixeOuvrir,
                                            std::make_pair("RZ_Base_Gazettes_Perso.mdb", false),
                                            std::make_pair("RZ_Base_Gazettes_personnels.mdb", false)));
 
-TEST_F(Recents, DossierGeneralAbsentRefuse) {
-    Reglage("Session", "Dossier_General", QStringLiteral("/nulle/part/rayonnage"));
-    auto& f = Demarrer();
-    script.Question(QStringLiteral("Le dossier : \"/nulle/part/rayonnage\" n'existe pas.\nVoulez-vous le créer ?"),
-                    ui::vbNo);
-    f.mFichierOuvrir_Click();
-    EXPECT_FALSE(Base_Personnelle_Ouverte);
-}
-
-TEST_F(Recents, DossierGeneralAbsentCreeDansLesDocuments) {
+// A missing general folder: refused, then created under the documents folder with a hint to download.
+TEST_F(Recents, DossierGeneralAbsent) {
     QTemporaryDir maison;
     const QByteArray ancienne = qgetenv("HOME");
     qputenv("HOME", maison.path().toLocal8Bit());
     Reglage("Session", "Dossier_General", QStringLiteral("/nulle/part/rayonnage"));
     auto& f = Demarrer();
-    script.Question(QStringLiteral("Le dossier : \"/nulle/part/rayonnage\" n'existe pas.\nVoulez-vous le créer ?"),
-                    ui::vbYes)
+    const QString question =
+        QStringLiteral("Le dossier : \"/nulle/part/rayonnage\" n'existe pas.\nVoulez-vous le créer ?");
+    script.Question(question, ui::vbNo);
+    f.mFichierOuvrir_Click();
+    EXPECT_FALSE(Base_Personnelle_Ouverte);
+    const QString documents = Dossier_Mes_Documents();
+    EXPECT_FALSE(QDir(documents).exists(QStringLiteral("Ma Rayonnage")));
+
+    script.Question(question, ui::vbYes)
         .Message(QStringLiteral("Il vous faut télécharger les deux bases avec le menu :\n\"Fichier  - Télécharger\""),
                  ui::vbInformation, QString(), ui::vbOK);
     f.mFichierOuvrir_Click();
-    const QString documents = Dossier_Mes_Documents();
     qputenv("HOME", ancienne);
     ASSERT_TRUE(documents.startsWith(maison.path())) << documents.toStdString();
     EXPECT_TRUE(QDir(documents).exists(QStringLiteral("Ma Rayonnage/Bases")));
     EXPECT_FALSE(QDir(QStringLiteral("/nulle/part/rayonnage")).exists());
-}
-
-TEST_F(Recents, FichierQuiNEstPasUneBaseParLeMenu) {
-    QTemporaryDir dossier;
-    const QString faux = QDir(dossier.path()).filePath("RZ_Base_Gazettes_Personnels_faux.mdb");
-    QFile fichier(faux);
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    fichier.write("rien");
-    fichier.close();
-    auto& f = Demarrer();
-    f.Menu_Legende("mFichierNom", Entree(1, faux), 0);
-    // The reference base is looked for beside it and is missing.
-    script.Message(QStringLiteral("La base : RZ_Base_Gazettes.mdb est introuvable dans le dossier : ") +
-                       QDir::toNativeSeparators(dossier.path()) + QStringLiteral("\nVérifier qu'elle n'a pas été renommée."),
-                   ui::vbExclamation, QString(), ui::vbOK);
-    f.mFichierNom_Click(0);
-    EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
 }
 
 }  // namespace

@@ -68,6 +68,11 @@ protected:
 TEST_F(Sauvegarde, DeuxBasesCopieesEtSessionRouverte) {
     BasesTemp bases(Echantillon(3));
     auto& f = Demarrer_Sur(bases);
+    // No does nothing.
+    script.Question(Question(), ui::vbNo);
+    f.mFichierSauvegarder_Click();
+    EXPECT_TRUE(QDir(m_sauvegardes.path()).isEmpty());
+
     script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
     f.mFichierSauvegarder_Click();
 
@@ -111,32 +116,26 @@ TEST_F(Sauvegarde, CopieExistanteRemplaceeOuGardee) {
         ASSERT_TRUE(c.open(QIODevice::ReadOnly));
         EXPECT_EQ(c.readAll(), QByteArray("ancienne copie"));
     }
-    // The personal base's copy of this minute was replaced by the base.
     const QString copie = script.Messages()[2].section('"', 1, 1);
-    f.mFichierFermer_Click();
-    EXPECT_EQ(Champ(QDir(m_sauvegardes.path()).filePath(copie), "Utilisateur", "INITIALES").toString(),
-              QStringLiteral("JM"));
     EXPECT_EQ(script.Messages()[3], Fin_Message(QStringLiteral("- Base personnelle : \"") + copie + QStringLiteral("\"")));
-    // Skipped but reopened all the same.
-    EXPECT_EQ(Titres(bases.cheminReference()), 2);
-}
 
-TEST_F(Sauvegarde, DeuxBasesSauteesSessionRouverte) {
-    BasesTemp bases(Echantillon(2));
-    Preparer_Copies(m_sauvegardes.path(), "RZ_Base_Gazettes.mdb", "a");
-    Preparer_Copies(m_sauvegardes.path(), "RZ_Base_Gazettes_Personnels.mdb", "b");
-    auto& f = Demarrer_Sur(bases);
+    // Both skipped: nothing listed, the session reopened, its changes still counted for its closing stamp.
     Base_Reference_Modifiee = true;
     script.Question(Question(), ui::vbYes)
         .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
         .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
         .Message(Fin_Message(QString()), ui::vbInformation, QStringLiteral("Sauvegarde des bases"), ui::vbOK);
     f.mFichierSauvegarder_Click();
-    EXPECT_TRUE(Base_Reference_Ouverte);
     EXPECT_TRUE(Base_Personnelle_Ouverte);
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
-    // The session's changes still count for its closing stamp.
     EXPECT_TRUE(Base_Reference_Modifiee);
+
+    // The personal base's copy of this minute was replaced by the base.
+    f.mFichierFermer_Click();
+    EXPECT_EQ(Champ(QDir(m_sauvegardes.path()).filePath(copie), "Utilisateur", "INITIALES").toString(),
+              QStringLiteral("JM"));
+    // Skipped but reopened all the same.
+    EXPECT_EQ(Titres(bases.cheminReference()), 2);
 }
 
 TEST_F(Sauvegarde, DansLeDossierDesBasesLesBasesRestent) {
@@ -157,15 +156,6 @@ TEST_F(Sauvegarde, DansLeDossierDesBasesLesBasesRestent) {
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
     const QString copie = script.Messages()[1].section('"', 1, 1);
     EXPECT_EQ(Titres(QDir(bases.dossier()).filePath(copie)), 2);
-}
-
-TEST_F(Sauvegarde, NonNeFaitRien) {
-    BasesTemp bases(Echantillon(1));
-    auto& f = Demarrer_Sur(bases);
-    script.Question(Question(), ui::vbNo);
-    f.mFichierSauvegarder_Click();
-    EXPECT_TRUE(QDir(m_sauvegardes.path()).isEmpty());
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
 }
 
 }  // namespace

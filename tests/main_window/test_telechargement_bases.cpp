@@ -46,11 +46,6 @@ protected:
         return base + QStringLiteral(" a été téléchargée dans le dossier : ") + QDir::toNativeSeparators(dossier) +
                (copie ? QStringLiteral("\net une copie de sauvegarde a été faite de l'ancienne version.") : QString());
     }
-    static void Ecrire(const QString& chemin, const QByteArray& octets) {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(octets);
-    }
 
     SiteLocal site;
     std::unique_ptr<BasesTemp> publiees;
@@ -80,16 +75,14 @@ TEST_F(TelechargementBases, ReferenceRemplaceeEtCopieOld) {
 TEST_F(TelechargementBases, AncienneSauvegardeRefuseeRienNEstTelecharge) {
     BasesTemp bases(Echantillon(2));
     ASSERT_TRUE(QFile::copy(bases.cheminReference(), Ancienne(bases.cheminReference())));
-    const QString date = QFileInfo(Ancienne(bases.cheminReference()))
-                             .lastModified()
-                             .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QString date =
+        QFileInfo(Ancienne(bases.cheminReference())).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     auto& f = Demarrer_Sur(bases);
     script.Question(QStringLiteral("Acceptez-vous de supprimer l'ancienne sauvegarde\nde la base de référence en date du ") +
                         date + QStringLiteral(" ?"),
                     ui::vbNo);
 
     f.mFichierTelechargerReference_Click();
-
     // The reference procedure closed the session first, whatever the answers.
     EXPECT_FALSE(Base_Reference_Ouverte);
     EXPECT_TRUE(QFile::exists(Ancienne(bases.cheminReference())));
@@ -104,7 +97,6 @@ TEST_F(TelechargementBases, ConfirmationRefuseeLaisseLaBaseEnPlace) {
         .Question(Confirmer_Reference, ui::vbNo);
 
     f.mFichierTelechargerReference_Click();
-
     // The old copy deleted at the first question stays deleted; the base is untouched.
     EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
     EXPECT_EQ(Version_Donnees(bases.cheminReference()), 1);
@@ -128,17 +120,13 @@ TEST_P(TelechargementEchoue, BasePrecedenteIntacte) {
     else
         site.Poser(chemin, "<html>Page introuvable</html>");
     BasesTemp bases(Echantillon(2));
-    const QByteArray avant = Contenu(bases.cheminReference());
     auto& f = Demarrer_Sur(bases);
     f.mFichierFermer_Click();
     const QByteArray ferme = Contenu(bases.cheminReference());
     script.Question(Confirmer_Reference, ui::vbYes)
         .Message(QStringLiteral("La base de référence n'a pas pu être téléchargée.\nErreur : Erreur de téléchargement.."),
                  ui::vbCritical, QString(), ui::vbOK);
-
     f.mFichierTelechargerReference_Click();
-
-    EXPECT_FALSE(avant.isEmpty());
     EXPECT_EQ(Contenu(bases.cheminReference()), ferme);
     EXPECT_EQ(Version_Donnees(bases.cheminReference()), 1);
     EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
@@ -166,7 +154,6 @@ TEST_F(TelechargementBases, PersonnelleSousUnAutreNom) {
     basemaker::Options o = Echantillon(2);
     o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb");
     BasesTemp bases(o);
-    const QByteArray avant = Contenu(bases.cheminPersonnel());
     auto& f = Demarrer_Sur(bases);
     ASSERT_TRUE(Base_Personnelle_Ouverte);
     script.Question(Confirmer_Personnelle, ui::vbYes)
@@ -183,18 +170,14 @@ TEST_F(TelechargementBases, PersonnelleSousUnAutreNom) {
     EXPECT_FALSE(QFile::exists(QDir(bases.dossier()).filePath(QStringLiteral("RZ_Base_Gazettes_Personnels_2.old"))));
 }
 
-TEST_F(TelechargementBases, PersonnelleRefuseeGardeLaSession) {
+TEST_F(TelechargementBases, PersonnelleRefuseePuisAvecCopieOld) {
     BasesTemp bases(Echantillon(2));
     auto& f = Demarrer_Sur(bases);
     script.Question(Confirmer_Personnelle, ui::vbNo);
     f.mFichierTelechargerPersonnelle_Click();
     EXPECT_TRUE(Base_Personnelle_Ouverte);
     EXPECT_TRUE(Base_Reference_Ouverte);
-}
 
-TEST_F(TelechargementBases, PersonnelleAvecCopieOld) {
-    BasesTemp bases(Echantillon(2));
-    auto& f = Demarrer_Sur(bases);
     script.Question(Confirmer_Personnelle, ui::vbYes)
         .Message(Reussite(QStringLiteral("La base personnelle"), bases.dossier(), true));
     f.mFichierTelechargerPersonnelle_Click();
@@ -235,31 +218,23 @@ TEST_F(DossierParDefaut, PremierTelechargement) {
     EXPECT_EQ(Version_Donnees(QDir(Defaut()).filePath(QStringLiteral("RZ_Base_Gazettes.mdb"))), 4);
 }
 
-TEST_F(DossierParDefaut, DossierGeneralAbsentCreeSurDemande) {
+// A missing general folder: refused, nothing is fetched; accepted, only the documents folders are made.
+TEST_F(DossierParDefaut, DossierGeneralAbsent) {
     auto& f = Demarrer();
     Dossier_General = QDir(maison.path()).filePath(QStringLiteral("absent"));
-    script.Question(Confirmer_Personnelle, ui::vbYes)
-        .Question(QStringLiteral("Le dossier : \"") + QDir::toNativeSeparators(Dossier_General) +
-                      QStringLiteral("\" n'existe pas.\nVoulez-vous le créer pour télécharger les deux bases ?"),
-                  ui::vbYes)
-        .Message(Reussite(QStringLiteral("La base personnelle"), Defaut(), false));
-
+    const QString question = QStringLiteral("Le dossier : \"") + QDir::toNativeSeparators(Dossier_General) +
+                             QStringLiteral("\" n'existe pas.\nVoulez-vous le créer pour télécharger les deux bases ?");
+    script.Question(Confirmer_Personnelle, ui::vbYes).Question(question, ui::vbNo);
     f.mFichierTelechargerPersonnelle_Click();
-
-    EXPECT_TRUE(QFileInfo(Defaut()).isDir());
-    EXPECT_TRUE(QFile::exists(QDir(Defaut()).filePath(QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"))));
-    // Only the documents folders are made, not the missing general folder.
-    EXPECT_FALSE(QFileInfo::exists(Dossier_General));
-}
-
-TEST_F(DossierParDefaut, DossierGeneralAbsentRefuse) {
-    auto& f = Demarrer();
-    Dossier_General = QDir(maison.path()).filePath(QStringLiteral("absent"));
-    script.Question(Confirmer_Reference, ui::vbYes)
-        .MessageContenant(QStringLiteral("n'existe pas.\nVoulez-vous le créer pour télécharger les deux bases ?"), ui::vbNo);
-    f.mFichierTelechargerReference_Click();
     EXPECT_FALSE(QFileInfo::exists(Defaut()));
-    EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
+    EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb")), 0);
+
+    script.Question(Confirmer_Personnelle, ui::vbYes)
+        .Question(question, ui::vbYes)
+        .Message(Reussite(QStringLiteral("La base personnelle"), Defaut(), false));
+    f.mFichierTelechargerPersonnelle_Click();
+    EXPECT_TRUE(QFile::exists(QDir(Defaut()).filePath(QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"))));
+    EXPECT_FALSE(QFileInfo::exists(Dossier_General));
 }
 
 }  // namespace

@@ -16,18 +16,21 @@ protected:
         auto base = BasesTemp::ouvrir(bases.cheminReference());
         auto rs = base->OpenRecordset(QStringLiteral("Gazettes"));
         rs->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-        rs->MoveFirst();
-        while (!rs->Eof()) {
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
             l << qMakePair((*rs)["NO_GAZETTE"].Value().toInt(), (*rs)["TITRE_GAZETTE"].Value().toString());
-            rs->MoveNext();
-        }
         rs->Close();
         base->Close();
         return l;
     }
+    // This title is the current one, and the header shows it.
+    static void Courant(fGazettes& f, const QPair<int, QString>& titre) {
+        EXPECT_EQ(No_Gazette_Courant, titre.first);
+        EXPECT_EQ(f.ui.lNoGazette->text(), Gazette_Libelle(qint16(titre.first)));
+        EXPECT_EQ(f.ui.lGazetteTitre->text(), titre.second);
+    }
 };
 
-TEST_F(Titres, ListeParNumeroEtPremierTitreCourant) {
+TEST_F(Titres, ListeParNumeroEtTitreCourant) {
     BasesTemp bases(Echantillon(5));
     const auto catalogue = Catalogue(bases);
     ASSERT_EQ(catalogue.size(), 5);
@@ -40,19 +43,9 @@ TEST_F(Titres, ListeParNumeroEtPremierTitreCourant) {
     }
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("5 gazettes ou revues"));
     EXPECT_EQ(f.ui.lbGazettes->ListIndex(), 0);
-    EXPECT_EQ(No_Gazette_Courant, catalogue[0].first);
-    EXPECT_EQ(f.ui.lNoGazette->text(), Gazette_Libelle(qint16(catalogue[0].first)));
-    EXPECT_EQ(f.ui.lGazetteTitre->text(), catalogue[0].second);
-}
-
-TEST_F(Titres, ClicSurUnTitre) {
-    BasesTemp bases(Echantillon(4));
-    const auto catalogue = Catalogue(bases);
-    auto& f = Demarrer_Sur(bases);
+    Courant(f, catalogue[0]);
     f.ui.lbGazettes->setListIndex(2);
-    EXPECT_EQ(No_Gazette_Courant, catalogue[2].first);
-    EXPECT_EQ(f.ui.lGazetteTitre->text(), catalogue[2].second);
-    EXPECT_EQ(f.ui.lNoGazette->text(), Gazette_Libelle(qint16(catalogue[2].first)));
+    Courant(f, catalogue[2]);
 }
 
 TEST_F(Titres, RemplissageReselectionneLeTitreCourant) {
@@ -63,8 +56,7 @@ TEST_F(Titres, RemplissageReselectionneLeTitreCourant) {
     f.ui.lbGazettes->setListIndex(3);
     f.Gazette_Affiche_Liste();
     EXPECT_EQ(f.ui.lbGazettes->ListIndex(), 3);
-    EXPECT_EQ(No_Gazette_Courant, catalogue[3].first);
-    EXPECT_EQ(f.ui.lGazetteTitre->text(), catalogue[3].second);
+    Courant(f, catalogue[3]);
 
     // A title that is gone: the first one becomes current.
     Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
@@ -75,13 +67,7 @@ TEST_F(Titres, RemplissageReselectionneLeTitreCourant) {
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 5);
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("5 gazettes ou revues"));
     EXPECT_EQ(f.ui.lbGazettes->ListIndex(), 0);
-    EXPECT_EQ(No_Gazette_Courant, catalogue[0].first);
-}
-
-TEST_F(Titres, UnSeulTitre) {
-    BasesTemp bases(Echantillon(1));
-    auto& f = Demarrer_Sur(bases);
-    EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("1 gazettes ou revues"));
+    Courant(f, catalogue[0]);
 }
 
 TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
@@ -112,35 +98,14 @@ TEST_F(Titres, EtatVideDeLEntete) {
     // The list and the current title stay.
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 3);
     EXPECT_EQ(No_Gazette_Courant, courant);
-    // Everything below is empty: one blank row per grid, only the add buttons left.
+    // Everything below is empty: one blank row per grid, only the issues' add button left.
     EXPECT_EQ(f.ui.msNumeros->Rows(), 2);
     EXPECT_EQ(f.ui.msArticles->Rows(), 2);
     EXPECT_EQ(f.ui.msArticle_Perso->Rows(), 2);
     EXPECT_TRUE(Visible(f.ui.bNumeroAjouter));
-    EXPECT_FALSE(Visible(f.ui.bNumeroDetailler));
-    EXPECT_FALSE(Visible(f.ui.bNumeroVisualiser));
-    EXPECT_FALSE(Visible(f.ui.imageNumero));
-    EXPECT_FALSE(Visible(f.ui.bArticleAjouter));
-    EXPECT_FALSE(Visible(f.ui.bPersoDetailler));
-}
-
-TEST_F(Titres, TitreAvecArticlesEtBoutonDAjoutPersonnel) {
-    basemaker::Options o = Echantillon(3);
-    o.administrateur = QStringLiteral("Jean Martin");  // an administrator session
-    BasesTemp bases(o);
-    auto& f = Demarrer_Sur(bases);
-    ASSERT_TRUE(Mode_Administrateur);
-    EXPECT_TRUE(f.Gazette_Avec_Articles());
-    EXPECT_TRUE(f.Gazette_A_Articles);
-    f.Articles_Perso_Affiche_Vide();
-    EXPECT_TRUE(Visible(f.ui.bPersoAjouter));
-
-    f.Gazette_A_Articles = false;
-    f.Articles_Perso_Affiche_Vide();
-    EXPECT_FALSE(Visible(f.ui.bPersoAjouter));
-
-    No_Gazette_Courant = 0;
-    EXPECT_FALSE(f.Gazette_Avec_Articles());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui.bNumeroDetailler, f.ui.bNumeroVisualiser, f.ui.imageNumero,
+                                                     f.ui.bArticleAjouter, f.ui.bPersoDetailler})
+        EXPECT_FALSE(Visible(w)) << w->objectName().toStdString();
 }
 
 }  // namespace

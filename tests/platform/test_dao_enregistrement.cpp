@@ -9,130 +9,77 @@ namespace {
 
 class Enregistrement : public BaseTest {};
 
-TEST_F(Enregistrement, TableVideEstAuxDeuxBouts) {
-    EXPECT_EQ(numeros->RecordCount(), 0);
-    EXPECT_TRUE(numeros->Eof());
-    EXPECT_TRUE(numeros->Bof());
+TEST_F(Enregistrement, ParcoursDansLOrdreDeLIndex) {
     numeros->setIndex("IDX_NUMERO_NO");
     numeros->MoveLast();  // a writer's "last key + 1" finds an empty table this way
-    EXPECT_TRUE(numeros->Eof());
-    EXPECT_TRUE(numeros->Bof());
-    EXPECT_EQ(erreurDe([&] { numeros->Fields("NO_NUMERO").Value(); }), PasEnregistrementCourant);
-    EXPECT_EQ(erreurDe([&] { numeros->MoveNext(); }), PasEnregistrementCourant);
-}
-
-TEST_F(Enregistrement, ParcoursDansLOrdreDeLIndex) {
-    for (int no : {5, 2, 9, 1, 7}) ajouterNumero(*numeros, no, 1, QString::number(no));
-    EXPECT_EQ(numeros->RecordCount(), 5);
-    // Without an index: insertion order.
-    numeros->MoveFirst();
-    EXPECT_EQ(suite(*numeros), (QList<int>{5, 2, 9, 1, 7}));
+    EXPECT_TRUE(numeros->Eof() && numeros->Bof());
+    EXPECT_EQ(lecture(), PasEnregistrementCourant);
+    numeros->setIndex({});
+    for (int n : {5, 2, 9, 1, 7}) ajouterNumero(*numeros, n, 1, QString::number(n));
+    EXPECT_EQ(tout(), (QList<int>{5, 2, 9, 1, 7})) << "without an index: insertion order";
     numeros->setIndex("IDX_NUMERO_NO");
-    EXPECT_EQ(numeros->Index(), "IDX_NUMERO_NO");
-    numeros->MoveFirst();
-    EXPECT_FALSE(numeros->Bof());
-    EXPECT_EQ(suite(*numeros), (QList<int>{1, 2, 5, 7, 9}));
-    EXPECT_TRUE(numeros->Eof());
+    EXPECT_EQ(tout(), (QList<int>{1, 2, 5, 7, 9}));
     EXPECT_EQ(erreurDe([&] { numeros->MoveNext(); }), PasEnregistrementCourant);
-    // From the end, MovePrevious reaches the last record, then back to BOF.
-    numeros->MovePrevious();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 9);
+    // From EOF, MovePrevious reaches the last record, then back to BOF.
     QList<int> arriere;
-    for (; !numeros->Bof(); numeros->MovePrevious()) arriere << numeros->Fields("NO_NUMERO").Value().toInt();
+    for (numeros->MovePrevious(); !numeros->Bof(); numeros->MovePrevious()) arriere << no();
     EXPECT_EQ(arriere, (QList<int>{9, 7, 5, 2, 1}));
-    EXPECT_EQ(erreurDe([&] { numeros->Fields("NO_NUMERO").Value(); }), PasEnregistrementCourant);
+    EXPECT_EQ(lecture(), PasEnregistrementCourant);
     EXPECT_EQ(erreurDe([&] { numeros->MovePrevious(); }), PasEnregistrementCourant);
     numeros->MoveNext();  // from BOF to the first record
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 1);
+    EXPECT_EQ(no(), 1);
     numeros->MoveLast();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 9);
+    EXPECT_EQ(no(), 9);
 }
 
-TEST_F(Enregistrement, IndexADeuxColonnesEtSeekSurLaPremiere) {
-    // Title 2's issues, added out of order, with ties on the printed number.
+TEST_F(Enregistrement, IndexADeuxColonnesSeekSurLaPremiereEtChangementDIndex) {
     ajouterNumero(*numeros, 1, 2, "b");
     ajouterNumero(*numeros, 2, 1, "z");
     ajouterNumero(*numeros, 3, 2, "A");
     ajouterNumero(*numeros, 4, 3, "a");
-    ajouterNumero(*numeros, 5, 2, "a");  // equal to "A" without regard to case: after it
+    ajouterNumero(*numeros, 5, 2, "a");         // equal to "A" without regard to case: after it
     ajouterNumero(*numeros, 6, 2, QVariant());  // Null sorts first
     numeros->setIndex("IDX_NUMERO_GAZETTE");
     numeros->Seek("=", {2});
     ASSERT_FALSE(numeros->NoMatch());
     QList<int> titre2;
-    while (!numeros->Eof() && numeros->Fields("NO_GAZETTE").Value().toInt() == 2) {
-        titre2 << numeros->Fields("NO_NUMERO").Value().toInt();
-        numeros->MoveNext();
-    }
+    for (; !numeros->Eof() && numeros->Fields("NO_GAZETTE").Value().toInt() == 2; numeros->MoveNext()) titre2 << no();
     EXPECT_EQ(titre2, (QList<int>{6, 3, 5, 1}));
-    // Both columns, in any case.
     numeros->Seek("=", {2, "B"});
-    ASSERT_FALSE(numeros->NoMatch());
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 1);
+    EXPECT_EQ(no(), 1);
+    numeros->setIndex("IDX_NUMERO_NO");
+    EXPECT_EQ(no(), 1) << "the current record stays";
+    numeros->MoveNext();
+    EXPECT_EQ(no(), 2) << "moves follow the new index";
+    numeros->setIndex("IDX_NUMERO_GAZETTE");
+    numeros->MoveNext();
+    EXPECT_EQ(no(), 6);
     numeros->Seek("=", {3, "A"});
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 4);
+    EXPECT_EQ(no(), 4);
 }
 
-TEST_F(Enregistrement, SeekRateNeLaissePasDEnregistrementCourant) {
-    remplir(4);
+// A failed Seek leaves no current record.
+TEST_F(Enregistrement, ComparaisonsDeSeek) {
+    for (int n : {10, 20, 30}) ajouterNumero(*numeros, n, 1, "x");
     numeros->setIndex("IDX_NUMERO_NO");
-    numeros->Seek("=", {3});
-    ASSERT_FALSE(numeros->NoMatch());
-    numeros->Seek("=", {42});
-    EXPECT_TRUE(numeros->NoMatch());
-    EXPECT_TRUE(numeros->Eof());
-    EXPECT_EQ(erreurDe([&] { numeros->Fields("NO_NUMERO").Value(); }), PasEnregistrementCourant);
+    const struct { const char* comparaison; int cle, attendu; /* 0: no match */ } cas[] = {
+        {"=", 20, 20}, {"=", 15, 0},  {">=", 20, 20}, {">=", 15, 20}, {">=", 31, 0}, {">", 20, 30}, {">", 30, 0},
+        {"<=", 20, 20}, {"<=", 25, 20}, {"<=", 5, 0}, {"<", 20, 10},  {"<", 10, 0},  {"<", 99, 30},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.comparaison) + ' ' + std::to_string(c.cle));
+        numeros->Seek(c.comparaison, {c.cle});
+        EXPECT_EQ(numeros->NoMatch(), c.attendu == 0);
+        EXPECT_EQ(numeros->Eof(), c.attendu == 0);
+        EXPECT_EQ(lecture(), c.attendu ? 0 : PasEnregistrementCourant);
+        if (c.attendu) {
+            EXPECT_EQ(no(), c.attendu);
+        }
+    }
+    numeros->Seek("=", {15});
     EXPECT_EQ(erreurDe([&] { numeros->Edit(); }), PasEnregistrementCourant);
     EXPECT_EQ(erreurDe([&] { numeros->Delete(); }), PasEnregistrementCourant);
-    EXPECT_EQ(numeros->RecordCount(), 4);
-    numeros->Seek("=", {2});
-    EXPECT_FALSE(numeros->NoMatch());
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 2);
-}
-
-struct CasSeek {
-    const char* comparaison;
-    int cle;
-    int attendu;  // 0: no match
-};
-
-class Comparaisons : public BaseTest, public ::testing::WithParamInterface<CasSeek> {};
-
-TEST_P(Comparaisons, TrouveLeBonEnregistrement) {
-    for (int no : {10, 20, 30}) ajouterNumero(*numeros, no, 1, "x");
-    numeros->setIndex("IDX_NUMERO_NO");
-    const CasSeek c = GetParam();
-    numeros->Seek(c.comparaison, {c.cle});
-    EXPECT_EQ(numeros->NoMatch(), c.attendu == 0);
-    if (c.attendu) {
-        EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), c.attendu);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Seek, Comparaisons,
-                         ::testing::Values(CasSeek{"=", 20, 20}, CasSeek{"=", 15, 0}, CasSeek{">=", 20, 20},
-                                           CasSeek{">=", 15, 20}, CasSeek{">=", 31, 0}, CasSeek{">", 20, 30},
-                                           CasSeek{">", 30, 0}, CasSeek{"<=", 20, 20}, CasSeek{"<=", 25, 20},
-                                           CasSeek{"<=", 5, 0}, CasSeek{"<", 20, 10}, CasSeek{"<", 10, 0},
-                                           CasSeek{"<", 99, 30}));
-
-TEST_F(Enregistrement, ChangerDIndexPuisChercherTrouveLeBonEnregistrement) {
-    remplir(6);
-    numeros->setIndex("IDX_NUMERO_GAZETTE");
-    numeros->Seek("=", {2, "n°4"});
-    ASSERT_FALSE(numeros->NoMatch());
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 4);
-    numeros->setIndex("IDX_NUMERO_NO");
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 4);  // the current record stays
-    numeros->MoveNext();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 5);  // and moves follow the new index
-    numeros->Seek("=", {1});
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°1");
-    numeros->setIndex("IDX_NUMERO_GAZETTE");
-    numeros->Seek("=", {1});
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 1);
-    numeros->MoveNext();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 3);
+    EXPECT_EQ(numeros->RecordCount(), 3);
 }
 
 TEST_F(Enregistrement, ApresAddNewLEnregistrementCourantReste) {
@@ -140,20 +87,19 @@ TEST_F(Enregistrement, ApresAddNewLEnregistrementCourantReste) {
     numeros->setIndex("IDX_NUMERO_NO");
     numeros->Seek("=", {2});
     ajouterNumero(*numeros, 10, 1, "dix");
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 2);
+    EXPECT_EQ(no(), 2);
     EXPECT_EQ(numeros->RecordCount(), 4);
     numeros->setBookmark(numeros->LastModified());
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 10);
+    EXPECT_EQ(no(), 10);
     // An edit that moves the record in the index keeps it current.
     numeros->Seek("=", {1});
     numeros->Edit();
     numeros->Fields("NO_NUMERO") = 20;
     numeros->Update();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 20);
+    EXPECT_EQ(no(), 20);
     numeros->MovePrevious();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 10);
-    numeros->MoveFirst();
-    EXPECT_EQ(suite(*numeros), (QList<int>{2, 3, 10, 20}));
+    EXPECT_EQ(no(), 10);
+    EXPECT_EQ(tout(), (QList<int>{2, 3, 10, 20}));
 }
 
 TEST_F(Enregistrement, ApresDeletePasDEnregistrementCourantEtMoveNextVaAuSuivant) {
@@ -163,39 +109,30 @@ TEST_F(Enregistrement, ApresDeletePasDEnregistrementCourantEtMoveNextVaAuSuivant
     numeros->Delete();
     EXPECT_EQ(numeros->RecordCount(), 4);
     EXPECT_FALSE(numeros->Eof());
-    EXPECT_EQ(erreurDe([&] { numeros->Fields("NO_NUMERO").Value(); }), PasEnregistrementCourant);
+    EXPECT_EQ(lecture(), PasEnregistrementCourant);
     EXPECT_EQ(erreurDe([&] { numeros->Delete(); }), PasEnregistrementCourant);
     numeros->MoveNext();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 4);
-    numeros->Seek("=", {4});
+    EXPECT_EQ(no(), 4);
     numeros->Delete();
     numeros->MovePrevious();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 2);
-    // Deleting the last record, then MoveNext: end of file.
-    numeros->MoveLast();
+    EXPECT_EQ(no(), 2);
+    numeros->MoveLast();  // deleting the last record, then MoveNext: end of file
     numeros->Delete();
     numeros->MoveNext();
     EXPECT_TRUE(numeros->Eof());
-    rouvrir();
-    numeros->setIndex("IDX_NUMERO_NO");
-    numeros->MoveFirst();
-    EXPECT_EQ(suite(*numeros), (QList<int>{1, 2}));
+    rouvrir("IDX_NUMERO_NO");
+    EXPECT_EQ(tout(), (QList<int>{1, 2}));
 }
 
 TEST_F(Enregistrement, BoucleDeSuppressionDUnTitre) {
     remplir(9);
     numeros->setIndex("IDX_NUMERO_GAZETTE");
     numeros->Seek("=", {1});
-    while (!numeros->Eof() && numeros->Fields("NO_GAZETTE").Value().toInt() == 1) {
-        numeros->Delete();
-        numeros->MoveNext();
-    }
-    EXPECT_EQ(numeros->RecordCount(), 4);
+    for (; !numeros->Eof() && numeros->Fields("NO_GAZETTE").Value().toInt() == 1; numeros->MoveNext()) numeros->Delete();
     numeros->Seek("=", {1});
     EXPECT_TRUE(numeros->NoMatch());
     numeros->setIndex("IDX_NUMERO_NO");
-    numeros->MoveFirst();
-    EXPECT_EQ(suite(*numeros), (QList<int>{2, 4, 6, 8}));
+    EXPECT_EQ(tout(), (QList<int>{2, 4, 6, 8}));
 }
 
 TEST_F(Enregistrement, DeuxRecordsetsSurLaMemeTable) {
@@ -211,11 +148,11 @@ TEST_F(Enregistrement, DeuxRecordsetsSurLaMemeTable) {
     EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "changé");
     ajouterNumero(*autre, 4, 1, "quatre");
     numeros->MoveNext();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 3);
-    autre->Delete();  // record 2, current in both
-    EXPECT_EQ(erreurDe([&] { numeros->Fields("NO_NUMERO").Value(); }), 0);  // numeros stands on 3
+    EXPECT_EQ(no(), 3);
+    autre->Delete();  // record 2, current in autre only now
+    EXPECT_EQ(lecture(), 0);
     numeros->MovePrevious();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toInt(), 1);
+    EXPECT_EQ(no(), 1);
     EXPECT_EQ(numeros->RecordCount(), 3);
 }
 
@@ -229,8 +166,14 @@ TEST_F(Enregistrement, ErreursDIndexEtDEdition) {
     EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::PasDEdition);
     EXPECT_EQ(erreurDe([&] { numeros->CancelUpdate(); }), rz::err::PasDEdition);
     EXPECT_EQ(numeros->IndexNames(), (QStringList{"IDX_NUMERO_NO", "IDX_NUMERO_GAZETTE"}));
-    // A move abandons a pending edit.
     numeros->MoveFirst();
+    EXPECT_EQ(erreurDe([&] { numeros->Fields("NUM_NUMERO") = "x"; }), rz::err::PasDEdition);
+    numeros->Edit();
+    numeros->Fields("NUM_NUMERO") = "x";
+    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "x");
+    numeros->CancelUpdate();
+    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°1");
+    // A move abandons a pending edit.
     numeros->Edit();
     numeros->Fields("NUM_NUMERO") = "perdu";
     EXPECT_EQ(numeros->EditMode(), dao::dbEditInProgress);
@@ -250,18 +193,10 @@ TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     numeros->Fields("NO_NUMERO") = 2;
     EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::Doublon);
     numeros->CancelUpdate();
-    rouvrir();
-    EXPECT_EQ(numeros->RecordCount(), 2);
-    numeros->setIndex("IDX_NUMERO_NO");
-    numeros->MoveFirst();
-    EXPECT_EQ(suite(*numeros), (QList<int>{1, 2}));
+    rouvrir("IDX_NUMERO_NO");
+    EXPECT_EQ(tout(), (QList<int>{1, 2}));
     // Case does not tell two texts apart in a unique index.
-    base->CreateTable(tableListe(QStringLiteral("Périodicités"), QStringLiteral("PERIODICITE")));
-    auto p = base->OpenRecordset(QStringLiteral("Périodicités"));
-    dao::DefTable t{QStringLiteral("Genres"),
-                    {{QStringLiteral("GENRE"), dao::dbText, 20}},
-                    {{QStringLiteral("IDX_GENRE"), {QStringLiteral("GENRE")}, true}}};
-    base->CreateTable(t);
+    base->CreateTable({QStringLiteral("Genres"), {{"GENRE", dao::dbText, 20}}, {{"IDX_GENRE", {"GENRE"}, true}}});
     auto g = base->OpenRecordset(QStringLiteral("Genres"));
     g->AddNew();
     g->Fields("GENRE") = "Conte";

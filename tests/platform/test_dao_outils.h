@@ -19,25 +19,15 @@ inline dao::Workspace& ws() { return dao::DBEngine::instance().Workspaces(0); }
 inline dao::DefTable tableNumeros() {
     using namespace dao;
     return {QStringLiteral("Numéros"),
-            {{QStringLiteral("NO_NUMERO"), dbInteger, 0},
-             {QStringLiteral("NO_GAZETTE"), dbInteger, 0},
-             {QStringLiteral("NUM_NUMERO"), dbText, 20},
-             {QStringLiteral("NB_PAGES"), dbLong, 0},
-             {QStringLiteral("NOTE"), dbMemo, 0},
-             {QStringLiteral("DATE_MAJ"), dbDate, 0},
-             {QStringLiteral("HEURE"), dbTime, 0},
-             {QStringLiteral("VALIDATION"), dbBoolean, 0},
-             {QStringLiteral("PRIX"), dbDouble, 0}},
-            {{QStringLiteral("IDX_NUMERO_NO"), {QStringLiteral("NO_NUMERO")}, true},
-             {QStringLiteral("IDX_NUMERO_GAZETTE"), {QStringLiteral("NO_GAZETTE"), QStringLiteral("NUM_NUMERO")}, false}}};
+            {{"NO_NUMERO", dbInteger, 0}, {"NO_GAZETTE", dbInteger, 0}, {"NUM_NUMERO", dbText, 20},
+             {"NB_PAGES", dbLong, 0}, {"NOTE", dbMemo, 0}, {"DATE_MAJ", dbDate, 0}, {"HEURE", dbTime, 0},
+             {"VALIDATION", dbBoolean, 0}, {"PRIX", dbDouble, 0}},
+            {{"IDX_NUMERO_NO", {"NO_NUMERO"}, true}, {"IDX_NUMERO_GAZETTE", {"NO_GAZETTE", "NUM_NUMERO"}, false}}};
 }
 
 // A one-column lookup table, as "Périodicités".
 inline dao::DefTable tableListe(const QString& nom, const QString& champ) {
-    using namespace dao;
-    return {nom,
-            {{QStringLiteral("NO_") + champ, dbInteger, 0}, {champ, dbText, 30}},
-            {{QStringLiteral("NO_") + champ, {QStringLiteral("NO_") + champ}, true}}};
+    return {nom, {{"NO_" + champ, dao::dbInteger, 0}, {champ, dao::dbText, 30}}, {{"NO_" + champ, {"NO_" + champ}, true}}};
 }
 
 inline void ajouterNumero(dao::Recordset& rs, int no, int gazette, const QVariant& num) {
@@ -51,10 +41,7 @@ inline void ajouterNumero(dao::Recordset& rs, int no, int gazette, const QVarian
 // Keys of the records from the current one to the end, moving with MoveNext.
 inline QList<int> suite(dao::Recordset& rs, const QString& champ = QStringLiteral("NO_NUMERO")) {
     QList<int> v;
-    while (!rs.Eof()) {
-        v << rs[champ].Value().toInt();
-        rs.MoveNext();
-    }
+    for (; !rs.Eof(); rs.MoveNext()) v << rs[champ].Value().toInt();
     return v;
 }
 
@@ -84,15 +71,24 @@ protected:
     }
     QString chemin(const QString& nom = QStringLiteral("RZ_Base_Gazettes.mdb")) const { return dossier.filePath(nom); }
     // Closes and opens the base again, so that values come from the file.
-    void rouvrir() {
+    void rouvrir(const QString& index = {}) {
         numeros.reset();
         base->Close();
         base = ws().OpenDatabase(chemin(), true, false, Connexion);
         numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+        if (!index.isEmpty()) numeros->setIndex(index);
     }
     // Issues 1..n of titles 1 and 2 alternately, printed numbers "n°<no>".
     void remplir(int n) {
         for (int i = 1; i <= n; ++i) ajouterNumero(*numeros, i, 1 + (i + 1) % 2, QStringLiteral("n°%1").arg(i));
+    }
+    int no() { return numeros->Fields("NO_NUMERO").Value().toInt(); }
+    // Error raised by reading a field: 3021 when there is no current record.
+    long lecture() { return erreurDe([&] { numeros->Fields("NO_NUMERO").Value(); }); }
+    // Every key in index order, from the first record.
+    QList<int> tout() {
+        numeros->MoveFirst();
+        return suite(*numeros);
     }
 
     QTemporaryDir dossier;

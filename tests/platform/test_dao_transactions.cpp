@@ -14,12 +14,14 @@ using namespace dao_test;
 
 namespace {
 
+// Issues 1..3 in the reference base and an empty "Etats" in the personal one.
 class Transactions : public BaseTest {
 protected:
     void SetUp() override {
         BaseTest::SetUp();
         remplir(3);
-        perso = ws().CreateDatabase(chemin("RZ_Base_Gazettes_Personnels.mdb"), Connexion);
+        numeros->setIndex("IDX_NUMERO_NO");
+        perso = ws().CreateDatabase(chemin(Perso), Connexion);
         perso->CreateTable(tableListe(QStringLiteral("Etats"), QStringLiteral("ETAT")));
         etats = perso->OpenRecordset(QStringLiteral("Etats"));
     }
@@ -31,15 +33,19 @@ protected:
     void ajouterEtat(int no) {
         etats->AddNew();
         etats->Fields("NO_ETAT") = no;
-        etats->Fields("ETAT") = QStringLiteral("état %1").arg(no);
         etats->Update();
     }
+    long etatsDuFichier() {
+        if (perso->IsOpen()) perso->Close();
+        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
+        return perso->OpenRecordset("Etats")->RecordCount();
+    }
+    const QString Perso = QStringLiteral("RZ_Base_Gazettes_Personnels.mdb");
     std::shared_ptr<dao::Database> perso;
     std::shared_ptr<dao::Recordset> etats;
 };
 
 TEST_F(Transactions, RollbackDefaitToutDansLesDeuxBases) {
-    numeros->setIndex("IDX_NUMERO_NO");
     ws().BeginTrans();
     EXPECT_TRUE(ws().EnTransaction());
     ajouterNumero(*numeros, 4, 1, "quatre");
@@ -52,38 +58,18 @@ TEST_F(Transactions, RollbackDefaitToutDansLesDeuxBases) {
     ajouterEtat(1);
     ws().Rollback();
     EXPECT_FALSE(ws().EnTransaction());
-
-    // The recordsets see the bases as they were, without being reopened...
+    // The recordsets see the bases as they were without being reopened, and so do the files.
     EXPECT_EQ(etats->RecordCount(), 0);
-    EXPECT_EQ(numeros->RecordCount(), 3);
-    numeros->MoveFirst();
-    EXPECT_EQ(suite(*numeros), (QList<int>{1, 2, 3}));
-    numeros->Seek("=", {2});
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°2");
-    // ...and so do the files.
-    rouvrir();
-    EXPECT_EQ(numeros->RecordCount(), 3);
-    numeros->setIndex("IDX_NUMERO_NO");
-    numeros->Seek("=", {2});
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°2");
+    for (int passe = 0; passe < 2; ++passe) {
+        EXPECT_EQ(tout(), (QList<int>{1, 2, 3}));
+        numeros->Seek("=", {2});
+        EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°2");
+        rouvrir("IDX_NUMERO_NO");
+    }
+    EXPECT_EQ(etatsDuFichier(), 0);
 }
 
 TEST_F(Transactions, CommitGardeToutDansLesDeuxBases) {
-    ws().BeginTrans();
-    ajouterNumero(*numeros, 4, 1, "quatre");
-    ajouterEtat(1);
-    ws().CommitTrans();
-    dao::DBEngine::instance().Idle(dao::dbFreeLocks);
-    rouvrir();
-    EXPECT_EQ(numeros->RecordCount(), 4);
-    perso->Close();
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), (QStringList{"RZ_Base_Gazettes.mdb",
-                                                                         "RZ_Base_Gazettes_Personnels.mdb"}));
-    perso = ws().OpenDatabase(chemin("RZ_Base_Gazettes_Personnels.mdb"), true, false, Connexion);
-    EXPECT_EQ(perso->OpenRecordset("Etats")->RecordCount(), 1);
-}
-
-TEST_F(Transactions, ErreursDeTransaction) {
     EXPECT_EQ(erreurDe([] { ws().CommitTrans(); }), rz::err::PasDeTransaction);
     EXPECT_EQ(erreurDe([] { ws().Rollback(); }), rz::err::PasDeTransaction);
     ws().BeginTrans();
@@ -92,8 +78,14 @@ TEST_F(Transactions, ErreursDeTransaction) {
     EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, 1, 1, "doublon"); }), rz::err::Doublon);
     numeros->CancelUpdate();
     ajouterNumero(*numeros, 4, 1, "quatre");
+    ajouterEtat(1);
     ws().CommitTrans();
+    dao::DBEngine::instance().Idle(dao::dbFreeLocks);
+    EXPECT_EQ(etatsDuFichier(), 1);
+    rouvrir();
     EXPECT_EQ(numeros->RecordCount(), 4);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), (QStringList{"RZ_Base_Gazettes.mdb", Perso}))
+        << "no journal left beside the bases";
 }
 
 TEST_F(Transactions, AnnulerEnCoursAbandonneEditionsEtTransaction) {
@@ -118,19 +110,16 @@ TEST_F(Transactions, FermerUneBaseEnTransactionLAnnulePourElle) {
     ajouterNumero(*numeros, 4, 1, "quatre");
     perso->Close();
     ws().CommitTrans();
-    perso = ws().OpenDatabase(chemin("RZ_Base_Gazettes_Personnels.mdb"), true, false, Connexion);
-    EXPECT_EQ(perso->OpenRecordset("Etats")->RecordCount(), 0);
+    EXPECT_EQ(etatsDuFichier(), 0);
     rouvrir();
     EXPECT_EQ(numeros->RecordCount(), 4);
 }
 
-// ---- Durability ------------------------------------------------------------------
-
+// Runs f in a child process that reports each step through a pipe, kills it once
+// `signal` steps were reported, reopens the base and returns the last step reported.
 class Durabilite : public BaseTest {
 protected:
-    // Runs f in a child process that reports its progress through a pipe, kills
-    // it once `signal` steps were reported, and returns the last step reported.
-    int tuerApres(int signal, const std::function<void(int)>& f) {
+    int tuerApres(int signal, const std::function<void(dao::Recordset&, int)>& f) {
         numeros.reset();
         base->Close();
         int tube[2];
@@ -139,7 +128,8 @@ protected:
         if (enfant == 0) {
             close(tube[0]);
             try {
-                f(tube[1]);
+                auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
+                f(*db->OpenRecordset(QStringLiteral("Numéros")), tube[1]);
             } catch (...) {
             }
             pause();
@@ -155,36 +145,29 @@ protected:
         close(tube[0]);
         base = ws().OpenDatabase(chemin(), true, false, Connexion);
         numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+        numeros->setIndex("IDX_NUMERO_NO");
         return etape;
     }
 };
 
 TEST_F(Durabilite, ProcessusTueAuMilieuDUneTransaction) {
     remplir(2);
-    tuerApres(1, [this](int tube) {
-        auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
-        auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
+    tuerApres(1, [](dao::Recordset& rs, int tube) {
         ws().BeginTrans();
-        for (int i = 3; i < 500; ++i) ajouterNumero(*rs, i, 1, QString(20, QChar(u'x')));
-        rs->MoveFirst();
-        rs->Delete();
+        for (int i = 3; i < 500; ++i) ajouterNumero(rs, i, 1, QString(20, QChar(u'x')));
+        rs.MoveFirst();
+        rs.Delete();
         const int etape = 1;
         (void)!write(tube, &etape, sizeof etape);
-        for (int i = 500; i < 5000; ++i) ajouterNumero(*rs, i, 1, "suite");  // maybe still writing when killed
-        // Killed before CommitTrans.
+        for (int i = 500; i < 5000; ++i) ajouterNumero(rs, i, 1, "suite");  // maybe still writing when killed
     });
-    EXPECT_EQ(numeros->RecordCount(), 2);
-    numeros->setIndex("IDX_NUMERO_NO");
-    numeros->MoveFirst();
-    EXPECT_EQ(suite(*numeros), (QList<int>{1, 2}));
+    EXPECT_EQ(tout(), (QList<int>{1, 2}));
 }
 
 TEST_F(Durabilite, ChaqueUpdateRenduEstEcrit) {
-    const int rendus = tuerApres(40, [this](int tube) {
-        auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
-        auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
+    const int rendus = tuerApres(40, [](dao::Recordset& rs, int tube) {
         for (int i = 1; i < 30000; ++i) {
-            ajouterNumero(*rs, i, 1, QStringLiteral("n°%1").arg(i));
+            ajouterNumero(rs, i, 1, QStringLiteral("n°%1").arg(i));
             (void)!write(tube, &i, sizeof i);
         }
     });
@@ -192,9 +175,8 @@ TEST_F(Durabilite, ChaqueUpdateRenduEstEcrit) {
     // Every record whose Update returned is there; at most the one being written besides.
     EXPECT_GE(numeros->RecordCount(), rendus);
     EXPECT_LE(numeros->RecordCount(), rendus + 1);
-    numeros->setIndex("IDX_NUMERO_NO");
     numeros->MoveLast();
-    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().toLongLong(), numeros->RecordCount());
+    EXPECT_EQ(no(), numeros->RecordCount());
     base->Close();
     sqlite3* brut = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(chemin()).constData(), &brut), SQLITE_OK);
@@ -205,8 +187,6 @@ TEST_F(Durabilite, ChaqueUpdateRenduEstEcrit) {
     sqlite3_finalize(st);
     sqlite3_close(brut);
 }
-
-// ---- Compaction ------------------------------------------------------------------
 
 TEST_F(BaseTest, CompactageGardeLesDonneesEtLeMotDePasse) {
     remplir(50);

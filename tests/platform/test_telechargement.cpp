@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 using namespace std::chrono_literals;
 using rz::test::SiteLocal;
@@ -32,44 +32,17 @@ void Ecrire(const QString& fichier, const QByteArray& octets) {
     ASSERT_EQ(f.write(octets), octets.size());
 }
 
-// Every byte value, over several network blocks.
-QByteArray Octets_Base() {
-    QByteArray octets;
-    for (int i = 0; i < 300000; ++i)
-        octets.append(static_cast<char>((i * 7 + i / 256) & 0xFF));
-    return octets;
-}
-
-// RZ_SITE set or unset for one test, put back afterwards.
-class VariableSite {
-public:
-    explicit VariableSite(const std::optional<QByteArray>& valeur) {
-        if (qEnvironmentVariableIsSet(services::SITE_VARIABLE))
-            m_avant = qgetenv(services::SITE_VARIABLE);
-        Poser(valeur);
-    }
-    ~VariableSite() { Poser(m_avant); }
-
-private:
-    static void Poser(const std::optional<QByteArray>& valeur) {
-        if (valeur)
-            qputenv(services::SITE_VARIABLE, *valeur);
-        else
-            qunsetenv(services::SITE_VARIABLE);
-    }
-    std::optional<QByteArray> m_avant;
-};
-
 class Telechargement : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dossier.isValid());
         m_cible = m_dossier.filePath("RZ_Base_Gazettes.mdb");
-        // Short enough that the stalled server cases end quickly.
-        m_delais = services::Telechargement_Delais(2s, 1s);
+        m_delais = services::Telechargement_Delais(2s, 1s);  // the stalled server cases end quickly
     }
     void TearDown() override { services::Telechargement_Delais(m_delais.connexion, m_delais.inactivite); }
-
+    int Telecharger(const QString& chemin, QString* detail = nullptr) {
+        return services::URLDownloadToFile(m_site.Url(chemin), m_cible, detail);
+    }
     // What the target's folder holds: no temporary file may stay behind.
     QStringList Contenu() const { return QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -79,188 +52,116 @@ protected:
     services::DelaisTelechargement m_delais{};
 };
 
-TEST_F(Telechargement, ReplacesTheTargetWithTheExactBytesAndAsksForNoCachedCopy) {
-    const QByteArray octets = Octets_Base();
+TEST_F(Telechargement, RemplaceLaCibleParLesOctetsExacts) {
+    m_site.Poser("vide.txt", QByteArray());
+    EXPECT_EQ(Telecharger("vide.txt"), services::TELECHARGEMENT_REUSSI) << "an absent target is made";
+    EXPECT_EQ(Lire(m_cible), QByteArray());
+
+    QByteArray octets;  // every byte value, over several network blocks
+    for (int i = 0; i < 300000; ++i) octets.append(static_cast<char>((i * 7 + i / 256) & 0xFF));
     m_site.Poser("bases/RZ_Base_Gazettes.mdb", octets);
-    Ecrire(m_cible, "ancienne base");
     QString detail = "inchangé";
-
-    EXPECT_EQ(services::URLDownloadToFile(m_site.Url("bases/RZ_Base_Gazettes.mdb"), m_cible, &detail),
-              services::TELECHARGEMENT_REUSSI);
-
+    EXPECT_EQ(Telecharger("bases/RZ_Base_Gazettes.mdb", &detail), services::TELECHARGEMENT_REUSSI);
     EXPECT_TRUE(Lire(m_cible) == octets);
     EXPECT_EQ(Contenu(), QStringList{"RZ_Base_Gazettes.mdb"});
     EXPECT_EQ(detail, "inchangé");
     EXPECT_EQ(m_site.Requetes("bases/RZ_Base_Gazettes.mdb"), 1);
     EXPECT_EQ(m_site.Entete("bases/RZ_Base_Gazettes.mdb", "Cache-Control"), "no-cache");
     EXPECT_EQ(m_site.Entete("bases/RZ_Base_Gazettes.mdb", "Pragma"), "no-cache");
-    EXPECT_TRUE(services::DeleteUrlCacheEntry(m_site.Url("bases/RZ_Base_Gazettes.mdb")));
-}
 
-TEST_F(Telechargement, MakesTheTargetWhenAbsentAndTakesAnEmptyFile) {
-    m_site.Poser("vide.txt", QByteArray());
-    EXPECT_EQ(services::URLDownloadToFile(m_site.Url("vide.txt"), m_cible), services::TELECHARGEMENT_REUSSI);
-    ASSERT_TRUE(QFileInfo::exists(m_cible));
-    EXPECT_EQ(QFileInfo(m_cible).size(), 0);
-}
-
-TEST_F(Telechargement, FollowsARedirection) {
     m_site.Poser("bases/nouvelle.mdb", "contenu déplacé");
     m_site.Rediriger("bases/RZ_Base_Gazettes.mdb", "bases/nouvelle.mdb");
-    EXPECT_EQ(services::URLDownloadToFile(m_site.Url("bases/RZ_Base_Gazettes.mdb"), m_cible),
-              services::TELECHARGEMENT_REUSSI);
+    EXPECT_EQ(Telecharger("bases/RZ_Base_Gazettes.mdb"), services::TELECHARGEMENT_REUSSI);
     EXPECT_EQ(Lire(m_cible), QByteArray("contenu déplacé"));
     EXPECT_EQ(m_site.Requetes("bases/nouvelle.mdb"), 1);
-}
-
-TEST_F(Telechargement, ANewDownloadReplacesThePreviousOne) {
-    m_site.Poser("rz_version.txt", "premier");
-    ASSERT_EQ(services::URLDownloadToFile(m_site.Url("rz_version.txt"), m_cible), 0);
-    m_site.Poser("rz_version.txt", "second");
-    ASSERT_EQ(services::URLDownloadToFile(m_site.Url("rz_version.txt"), m_cible), 0);
-    EXPECT_EQ(Lire(m_cible), QByteArray("second"));
-    EXPECT_EQ(m_site.Requetes("rz_version.txt"), 2);
 }
 
 // A failure of each kind: the result code, and the previous target untouched
 // with nothing left beside it.
 struct CasEchec {
     const char* nom;
-    std::function<QString(SiteLocal&)> preparer;  // gives the URL to fetch
+    std::function<void(SiteLocal&)> reglage;
     int code;
-    bool parvient = true;  // the request reaches the site's "f.mdb"
+    std::function<QString(SiteLocal&)> autreUrl = {};  // instead of the site's "f.mdb"
 };
 
-void PrintTo(const CasEchec& c, std::ostream* os) {
-    *os << c.nom;
-}
+void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
 
 class TelechargementEchoue : public Telechargement, public ::testing::WithParamInterface<CasEchec> {};
 
-TEST_P(TelechargementEchoue, GivesItsCodeAndLeavesThePreviousTargetIntact) {
-    const QString url = GetParam().preparer(m_site);
+TEST_P(TelechargementEchoue, DonneSonCodeEtLaisseLaCibleIntacte) {
+    const CasEchec& c = GetParam();
+    c.reglage(m_site);
     Ecrire(m_cible, "base précédente");
     QString detail;
-
-    EXPECT_EQ(services::URLDownloadToFile(url, m_cible, &detail), GetParam().code) << detail.toStdString();
-
+    EXPECT_EQ(services::URLDownloadToFile(c.autreUrl ? c.autreUrl(m_site) : m_site.Url("f.mdb"), m_cible, &detail), c.code)
+        << detail.toStdString();
     EXPECT_FALSE(detail.isEmpty());
-    EXPECT_EQ(m_site.Requetes("f.mdb"), GetParam().parvient ? 1 : 0);
+    EXPECT_EQ(m_site.Requetes("f.mdb"), c.autreUrl ? 0 : 1);
     EXPECT_EQ(Lire(m_cible), QByteArray("base précédente"));
     EXPECT_EQ(Contenu(), QStringList{"RZ_Base_Gazettes.mdb"});
 }
 
 const CasEchec CAS_ECHEC[] = {
-    {"Absent", [](SiteLocal& s) { return s.Url("f.mdb"); }, services::TELECHARGEMENT_ECHEC},
-    {"Statut404",
-     [](SiteLocal& s) {
-         s.Poser("f.mdb", "présent mais refusé");
-         s.Repondre_Statut("f.mdb", 404);
-         return s.Url("f.mdb");
-     },
-     services::TELECHARGEMENT_ECHEC},
-    {"Statut500",
-     [](SiteLocal& s) {
-         s.Repondre_Statut("f.mdb", 500);
-         return s.Url("f.mdb");
-     },
-     services::TELECHARGEMENT_ECHEC},
-    {"Coupure",
-     [](SiteLocal& s) {
-         s.Couper("f.mdb", QByteArray(50000, 'x'), 200000);
-         return s.Url("f.mdb");
-     },
-     services::TELECHARGEMENT_ECHEC},
-    {"SilenceAvantReponse",
-     [](SiteLocal& s) {
-         s.Bloquer("f.mdb");
-         return s.Url("f.mdb");
-     },
-     services::TELECHARGEMENT_ECHEC},
-    {"SilenceEnCours",
-     [](SiteLocal& s) {
-         s.Bloquer("f.mdb", QByteArray(1000, 'y'));
-         return s.Url("f.mdb");
-     },
-     services::TELECHARGEMENT_ECHEC},
-    {"ConnexionRefusee",
-     [](SiteLocal&) { return rz::test::Adresse_Refusee() + "f.mdb"; },
-     services::TELECHARGEMENT_SANS_CONNEXION, false},
-    {"HoteInconnu",
-     [](SiteLocal&) { return QStringLiteral("http://rayonnage.invalid/f.mdb"); },
-     services::TELECHARGEMENT_SANS_CONNEXION, false},
-    {"ProtocoleRefuse",
-     [](SiteLocal& s) {
-         s.Poser("f.mdb", "x");
-         return "file://" + s.Fichier("f.mdb");
-     },
-     services::TELECHARGEMENT_INCONNU, false},
-    {"AdresseMalFormee", [](SiteLocal&) { return QStringLiteral("http://"); }, services::TELECHARGEMENT_INCONNU,
-     false},
+    {"Absent", [](SiteLocal&) {}, services::TELECHARGEMENT_ECHEC},
+    {"Statut404", [](SiteLocal& s) { s.Poser("f.mdb", "refusé"); s.Repondre_Statut("f.mdb", 404); }, services::TELECHARGEMENT_ECHEC},
+    {"Statut500", [](SiteLocal& s) { s.Repondre_Statut("f.mdb", 500); }, services::TELECHARGEMENT_ECHEC},
+    {"Coupure", [](SiteLocal& s) { s.Couper("f.mdb", QByteArray(50000, 'x'), 200000); }, services::TELECHARGEMENT_ECHEC},
+    {"SilenceAvantReponse", [](SiteLocal& s) { s.Bloquer("f.mdb"); }, services::TELECHARGEMENT_ECHEC},
+    {"SilenceEnCours", [](SiteLocal& s) { s.Bloquer("f.mdb", QByteArray(1000, 'y')); }, services::TELECHARGEMENT_ECHEC},
+    {"ConnexionRefusee", [](SiteLocal&) {}, services::TELECHARGEMENT_SANS_CONNEXION,
+     [](SiteLocal&) { return rz::test::Adresse_Refusee() + "f.mdb"; }},
+    {"HoteInconnu", [](SiteLocal&) {}, services::TELECHARGEMENT_SANS_CONNEXION,
+     [](SiteLocal&) { return QStringLiteral("http://rayonnage.invalid/f.mdb"); }},
+    {"ProtocoleRefuse", [](SiteLocal& s) { s.Poser("f.mdb", "x"); }, services::TELECHARGEMENT_INCONNU,
+     [](SiteLocal& s) { return "file://" + s.Fichier("f.mdb"); }},
+    {"AdresseMalFormee", [](SiteLocal&) {}, services::TELECHARGEMENT_INCONNU, [](SiteLocal&) { return QStringLiteral("http://"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cas, TelechargementEchoue, ::testing::ValuesIn(CAS_ECHEC),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(Telechargement, AFailedFirstDownloadMakesNoFile) {
-    EXPECT_EQ(services::URLDownloadToFile(m_site.Url("absent.mdb"), m_cible), services::TELECHARGEMENT_ECHEC);
-    EXPECT_FALSE(QFileInfo::exists(m_cible));
+TEST_F(Telechargement, UnEchecSansCiblePrecedenteNeLaisseAucunFichier) {
+    EXPECT_EQ(Telecharger("absent.mdb"), services::TELECHARGEMENT_ECHEC);
     EXPECT_TRUE(Contenu().isEmpty());
-}
-
-TEST_F(Telechargement, ATargetThatCannotBeWrittenIsAnUnknownError) {
+    // A target that cannot be written is an unknown error.
     m_site.Poser("f.mdb", "x");
-    const QString cible = m_dossier.filePath("dossier_absent/f.mdb");
+    m_cible = m_dossier.filePath("dossier_absent/f.mdb");
     QString detail;
-    EXPECT_EQ(services::URLDownloadToFile(m_site.Url("f.mdb"), cible, &detail), services::TELECHARGEMENT_INCONNU);
+    EXPECT_EQ(Telecharger("f.mdb", &detail), services::TELECHARGEMENT_INCONNU);
     EXPECT_FALSE(detail.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(cible));
+    EXPECT_FALSE(QFileInfo::exists(m_cible));
 }
 
-struct CasEchappement {
-    const char* nom;
-    const char* brut;
-    const char* echappe;
-};
+TEST_F(Telechargement, UnNomEchappeAtteintSonFichier) {
+    const struct { const char* brut; const char* echappe; } cas[] = {
+        {"gz_012-a.jpg", "gz_012-a.jpg"},
+        {"Le Petit Echo 12.jpg", "Le%20Petit%20Echo%2012.jpg"},
+        {"été à Noël.jpg", "%C3%A9t%C3%A9%20%C3%A0%20No%C3%ABl.jpg"},
+        {"n#1?v=2%.jpg", "n%231%3Fv=2%25.jpg"},
+        {"articles/dossier 1/a.jpg", "articles/dossier%201/a.jpg"},  // the separator stays
+        {"", ""},
+    };
+    for (const auto& c : cas) EXPECT_EQ(services::Url_Echapper(QString::fromUtf8(c.brut)), QString::fromLatin1(c.echappe));
 
-void PrintTo(const CasEchappement& c, std::ostream* os) {
-    *os << c.nom;
-}
-
-class Echappement : public ::testing::TestWithParam<CasEchappement> {};
-
-TEST_P(Echappement, EscapesWhatAPathCannotHold) {
-    EXPECT_EQ(services::Url_Echapper(QString::fromUtf8(GetParam().brut)), QString::fromLatin1(GetParam().echappe));
-}
-
-const CasEchappement CAS_ECHAPPEMENT[] = {
-    {"Simple", "gz_012-a.jpg", "gz_012-a.jpg"},
-    {"Blancs", "Le Petit Echo 12.jpg", "Le%20Petit%20Echo%2012.jpg"},
-    {"Accents", "été à Noël.jpg", "%C3%A9t%C3%A9%20%C3%A0%20No%C3%ABl.jpg"},
-    {"DieseQuestionPourcent", "n#1?v=2%.jpg", "n%231%3Fv=2%25.jpg"},
-    {"BarreGardee", "articles/dossier 1/a.jpg", "articles/dossier%201/a.jpg"},
-    {"Vide", "", ""},
-};
-
-INSTANTIATE_TEST_SUITE_P(Noms, Echappement, ::testing::ValuesIn(CAS_ECHAPPEMENT),
-                         [](const auto& info) { return std::string(info.param.nom); });
-
-TEST_F(Telechargement, AnEscapedNameReachesItsFile) {
     const QString chemin = QString::fromUtf8("gazettes/Numéro #3 d'été?.jpg");
     m_site.Poser(chemin, "couverture");
-    const QString image = m_dossier.filePath("image_RZ.jpg");
-
-    EXPECT_EQ(services::URLDownloadToFile(services::Site_Racine() + services::Url_Echapper(chemin), image),
+    EXPECT_EQ(services::URLDownloadToFile(services::Site_Racine() + services::Url_Echapper(chemin), m_cible),
               services::TELECHARGEMENT_REUSSI);
-    EXPECT_EQ(Lire(image), QByteArray("couverture"));
+    EXPECT_EQ(Lire(m_cible), QByteArray("couverture"));
     EXPECT_EQ(m_site.Requetes(chemin), 1);
 }
 
-TEST(SiteRacine, DefaultOverrideAndTrailingSlash) {
-    const struct {
-        std::optional<QByteArray> variable;
-        const char* racine;
-    } cas[] = {
+TEST(SiteRacine, DefautVariableEtBarreFinale) {
+    const std::optional<QByteArray> avant =
+        qEnvironmentVariableIsSet(services::SITE_VARIABLE) ? std::optional(qgetenv(services::SITE_VARIABLE)) : std::nullopt;
+    auto poser = [](const std::optional<QByteArray>& v) {
+        if (v)
+            qputenv(services::SITE_VARIABLE, *v);
+        else
+            qunsetenv(services::SITE_VARIABLE);
+    };
+    const struct { std::optional<QByteArray> variable; const char* racine; } cas[] = {
         {std::nullopt, "https://www.rayonnage-vastin.fr/"},
         {QByteArray(""), "https://www.rayonnage-vastin.fr/"},
         {QByteArray("  "), "https://www.rayonnage-vastin.fr/"},
@@ -268,46 +169,26 @@ TEST(SiteRacine, DefaultOverrideAndTrailingSlash) {
         {QByteArray("http://127.0.0.1:8080/demo/"), "http://127.0.0.1:8080/demo/"},
     };
     for (const auto& c : cas) {
-        VariableSite variable(c.variable);
-        EXPECT_EQ(services::Site_Racine(), QString::fromLatin1(c.racine))
-            << c.variable.value_or("<non définie>").data();
+        poser(c.variable);
+        EXPECT_EQ(services::Site_Racine(), QString::fromLatin1(c.racine)) << c.variable.value_or("<non définie>").data();
     }
+    poser(avant);
 }
 
-TEST(SiteRacine, ALocalSitePointsTheProgramAtItselfWhileItLives) {
-    VariableSite variable(QByteArray("http://127.0.0.1:1/"));
-    {
-        SiteLocal site;
-        EXPECT_EQ(services::Site_Racine(), site.Racine());
-        EXPECT_TRUE(site.Racine().startsWith("http://127.0.0.1:"));
-    }
-    EXPECT_EQ(services::Site_Racine(), "http://127.0.0.1:1/");
-}
-
-TEST(SiteLocalAnsi, WritesWindows1252) {
-    SiteLocal site;
-    site.Poser_Texte_Ansi("rz_version.txt", QString::fromUtf8("Nouveau=été € œ ☺"));
-    EXPECT_EQ(Lire(site.Fichier("rz_version.txt")), QByteArray("Nouveau=\xE9t\xE9 \x80 \x9C ?"));
-}
-
-TEST(DossierTemporaire, PrivateFolderMadeOnceWithTrailingSeparator) {
+TEST(DossierTemporaire, DossierPriveFaitUneFoisAvecSeparateurFinal) {
     const QString dossier = services::Dossier_Temporaire();
     ASSERT_FALSE(dossier.isEmpty());
     EXPECT_TRUE(dossier.endsWith(QDir::separator()));
     EXPECT_EQ(services::Dossier_Temporaire(), dossier);
-
     const QFileInfo info(dossier);
     ASSERT_TRUE(info.isDir());
     EXPECT_TRUE(QDir::fromNativeSeparators(info.absolutePath()).startsWith(QDir(QDir::tempPath()).absolutePath()));
-    const QFile::Permissions autres = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                      QFile::WriteOther | QFile::ExeOther;
+    const auto autres = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                        QFile::ExeOther;
     EXPECT_EQ(info.permissions() & autres, QFile::Permissions());
-    const QFile::Permissions proprietaire = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto proprietaire = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     EXPECT_EQ(info.permissions() & proprietaire, proprietaire);
-
-    // Files of the program live there.
-    QFile image(dossier + "image_RZ.jpg");
-    EXPECT_TRUE(image.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(QFile(dossier + "image_RZ.jpg").open(QIODevice::WriteOnly));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
-#include <QTest>
 #include <QTranslator>
 
 #include "support/boites_script.h"
@@ -24,7 +24,6 @@ TEST(BoitesScript, ReponsesDansLOrdre) {
     EXPECT_EQ(ui::InputBox("Votre nom :"), "Dupont");
     EXPECT_EQ(ui::InputBox("Initiales :"), "") << "a cancelled input box gives an empty text";
     ui::DemandeFichier d;
-    d.titre = "Ouvrir";
     d.filtre = "Base (*.mdb)|*.mdb";
     EXPECT_EQ(ui::Fichier_Ouvrir(d), "/tmp/x.mdb");
     ASSERT_TRUE(script.DerniereDemande().has_value());
@@ -54,35 +53,31 @@ TEST(BoitesScript, BoiteInattendueFaitEchouerLeTest) {
     EXPECT_NONFATAL_FAILURE(ui::MsgBox("Sûr ?", ui::vbOKOnly), "Oui/Non");
     script.Message("reste");
     EXPECT_FALSE(script.ToutConsomme());
+    QDialog fenetre;
+    fenetre.setObjectName("fEssai");
+    EXPECT_NONFATAL_FAILURE(ui::Service().MontrerModal(fenetre), "fenêtre modale");
     EXPECT_EQ(ui::MsgBox("reste"), ui::vbOK);
     EXPECT_TRUE(script.ToutConsomme());
 }
 
-TEST(BoitesScript, FenetreModaleInattendueEtPilotee) {
-    BoitesScript script;
-    QDialog d;
-    d.setObjectName("fEssai");
-    EXPECT_NONFATAL_FAILURE(ui::Service().MontrerModal(d), "fenêtre modale");
-    bool pilotee = false;
-    script.Modal("fEssai", [&](QDialog& f) {
-        pilotee = f.isVisible();
-        f.accept();
-    });
-    EXPECT_EQ(ui::Service().MontrerModal(d), QDialog::Accepted);
-    EXPECT_TRUE(pilotee);
-    script.Modal("fEssai", [](QDialog&) {});
-    EXPECT_NONFATAL_FAILURE(ui::Service().MontrerModal(d), "restée ouverte");
-    EXPECT_FALSE(d.isVisible());
-    EXPECT_TRUE(script.ToutConsomme());
-}
-
-TEST(BoitesScript, RestaureLeServicePrecedent) {
+TEST(BoitesScript, FenetreModalePiloteeEtServicePrecedentRestaure) {
     ui::ServiceBoites* avant = &ui::Service();
     {
         BoitesScript externe;
         {
-            BoitesScript interne;
-            EXPECT_EQ(&ui::Service(), &interne);
+            BoitesScript script;
+            QDialog d;
+            d.setObjectName("fEssai");
+            bool pilotee = false;
+            script.Modal("fEssai", [&](QDialog& f) {
+                pilotee = f.isVisible();
+                f.accept();
+            });
+            EXPECT_EQ(ui::Service().MontrerModal(d), QDialog::Accepted);
+            EXPECT_TRUE(pilotee);
+            script.Modal("fEssai", [](QDialog&) {});
+            EXPECT_NONFATAL_FAILURE(ui::Service().MontrerModal(d), "restée ouverte");
+            EXPECT_FALSE(d.isVisible());
         }
         EXPECT_EQ(&ui::Service(), &externe);
         EXPECT_TRUE(ui::Ouvrir_Document("https://exemple.invalid/index.htm"));
@@ -94,48 +89,35 @@ TEST(BoitesScript, RestaureLeServicePrecedent) {
     EXPECT_EQ(&ui::Service(), avant);
 }
 
-TEST(Boites, FiltresClassiques) {
+TEST(Boites, FiltresEtBoutonsEnFrancais) {
     EXPECT_EQ(ui::Filtres_Qt("Texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*"),
               (QStringList{"Texte (*.txt)", "Tous les fichiers (*)"}));
     EXPECT_EQ(ui::Filtres_Qt("Bases|*.mdb;*.bak"), QStringList{"Bases (*.mdb *.bak)"});
     EXPECT_TRUE(ui::Filtres_Qt("").isEmpty());
-}
-
-TEST(Boites, BoutonsEnFrancais) {
     QTranslator traduction;
     ASSERT_TRUE(ui::Charger_Traduction_Qt(traduction, "qtbase")) << "Qt's French translations are installed";
     EXPECT_EQ(traduction.translate("QPlatformTheme", "&Yes"), "&Oui");
     EXPECT_EQ(traduction.translate("QPlatformTheme", "Cancel"), "Annuler");
 }
 
+// An untrapped error shows its number and description, the pointer comes back
+// and the other handlers still run.
 TEST(Garde, ErreurMontreeEtProgrammeContinue) {
     BoitesScript script;
     script.Message("Erreur d'exécution '3021' :\n\nAucun enregistrement en cours.", ui::vbCritical, QString(), ui::vbOK);
-    ui::Pointeur_Sablier();
-    ui::Pointeur_Sablier();
-    const bool ok = ui::Garde([] { throw rz::Erreur(3021, "Aucun enregistrement en cours."); });
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back to the default";
-    EXPECT_TRUE(script.ToutConsomme());
-}
-
-TEST(Garde, ConnecterProtegeLesGestionnaires) {
-    BoitesScript script;
     script.MessageContenant("'53'");
+    ui::Pointeur_Sablier();
+    ui::Pointeur_Sablier();
+    EXPECT_FALSE(ui::Garde([] { throw rz::Erreur(3021, "Aucun enregistrement en cours."); }));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QPushButton b;
-    int apres = 0;
+    b.setCheckable(true);
+    bool coche = false;
     ui::Connecter(&b, &QPushButton::clicked, [] { throw rz::Erreur(53, "Fichier introuvable"); });
-    ui::Connecter(&b, &QPushButton::clicked, [&] { ++apres; });
+    ui::Connecter(&b, &QPushButton::clicked, [&](bool c) { coche = c; });
     b.click();
-    EXPECT_EQ(apres, 1) << "the other handlers still run";
+    EXPECT_TRUE(coche) << "the next handler runs and gets the signal's argument";
     EXPECT_TRUE(script.ToutConsomme());
-    // Arguments of the signal reach a handler that takes them.
-    bool recu = false;
-    QPushButton c;
-    c.setCheckable(true);
-    ui::Connecter(&c, &QPushButton::toggled, [&](bool coche) { recu = coche; });
-    c.click();
-    EXPECT_TRUE(recu);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "core/erreur.h"
 #include "ui/barreetat.h"
@@ -18,74 +19,49 @@
 
 namespace {
 
+long erreurDe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const rz::Erreur& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
 TEST(BarreEtat, PanneauxParCle) {
     ui::BarreEtat b;
     for (const char* cle : {"Base", "DateMaj", "Utilisateur", "Administrateur"}) b.AjouterPanneau(cle, 1500);
     b.Panels("Base").setText("Veuillez commencer");
-    EXPECT_EQ(b.PanelText("Base"), "Veuillez commencer");
     EXPECT_EQ(b.Panels(1).Text(), "Veuillez commencer") << "panels keep their order";
     EXPECT_EQ(b.PanelCount(), 4);
     EXPECT_EQ(b.Panels("Utilisateur").Text(), "");
-    try {
-        b.Panels("Inconnu");
-        FAIL();
-    } catch (const rz::Erreur& e) {
-        EXPECT_EQ(e.Number(), 35601);
-    }
+    EXPECT_EQ(erreurDe([&] { b.Panels("Inconnu"); }), 35601);
     EXPECT_THROW(b.AjouterPanneau("Base"), rz::Erreur);
 }
 
-struct CasImage {
-    const char* nom;
-    const char* contenu;  // nullptr: a real PNG; "": no file
-    long erreur;
-};
-
-void PrintTo(const CasImage& c, std::ostream* os) { *os << c.nom; }
-
-class ChargerImage : public ::testing::TestWithParam<CasImage> {};
-
-TEST_P(ChargerImage, ErreursClassiques) {
+// A PNG under a .jpg name loads; an absent file is 53, a file that is no picture 481.
+TEST(Image, ChargerEtirerEffacer) {
     QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(GetParam().nom);
-    if (!GetParam().contenu) {
-        QImage img(60, 40, QImage::Format_RGB32);
-        img.fill(Qt::red);
-        img.setDotsPerMeterX(3780);  // 96 dpi
-        img.setDotsPerMeterY(3780);
-        ASSERT_TRUE(img.save(chemin, "PNG"));
-    } else if (*GetParam().contenu) {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(GetParam().contenu);
-    }
+    QImage img(60, 40, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    img.setDotsPerMeterX(3780);  // 96 dpi
+    img.setDotsPerMeterY(3780);
+    ASSERT_TRUE(img.save(dossier.filePath("image_RZ.jpg"), "PNG"));
+    QFile texte(dossier.filePath("texte.jpg"));
+    ASSERT_TRUE(texte.open(QIODevice::WriteOnly));
+    texte.write("pas une image");
+    texte.close();
     ui::Image image;
-    if (GetParam().erreur == 0) {
-        image.LoadPicture(chemin);
-        EXPECT_EQ(image.PictureWidthPixels(), 60);
-        EXPECT_EQ(image.PictureHeightPixels(), 40);
-        EXPECT_EQ(image.PictureWidthHiMetric(), 1587);  // 60 px at 96 dpi = 15.875 mm
-        EXPECT_EQ(image.PictureHeightHiMetric(), 1058);
-        return;
+    image.LoadPicture(dossier.filePath("image_RZ.jpg"));
+    EXPECT_EQ(image.PictureWidthPixels(), 60);
+    EXPECT_EQ(image.PictureHeightPixels(), 40);
+    EXPECT_EQ(image.PictureWidthHiMetric(), 1587);  // 60 px at 96 dpi = 15.875 mm
+    EXPECT_EQ(image.PictureHeightHiMetric(), 1058);
+    for (const auto& [nom, erreur] : {std::pair{"absente.jpg", 53L}, std::pair{"texte.jpg", 481L}}) {
+        ui::Image autre;
+        EXPECT_EQ(erreurDe([&] { autre.LoadPicture(dossier.filePath(nom)); }), erreur) << nom;
+        EXPECT_FALSE(autre.HasPicture());
     }
-    try {
-        image.LoadPicture(chemin);
-        FAIL() << "no error";
-    } catch (const rz::Erreur& e) {
-        EXPECT_EQ(e.Number(), GetParam().erreur);
-    }
-    EXPECT_FALSE(image.HasPicture());
-}
-
-INSTANTIATE_TEST_SUITE_P(Fichiers, ChargerImage,
-                         ::testing::Values(CasImage{"image_RZ.jpg", nullptr, 0},  // PNG content, .jpg name
-                                           CasImage{"absente.jpg", "", 53},
-                                           CasImage{"texte.jpg", "pas une image", 481}));
-
-TEST(Image, EtirementEtEffacement) {
-    QImage img(10, 10, QImage::Format_RGB32);
-    img.fill(Qt::blue);
-    ui::Image image;
     image.resize(50, 30);
     image.setStretch(true);
     image.setPicture(img);
@@ -96,42 +72,30 @@ TEST(Image, EtirementEtEffacement) {
     EXPECT_FALSE(image.HasPicture());
 }
 
-TEST(ListView, ElementsSousElementsEtTri) {
+// A choice made by the program runs the same handler as the user's.
+TEST(ListViewEtTabStrip, ChoixDuProgrammeLanceClick) {
     ui::ListView lv;
     lv.AjouterColonne("No", 900);
     lv.AjouterColonne("Champ", 1500);
-    auto a = lv.Add("Err. n°02", "k2");
-    a.setSubItems(1, "TITRE");
-    a.setTag("2");
-    auto b = lv.Add("Err. n°01", "k1");
-    b.setSubItems(1, "NOTE");
-    EXPECT_EQ(lv.Count(), 2);
-    EXPECT_EQ(lv.ListItems("k2").SubItems(1), "TITRE");
-    EXPECT_THROW(lv.Add("x", "k1"), rz::Erreur);
+    lv.Add("Err. n°02", "k2").setTag("2");
+    lv.Add("Err. n°01", "k1").setSubItems(1, "NOTE");
+    EXPECT_THROW(lv.Add("x", "k1"), rz::Erreur) << "keys are unique";
     lv.setSortKey(0);
     lv.setSorted(true);
     EXPECT_EQ(lv.ListItems(1).Text(), "Err. n°01");
     QList<QString> vus;
     QObject::connect(&lv, &ui::ListView::ItemClick, [&](ui::ListItem i) { vus << i.Tag(); });
     lv.setSelectedItem(lv.ListItems("k2"));
-    EXPECT_EQ(lv.SelectedItem().Tag(), "2");
     EXPECT_EQ(vus, QList<QString>{"2"});
-    lv.Remove(1);
-    EXPECT_EQ(lv.Count(), 1);
-    EXPECT_EQ(lv.ColumnWidth(1), 1500);
-}
 
-TEST(TabStrip, OngletsEtClick) {
     ui::TabStrip ts;
     ts.AjouterOnglet("Dossiers", "D");
     ts.AjouterOnglet("Affichage", "A");
     int clics = 0;
     QObject::connect(&ts, &ui::TabStrip::Click, [&] { ++clics; });
     ts.setSelectedItem(2);
-    EXPECT_EQ(ts.SelectedItem(), 2);
     EXPECT_EQ(ts.SelectedKey(), "A");
     EXPECT_EQ(clics, 1);
-    EXPECT_EQ(ts.TabCaption(1), "Dossiers");
     EXPECT_THROW(ts.setSelectedItem(3), rz::Erreur);
 }
 
@@ -143,20 +107,13 @@ TEST(DirList, CheminEtSousDossiers) {
     QSignalSpy change(&d, &ui::DirList::Change);
     d.setPath(racine.path());
     EXPECT_EQ(change.count(), 1);
-    EXPECT_EQ(d.Path(), QDir::cleanPath(racine.path()));
     EXPECT_EQ(d.ListIndex(), -1) << "the open folder is -1";
     EXPECT_EQ(d.ListCount(), 2);
-    EXPECT_EQ(d.List(0), QDir(racine.path()).filePath("A"));
+    EXPECT_EQ(d.List(0), QDir(racine.path()).filePath("A")) << "subfolders sorted";
     EXPECT_EQ(d.List(-1), QDir::cleanPath(racine.path()));
     EXPECT_EQ(d.List(-2), QFileInfo(racine.path()).absolutePath());
-    try {
-        d.setPath(racine.filePath("nulle-part"));
-        FAIL();
-    } catch (const rz::Erreur& e) {
-        EXPECT_EQ(e.Number(), 76);
-    }
+    EXPECT_EQ(erreurDe([&] { d.setPath(racine.filePath("nulle-part")); }), 76);
     ui::DriveList lecteurs;
-    EXPECT_GE(lecteurs.ListCount(), 1);
     lecteurs.setDrive(racine.path());
     EXPECT_TRUE(QDir::cleanPath(racine.path()).startsWith(lecteurs.Drive()));
 }

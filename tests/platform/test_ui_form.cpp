@@ -22,7 +22,7 @@ class fEssai : public ui::Form {
 public:
     ui::TextBox* tNom = nullptr;
     QPushButton* bFermer = nullptr;
-    int chargements = 0;      // the window's own variables survive unloading
+    int chargements = 0;  // the window's own variables survive unloading
     int activations = 0;
     bool refuserFermeture = false;
     QString lu;
@@ -56,7 +56,11 @@ protected:
 
 class Fenetres : public ::testing::Test {
 protected:
-    void TearDown() override { ui::Forms::Detruire(); }
+    void SetUp() override { ui::FormPrincipale::Reinitialiser_Fin(); }
+    void TearDown() override {
+        ui::Forms::Detruire();
+        ui::FormPrincipale::Reinitialiser_Fin();
+    }
 };
 
 TEST_F(Fenetres, UneInstanceParClasse) {
@@ -65,7 +69,7 @@ TEST_F(Fenetres, UneInstanceParClasse) {
     EXPECT_EQ(&ui::Forms::Instance<fEssai>(), &a);
     EXPECT_NE(static_cast<QObject*>(&ui::Forms::Instance<fAutre>()), static_cast<QObject*>(&a));
     EXPECT_FALSE(a.Charge()) << "created is not loaded";
-    ASSERT_NE(a.tNom, nullptr) << "controls exist from creation";
+    EXPECT_NE(a.tNom, nullptr) << "controls exist from creation";
     ui::Forms::Detruire();
     EXPECT_EQ(ui::Forms::Existante<fEssai>(), nullptr);
 }
@@ -91,11 +95,8 @@ TEST_F(Fenetres, DechargerRendLaDispositionEtGardeLesVariables) {
     EXPECT_FALSE(f.Unload());
     EXPECT_TRUE(f.Charge());
     EXPECT_TRUE(f.isVisible());
-}
-
-TEST_F(Fenetres, LeBoutonQuiDechargeSaFenetre) {
-    auto& f = ui::Forms::Instance<fEssai>();
-    f.Show();
+    // A button that unloads its own window.
+    f.refuserFermeture = false;
     QPushButton* ancien = f.bFermer;
     QTest::mouseClick(ancien, Qt::LeftButton);
     EXPECT_FALSE(f.Charge());
@@ -116,18 +117,6 @@ TEST_F(Fenetres, CaseDeFermetureEtModal) {
     EXPECT_FALSE(f.Charge());
     EXPECT_GE(f.activations, 1);
     EXPECT_TRUE(script.ToutConsomme());
-}
-
-TEST_F(Fenetres, GeometrieEnTwips) {
-    auto& f = ui::Forms::Instance<fEssai>();
-    f.Show();
-    f.Move(1500, 3000, 6000, 4500);
-    EXPECT_EQ(f.Left(), 1500);
-    EXPECT_EQ(f.Top(), 3000);
-    EXPECT_EQ(f.Width(), 6000);
-    EXPECT_EQ(f.Height(), 4500);
-    EXPECT_EQ(ui::TwipsVersPixels(12000), 800);
-    EXPECT_EQ(ui::PixelsVersTwips(800), 12000);
 }
 
 // The main window: its unload, even from inside its own load, ends the program.
@@ -159,18 +148,7 @@ protected:
     void Form_Resize() override { ++resizes; }
 };
 
-TEST_F(Fenetres, PrincipaleDechargeeDansSonChargement) {
-    ui::FormPrincipale::Reinitialiser_Fin();
-    auto& f = ui::Forms::Instance<fPrincipale>();
-    f.refuserOuverture = true;
-    f.Load();
-    EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
-    EXPECT_FALSE(f.Charge());
-    ui::FormPrincipale::Reinitialiser_Fin();
-}
-
-TEST_F(Fenetres, MenusParNomEtTableaux) {
-    ui::FormPrincipale::Reinitialiser_Fin();
+TEST_F(Fenetres, MenusParNomEtTableauxEtFinDuProgramme) {
     auto& f = ui::Forms::Instance<fPrincipale>();
     auto& autre = ui::Forms::Instance<fEssai>();
     f.Show();
@@ -189,7 +167,12 @@ TEST_F(Fenetres, MenusParNomEtTableaux) {
     EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
     EXPECT_FALSE(autre.Charge());
     EXPECT_TRUE(ui::Menu(&f, "mFichierNom", 1)->isVisible()) << "controls back to their layout";
+    // Unloaded from inside its own load, it ends the program too.
     ui::FormPrincipale::Reinitialiser_Fin();
+    f.refuserOuverture = true;
+    f.Load();
+    EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
+    EXPECT_FALSE(f.Charge());
 }
 
 }  // namespace

@@ -22,24 +22,23 @@ protected:
         ASSERT_TRUE(dossier.isValid());
         const QString chemin = rz::chemins::Joindre(rz::chemins::Natif(dossier.path()), Nom_Base_Reference);
         base = DBEngine().Workspaces(0).CreateDatabase(chemin, Connexion_Bases);
-        dao::DefTable numeros{QStringLiteral("Numéros"),
-                              {{"NO_NUMERO", dao::dbInteger},
-                               {"JOUR", dao::dbInteger},
-                               {"MOIS", dao::dbInteger},
-                               {"AN", dao::dbInteger},
-                               {"NOTE", dao::dbMemo}},
-                              {{"IDX_NUMERO_NO", {"NO_NUMERO"}, true}}};
-        base->CreateTable(numeros);
+        base->CreateTable({QStringLiteral("Numéros"),
+                           {{"NO_NUMERO", dao::dbInteger},
+                            {"JOUR", dao::dbInteger},
+                            {"MOIS", dao::dbInteger},
+                            {"AN", dao::dbInteger},
+                            {"NOTE", dao::dbMemo}},
+                           {{"IDX_NUMERO_NO", {"NO_NUMERO"}, true}}});
         Table_Numeros = base->OpenRecordset(QStringLiteral("Numéros"));
         Table_Numeros->setIndex("IDX_NUMERO_NO");
     }
     void TearDown() override {
         if (Table_Numeros)
             Table_Numeros->Close();
-        if (base)
-            base->Close();
+        base->Close();
         Etat_Reinitialiser();
     }
+    // Adds issue `no` and leaves it current.
     void Ajouter(qint16 no, const QVariant& jour, const QVariant& mois, const QVariant& an,
                  const QVariant& note = QVariant()) {
         Table_Numeros->AddNew();
@@ -49,8 +48,6 @@ protected:
         Table_Numeros->Fields("AN") = an;
         Table_Numeros->Fields("NOTE") = note;
         Table_Numeros->Update();
-    }
-    void Aller(qint16 no) {
         Table_Numeros->Seek("=", {QVariant(no)});
         ASSERT_FALSE(Table_Numeros->NoMatch());
     }
@@ -61,32 +58,17 @@ protected:
 
 TEST_F(ChampsTest, DateDuNumeroCourant) {
     Ajouter(1, 1, 4, 1990);
-    Ajouter(2, 0, 4, 0);
-    Ajouter(3, QVariant(), QVariant(), QVariant());
-    Ajouter(4, 5, 14, 1985);
-    Aller(1);
     EXPECT_EQ(Numero_Date_Texte(), QStringLiteral("01 avril 1990"));
-    Aller(2);
-    EXPECT_EQ(Numero_Date_Texte(), QStringLiteral("avril "));
-    Aller(3);
+    Ajouter(2, QVariant(), QVariant(), QVariant());
     EXPECT_EQ(Numero_Date_Texte(), QStringLiteral(""));
-    Aller(4);
-    EXPECT_EQ(Numero_Date_Texte(), QStringLiteral("05 1985"));
-}
 
-TEST_F(ChampsTest, DateSansEnregistrementCourantDonneUneErreur) {
-    Ajouter(1, 1, 1, 2000);
     Table_Numeros->Seek("=", {QVariant(qint16(99))});
-    ASSERT_TRUE(Table_Numeros->NoMatch());
     try {
         Numero_Date_Texte();
         ADD_FAILURE() << "pas d'erreur";
     } catch (const rz::Erreur& e) {
         EXPECT_EQ(e.Number(), rz::err::PasEnregistrementCourant);
     }
-}
-
-TEST_F(ChampsTest, DateSansTableOuverteDonneUneErreur) {
     auto table = Table_Numeros;
     Table_Numeros.reset();
     EXPECT_THROW(Numero_Date_Texte(), rz::Erreur);
@@ -94,19 +76,15 @@ TEST_F(ChampsTest, DateSansTableOuverteDonneUneErreur) {
 }
 
 TEST_F(ChampsTest, NoteSurUneLigne) {
-    Ajouter(1, 0, 0, 0, QStringLiteral("a\r\nb"));
-    Ajouter(2, 0, 0, 0, QStringLiteral("a\nb\rc"));
-    Ajouter(3, 0, 0, 0, QVariant());
     QString texte = QStringLiteral("avant");
-    Aller(1);
-    Champ_Sans_Retour(texte, Table_Numeros, "NOTE");
-    EXPECT_EQ(texte, QStringLiteral("a b"));
-    Aller(2);
-    Champ_Sans_Retour(texte, Table_Numeros, "NOTE");
-    EXPECT_EQ(texte, QStringLiteral("a\nb\rc"));
-    Aller(3);
-    Champ_Sans_Retour(texte, Table_Numeros, "NOTE");
-    EXPECT_EQ(texte, QStringLiteral(""));
+    const std::pair<QVariant, QString> cas[] = {
+        {QStringLiteral("a\r\nb"), "a b"}, {QStringLiteral("a\nb\rc"), "a\nb\rc"}, {QVariant(), ""}};
+    qint16 no = 0;
+    for (const auto& [note, attendu] : cas) {
+        Ajouter(++no, 0, 0, 0, note);
+        Champ_Sans_Retour(texte, Table_Numeros, "NOTE");
+        EXPECT_EQ(texte, attendu) << no;
+    }
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ TEST(ErreurAfficher, NumeroEtDescriptionPuisAbandon) {
                    ui::vbCritical, QString(), ui::vbOK);
     ui::Pointeur_Sablier();
     EXPECT_TRUE(Erreur_Afficher(rz::Erreur(3021, QStringLiteral("Aucun enregistrement en cours."))));
-    // The hourglass is gone.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(script.ToutConsomme());
 }
@@ -30,19 +29,13 @@ TEST(ErreurAfficher, NumeroEtDescriptionPuisAbandon) {
 const QString Chemin = rz::chemins::Joindre(rz::chemins::Joindre(QStringLiteral("dossier"), QStringLiteral("sous")),
                                             QStringLiteral("liste.csv"));
 
-TEST(FichierVisualiser, QuestionRefuseeNeLanceRien) {
+TEST(FichierVisualiser, QuestionPuisProgrammeAssocie) {
     rz::test::BoitesScript script;
     script.Definir_Programme_Associe(QStringLiteral("tableur"));
-    script.Question(QStringLiteral("Voulez-vous visualiser le fichier :\nliste.csv"), ui::vbNo);
+    const QString question = QStringLiteral("Voulez-vous visualiser le fichier :\nliste.csv");
+    script.Question(question, ui::vbNo).Question(question, ui::vbYes);
     Fichier_Visualiser(Chemin, true);
     EXPECT_TRUE(script.Lancements().isEmpty());
-    EXPECT_TRUE(script.ToutConsomme());
-}
-
-TEST(FichierVisualiser, ProgrammeAssocieLanceSurLeFichier) {
-    rz::test::BoitesScript script;
-    script.Definir_Programme_Associe(QStringLiteral("tableur"));
-    script.Question(QStringLiteral("Voulez-vous visualiser le fichier :\nliste.csv"), ui::vbYes);
     Fichier_Visualiser(Chemin, true);
     ASSERT_EQ(script.Lancements().size(), 1);
     EXPECT_EQ(script.Lancements().front().first, QStringLiteral("tableur"));

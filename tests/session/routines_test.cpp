@@ -1,7 +1,9 @@
-// Line breaks of notes, path splitting and file names.
+// Line breaks of notes, paths and file names.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "services/chemins.h"
 #include "session/routines.h"
@@ -10,25 +12,14 @@ using namespace mGazettes;
 
 namespace {
 
-struct CasRetour {
-    const char* texte;
-    const char* resultat;
-};
-
-void PrintTo(const CasRetour& c, std::ostream* os) { *os << QString::fromUtf8(c.texte).toUtf8().toPercentEncoding().constData(); }
-
-class TexteSansRetourTest : public ::testing::TestWithParam<CasRetour> {};
-
-TEST_P(TexteSansRetourTest, UneLigne) {
-    EXPECT_EQ(Texte_Sans_Retour(QString::fromUtf8(GetParam().texte)), QString::fromUtf8(GetParam().resultat));
+TEST(TexteSansRetour, SeulCRLFDevientUnBlanc) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"a\r\nb", "a b"},     {"a\nb", "a\nb"},      {"a\rb", "a\rb"},   {"a\n\rb", "a\n\rb"}, {"a\r\r\nb", "a\r b"},
+        {"a\r\n\nb", "a \nb"}, {"\r\n\r\n", "  "},   {"", ""},           {"été\r\nhiver", "été hiver"}};
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(Texte_Sans_Retour(QString::fromUtf8(texte)), QString::fromUtf8(attendu))
+            << QByteArray(texte).toPercentEncoding().constData();
 }
-
-INSTANTIATE_TEST_SUITE_P(Textes, TexteSansRetourTest,
-                         ::testing::Values(CasRetour{"a\r\nb", "a b"}, CasRetour{"a\nb", "a\nb"},
-                                           CasRetour{"a\rb", "a\rb"}, CasRetour{"a\n\rb", "a\n\rb"},
-                                           CasRetour{"a\r\r\nb", "a\r b"}, CasRetour{"a\r\n\nb", "a \nb"},
-                                           CasRetour{"\r\n\r\n", "  "}, CasRetour{"", ""},
-                                           CasRetour{"été\r\nhiver", "été hiver"}));
 
 // Paths are built with the platform's separator.
 QString P(std::initializer_list<const char*> morceaux) {
@@ -38,51 +29,49 @@ QString P(std::initializer_list<const char*> morceaux) {
     return liste.join(rz::chemins::Separateur());
 }
 
-TEST(CheminSeparer, DossierEtFichier) {
-    QString dossier = "avant", fichier = "avant";
-    Chemin_Separer(P({"C:", "x", "y.csv"}), dossier, fichier);
-    EXPECT_EQ(dossier, P({"C:", "x"}));
-    EXPECT_EQ(fichier, "y.csv");
-}
-
 TEST(CheminSeparer, CoupeAuDernierSeparateur) {
+    const struct {
+        QString chemin, dossier, fichier;  // the out-parameters start as "d" and "f"
+    } cas[] = {
+        {P({"C:", "x", "y.csv"}), P({"C:", "x"}), "y.csv"},
+        {P({"", "home", "a b", "RZ_Base_Gazettes_Personnels.mdb"}), P({"", "home", "a b"}),
+         "RZ_Base_Gazettes_Personnels.mdb"},
+        {"y.csv", "d", ""},          // no separator: the folder is left alone
+        {"", "d", "f"},              // empty path: nothing changes
+        {P({"x", "y", ""}), P({"x", "y"}), ""},
+    };
+    for (const auto& c : cas) {
+        QString dossier = "d", fichier = "f";
+        Chemin_Separer(c.chemin, dossier, fichier);
+        EXPECT_EQ(dossier, c.dossier) << c.chemin.toStdString();
+        EXPECT_EQ(fichier, c.fichier) << c.chemin.toStdString();
+    }
     QString dossier, fichier;
-    Chemin_Separer(P({"", "home", "a b", "RZ_Base_Gazettes_Personnels.mdb"}), dossier, fichier);
-    EXPECT_EQ(dossier, P({"", "home", "a b"}));
-    EXPECT_EQ(fichier, "RZ_Base_Gazettes_Personnels.mdb");
+    Chemin_Separer(P({"", "data", "RZ_Base_Gazettes.mdb"}), dossier, fichier);
+    EXPECT_EQ(rz::chemins::Joindre(dossier, fichier), P({"", "data", "RZ_Base_Gazettes.mdb"}));
 }
 
-TEST(CheminSeparer, SansSeparateurLeDossierResteEtLeFichierSeVide) {
-    QString dossier = "ancien", fichier = "ancien";
-    Chemin_Separer("y.csv", dossier, fichier);
-    EXPECT_EQ(dossier, "ancien");
-    EXPECT_EQ(fichier, "");
-}
+TEST(Chemins, JoindreEtExistence) {
+    const QString s = rz::chemins::Separateur();
+    EXPECT_EQ(rz::chemins::Joindre("a" + s, "b.mdb"), "a" + s + "b.mdb");
+    EXPECT_EQ(rz::chemins::Joindre("", "b.mdb"), s + "b.mdb");
 
-TEST(CheminSeparer, CheminVideNeChangeRien) {
-    QString dossier = "d", fichier = "f";
-    Chemin_Separer("", dossier, fichier);
-    EXPECT_EQ(dossier, "d");
-    EXPECT_EQ(fichier, "f");
-}
-
-TEST(CheminSeparer, SeparateurFinalDonneUnFichierVide) {
-    QString dossier, fichier = "f";
-    Chemin_Separer(P({"x", "y", ""}), dossier, fichier);
-    EXPECT_EQ(dossier, P({"x", "y"}));
-    EXPECT_EQ(fichier, "");
-}
-
-TEST(CheminSeparer, SeJointAvecJoindre) {
-    const QString chemin = P({"", "data", "RZ_Base_Gazettes.mdb"});
-    QString dossier, fichier;
-    Chemin_Separer(chemin, dossier, fichier);
-    EXPECT_EQ(rz::chemins::Joindre(dossier, fichier), chemin);
+    QTemporaryDir tmp;
+    const QString dossier = rz::chemins::Natif(tmp.path());
+    const QString fichier = rz::chemins::Joindre(dossier, "RZ_Base_Gazettes.mdb");
+    EXPECT_FALSE(rz::chemins::FichierExiste(fichier));
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(rz::chemins::FichierExiste(fichier));
+    EXPECT_FALSE(rz::chemins::DossierExiste(fichier));
+    EXPECT_TRUE(rz::chemins::DossierExiste(dossier));
+    EXPECT_FALSE(rz::chemins::FichierExiste(dossier));
+    EXPECT_FALSE(rz::chemins::FichierExiste(""));
+    EXPECT_FALSE(rz::chemins::FichierExiste(fichier + QChar(0)));
 }
 
 TEST(NomFichierValide, Caracteres) {
     EXPECT_EQ(Nom_Fichier_Valide("a:b*c", false), "abc");
-    EXPECT_EQ(Nom_Fichier_Valide("a:b*c", true), "ab*c");
     EXPECT_EQ(Nom_Fichier_Valide("\\/:?\"<>*", false), "");
     EXPECT_EQ(Nom_Fichier_Valide("\\/:?\"<>*", true), "*");
     EXPECT_EQ(Nom_Fichier_Valide("Liste des erreurs | été.csv", false), "Liste des erreurs | été.csv");

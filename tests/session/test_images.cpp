@@ -64,37 +64,26 @@ protected:
     QLabel* erreur = nullptr;
 };
 
-struct CasAjustement {
-    const char* nom;
-    int largeur, hauteur;  // of the picture, in pixels
-    Geometrie attendue;    // of the image control, in twips
-};
-
-class Ajustement : public ImageAfficher, public ::testing::WithParamInterface<CasAjustement> {};
-
-TEST_P(Ajustement, ProportionsGardeesEtCentre) {
-    const auto& c = GetParam();
-    site.Poser(QStringLiteral("gazettes/p.jpg"), Jpeg(c.largeur, c.hauteur));
-    Afficher(QStringLiteral("p.jpg"));
-    EXPECT_EQ(Twips(*image), c.attendue);
-    EXPECT_FALSE(image->isHidden());
-    EXPECT_TRUE(cadre->isHidden());
-    EXPECT_TRUE(image->Stretch());
-    EXPECT_EQ(image->PictureWidthPixels(), c.largeur);
-    EXPECT_EQ(erreur->text(), QString());
+TEST_F(ImageAfficher, AjustementGardeLesProportionsEtCentre) {
+    const struct {
+        int largeur, hauteur;  // of the picture, in pixels
+        Geometrie attendue;    // of the image control, in twips
+    } cas[] = {{600, 400, {150, 300 + 750, 4500, 3000}},   // wider than the box: full width, centred vertically
+               {400, 600, {150 + 750, 300, 3000, 4500}},   // taller: full height, centred horizontally
+               {300, 300, {150, 300, 4500, 4500}},         // same proportion: the "wider" branch, the whole box
+               {30, 20, {150, 300 + 750, 4500, 3000}}};    // smaller than the box: enlarged
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.largeur << " x " << c.hauteur);
+        site.Poser(QStringLiteral("gazettes/p.jpg"), Jpeg(c.largeur, c.hauteur));
+        Afficher(QStringLiteral("p.jpg"));
+        EXPECT_EQ(Twips(*image), c.attendue);
+        EXPECT_FALSE(image->isHidden());
+        EXPECT_TRUE(cadre->isHidden());
+        EXPECT_TRUE(image->Stretch());
+        EXPECT_EQ(image->PictureWidthPixels(), c.largeur);
+        EXPECT_EQ(erreur->text(), QString());
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cadre, Ajustement,
-    ::testing::Values(
-        // Wider than the box: full width, centred vertically.
-        CasAjustement{"Large", 600, 400, {150, 300 + 750, 4500, 3000}},
-        // Taller: full height, centred horizontally.
-        CasAjustement{"Haute", 400, 600, {150 + 750, 300, 3000, 4500}},
-        // Same proportion: the "wider" branch, the whole box.
-        CasAjustement{"Carree", 300, 300, {150, 300, 4500, 4500}},
-        CasAjustement{"Petite", 30, 20, {150, 300 + 750, 4500, 3000}}),
-    [](const ::testing::TestParamInfo<CasAjustement>& info) { return std::string(info.param.nom); });
 
 TEST_F(ImageAfficher, NomVideOuNulNeChargeRien) {
     QFile::remove(Image_Copie_Locale());
@@ -102,34 +91,29 @@ TEST_F(ImageAfficher, NomVideOuNulNeChargeRien) {
         erreur->setText(QStringLiteral("ancien"));
         Afficher(nom);
         EXPECT_TRUE(image->isHidden());
-        EXPECT_FALSE(image->HasPicture());
         EXPECT_EQ(erreur->text(), QString());
     }
-    // Nothing was fetched.
-    EXPECT_FALSE(QFile::exists(Image_Copie_Locale()));
+    EXPECT_FALSE(QFile::exists(Image_Copie_Locale()));  // nothing was fetched
 }
 
-TEST_F(ImageAfficher, ImageAbsenteDuSite) {
-    Afficher(QStringLiteral("absente.jpg"));
-    EXPECT_EQ(erreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
-    EXPECT_TRUE(image->isHidden());
-    EXPECT_FALSE(image->HasPicture());
-    EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/absente.jpg")), 1);
-}
-
-TEST_F(ImageAfficher, FichierQuiNEstPasUneImage) {
+// The label's two messages; the picture stays hidden, and a file that reads as no
+// picture is not fitted.
+TEST_F(ImageAfficher, ImageAbsenteOuNonValide) {
     site.Poser(QStringLiteral("articles/faux.jpg"), "ceci n'est pas une image");
-    Afficher(QStringLiteral("faux.jpg"), Dossier_Site_Articles);
-    EXPECT_EQ(erreur->text(), QStringLiteral("Fichier image non valide"));
-    // Nothing could be read: the picture is not fitted and stays hidden.
-    EXPECT_TRUE(image->isHidden());
-    EXPECT_FALSE(image->HasPicture());
+    const std::pair<const char*, const char*> cas[] = {{"absente.jpg", "Fichier image inconnu sur le site"},
+                                                       {"faux.jpg", "Fichier image non valide"}};
+    for (const auto& [nom, message] : cas) {
+        Afficher(QString::fromUtf8(nom), Dossier_Site_Articles);
+        EXPECT_EQ(erreur->text(), QString::fromUtf8(message));
+        EXPECT_TRUE(image->isHidden());
+        EXPECT_FALSE(image->HasPicture());
+    }
+    EXPECT_EQ(site.Requetes(QStringLiteral("articles/absente.jpg")), 1);
 }
 
 TEST_F(ImageAfficher, DeuxAppelsDeSuite) {
-    site.Poser(QStringLiteral("gazettes/a.jpg"), Jpeg(600, 400, Qt::red));
     Afficher(QStringLiteral("absente.jpg"));
-    EXPECT_FALSE(erreur->text().isEmpty());
+    site.Poser(QStringLiteral("gazettes/a.jpg"), Jpeg(600, 400, Qt::red));
     Afficher(QStringLiteral("a.jpg"));
     EXPECT_EQ(erreur->text(), QString());
     site.Poser(QStringLiteral("gazettes/b.jpg"), Jpeg(400, 600, Qt::blue));

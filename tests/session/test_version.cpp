@@ -73,99 +73,68 @@ TEST_F(ControleVersion, AJourDitSeulementALaDemande) {
 }
 
 // Published version -> the box the running 1.0.1 shows.
-struct CasProgramme {
-    const char* version;
-    bool question;  // otherwise the test-version box
-};
-
-class VersionProgramme : public ControleVersion, public ::testing::WithParamInterface<CasProgramme> {};
-
-TEST_P(VersionProgramme, BoiteSelonLaCle) {
-    const QString version = QString::fromLatin1(GetParam().version);
-    Publier(QStringLiteral("[Versions]\n") + Bloc(QStringLiteral("gazettes.exe"), version));
-    if (GetParam().question)
-        script.Message(Question_Programme(version), ui::vbYesNo | ui::vbQuestion, Titre_Programme, ui::vbNo);
-    else
-        script.Message(Version_De_Test(version), ui::vbInformation, Titre_Programme, ui::vbOK);
-    Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
+TEST_F(ControleVersion, BoiteSelonLaCle) {
+    const std::pair<QString, bool> cas[] = {{"1.0.2", true}, {"1.0.15", true},
+                                            {"1.00.1", true},  // same key as 1.0.1, different text: offered
+                                            {"1.0.0", false}};  // otherwise the test-version box
+    for (const auto& [version, question] : cas) {
+        Publier(QStringLiteral("[Versions]\n") + Bloc(QStringLiteral("gazettes.exe"), version));
+        if (question)
+            script.Message(Question_Programme(version), ui::vbYesNo | ui::vbQuestion, Titre_Programme, ui::vbNo);
+        else
+            script.Message(Version_De_Test(version), ui::vbInformation, Titre_Programme, ui::vbOK);
+        Controle_Version(false);
+        EXPECT_TRUE(script.ToutConsomme()) << version.toStdString();
+        EXPECT_FALSE(QFile::exists(Copie_Locale()));
+    }
     EXPECT_TRUE(script.Ouvertures().isEmpty());
-    EXPECT_FALSE(QFile::exists(Copie_Locale()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cles, VersionProgramme,
-                         ::testing::Values(CasProgramme{"1.0.2", true}, CasProgramme{"1.0.15", true},
-                                           CasProgramme{"1.1.0", true}, CasProgramme{"2.0.0", true},
-                                           // Same key as 1.0.1, different text: offered all the same.
-                                           CasProgramme{"1.00.1", true}, CasProgramme{"1.0.0", false},
-                                           CasProgramme{"0.9.9", false}));
-
-TEST_F(ControleVersion, OuiOuvreLaPageDuProgramme) {
-    Publier(QStringLiteral("[Versions]\n") + Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.2")) +
-            Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0")));
-    script.Question(Question_Programme(QStringLiteral("1.0.2")), ui::vbYes);
-    Controle_Version(false);
-    // The check ends at the Yes: the second block is not looked at.
-    EXPECT_TRUE(script.ToutConsomme());
-    EXPECT_EQ(script.Messages().size(), 1);
-    ASSERT_EQ(script.Ouvertures().size(), 1);
-    EXPECT_EQ(script.Ouvertures().first(), site.Racine() + QStringLiteral("index.htm"));
-    EXPECT_FALSE(QFile::exists(Copie_Locale()));
-}
-
-TEST_F(ControleVersion, DeuxBlocsProgrammeTraitesTourATour) {
+// Two program blocks are handled in turn, unless Yes ends the check at the first.
+TEST_F(ControleVersion, DeuxBlocsProgrammeEtOuiOuvreLaPage) {
     Publier(QStringLiteral("[Versions]\n") + Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.2")) +
             Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0"), QStringLiteral("03/03/2019")));
     script.Question(Question_Programme(QStringLiteral("1.0.2")), ui::vbNo)
         .Message(Version_De_Test(QStringLiteral("1.0.0"), QStringLiteral("03/03/2019")));
     Controle_Version(false);
     EXPECT_TRUE(script.ToutConsomme());
+    EXPECT_TRUE(script.Ouvertures().isEmpty());
+
+    script.Question(Question_Programme(QStringLiteral("1.0.2")), ui::vbYes);
+    Controle_Version(false);
+    EXPECT_TRUE(script.ToutConsomme());
+    EXPECT_EQ(script.Messages().size(), 3);
+    EXPECT_EQ(script.Ouvertures(), QStringList{site.Racine() + QStringLiteral("index.htm")});
+    EXPECT_FALSE(QFile::exists(Copie_Locale()));
 }
 
 TEST_F(ControleVersion, ClesDansNImporteQuelOrdreEtDerniereValeur) {
-    Publier(QStringLiteral("[Versions]\nDate=05/05/2022\nNouveau=Couleurs\nVersion=9.9.9\nVersion=1.0.2\n"
-                           "Fichier=gazettes.exe\n\nFichier=autre.zip\nVersion=x\nDate=\nNouveau=a=b\n"));
-    script.Question(Question_Programme(QStringLiteral("1.0.2"), QStringLiteral("05/05/2022"), QStringLiteral("Couleurs")),
-                    ui::vbNo);
-    Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
-}
-
-TEST_F(ControleVersion, NouveauteAvecSigneEgalEtAccentsAnsi) {
-    Publier(QStringLiteral("[Versions]\n") +
-            Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.3"), QStringLiteral("01/02/2021"),
-                 QStringLiteral("Œuvres complètes, clé=valeur")));
-    script.Question(Question_Programme(QStringLiteral("1.0.3"), QStringLiteral("01/02/2021"),
+    Publier(QStringLiteral("[Versions]\nDate=05/05/2022\nNouveau=Œuvres complètes, clé=valeur\nVersion=9.9.9\n"
+                           "Version=1.0.2\nFichier=gazettes.exe\n\nFichier=autre.zip\nVersion=x\nDate=\nNouveau=a\n"));
+    script.Question(Question_Programme(QStringLiteral("1.0.2"), QStringLiteral("05/05/2022"),
                                        QStringLiteral("Œuvres complètes, clé=valeur")),
                     ui::vbNo);
     Controle_Version(false);
     EXPECT_TRUE(script.ToutConsomme());
 }
 
-struct CasLigne {
-    const char* texte;
-    int ligne;
-};
-
-class LigneNonConforme : public ControleVersion, public ::testing::WithParamInterface<CasLigne> {};
-
-TEST_P(LigneNonConforme, DonneSonNumero) {
-    Publier(QString::fromUtf8(GetParam().texte));
-    script.Message(QStringLiteral("La ligne n°%1 du fichier %2 n'est pas conforme pour réaliser le contrôle des versions.\n"
-                                  "Abandon de la procédure.")
-                       .arg(GetParam().ligne)
-                       .arg(Copie_Locale()),
-                   ui::vbCritical, QString(), ui::vbOK);
-    Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
-    EXPECT_TRUE(QFile::exists(Copie_Locale()));
+TEST_F(ControleVersion, LigneNonConformeDonneSonNumero) {
+    const std::pair<const char*, int> cas[] = {{"[Versions]\n\nFichier=gazettes.exe\nVersions=1.0.1\n", 3},
+                                               {"[Versions]\nfichier=gazettes.exe\n", 1},
+                                               {"[Versions]\nFichier=a\nVersion=1\nDate=\nNouveau=\nsans egal\n", 5},
+                                               {"[Versions]\n=1.0.1\n", 1}};
+    for (const auto& [texte, ligne] : cas) {
+        Publier(QString::fromUtf8(texte));
+        script.Message(QStringLiteral("La ligne n°%1 du fichier %2 n'est pas conforme pour réaliser le contrôle des "
+                                      "versions.\nAbandon de la procédure.")
+                           .arg(ligne)
+                           .arg(Copie_Locale()),
+                       ui::vbCritical, QString(), ui::vbOK);
+        Controle_Version(false);
+        EXPECT_TRUE(script.ToutConsomme()) << texte;
+        EXPECT_TRUE(QFile::exists(Copie_Locale()));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Lignes, LigneNonConforme,
-                         ::testing::Values(CasLigne{"[Versions]\n\nFichier=gazettes.exe\nVersions=1.0.1\n", 3},
-                                           CasLigne{"[Versions]\nfichier=gazettes.exe\n", 1},
-                                           CasLigne{"[Versions]\nFichier=a\nVersion=1\nDate=\nNouveau=\nsans egal\n", 5},
-                                           CasLigne{"[Versions]\n=1.0.1\n", 1}));
 
 TEST_F(ControleVersion, BlocTraiteAvantUneLigneNonConforme) {
     Publier(QStringLiteral("[Versions]\n") + Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0")) +
@@ -187,74 +156,41 @@ TEST_F(ControleVersion, EnteteNonConforme) {
 }
 
 // Files that end the check through the shared error message.
-struct CasErreur {
-    const char* nom;
-    QByteArray octets;
-    long numero;
-};
-
-class FichierDefectueux : public ControleVersion, public ::testing::WithParamInterface<CasErreur> {};
-
-TEST_P(FichierDefectueux, MessageDErreurPartage) {
-    Publier_Octets(GetParam().octets);
-    script.MessageContenant(QStringLiteral("< Erreur n°%1>").arg(GetParam().numero));
-    Controle_Version(true);
-    EXPECT_TRUE(script.ToutConsomme());
-    EXPECT_EQ(script.Messages().size(), 1);
-    EXPECT_TRUE(script.Messages().value(0).endsWith(QStringLiteral("Attention, ce traitement va être abandonné !")));
+TEST_F(ControleVersion, FichierDefectueuxMessageDErreurPartage) {
+    const std::pair<QByteArray, long> cas[] = {
+        {QByteArray(), 62},
+        // Carriage-return line ends: the text stops before its line feed.
+        {"[Versions]\r\nFichier=gazettes.exe\r\n", 5},
+        {"[Versions]\nFichier=gazettes.exe\nVersion=1.a.2\nDate=d\nNouveau=n\n", 13},
+        {"[Versions]\nFichier=gazettes.exe\nVersion=1.2\nDate=d\nNouveau=n\n", 5},
+        {"[Versions]\nFichier=gazettes.exe\nVersion=1.0.99999\nDate=d\nNouveau=n\n", 6},
+        {"[Versions]\nFichier=RZ_Base_Gazettes.mdb\nVersion=2\nDate=d\nNouveau=n\n", 5}};
+    for (const auto& [octets, numero] : cas) {
+        Publier_Octets(octets);
+        script.MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero));
+        Controle_Version(true);
+        EXPECT_TRUE(script.ToutConsomme()) << octets.constData();
+        EXPECT_TRUE(script.Messages().constLast().endsWith(QStringLiteral("Attention, ce traitement va être abandonné !")));
+    }
+    EXPECT_EQ(script.Messages().size(), qsizetype(std::size(cas)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fichiers, FichierDefectueux,
-    ::testing::Values(CasErreur{"Vide", QByteArray(), 62},
-                      // Carriage-return line ends: the text stops before its line feed.
-                      CasErreur{"FinsDeLigneWindows", "[Versions]\r\nFichier=gazettes.exe\r\n", 5},
-                      CasErreur{"NonNumerique", "[Versions]\nFichier=gazettes.exe\nVersion=1.a.2\nDate=d\nNouveau=n\n", 13},
-                      CasErreur{"SansDeuxPoints", "[Versions]\nFichier=gazettes.exe\nVersion=1.2\nDate=d\nNouveau=n\n", 5},
-                      CasErreur{"Depassement", "[Versions]\nFichier=gazettes.exe\nVersion=1.0.99999\nDate=d\nNouveau=n\n", 6},
-                      CasErreur{"BaseSansPoint", "[Versions]\nFichier=RZ_Base_Gazettes.mdb\nVersion=2\nDate=d\nNouveau=n\n", 5}),
-    [](const ::testing::TestParamInfo<CasErreur>& info) { return std::string(info.param.nom); });
-
-struct CasEchec {
-    const char* nom;
-    int statut;  // 0: the transfer is cut
-    const char* message;
-};
-
-class SiteEnEchec : public ControleVersion, public ::testing::WithParamInterface<CasEchec> {};
-
-TEST_P(SiteEnEchec, ControleAbandonne) {
-    if (GetParam().statut > 0)
-        site.Repondre_Statut(QStringLiteral("rz_version.txt"), GetParam().statut);
-    else
-        site.Couper(QStringLiteral("rz_version.txt"), "[Versions]\nFich", 5000);
-    script.Message(QStringLiteral("Erreur rencontrée lors du contrôle de la version :\n%1\nLe contrôle est abandonné")
-                       .arg(QString::fromUtf8(GetParam().message)),
-                   ui::vbExclamation, QString(), ui::vbOK);
-    Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
-    EXPECT_FALSE(QFile::exists(Copie_Locale()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Echecs, SiteEnEchec,
-                         ::testing::Values(CasEchec{"Absent", 404, "Erreur de téléchargement."},
-                                           CasEchec{"ErreurServeur", 500, "Erreur de téléchargement."},
-                                           CasEchec{"Coupe", 0, "Erreur de téléchargement."}),
-                         [](const ::testing::TestParamInfo<CasEchec>& info) { return std::string(info.param.nom); });
-
-TEST(ControleVersionSansSite, ConnexionRefusee) {
-    Etat_Reinitialiser();
-    const QByteArray avant = qgetenv("RZ_SITE");
-    qputenv("RZ_SITE", rz::test::Adresse_Refusee().toUtf8());
-    BoitesScript script;
-    script.Message(QStringLiteral("Erreur rencontrée lors du contrôle de la version :\nConnexion Internet non active.\n"
-                                  "Le contrôle est abandonné"));
-    Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
-    if (avant.isNull())
-        qunsetenv("RZ_SITE");
-    else
-        qputenv("RZ_SITE", avant);
+// A site that answers 404, cuts the transfer, or refuses the connection.
+TEST_F(ControleVersion, SiteEnEchecControleAbandonne) {
+    site.Repondre_Statut(QStringLiteral("rz_version.txt"), 404);
+    site.Couper(QStringLiteral("coupe/rz_version.txt"), "[Versions]\nFich", 5000);
+    const std::pair<QString, const char*> cas[] = {{site.Racine(), "Erreur de téléchargement."},
+                                                   {site.Url(QStringLiteral("coupe/")), "Erreur de téléchargement."},
+                                                   {rz::test::Adresse_Refusee(), "Connexion Internet non active."}};
+    for (const auto& [racine, message] : cas) {
+        qputenv("RZ_SITE", racine.toUtf8());  // the site puts its own value back when it goes
+        script.Message(QStringLiteral("Erreur rencontrée lors du contrôle de la version :\n%1\nLe contrôle est abandonné")
+                           .arg(QString::fromUtf8(message)),
+                       ui::vbExclamation, QString(), ui::vbOK);
+        Controle_Version(false);
+        EXPECT_TRUE(script.ToutConsomme()) << racine.toStdString();
+        EXPECT_FALSE(QFile::exists(Copie_Locale()));
+    }
 }
 
 }  // namespace

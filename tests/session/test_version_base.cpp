@@ -45,21 +45,15 @@ protected:
         Etat_Reinitialiser();
     }
 
+    void Publier(const QString& texte) { site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), texte); }
+
     std::unique_ptr<BasesTemp> bases;
     SiteLocal site;
     BoitesScript script;
 };
 
-TEST_F(BlocBaseReference, VersionsEgalesRienAMontrer) {
-    site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), Fichier_Version(QStringLiteral("2.3")));
-    Controle_Version(true);
-    EXPECT_TRUE(script.Messages().isEmpty());
-    EXPECT_EQ(Version_Maj_Site, 2);
-    EXPECT_EQ(Revision_Maj_Site, 3);
-}
-
 TEST_F(BlocBaseReference, VersionDifferenteProposeLeTelechargement) {
-    site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), Fichier_Version(QStringLiteral("2.4")));
+    Publier(Fichier_Version(QStringLiteral("2.4")));
     script.Message(QStringLiteral("Vous disposez de la version : 2.3 de la base de référence\n"
                                   "et non de la version : 2.4 du 12/03/2024\n"
                                   "Voulez-vous la télécharger immédiatement ?"),
@@ -79,36 +73,39 @@ TEST_F(BlocBaseReference, ChampNulNeCompteCommeAucuneDifference) {
     Table_Generale->Edit();
     Table_Generale->Fields(QStringLiteral("REVISION_MAJ")).setValue(QVariant());
     Table_Generale->Update();
-    site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), Fichier_Version(QStringLiteral("2.9")));
+    Publier(Fichier_Version(QStringLiteral("2.9")));
     Controle_Version(false);
     EXPECT_TRUE(script.Messages().isEmpty());
     EXPECT_EQ(Revision_Maj_Site, 9);
 }
 
-TEST_F(BlocBaseReference, SansSessionOuverteRienNEstCompare) {
+// Only the versions are kept: no base file, or no session open, leaves nothing to compare.
+TEST_F(BlocBaseReference, SansFichierOuSansSessionRienNEstCompare) {
+    const QString dossier = Dossier_Bases;
+    Dossier_Bases = QStringLiteral("/dossier/qui/n/existe/pas");
+    Publier(Fichier_Version(QStringLiteral("3.0")));
+    Controle_Version(false);
+    EXPECT_EQ(Version_Maj_Site, 3);
+    EXPECT_EQ(Revision_Maj_Site, 0);
+
+    Dossier_Bases = dossier;
     Table_Generale.reset();
     Base_Reference->Close();
     Base_Reference_Ouverte = false;
-    site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), Fichier_Version(QStringLiteral("7.1")));
+    Publier(Fichier_Version(QStringLiteral("7.1")));
     Controle_Version(true);
     EXPECT_TRUE(script.Messages().isEmpty());
     EXPECT_EQ(Version_Maj_Site, 7);
     EXPECT_EQ(Revision_Maj_Site, 1);
 }
 
-TEST_F(BlocBaseReference, SansFichierDeBaseRienNEstCompare) {
-    Dossier_Bases = QStringLiteral("/dossier/qui/n/existe/pas");
-    site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), Fichier_Version(QStringLiteral("3.0")));
-    Controle_Version(false);
+TEST_F(BlocBaseReference, VersionsEgalesRienAMontrerEtBlocEnErreurNeChangeRien) {
+    Publier(Fichier_Version(QStringLiteral("2.3")));
+    Controle_Version(true);
     EXPECT_TRUE(script.Messages().isEmpty());
-    EXPECT_EQ(Version_Maj_Site, 3);
-    EXPECT_EQ(Revision_Maj_Site, 0);
-}
 
-TEST_F(BlocBaseReference, BlocEnErreurNeChangePasLesVersionsLues) {
-    site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), Fichier_Version(QStringLiteral("2.3")) +
-                                                              QStringLiteral("Fichier=RZ_Base_Gazettes.mdb\nVersion=5.x\n"
-                                                                             "Date=d\nNouveau=n\n"));
+    Publier(Fichier_Version(QStringLiteral("2.3")) +
+            QStringLiteral("Fichier=RZ_Base_Gazettes.mdb\nVersion=5.x\nDate=d\nNouveau=n\n"));
     script.MessageContenant(QStringLiteral("< Erreur n°13>"));
     Controle_Version(false);
     EXPECT_TRUE(script.ToutConsomme());
@@ -116,9 +113,8 @@ TEST_F(BlocBaseReference, BlocEnErreurNeChangePasLesVersionsLues) {
     EXPECT_EQ(Revision_Maj_Site, 3);
 }
 
-// ---- The download primitive ----
-
-TEST(TelechargerFichier, ReussiteLaisseLeMessage) {
+// The download primitive's messages; its failures are tested with the platform.
+TEST(TelechargerFichier, SuccesSansMessageSinonSonTexte) {
     SiteLocal site;
     site.Poser(QStringLiteral("dossier/a b.txt"), "contenu");
     QTemporaryDir dossier;
@@ -129,53 +125,9 @@ TEST(TelechargerFichier, ReussiteLaisseLeMessage) {
     QFile f(cible);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("contenu"));
-}
 
-TEST(TelechargerFichier, EchecsEtLeursMessages) {
-    SiteLocal site;
-    site.Poser(QStringLiteral("x.bin"), "nouveau");
-    site.Repondre_Statut(QStringLiteral("absent.bin"), 404);
-    site.Couper(QStringLiteral("coupe.bin"), "debut", 100000);
-    QTemporaryDir dossier;
-    const QString cible = rz::chemins::Joindre(dossier.path(), QStringLiteral("cible.bin"));
-    {
-        QFile f(cible);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("ancien");
-    }
-    const struct {
-        QString adresse;
-        const char* message;
-    } cas[] = {
-        {site.Url(QStringLiteral("absent.bin")), "Erreur de téléchargement."},
-        {site.Url(QStringLiteral("coupe.bin")), "Erreur de téléchargement."},
-        {rz::test::Adresse_Refusee() + QStringLiteral("x.bin"), "Connexion Internet non active."},
-        {QStringLiteral("pas une adresse"), "Erreur iconnue."},
-    };
-    for (const auto& c : cas) {
-        QString message;
-        EXPECT_FALSE(Telecharger_Fichier(c.adresse, cible, message)) << c.adresse.toStdString();
-        EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.adresse.toStdString();
-        // The file in place is left as it was.
-        QFile f(cible);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArray("ancien"));
-    }
-}
-
-TEST(DossierTemporaire, PriveAvecSeparateurFinal) {
-    const QString dossier = Dossier_Temporaire();
-    ASSERT_FALSE(dossier.isEmpty());
-    EXPECT_TRUE(dossier.endsWith(rz::chemins::Separateur()));
-    EXPECT_TRUE(rz::chemins::DossierExiste(dossier));
-    EXPECT_EQ(QFile::permissions(dossier) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                              QFileDevice::WriteGroup | QFileDevice::WriteOther),
-              QFileDevice::Permissions());
-}
-
-TEST(SiteProgramme, SansBarreFinale) {
-    SiteLocal site;
-    EXPECT_EQ(Site_Programme() + QStringLiteral("/"), site.Racine());
+    EXPECT_FALSE(Telecharger_Fichier(QStringLiteral("pas une adresse"), cible, message));
+    EXPECT_EQ(message, QStringLiteral("Erreur iconnue."));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
     QApplication app(argc, argv);
+    // The program's own font (src/app/main.cpp): widths of texts in the windows are the user's.
+    app.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -51,10 +51,6 @@ SiteLocal::SiteLocal() : m_temporaire(std::make_unique<QTemporaryDir>()) {
     Demarrer();
 }
 
-SiteLocal::SiteLocal(const QString& dossier) : m_dossier(QDir(dossier).absolutePath()) {
-    Demarrer();
-}
-
 void SiteLocal::Demarrer() {
     m_serveur = std::make_unique<httplib::Server>();
     // One request per connection: nothing lingers when the site stops.
@@ -116,10 +112,6 @@ void SiteLocal::Poser(const QString& chemin, const QByteArray& octets) {
         throw std::runtime_error("écriture impossible sur le site local : " + fichier.toStdString());
 }
 
-void SiteLocal::Poser_Texte(const QString& chemin, const QString& texte) {
-    Poser(chemin, texte.toUtf8());
-}
-
 void SiteLocal::Poser_Texte_Ansi(const QString& chemin, const QString& texte) {
     Poser(chemin, Texte_Ansi(texte));
 }
@@ -156,11 +148,6 @@ void SiteLocal::Rediriger(const QString& chemin, const QString& cible) {
     r->cible = "/" + Cle(cible);
     std::lock_guard<std::mutex> verrou(m_verrou);
     m_reglages[Cle(chemin)] = r;
-}
-
-void SiteLocal::Retablir(const QString& chemin) {
-    std::lock_guard<std::mutex> verrou(m_verrou);
-    m_reglages.erase(Cle(chemin));
 }
 
 int SiteLocal::Requetes(const QString& chemin) const {

@@ -28,26 +28,20 @@ class SiteLocal {
 public:
     // Serves a fresh temporary folder.
     SiteLocal();
-    // Serves the given folder (which must exist).
-    explicit SiteLocal(const QString& dossier);
     ~SiteLocal();
     SiteLocal(const SiteLocal&) = delete;
     SiteLocal& operator=(const SiteLocal&) = delete;
 
-    int Port() const { return m_port; }
     // "http://127.0.0.1:PORT/".
     QString Racine() const;
     // Racine() followed by the path, taken as it is (escape it first if needed).
     QString Url(const QString& chemin) const;
-    // The folder served.
-    QString Dossier() const { return m_dossier; }
     // Local path of a file of the site.
     QString Fichier(const QString& chemin) const;
 
     // Files of the site; paths are relative to the root ("bases/x.mdb"),
     // folders are made as needed.
     void Poser(const QString& chemin, const QByteArray& octets);
-    void Poser_Texte(const QString& chemin, const QString& texte);       // UTF-8
     void Poser_Texte_Ansi(const QString& chemin, const QString& texte);  // Windows-1252
 
     // The path answers this status (404, 500...) with a short body.
@@ -59,8 +53,6 @@ public:
     void Bloquer(const QString& chemin, const QByteArray& debut = QByteArray());
     // The path answers a redirection (302) to cible, a path of this site.
     void Rediriger(const QString& chemin, const QString& cible);
-    // The path serves its file again.
-    void Retablir(const QString& chemin);
 
     // Requests received for the path since the site started.
     int Requetes(const QString& chemin) const;

@@ -1,12 +1,25 @@
 #pragma once
 // Reading helpers for the base maker's tests.
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "support/bases_temp.h"
 #include "dao/dao.h"
+
+// A program of the build's tools folder (tests/ and tools/ are siblings).
+inline QString Programme(const QString& nom) {
+    QString racine = qEnvironmentVariable("RZ_TEST_BINARY_DIR");
+    if (racine.isEmpty()) racine = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".."));
+    const QString dossier = QDir::cleanPath(QDir(racine).filePath(QStringLiteral("tools")));
+    const QString trouve = QStandardPaths::findExecutable(nom, {dossier});
+    return trouve.isEmpty() ? QDir(dossier).filePath(nom) : trouve;
+}
 
 // Both files of a BasesTemp, open for the test's duration.
 struct BasesOuvertes {
@@ -14,30 +27,25 @@ struct BasesOuvertes {
     explicit BasesOuvertes(const BasesTemp& b)
         : reference(BasesTemp::ouvrir(b.cheminReference())), personnelle(BasesTemp::ouvrir(b.cheminPersonnel())) {}
     ~BasesOuvertes() {
-        if (reference && reference->IsOpen()) reference->Close();
-        if (personnelle && personnelle->IsOpen()) personnelle->Close();
+        for (const auto& base : {reference, personnelle})
+            if (base && base->IsOpen()) base->Close();
     }
     BasesOuvertes(const BasesOuvertes&) = delete;
     BasesOuvertes& operator=(const BasesOuvertes&) = delete;
 };
 
-// Every row of a table in the order of an index ("" = the table's own order),
-// each row as "FIELD=value|FIELD=value...".
-inline QStringList Lignes(dao::Database& base, const QString& table, const QString& index = {}) {
+// Every row of a table in its own order, each as "FIELD=value|FIELD=value...".
+inline QStringList Lignes(dao::Database& base, const QString& table) {
     auto rs = base.OpenRecordset(table);
-    if (!index.isEmpty()) rs->setIndex(index);
     QStringList lignes;
-    if (rs->RecordCount() > 0) rs->MoveFirst();
-    while (!rs->Eof()) {
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
         QStringList champs;
         for (int i = 0; i < rs->FieldCount(); ++i) {
             const QVariant v = rs->Fields(i).Value();
             champs << rs->Fields(i).Name() + '=' + (v.isNull() ? QStringLiteral("<Null>") : v.toString());
         }
         lignes << champs.join('|');
-        rs->MoveNext();
     }
-    rs->Close();
     return lignes;
 }
 
@@ -46,11 +54,6 @@ inline QVariantList Colonne(dao::Database& base, const QString& table, const QSt
     auto rs = base.OpenRecordset(table);
     rs->setIndex(index);
     QVariantList valeurs;
-    if (rs->RecordCount() > 0) rs->MoveFirst();
-    while (!rs->Eof()) {
-        valeurs << rs->Fields(champ).Value();
-        rs->MoveNext();
-    }
-    rs->Close();
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) valeurs << rs->Fields(champ).Value();
     return valeurs;
 }

@@ -1,11 +1,8 @@
 // The rz-basemaker command line, including the run at the 16-bit limit.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include "outils_bases.h"
 #include "session/structure.h"
@@ -17,18 +14,9 @@ struct Resultat {
     QString sortie, erreurs;
 };
 
-// The program beside the build's test programs (tests/ and tools/ are siblings).
-QString Programme() {
-    QString racine = qEnvironmentVariable("RZ_TEST_BINARY_DIR");
-    if (racine.isEmpty()) racine = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".."));
-    const QString dossier = QDir::cleanPath(QDir(racine).filePath(QStringLiteral("tools")));
-    const QString trouve = QStandardPaths::findExecutable(QStringLiteral("rz-basemaker"), {dossier});
-    return trouve.isEmpty() ? QDir(dossier).filePath(QStringLiteral("rz-basemaker")) : trouve;
-}
-
 Resultat Lancer(const QStringList& arguments) {
     QProcess p;
-    p.start(Programme(), arguments);
+    p.start(Programme(QStringLiteral("rz-basemaker")), arguments);
     if (!p.waitForFinished(300000)) {
         p.kill();
         p.waitForFinished();
@@ -40,92 +28,74 @@ Resultat Lancer(const QStringList& arguments) {
 
 class LigneDeCommande : public testing::Test {
 protected:
-    void SetUp() override {
-        if (!QFileInfo(Programme()).isExecutable()) GTEST_FAIL() << "programme absent : " << Programme().toStdString();
-    }
+    void SetUp() override { ASSERT_TRUE(QFileInfo(Programme("rz-basemaker")).isExecutable()); }
+    QString Chemin(const QString& nom) const { return QDir(dir.path()).absoluteFilePath(nom); }
     QTemporaryDir dir;
 };
 
-int Derniere_Cle(dao::Database& base, const QString& table, const QString& index, const QString& cle) {
-    auto rs = base.OpenRecordset(table);
-    rs->setIndex(index);
-    rs->MoveLast();
-    return rs->Fields(cle).Value().toInt();
-}
-
 }  // namespace
 
-TEST_F(LigneDeCommande, WritesBothBasesWithTheOptionsGiven) {
+TEST_F(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
+    const QString perso = Chemin("RZ_Base_Gazettes_Personnels_JM.mdb");
     const Resultat r = Lancer({dir.path(), "--titres", "4", "--utilisateur", "Jean Martin", "--initiales", "JM",
                                "--administrateur", "Jean Martin", "--version-base", "0.9", "--version-maj", "1.1",
-                               "--fichier-personnel", "RZ_Base_Gazettes_Personnels_JM.mdb", "--graine", "9"});
+                               "--fichier-personnel", QFileInfo(perso).fileName(), "--graine", "9"});
     ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
-    const QString ref = QDir(dir.path()).absoluteFilePath(structure::FichierReference);
-    const QString perso = QDir(dir.path()).absoluteFilePath("RZ_Base_Gazettes_Personnels_JM.mdb");
-    EXPECT_TRUE(r.sortie.contains(ref)) << r.sortie.toStdString();
-    EXPECT_TRUE(r.sortie.contains(perso)) << r.sortie.toStdString();
-    EXPECT_TRUE(r.sortie.contains(QStringLiteral("4 titres"))) << r.sortie.toStdString();
-
-    auto base = BasesTemp::ouvrir(ref);
-    auto g = base->OpenRecordset(QStringLiteral("Générale"));
+    for (const QString& attendu : {Chemin(structure::FichierReference), perso, QStringLiteral("4 titres")})
+        EXPECT_TRUE(r.sortie.contains(attendu)) << r.sortie.toStdString();
+    auto ref = BasesTemp::ouvrir(Chemin(structure::FichierReference));
+    auto g = ref->OpenRecordset(QStringLiteral("Générale"));
     g->MoveFirst();
-    EXPECT_EQ(g->Fields("VERSION_BASE").Value().toInt(), 0);
-    EXPECT_EQ(g->Fields("REVISION_BASE").Value().toInt(), 9);
-    EXPECT_EQ(g->Fields("VERSION_MAJ").Value().toInt(), 1);
-    EXPECT_EQ(g->Fields("REVISION_MAJ").Value().toInt(), 1);
-    EXPECT_EQ(g->Fields("ADMINISTRATEUR").Value().toString(), QStringLiteral("Jean Martin"));
-    EXPECT_EQ(base->OpenRecordset(QStringLiteral("Gazettes"))->RecordCount(), 4);
-    g->Close();
-    base->Close();
+    EXPECT_EQ(QStringList({g->Fields("VERSION_BASE").Value().toString(), g->Fields("REVISION_BASE").Value().toString(),
+                           g->Fields("VERSION_MAJ").Value().toString(), g->Fields("REVISION_MAJ").Value().toString(),
+                           g->Fields("ADMINISTRATEUR").Value().toString()}),
+              (QStringList{"0", "9", "1", "1", "Jean Martin"}));
+    EXPECT_EQ(ref->OpenRecordset(QStringLiteral("Gazettes"))->RecordCount(), 4);
     auto bp = BasesTemp::ouvrir(perso);
     auto u = bp->OpenRecordset(QStringLiteral("Utilisateur"));
     u->MoveFirst();
     EXPECT_EQ(u->Fields("UTILISATEUR").Value().toString(), QStringLiteral("Jean Martin"));
     EXPECT_EQ(u->Fields("INITIALES").Value().toString(), QStringLiteral("JM"));
-    u->Close();
+    g.reset();
+    u.reset();
+    ref->Close();
     bp->Close();
 }
 
-TEST_F(LigneDeCommande, FailuresGiveAFrenchMessageAndAnErrorCode) {
+TEST_F(LigneDeCommande, EchecsAvecMessageEnFrancaisEtCodeDErreur) {
     ASSERT_EQ(Lancer({dir.path()}).code, 0);
-    const Resultat existant = Lancer({dir.path()});
-    EXPECT_NE(existant.code, 0);
-    EXPECT_TRUE(existant.erreurs.contains(QStringLiteral("existe déjà"))) << existant.erreurs.toStdString();
-
-    const Resultat nombre = Lancer({QDir(dir.path()).filePath("autre"), "--titres", "beaucoup"});
-    EXPECT_NE(nombre.code, 0);
-    EXPECT_TRUE(nombre.erreurs.contains(QStringLiteral("Valeur incorrecte pour --titres"))) << nombre.erreurs.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath("autre")));
-
-    const Resultat version = Lancer({QDir(dir.path()).filePath("autre"), "--version-base", "un"});
-    EXPECT_NE(version.code, 0);
-    EXPECT_TRUE(version.erreurs.contains(QStringLiteral("Version incorrecte"))) << version.erreurs.toStdString();
-
-    const Resultat sansDossier = Lancer({});
-    EXPECT_NE(sansDossier.code, 0);
-    EXPECT_TRUE(sansDossier.erreurs.contains(QStringLiteral("dossier"))) << sansDossier.erreurs.toStdString();
+    const QString autre = Chemin("autre");
+    const struct { QStringList arguments; const char* message; } cas[] = {
+        {{dir.path()}, "existe déjà"},
+        {{autre, "--titres", "beaucoup"}, "Valeur incorrecte pour --titres"},
+        {{autre, "--version-base", "un"}, "Version incorrecte"},
+        {{}, "dossier"},
+    };
+    for (const auto& c : cas) {
+        const Resultat r = Lancer(c.arguments);
+        EXPECT_NE(r.code, 0) << c.message;
+        EXPECT_TRUE(r.erreurs.contains(QString::fromUtf8(c.message))) << r.erreurs.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(autre));
 }
 
-// Fills issues and articles to the last 16-bit key.
-TEST_F(LigneDeCommande, WritesBothBasesAtTheSixteenBitLimit) {
+// Issues and articles up to the last 16-bit key.
+TEST_F(LigneDeCommande, EcritLesDeuxBasesALaLimiteDe16Bits) {
     const Resultat r = Lancer({dir.path(), "--limite-16-bits", "--utilisateur", "Simone Aubert"});
     ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
     EXPECT_TRUE(r.sortie.contains(QStringLiteral("32767 numéros, 32767 articles"))) << r.sortie.toStdString();
-    auto ref = BasesTemp::ouvrir(QDir(dir.path()).filePath(structure::FichierReference));
-    EXPECT_EQ(ref->OpenRecordset(QStringLiteral("Numéros"))->RecordCount(), 32767);
-    EXPECT_EQ(ref->OpenRecordset(QStringLiteral("Articles"))->RecordCount(), 32767);
-    EXPECT_EQ(Derniere_Cle(*ref, QStringLiteral("Numéros"), QStringLiteral("IDX_NUMERO_NO"), QStringLiteral("NO_NUMERO")), 32767);
-    EXPECT_EQ(Derniere_Cle(*ref, QStringLiteral("Articles"), QStringLiteral("IDX_NO_ARTICLE"), QStringLiteral("NO_ARTICLE")), 32767);
-    // The last issue of the last title, reached through the title index.
-    auto n = ref->OpenRecordset(QStringLiteral("Numéros"));
-    n->setIndex(QStringLiteral("IDX_NUMERO_GAZETTE"));
-    n->MoveLast();
-    const int derniereGazette = n->Fields("NO_GAZETTE").Value().toInt();
-    EXPECT_EQ(derniereGazette,
-              Derniere_Cle(*ref, QStringLiteral("Gazettes"), QStringLiteral("IDX_GAZETTE_NO"), QStringLiteral("NO_GAZETTE")));
-    n->Close();
+    auto ref = BasesTemp::ouvrir(Chemin(structure::FichierReference));
+    const QVariantList numeros = Colonne(*ref, QStringLiteral("Numéros"), QStringLiteral("IDX_NUMERO_NO"), QStringLiteral("NO_NUMERO"));
+    const QVariantList articles = Colonne(*ref, QStringLiteral("Articles"), QStringLiteral("IDX_NO_ARTICLE"), QStringLiteral("NO_ARTICLE"));
+    EXPECT_EQ(numeros.size(), 32767);
+    EXPECT_EQ(numeros.constLast().toInt(), 32767);
+    EXPECT_EQ(articles.size(), 32767);
+    EXPECT_EQ(articles.constLast().toInt(), 32767);
+    // The last issue belongs to the last title.
+    EXPECT_EQ(Colonne(*ref, QStringLiteral("Numéros"), QStringLiteral("IDX_NUMERO_GAZETTE"), QStringLiteral("NO_GAZETTE")).constLast(),
+              Colonne(*ref, QStringLiteral("Gazettes"), QStringLiteral("IDX_GAZETTE_NO"), QStringLiteral("NO_GAZETTE")).constLast());
     ref->Close();
-    auto perso = BasesTemp::ouvrir(QDir(dir.path()).filePath(structure::FichierPersonnel));
+    auto perso = BasesTemp::ouvrir(Chemin(structure::FichierPersonnel));
     EXPECT_GT(perso->OpenRecordset(QStringLiteral("Articles"))->RecordCount(), 0);
     perso->Close();
 }

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "core/erreur.h"
@@ -64,6 +63,7 @@ private:
 }  // namespace
 
 Grille::Grille(QWidget* parent) : QTableWidget(2, 2, parent) {
+    setHorizontalHeader(Entete_Fige());
     QTableWidget::setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::StrongFocus);
@@ -172,6 +172,7 @@ void Grille::setFixedCols(int n) {
     if (n < 0 || n > Cols()) throw rz::Erreur(30012, QStringLiteral("Valeur de FixedCols incorrecte"));
     m_fixedCols = n;
     viewport()->update();
+    horizontalHeader()->viewport()->update();
 }
 
 QString Grille::TextMatrix(int r, int c) const {
@@ -192,24 +193,25 @@ bool Grille::Choisie(int r, int c) const {
     }
 }
 
-void Grille::Aller(int r, int c) {
+void Grille::Aller(int r, int c, bool parUtilisateur) {
     Verifier(r, c);
     const bool change = r != m_row || c != m_col;
+    const bool lateral = parUtilisateur && c != m_col && c >= m_fixedCols;
     const bool selChange = change || m_rowSel != r || m_colSel != c;
     if (change) emit LeaveCell();
     m_row = m_rowSel = r;
     m_col = m_colSel = c;
     viewport()->update();
     if (change) {
-        if (r >= Entete()) scrollTo(model()->index(LigneModele(r), c));
+        if (r >= Entete()) Montrer(r, c, lateral);
         emit EnterCell();
         emit RowColChange();
     }
     if (selChange) emit SelChange();
 }
 
-void Grille::setRow(int r) { Aller(r, m_col); }
-void Grille::setCol(int c) { Aller(m_row, c); }
+void Grille::setRow(int r) { Aller(r, m_col, false); }
+void Grille::setCol(int c) { Aller(m_row, c, false); }
 
 void Grille::setRowSel(int r) {
     Verifier(r, m_col);
@@ -361,36 +363,6 @@ Qt::Alignment Grille::AlignementQt(int r, int c) const {
     static const Qt::Alignment h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     static const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     return h[(a / 3) % 3] | v[a % 3];
-}
-
-int Grille::TopRow() const {
-    return verticalScrollBar()->value() + Entete();
-}
-
-void Grille::setTopRow(int r) {
-    Verifier(r, 0);
-    updateGeometries();  // rows just added: the scroll range is computed later otherwise
-    verticalScrollBar()->setValue(std::max(0, LigneModele(r)));
-}
-
-int Grille::LeftCol() const { return std::max(columnAt(0), m_fixedCols); }
-
-void Grille::setLeftCol(int c) {
-    Verifier(0, c);
-    horizontalScrollBar()->setValue(columnViewportPosition(c) + horizontalOffset());
-}
-
-bool Grille::RowIsVisible(int r) const {
-    Verifier(r, 0);
-    if (r == 0 && Entete()) return true;
-    const int y = rowViewportPosition(LigneModele(r));
-    return y >= 0 && y + rowHeight(LigneModele(r)) <= viewport()->height();
-}
-
-void Grille::Cellule_A(const QPoint& p, int& r, int& c) const {
-    const int ligne = rowAt(p.y());
-    r = ligne < 0 ? -1 : ligne + Entete();
-    c = columnAt(p.x());
 }
 
 }  // namespace ui

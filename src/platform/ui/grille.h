@@ -87,6 +87,7 @@ public:
     // First scrollable row shown.
     int TopRow() const;
     void setTopRow(int r);
+    // First scrollable column shown, right of the fixed columns.
     int LeftCol() const;
     void setLeftCol(int c);
     bool RowIsVisible(int r) const;
@@ -151,6 +152,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 public:
     // Model row of a grid row (row 0 lives in the header when fixed).
@@ -166,7 +169,12 @@ private:
     void Colonnes_Ajustees();
     void Appliquer_Couleurs();
     void Trier_Lignes(int premiere, int derniere, int col1, int col2, bool croissant);
-    void Aller(int r, int c);
+    // A change by the user (keys, mouse) may scroll sideways to a new column; one by the program never does.
+    void Aller(int r, int c, bool parUtilisateur = true);
+    void Montrer(int r, int c, bool lateral);
+    // Width in pixels of the fixed columns, drawn at the left whatever the scroll.
+    int Largeur_Figee() const;
+    QHeaderView* Entete_Fige();
 public:
     Qt::Alignment AlignementQt(int r, int c) const;
 private:
