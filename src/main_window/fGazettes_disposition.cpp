@@ -46,7 +46,8 @@ void Grille_Initialiser(ui::Grille& grille, int lignes, std::initializer_list<Co
         grille.setTextMatrix(0, c, QString::fromUtf8(colonne.entete));
         grille.setColWidth(c, colonne.largeur);
         grille.setColAlignment(c, colonne.alignement);
-        grille.setColAlignmentFixed(c, colonne.alignement);
+        // The header cell is the current one: it takes its column's alignment.
+        grille.setCellAlignment(colonne.alignement);
         ++c;
     }
 }

@@ -4,11 +4,13 @@
 #include <QPushButton>
 
 #include "main_window/fGazettes.h"
+#include "main_window/rubriques_menus.h"
 #include "session/images.h"
 #include "session/mGazettes.h"
 #include "session/textes.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
+#include "ui/menus.h"
 
 using namespace mGazettes;
 
@@ -45,6 +47,13 @@ void fGazettes::Parcours_Connecter() {
     menu(ui.mAffichageArticles, &fGazettes::mAffichageArticles_Click);
     menu(ui.mAffichageArticlesPersonnels, &fGazettes::mAffichageArticlesPersonnels_Click);
     menu(ui.mEditionRechercherTitre, &fGazettes::mEditionRechercherTitre_Click);
+
+    // The ten lookup lists of "Affichage - Rubriques".
+    for (const fenetre_principale::MenuRubrique& m : fenetre_principale::Menus_Rubriques()) {
+        const QString nom = m.menu;
+        ui::Connecter(&ui::MenuExistant(this, nom), &QAction::triggered, this,
+                      [nom](bool) { fenetre_principale::Menu_Rubrique_Click(nom); });
+    }
 }
 
 // ---- Titles ------------------------------------------------------------------

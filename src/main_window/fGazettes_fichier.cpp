@@ -55,7 +55,7 @@ void fGazettes::mFichierOuvrir_Click() {
         if (!rz::chemins::DossierExiste(Dossier_General)) {
             if (ui::MsgBox(QStringLiteral("Le dossier : \"") + Dossier_General + QStringLiteral("\" n'existe pas.") + LF +
                                QStringLiteral("Voulez-vous le créer ?"),
-                           ui::vbYesNo) == ui::vbNo)
+                           ui::vbYesNo + ui::vbQuestion) == ui::vbNo)
                 return;
             Dossiers_Rayonnage_Creer();
             ui::MsgBox(QStringLiteral("Il vous faut télécharger les deux bases avec le menu :") + LF +
@@ -110,7 +110,7 @@ void fGazettes::Base_Sauvegarder(bool reference, const QDateTime& instant, QStri
     if (rz::chemins::FichierExiste(cible)) {
         if (ui::MsgBox(QStringLiteral("La base : \"") + copie + QStringLiteral("\" existe déjà dans le dossier :") + LF +
                            Dossier_Sauvegarde + LF + QStringLiteral("Acceptez-vous de la remplacer ?"),
-                       ui::vbYesNo, Titre_Sauvegarde) == ui::vbNo)
+                       ui::vbYesNo + ui::vbQuestion, Titre_Sauvegarde) == ui::vbNo)
             return;
         if (!QFile::remove(cible))
             throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
@@ -131,7 +131,7 @@ void fGazettes::Base_Sauvegarder(bool reference, const QDateTime& instant, QStri
 void fGazettes::mFichierSauvegarder_Click() {
     if (ui::MsgBox(QStringLiteral("Voulez-vous faire une sauvegarde des bases dans le dossier :") + LF +
                        QStringLiteral("\"") + Dossier_Sauvegarde + QStringLiteral("\""),
-                   ui::vbYesNo, Titre_Sauvegarde) == ui::vbNo)
+                   ui::vbYesNo + ui::vbQuestion, Titre_Sauvegarde) == ui::vbNo)
         return;
 
     QString resume;

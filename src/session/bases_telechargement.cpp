@@ -33,11 +33,6 @@ void Dossier_Creer(const QString& dossier) {
         throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + dossier);
 }
 
-void Fichier_Renommer(const QString& source, const QString& cible) {
-    if (!QFile::rename(source, cible))
-        throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + source);
-}
-
 // The file opens with the bases' password and holds the base's first table.
 bool Base_Valide(const QString& chemin, bool reference) {
     try {
@@ -104,7 +99,11 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
     bool copie = false;
     if (reussi) {
         if (rz::chemins::FichierExiste(cible)) {
-            Fichier_Renommer(cible, ancienne);
+            if (!QFile::rename(cible, ancienne)) {
+                QFile::remove(arrivee);
+                ui::Pointeur_Reinitialiser();
+                throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + cible);
+            }
             copie = true;
         }
         if (!QFile::rename(arrivee, cible)) {

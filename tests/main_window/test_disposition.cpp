@@ -1,4 +1,4 @@
-// Layout of the main window at and just below its size limits (12000 x 10000 twips).
+// Layout of the main window at and just below its size limits (12000 x 10000 twips), and its grids at start-up.
 #include <QMap>
 
 #include "support/principale_essai.h"
@@ -68,6 +68,58 @@ TEST_F(Disposition, AuxLimitesToutEstPlace) {
         EXPECT_LE(Droite(b), b->parentWidget()->width()) << b->objectName().toStdString();
     EXPECT_LE(Bas(f.ui.bPersoDetailler), f.ui.frPersonnel->height());
     EXPECT_LE(Bas(f.ui.msArticle_Perso), f.ui.bPersoDetailler->y());
+}
+
+}  // namespace
+
+namespace {
+
+// Grid set-up at start-up: one row of the expected columns per grid.
+struct ColonneAttendue {
+    const char* entete;
+    int largeur;
+    bool centre;
+};
+
+class GrillesInitiales : public PrincipaleEssai {
+protected:
+    static void Verifier(const ui::Grille& g, int lignes, std::initializer_list<ColonneAttendue> colonnes) {
+        const std::string nom = g.objectName().toStdString();
+        EXPECT_EQ(g.Rows(), lignes) << nom;
+        EXPECT_EQ(g.Cols(), int(colonnes.size())) << nom;
+        EXPECT_EQ(g.FixedRows(), 1) << nom;
+        EXPECT_EQ(g.FixedCols(), 1) << nom;
+        EXPECT_EQ(g.BackColorFixed(), QColor(0, 255, 255)) << nom;
+        EXPECT_EQ(g.ForeColorFixed(), QColor(0, 0, 255)) << nom;
+        int c = 0;
+        for (const ColonneAttendue& col : colonnes) {
+            const Qt::Alignment attendu = (col.centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+            EXPECT_EQ(g.TextMatrix(0, c), QString::fromUtf8(col.entete)) << nom << " " << c;
+            EXPECT_NEAR(g.ColWidth(c), col.largeur, ui::TwipsParPixel - 1) << nom << " " << c;  // whole pixels
+            EXPECT_EQ(g.ColAlignment(c), col.centre ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter) << nom << " " << c;
+            // The header as drawn follows its column.
+            EXPECT_EQ(Qt::Alignment(g.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()), attendu)
+                << nom << " " << c;
+            for (int r = 1; r < lignes; ++r)
+                EXPECT_EQ(g.TextMatrix(r, c), QString()) << nom << " " << r << " " << c;
+            ++c;
+        }
+    }
+};
+
+TEST_F(GrillesInitiales, EntetesLargeursEtAlignements) {
+    auto& f = Demarrer();
+    Verifier(*f.ui.msNumeros, 3,
+             {{"  No", 900, false}, {"Numéro", 900, true}, {"Date de parution", 1500, false}, {"Editeur", 3000, false},
+              {"Nb pages", 1000, true}, {"Format", 1200, true}, {"Note", 5000, false}});
+    Verifier(*f.ui.msArticles, 2,
+             {{"  No", 900, false}, {"Titre de l'article", 4000, false}, {"Auteur", 2000, false}, {"Page", 500, true},
+              {"Genre", 2000, false}, {"Note", 4000, false}});
+    Verifier(*f.ui.msArticle_Perso, 2,
+             {{"  No", 900, false}, {"No Gazette", 1200, true}, {"No Article", 1200, true}, {"Support", 1500, false},
+              {"Archive", 800, true}, {"Note", 4000, false}});
+    for (QLabel* info : {f.ui.lInfoNumero, f.ui.lInfoArticle, f.ui.lInfoPersonnel})
+        EXPECT_EQ(info->text(), QString()) << info->objectName().toStdString();
 }
 
 }  // namespace

@@ -50,8 +50,12 @@ public:
         if (auto v = index.data(Qt::FontRole); v.isValid()) police = v.value<QFont>();
         p->setFont(police);
         p->setPen(texte);
-        const QString t = index.data(Qt::DisplayRole).toString();
-        p->drawText(option.rect.adjusted(2, 0, -2, 0), int(m_g->AlignementQt(r, c)),
+        // A cell is one line: line breaks inside a text (notes) show as blanks.
+        QString t = index.data(Qt::DisplayRole).toString();
+        t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        p->drawText(option.rect.adjusted(2, 0, 0, 0), int(m_g->AlignementQt(r, c)) | Qt::TextSingleLine,
                     QFontMetrics(police).elidedText(t, Qt::ElideNone, option.rect.width()));
         p->restore();
     }
