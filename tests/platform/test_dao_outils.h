@@ -9,6 +9,8 @@
 
 #include "dao/dao.h"
 
+#include "support/erreur_essai.h"
+
 namespace dao_test {
 
 inline const QString Connexion = QStringLiteral(";pwd=wq5827");
@@ -43,17 +45,6 @@ inline QList<int> suite(dao::Recordset& rs, const QString& champ = QStringLitera
     QList<int> v;
     for (; !rs.Eof(); rs.MoveNext()) v << rs[champ].Value().toInt();
     return v;
-}
-
-// Error number raised by f, 0 when none.
-inline long erreurDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rz::Erreur& e) {
-        EXPECT_FALSE(e.Description().isEmpty());
-        return e.Number();
-    }
-    return 0;
 }
 
 class BaseTest : public ::testing::Test {

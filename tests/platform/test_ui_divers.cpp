@@ -16,17 +16,9 @@
 #include "ui/instance.h"
 #include "ui/listview.h"
 #include "ui/tabstrip.h"
+#include "support/erreur_essai.h"
 
 namespace {
-
-long erreurDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rz::Erreur& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 TEST(BarreEtat, PanneauxParCle) {
     ui::BarreEtat b;

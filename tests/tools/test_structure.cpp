@@ -5,17 +5,9 @@
 #include "core/erreur.h"
 #include "outils_bases.h"
 #include "session/structure.h"
+#include "support/erreur_essai.h"
 
 namespace {
-
-long erreurDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rz::Erreur& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 TEST(Structure, NomsExactsDesTablesEtDesIndex) {
     BasesTemp bases;
