@@ -98,6 +98,9 @@ public:
     void msArticles_DblClick();
     void msArticle_Perso_Click();
     void msArticle_Perso_DblClick();
+    void msNumeros_KeyUp();
+    void msArticles_KeyUp();
+    void msArticle_Perso_KeyUp();
     void mAffichageGazettes_Click();
     void mAffichageNumeros_Click();
     void mAffichageArticles_Click();

@@ -3,6 +3,7 @@
 #include "main_window/fAccueil.h"
 #include "main_window/fGazettes.h"
 #include "main_window/fInfo.h"
+#include "session/mGazettes.h"
 #include "session/version.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
@@ -22,7 +23,12 @@ void fGazettes::mAideDocumentation_Click() {
     ui::Ouvrir_Document(mGazettes::Site_Programme() + QStringLiteral("/Rayonnage_RZ_Utilisation.pdf"));
 }
 
-void fGazettes::mAideSitesDivers_Click() { ui::Forms::Instance<fAccueil>().ShowModal(); }
+void fGazettes::mAideSitesDivers_Click() {
+    // An emptied list leaves the loading mark up until its next fill (after a closing, or on
+    // a title without articles); from the menu the window is never the start-up's.
+    mGazettes::Chargement_En_Cours = false;
+    ui::Forms::Instance<fAccueil>().ShowModal();
+}
 
 void fGazettes::mAideVersion_Click() { mGazettes::Controle_Version(true); }
 

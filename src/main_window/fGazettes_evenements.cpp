@@ -29,13 +29,17 @@ void fGazettes::Parcours_Connecter() {
     bouton(ui.bPersoAjouter, &fGazettes::bPersoAjouter_Click);
     bouton(ui.bPersoDetailler, &fGazettes::bPersoDetailler_Click);
 
-    auto grille = [this](ui::Grille* g, void (fGazettes::*clic)(), void (fGazettes::*double_clic)()) {
+    auto grille = [this](ui::Grille* g, void (fGazettes::*clic)(), void (fGazettes::*double_clic)(),
+                         void (fGazettes::*touche)()) {
         ui::Connecter(g, &ui::Grille::Click, this, [this, clic] { (this->*clic)(); });
         ui::Connecter(g, &ui::Grille::DblClick, this, [this, double_clic] { (this->*double_clic)(); });
+        ui::Connecter(g, &ui::Grille::KeyUp, this, [this, touche](int&, int) { (this->*touche)(); });
     };
-    grille(ui.msNumeros, &fGazettes::msNumeros_Click, &fGazettes::msNumeros_DblClick);
-    grille(ui.msArticles, &fGazettes::msArticles_Click, &fGazettes::msArticles_DblClick);
-    grille(ui.msArticle_Perso, &fGazettes::msArticle_Perso_Click, &fGazettes::msArticle_Perso_DblClick);
+    grille(ui.msNumeros, &fGazettes::msNumeros_Click, &fGazettes::msNumeros_DblClick, &fGazettes::msNumeros_KeyUp);
+    grille(ui.msArticles, &fGazettes::msArticles_Click, &fGazettes::msArticles_DblClick,
+           &fGazettes::msArticles_KeyUp);
+    grille(ui.msArticle_Perso, &fGazettes::msArticle_Perso_Click, &fGazettes::msArticle_Perso_DblClick,
+           &fGazettes::msArticle_Perso_KeyUp);
 
     ui::Connecter(ui.lbGazettes, &ui::ListBox::DblClick, this, [this] { lbGazettes_DblClick(); });
 
@@ -226,6 +230,28 @@ void fGazettes::msArticle_Perso_Click() {
 void fGazettes::msArticle_Perso_DblClick() {
     Editeur_Article_Perso_Afficher();
     Articles_Perso_Affiche_Liste();
+}
+
+// ---- Keyboard moves ----------------------------------------------------------
+// A row reached with the keyboard becomes the current record as a clicked one
+// does, so that the buttons work on the row that is shown selected.
+
+namespace {
+bool Autre_Ligne(const ui::Grille& grille, int courant) {
+    return !grille.Vide() && grille.RowData(grille.Row()) != courant;
+}
+}  // namespace
+
+void fGazettes::msNumeros_KeyUp() {
+    if (Autre_Ligne(*ui.msNumeros, No_Numero_Courant)) msNumeros_Click();
+}
+
+void fGazettes::msArticles_KeyUp() {
+    if (Autre_Ligne(*ui.msArticles, No_Article_Courant)) msArticles_Click();
+}
+
+void fGazettes::msArticle_Perso_KeyUp() {
+    if (Autre_Ligne(*ui.msArticle_Perso, No_Article_Perso_Courant)) msArticle_Perso_Click();
 }
 
 // ---- Display menu: the editors on whatever the browse left current ----------

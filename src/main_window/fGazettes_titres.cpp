@@ -69,6 +69,8 @@ void fGazettes::Gazette_Selectionner() {
 
     ui.lNoGazette->setText(Gazette_Libelle(qint16(gazettes["NO_GAZETTE"].Value().toInt())));
     ui.lGazetteTitre->setText(Sans_Null(gazettes["TITRE_GAZETTE"].Value()));
+    // The empty header of a closed session greyed the button; a shown title has its editor.
+    ui.bGazetteDetailler->setEnabled(true);
 
     Numeros_Affiche_Liste();
 }

@@ -102,6 +102,27 @@ TEST_F(FenetresAide, InfoAdministrateurSansNom) {
     EXPECT_FALSE(info.Charge());
 }
 
+// Names of the full column size are shown whole, on two lines when needed.
+TEST_F(FenetresAide, InfoMontreLesNomsLongsEnEntier) {
+    const QString nom = QStringLiteral("Marie-Christine de La Tour d'Auvergne-Lauragais");
+    ASSERT_LE(nom.size(), 50);
+    basemaker::Options o = Echantillon(1);
+    o.utilisateur = o.administrateur = nom;
+    BasesTemp bases(o);
+    Demarrer_Sur(bases);
+    auto& info = ui::Forms::Instance<fInfo>();
+    info.Load();
+    auto lisible = [](const QLabel& l) {
+        if (!l.wordWrap()) return QFontMetrics(l.font()).horizontalAdvance(l.text()) <= l.width();
+        return l.heightForWidth(l.width()) <= l.height();
+    };
+    ASSERT_TRUE(info.ui.lNomBasePers->text().contains(nom));
+    EXPECT_TRUE(lisible(*info.ui.lNomBasePers)) << info.ui.lNomBasePers->text().toStdString();
+    ASSERT_TRUE(info.ui.lNomBaseRef->text().contains(nom));
+    EXPECT_TRUE(lisible(*info.ui.lNomBaseRef)) << info.ui.lNomBaseRef->text().toStdString();
+    info.Unload();
+}
+
 TEST_F(FenetresAide, Contributeurs) {
     auto& c = ui::Forms::Instance<fContributeurs>();
     c.Load();

@@ -84,4 +84,18 @@ TEST_F(MenuAide, LiensDiversSansBase) {
     EXPECT_NE(script.Ouvertures()[0], script.Ouvertures()[1]);
 }
 
+// Closing the base empties the lists; the links window from the menu still lists the sites.
+TEST_F(MenuAide, LiensDiversApresFermeture) {
+    BasesTemp bases(Echantillon(2));
+    auto& f = Demarrer_Sur(bases);
+    f.mFichierFermer_Click();
+    script.Modal<fAccueil>([](fAccueil& accueil) {
+        EXPECT_EQ(accueil.ui.lCollection->text(), QString());
+        EXPECT_FALSE(accueil.ui.lSite_0->text().isEmpty());
+        EXPECT_LT(accueil.ui.bFermer->y(), accueil.height());
+        accueil.ui.bFermer->click();
+    });
+    Declencher(f, "mAideSitesDivers");
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The current numbers follow what the grids show: a grid that empties leaves no
 // current record behind, so nothing can be opened or tied to a record of
 // another title or issue.
+#include <QTest>
+
 #include "grilles_essai.h"
 
 using namespace mGazettes;
@@ -84,6 +86,36 @@ TEST_F(Courants, ListerSansTitreCourant) {
     EXPECT_EQ(f.ui.lInfoNumero->text(), QString());
     // The title list is not read again after a new title.
     EXPECT_EQ(f.ui.lGazetteTitre->text(), QStringLiteral("Plein"));
+}
+
+TEST_F(Courants, LeClavierRendCouranteLaLigneAtteinte) {
+    int second = 0, articleSecond = 0, autreArticle = 0, autreCopie = 0;
+    auto& f = Demarrer_Avec([&](Redaction& r) {
+        plein = r.Titre(QStringLiteral("Plein"));
+        article = r.Ajouter_Article(r.Ajouter_Numero(plein, QStringLiteral("1")), QStringLiteral("Premier"));
+        second = r.Ajouter_Numero(plein, QStringLiteral("2"));
+        articleSecond = r.Ajouter_Article(second, QStringLiteral("Du second"));
+        autreArticle = r.Ajouter_Article(second, QStringLiteral("Autre du second"));
+        copie = r.Ajouter_Copie(plein, {article, false, QVariant(), 1});
+        autreCopie = r.Ajouter_Copie(plein, {articleSecond, false, QVariant(), 1});
+    });
+    Choisir_Titre(f, plein);
+    Cliquer(*f.ui.msArticle_Perso, 1);
+    ASSERT_EQ(No_Article_Perso_Courant, copie);
+
+    // The arrow keys move the selection; the records under it become current.
+    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
+    EXPECT_EQ(No_Numero_Courant, second);
+    EXPECT_EQ(Colonne(*f.ui.msArticles, 1), QStringList({QStringLiteral("Du second"), QStringLiteral("Autre du second")}));
+    EXPECT_EQ(No_Article_Courant, articleSecond);
+    QTest::keyClick(f.ui.msArticles, Qt::Key_Down);
+    EXPECT_EQ(No_Article_Courant, autreArticle);
+    QTest::keyClick(f.ui.msArticle_Perso, Qt::Key_Down);
+    EXPECT_EQ(No_Article_Perso_Courant, autreCopie);
+    // A key that leaves the row where it is changes nothing.
+    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
+    EXPECT_EQ(No_Numero_Courant, second);
+    EXPECT_EQ(No_Article_Courant, autreArticle);
 }
 
 }  // namespace

@@ -144,6 +144,19 @@ TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
               (QStringList{Entree(1, seconde.cheminPersonnel()), Entree(2, premiere.cheminPersonnel()), QString()}));
 }
 
+// A base reopened after a closing gets the title commands of a first opening.
+TEST_F(Recents, RouvertureDetaillerLeTitre) {
+    BasesTemp bases(Echantillon(2));
+    auto& f = Demarrer_Sur(bases);
+    EXPECT_TRUE(f.ui.bGazetteDetailler->isEnabled());
+    f.mFichierFermer_Click();
+    EXPECT_FALSE(f.ui.bGazetteDetailler->isEnabled());
+    f.mFichierNom_Click(0);
+    ASSERT_TRUE(Base_Personnelle_Ouverte);
+    EXPECT_EQ(f.ui.lNoGazette->text(), QStringLiteral("Gz.001"));
+    EXPECT_TRUE(f.ui.bGazetteDetailler->isEnabled());
+}
+
 TEST_F(Recents, OuvrirAnnuleNeDitRien) {
     BasesTemp bases(Echantillon(1));
     Reglage("Session", "Dossier_General", bases.dossier());

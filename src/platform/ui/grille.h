@@ -144,11 +144,14 @@ signals:
     void LostFocus();
     void KeyPress(int& keyAscii);
     void KeyDown(int& keyCode, int shift);
+    // After the key has done its work (a moved current cell included).
+    void KeyUp(int& keyCode, int shift);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

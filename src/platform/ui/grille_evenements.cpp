@@ -186,4 +186,9 @@ void Grille::keyPressEvent(QKeyEvent* e) {
     if (r >= 0 && c >= 0 && r < Rows() && c < Cols()) Aller(r, c);
 }
 
+void Grille::keyReleaseEvent(QKeyEvent* e) {
+    int code = e->key();
+    emit KeyUp(code, Touche_Shift(e));
+}
+
 }  // namespace ui
