@@ -183,8 +183,11 @@ void fGazettes::bArticleVisualiser_Click() {
 void fGazettes::msArticles_Click() {
     auto& grille = *ui.msArticles;
     if (grille.Vide()) {
-        // No article listed: none stays current, so no copy can be tied to one of another issue.
+        // No article listed: none stays current, so no copy can be tied to one of another issue,
+        // and the picture of the article listed before goes with it.
         No_Article_Courant = 0;
+        ui.imageArticle->setVisible(false);
+        ui.iMageArticleErreur->setText(QString());
         Articles_Perso_Affiche_Liste();
         return;
     }

@@ -55,6 +55,12 @@ bool Image_Ajuster(ui::Image& image, const ui::Image& cadre, int largeur, int ha
 
 void Image_Afficher(const QVariant& nom, const QString& dossier, ui::Image& image, ui::Image& cadre,
                     QLabel& erreur) {
+    // A message is shown even where an empty view had hidden its label: a missing
+    // picture never passes silently.
+    auto signaler = [&erreur](const QString& message) {
+        erreur.setText(message);
+        erreur.setVisible(true);
+    };
     image.setVisible(false);
     cadre.setVisible(false);
     erreur.setText(QString());
@@ -70,7 +76,7 @@ void Image_Afficher(const QVariant& nom, const QString& dossier, ui::Image& imag
                             services::Url_Echapper(fichier);
     QString message;
     if (copie.isEmpty() || !Telecharger_Fichier(adresse, copie, message)) {
-        erreur.setText(QStringLiteral("Fichier image inconnu sur le site"));
+        signaler(QStringLiteral("Fichier image inconnu sur le site"));
         image.ClearPicture();
         return;
     }
@@ -80,12 +86,12 @@ void Image_Afficher(const QVariant& nom, const QString& dossier, ui::Image& imag
         image.LoadPicture(copie);
     } catch (const rz::Erreur& e) {
         if (e.Number() == rz::err::FichierIntrouvable)
-            erreur.setText(QStringLiteral("Fichier image inconnu sur le site"));
+            signaler(QStringLiteral("Fichier image inconnu sur le site"));
         else if (e.Number() == rz::err::ImageInvalide)
-            erreur.setText(QStringLiteral("Fichier image non valide"));
+            signaler(QStringLiteral("Fichier image non valide"));
         else
-            erreur.setText(QStringLiteral("Erreur n°") + QString::number(e.Number()) + QStringLiteral(">") +
-                           QLatin1Char('\n') + QStringLiteral("<") + e.Description() + QStringLiteral(">"));
+            signaler(QStringLiteral("Erreur n°") + QString::number(e.Number()) + QStringLiteral(">") + QLatin1Char('\n') +
+                     QStringLiteral("<") + e.Description() + QStringLiteral(">"));
         image.ClearPicture();
     }
 

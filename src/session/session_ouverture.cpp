@@ -72,10 +72,7 @@ void Mise_A_Niveau_Annoncer(const Tampons& tampons, const QString& titre) {
 
 // An answer stored in a text column is cut to the column's size.
 QString Reponse_Demander(const QString& question, dao::Recordset& table, const QString& champ) {
-    QString reponse = ui::InputBox(question);
-    const int taille = table[champ].Size();
-    if (taille > 0 && reponse.size() > taille)
-        reponse = reponse.left(taille);
+    const QString reponse = Texte_Couper(ui::InputBox(question), table[champ].Size());
     table.Edit();
     table[champ] = reponse;
     table.Update();

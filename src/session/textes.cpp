@@ -115,6 +115,14 @@ QString Sans_Null(const QVariant& valeur) {
     }
 }
 
+QString Texte_Couper(const QString& texte, int taille) {
+    if (taille <= 0 || texte.size() <= taille)
+        return texte;
+    if (texte.at(taille - 1).isHighSurrogate() && texte.at(taille).isLowSurrogate())
+        --taille;
+    return texte.left(taille);
+}
+
 namespace {
 const QRegularExpression& Forme_Numerique() {
     static const QRegularExpression forme(QStringLiteral("^ *([+-]?[0-9]+(,[0-9]+)?) *$"));

@@ -30,6 +30,10 @@ QString Sans_Null(const QVariant& valeur);
 // The value unchanged, or "" for Null (for callers that keep numbers as numbers).
 QVariant Sans_Null_Valeur(const QVariant& valeur);
 
+// The text cut to at most `taille` units of a text column (0: no limit), never
+// between the two halves of a character outside the basic plane.
+QString Texte_Couper(const QString& texte, int taille);
+
 // A text counts as numeric when it is: optional blanks, an optional sign "+" or "-",
 // one or more digits 0-9, optionally a decimal comma followed by one or more digits,
 // optional blanks. Nothing else (no dot, no thousands separator, no exponent).

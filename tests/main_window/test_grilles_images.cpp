@@ -118,4 +118,34 @@ TEST_F(Images, CouvertureAbsenteDuSite) {
     Verifier_Numeros(f, false);
 }
 
+// An issue without articles shows no picture nor picture error of the article listed before.
+TEST_F(Images, NumeroSansArticleSansImageDArticle) {
+    int titre, illustre, perdu, vide;
+    auto& f = Demarrer_Avec([&](Redaction& r) {
+        titre = r.Titre(QStringLiteral("Illustrée"));
+        Redaction::Article a{QStringLiteral("Portrait")};
+        a.image = QStringLiteral("portrait.png");
+        r.Ajouter_Article(illustre = r.Ajouter_Numero(titre, QStringLiteral("1")), a);
+        a.image = QStringLiteral("introuvable.png");
+        r.Ajouter_Article(perdu = r.Ajouter_Numero(titre, QStringLiteral("2")), a);
+        vide = r.Ajouter_Numero(titre, QStringLiteral("3"));
+    });
+    f.show();
+    f.Move(0, 0, 15000, 12000);
+    Choisir_Titre(f, titre);
+    ASSERT_EQ(No_Numero_Courant, illustre);
+    ASSERT_TRUE(Visible(f.ui.imageArticle));
+
+    Cliquer(*f.ui.msNumeros, 3);
+    ASSERT_EQ(No_Numero_Courant, vide);
+    EXPECT_FALSE(Visible(f.ui.imageArticle));
+    Verifier_Articles(f, false);
+
+    Cliquer(*f.ui.msNumeros, 2);
+    ASSERT_EQ(No_Numero_Courant, perdu);
+    ASSERT_EQ(f.ui.iMageArticleErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
+    Cliquer(*f.ui.msNumeros, 3);
+    EXPECT_EQ(f.ui.iMageArticleErreur->text(), QString());
+}
+
 }  // namespace

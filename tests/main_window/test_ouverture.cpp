@@ -146,7 +146,9 @@ TEST_P(NouvelUtilisateur, NomPuisInitiales) {
 
 INSTANTIATE_TEST_SUITE_P(Reponses, NouvelUtilisateur,
                          ::testing::Values(CasNouvelUtilisateur{"Claire Dubois", "CD", "CD"},
-                                           CasNouvelUtilisateur{nullptr, "ABCDEFGH", "ABCDE"}));
+                                           CasNouvelUtilisateur{nullptr, "ABCDEFGH", "ABCDE"},
+                                           // A character is kept whole or not at all.
+                                           CasNouvelUtilisateur{"Zoé 😀", "ABCD😀", "ABCD"}));
 
 // Who is administrator: ADMINISTRATEUR of Générale against the user, or the initials "KX".
 struct CasAdministrateur {

@@ -103,8 +103,10 @@ TEST_F(ImageAfficher, ImageAbsenteOuNonValide) {
     const std::pair<const char*, const char*> cas[] = {{"absente.jpg", "Fichier image inconnu sur le site"},
                                                        {"faux.jpg", "Fichier image non valide"}};
     for (const auto& [nom, message] : cas) {
+        erreur->setVisible(false);  // as an empty view leaves it
         Afficher(QString::fromUtf8(nom), Dossier_Site_Articles);
         EXPECT_EQ(erreur->text(), QString::fromUtf8(message));
+        EXPECT_FALSE(erreur->isHidden()) << "the message must show";
         EXPECT_TRUE(image->isHidden());
         EXPECT_FALSE(image->HasPicture());
     }
