@@ -1,5 +1,5 @@
-// The generated sample: deterministic for a seed, sized by the options, and every
-// reference in it points at a record that exists.
+// The generated catalogue: the same graine always gives the same bases, the options
+// set its size, and every reference in it points at a record that exists.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>

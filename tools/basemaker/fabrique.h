@@ -18,7 +18,7 @@ struct Options {
     int articlesParNumero = 4;   // mean articles per issue
     int numerosTitreUn = 0;      // when > 0, title 1 gets exactly this many issues (benchmarks)
     bool limite16Bits = false;   // fill issues and articles up to 32767 rows
-    unsigned graine = 1;         // the sample is deterministic for one seed
+    unsigned graine = 1;         // the same graine always gives the same catalogue
     QString fichierPersonnel = structure::FichierPersonnel;
     QDateTime fabrication;       // dates and times of Générale and Utilisateur; invalid = now
     bool generaleVide = false;   // leave Générale without its row (a damaged reference base)

@@ -1,6 +1,6 @@
 #pragma once
-// Small deterministic generator (splitmix64): the same seed gives the same
-// sample on every machine and every library version.
+// Small generator of our own (splitmix64): the same graine gives the same
+// catalogue on every machine and every library version.
 #include <cstdint>
 
 namespace basemaker {
