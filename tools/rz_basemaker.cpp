@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         {QStringLiteral("version-base"), QStringLiteral("Version de la structure des bases (1.0)"), "V.R"},
         {QStringLiteral("version-maj"), QStringLiteral("Version des données publiées (1.0)"), "V.R"},
         {QStringLiteral("fichier-personnel"), QStringLiteral("Nom du fichier de la base personnelle"), "NOM"},
-        {QStringLiteral("graine"), QStringLiteral("Graine du catalogue d'exemple"), "N"},
+        {QStringLiteral("tirage"), QStringLiteral("Numéro de tirage du catalogue d'exemple"), "N"},
     });
     p.process(app);
 
@@ -77,19 +77,19 @@ int main(int argc, char** argv) {
     o.administrateur = p.value(QStringLiteral("administrateur"));
     o.limite16Bits = p.isSet(QStringLiteral("limite-16-bits"));
     if (p.isSet(QStringLiteral("fichier-personnel"))) o.fichierPersonnel = p.value(QStringLiteral("fichier-personnel"));
-    int graine = static_cast<int>(o.graine);
+    int tirage = static_cast<int>(o.tirage);
     QString erreur;
     if (!Lire_Entier(p, QStringLiteral("titres"), o.titres, erreur) ||
         !Lire_Entier(p, QStringLiteral("numeros-par-titre"), o.numerosParTitre, erreur) ||
         !Lire_Entier(p, QStringLiteral("articles-par-numero"), o.articlesParNumero, erreur) ||
         !Lire_Entier(p, QStringLiteral("numeros-titre-un"), o.numerosTitreUn, erreur) ||
-        !Lire_Entier(p, QStringLiteral("graine"), graine, erreur) ||
+        !Lire_Entier(p, QStringLiteral("tirage"), tirage, erreur) ||
         !Lire_Version(p, QStringLiteral("version-base"), o.versionBase, o.revisionBase, erreur) ||
         !Lire_Version(p, QStringLiteral("version-maj"), o.versionMaj, o.revisionMaj, erreur)) {
         err << erreur << '\n';
         return 2;
     }
-    o.graine = static_cast<unsigned>(graine);
+    o.tirage = static_cast<unsigned>(tirage);
 
     try {
         const basemaker::Bilan b = basemaker::Fabriquer(p.positionalArguments().first(), o);

@@ -6,6 +6,7 @@
 #include "editors/editeur_commun.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
+#include "session/routines.h"
 #include "session/textes.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
@@ -30,10 +31,7 @@ void fRubriques::Montrer() {
     ui::Forms::Instance<fRubriques>().ShowModal();
 }
 
-dao::Recordset& fRubriques::Table() const {
-    if (!Rubrique_Table) throw rz::Erreur(91, QStringLiteral("Variable objet ou variable de bloc With non définie"));
-    return *Rubrique_Table;
-}
+dao::Recordset& fRubriques::Table() const { return Table_Ouverte(Rubrique_Table); }
 
 void fRubriques::Construire_Ui() {
     if (!ui) ui = std::make_unique<Ui::fRubriques>();
@@ -122,8 +120,6 @@ void fRubriques::Rubriques_Affiche_Liste() {
 }
 
 void fRubriques::Rubriques_Affiche() {
-    const editeurs::BoutonsFiche boutons{*ui->bAjouter, *ui->bSupprimer, *ui->bEnregistrer, *ui->bAnnuler};
-    const editeurs::Navigation navigation{*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier};
     if (Rubrique_Courante != -1) {
         ui->tRubrique->setEnabled(Rubrique_Courante != 0);
         dao::Recordset& table = Table();
@@ -145,8 +141,8 @@ void fRubriques::Rubriques_Affiche() {
         ui->frMiseAJour->setVisible(true);
         Fiche_Nouvelle = false;
         Fiche_Modifiee = false;
-        editeurs::Boutons_Fiche_Affichee(boutons);
-        editeurs::Navigation_Visible(navigation, true);
+        editeurs::Boutons_Fiche_Affichee(Boutons());
+        editeurs::Navigation_Visible(Navigation(), true);
         ui->imgRubrique->clear();
         ui->imgRubrique->setVisible(false);
         ui->lInfoImage->setText(QString());
@@ -162,10 +158,9 @@ void fRubriques::Rubriques_Affiche() {
         ui->lbLivres->Clear();
         ui->frMiseAJour->setVisible(false);
         Fiche_Nouvelle = true;
-        Fiche_Modifiee = false;
         for (QPushButton* b : {ui->bEnregistrer, ui->bAnnuler, ui->bAjouter, ui->bSupprimer})
             b->setEnabled(false);
-        editeurs::Navigation_Visible(navigation, false);
+        editeurs::Navigation_Visible(Navigation(), false);
         ui->imgRubrique->clear();
         ui->imgRubrique->setVisible(false);
     }
@@ -175,7 +170,7 @@ void fRubriques::Rubriques_Affiche() {
 void fRubriques::Rubriques_Modifie() {
     if (!Rubrique_Modifiable) return;
     Fiche_Modifiee = true;
-    editeurs::Boutons_Fiche_Modifiee({*ui->bAjouter, *ui->bSupprimer, *ui->bEnregistrer, *ui->bAnnuler});
+    editeurs::Boutons_Fiche_Modifiee(Boutons());
 }
 
 void fRubriques::Rubriques_Efface_Modif() {
@@ -183,29 +178,26 @@ void fRubriques::Rubriques_Efface_Modif() {
     editeurs::Couleur_Texte(*ui->lNote, editeurs::Noir);
 }
 
-void fRubriques::Rubriques_Premier() {
-    if (!Rubriques_Enregistrer()) return;
-    if (editeurs::Navigation_Premier({*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier}))
-        Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
+editeurs::BoutonsFiche fRubriques::Boutons() const {
+    return {*ui->bAjouter, *ui->bSupprimer, *ui->bEnregistrer, *ui->bAnnuler};
 }
 
-void fRubriques::Rubriques_Dernier() {
-    if (!Rubriques_Enregistrer()) return;
-    if (editeurs::Navigation_Dernier({*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier}))
-        Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
+editeurs::Navigation fRubriques::Navigation() const {
+    return {*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier};
 }
 
-void fRubriques::Rubriques_Suivant() {
+void fRubriques::Rubriques_Deplacer(bool (*deplacer)(const editeurs::Navigation&)) {
     if (!Rubriques_Enregistrer()) return;
-    if (editeurs::Navigation_Suivant({*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier}))
-        Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
+    if (deplacer(Navigation())) Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
 }
 
-void fRubriques::Rubriques_Precedent() {
-    if (!Rubriques_Enregistrer()) return;
-    if (editeurs::Navigation_Precedent({*ui->lbRubriques, *ui->bPremier, *ui->bAvant, *ui->bApres, *ui->bDernier}))
-        Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
-}
+void fRubriques::Rubriques_Premier() { Rubriques_Deplacer(editeurs::Navigation_Premier); }
+
+void fRubriques::Rubriques_Dernier() { Rubriques_Deplacer(editeurs::Navigation_Dernier); }
+
+void fRubriques::Rubriques_Suivant() { Rubriques_Deplacer(editeurs::Navigation_Suivant); }
+
+void fRubriques::Rubriques_Precedent() { Rubriques_Deplacer(editeurs::Navigation_Precedent); }
 
 void fRubriques::lbRubriques_Click() {
     if (!Rubriques_Enregistrer()) return;

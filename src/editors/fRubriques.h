@@ -11,6 +11,10 @@
 namespace Ui {
 class fRubriques;
 }
+namespace editeurs {
+struct BoutonsFiche;
+struct Navigation;
+}
 
 class fRubriques : public ui::Form {
     Q_OBJECT
@@ -39,6 +43,8 @@ private:
     void Rubriques_Dernier();
     void Rubriques_Suivant();
     void Rubriques_Precedent();
+    // Saves a pending edit, then moves the list's selection and makes its entry current.
+    void Rubriques_Deplacer(bool (*deplacer)(const editeurs::Navigation&));
     void Rubriques_Modifie();
     void Rubriques_Efface_Modif();
 
@@ -53,6 +59,8 @@ private:
 
     // The open lookup table of the context (error 91 when there is none).
     dao::Recordset& Table() const;
+    editeurs::BoutonsFiche Boutons() const;
+    editeurs::Navigation Navigation() const;
 
     // Controls, by their names in the form.
     std::unique_ptr<Ui::fRubriques> ui;

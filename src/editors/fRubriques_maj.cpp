@@ -4,7 +4,9 @@
 #include "editors/fRubriques.h"
 
 #include "ui_fRubriques.h"
+#include "editors/editeur_commun.h"
 #include "session/mGazettes.h"
+#include "session/routines.h"
 #include "session/textes.h"
 #include "ui/boites.h"
 
@@ -56,9 +58,7 @@ void fRubriques::Rubriques_Affiche_Livres() {
     }
 
     const QString champ = QStringLiteral("NO_") + Rubrique_Champ;
-    if (sorte != 0 && !table)
-        throw rz::Erreur(91, QStringLiteral("Variable objet ou variable de bloc With non définie"));
-    if (sorte != 0 && A_Le_Champ(*table, champ) && table->RecordCount() > 0) {
+    if (sorte != 0 && A_Le_Champ(Table_Ouverte(table), champ) && table->RecordCount() > 0) {
         dao::Recordset& t = *table;
         t.setIndex(index);
         t.MoveFirst();
@@ -141,8 +141,7 @@ bool fRubriques::Rubriques_Enregistrer() {
             table.Update();
             Fiche_Modifiee = false;
             Fiche_Nouvelle = false;
-            for (QPushButton* b : {ui->bPremier, ui->bAvant, ui->bApres, ui->bDernier})
-                b->setVisible(true);
+            editeurs::Navigation_Visible(Navigation(), true);
             Rubriques_Affiche_Liste();
         } else {
             table.setIndex(Rubrique_Index);
@@ -159,10 +158,7 @@ bool fRubriques::Rubriques_Enregistrer() {
             Rubriques_Affiche_Liste();
         }
     }
-    ui->bEnregistrer->setEnabled(false);
-    ui->bSupprimer->setEnabled(true);
-    ui->bAnnuler->setEnabled(false);
-    ui->bAjouter->setEnabled(true);
+    editeurs::Boutons_Fiche_Affichee(Boutons());
     return true;
 }
 

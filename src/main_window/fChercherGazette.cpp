@@ -6,20 +6,12 @@
 #include "ui_fChercherGazette.h"
 
 #include "session/mGazettes.h"
+#include "session/routines.h"
 #include "session/textes.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 
 using namespace mGazettes;
-
-namespace {
-
-dao::Recordset& Ouverte(const std::shared_ptr<dao::Recordset>& table) {
-    if (!table) throw rz::Erreur(91, QStringLiteral("Variable objet ou variable de bloc With non définie"));
-    return *table;
-}
-
-}  // namespace
 
 fChercherGazette::fChercherGazette() = default;
 fChercherGazette::~fChercherGazette() = default;
@@ -107,7 +99,7 @@ void fChercherGazette::Gazette_Chercher() {
 
 void fChercherGazette::Gazette_Chercher_Titre() {
     const QString texte = tZone(0)->Text().toLower();
-    dao::Recordset& gazettes = Ouverte(Table_Gazettes);
+    dao::Recordset& gazettes = Table_Ouverte(Table_Gazettes);
     gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
     if (gazettes.RecordCount() == 0) return;
     gazettes.MoveFirst();
@@ -122,7 +114,7 @@ void fChercherGazette::Gazette_Chercher_Titre() {
 }
 
 void fChercherGazette::Gazette_Chercher_Numero() {
-    dao::Recordset& numeros = Ouverte(Table_Numeros);
+    dao::Recordset& numeros = Table_Ouverte(Table_Numeros);
     bool trouve = false;
     qint16 numero = 0;
     try {
@@ -140,7 +132,7 @@ void fChercherGazette::Gazette_Chercher_Numero() {
         return;
     }
     No_Numero_Courant = numero;
-    dao::Recordset& gazettes = Ouverte(Table_Gazettes);
+    dao::Recordset& gazettes = Table_Ouverte(Table_Gazettes);
     gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
     gazettes.Seek(QStringLiteral("="), {numeros[QStringLiteral("NO_GAZETTE")].Value()});
     ui->lbListe->AddItem(Sans_Null(gazettes[QStringLiteral("TITRE_GAZETTE")].Value()));
@@ -151,9 +143,9 @@ void fChercherGazette::Gazette_Chercher_Numero() {
 
 void fChercherGazette::Gazette_Chercher_Article() {
     const QString texte = tZone(2)->Text().toLower();
-    dao::Recordset& articles = Ouverte(Table_Articles);
-    dao::Recordset& numeros = Ouverte(Table_Numeros);
-    dao::Recordset& gazettes = Ouverte(Table_Gazettes);
+    dao::Recordset& articles = Table_Ouverte(Table_Articles);
+    dao::Recordset& numeros = Table_Ouverte(Table_Numeros);
+    dao::Recordset& gazettes = Table_Ouverte(Table_Gazettes);
     articles.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
     if (articles.RecordCount() == 0) return;
     numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));

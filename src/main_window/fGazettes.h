@@ -131,6 +131,8 @@ protected:
 private:
     void Grilles_Initialiser();
     void Fichiers_Recents_Afficher(const QStringList& chemins);
+    // The message on a file that is not a personal base; no base is named afterwards.
+    static void Fichier_Personnel_Refuse();
     void Accueil_Attendre(int debut);
     void Gazette_Selectionner();
     void Numeros_Affiche_Liste();

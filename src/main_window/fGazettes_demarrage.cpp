@@ -105,12 +105,7 @@ void fGazettes::Form_Load() {
         } else {
             Chemin_Separer(Commande, Dossier_Bases, Fichier_Base_Personnelle);
             if (Fichier_Base_Personnelle.left(19) != Nom_Base_Personnelle.left(19)) {
-                ui::MsgBox(QStringLiteral("Le fichier sélectionné : \"") + Fichier_Base_Personnelle +
-                               QStringLiteral("\" n'est pas un fichier personnel.\nIl doit commencer par "
-                                              "\"RZ_Base_Gazettes_Personnels...\"."),
-                           ui::vbExclamation);
-                Dossier_Bases.clear();
-                Fichier_Base_Personnelle.clear();
+                Fichier_Personnel_Refuse();
             } else if (!Bases_Ouvrir()) {
                 // Ends the program once the load has run its course.
                 Unload();

@@ -19,6 +19,16 @@ void setHaut(QWidget* w, float twips) { w->move(w->x(), Pixels(twips)); }
 // The control's own Visible property, whether its window is shown or not.
 bool Visible(const QWidget* w) { return !w->isHidden(); }
 
+// The issues and articles frames alike: the grid and its three buttons, in a frame
+// this wide, leave room at its right edge for the picture when it is shown.
+void Grille_Et_Boutons(float cadre, bool image, QWidget* grille, QWidget* detailler, QWidget* ajouter,
+                       QWidget* visualiser) {
+    setLargeur(grille, cadre - (image ? 2140 : 480));
+    setGauche(detailler, cadre - (image ? 3975 : 2415));
+    setGauche(ajouter, cadre - (image ? 2895 : 1335));
+    setGauche(visualiser, cadre - (image ? 5055 : 3495));
+}
+
 struct Colonne {
     const char* entete;
     int largeur;  // twips
@@ -74,21 +84,15 @@ void fGazettes::Form_Resize() {
     setLargeur(ui.frNumero, W - 3930);
     setGauche(ui.imageNumero, Largeur(ui.frNumero) - 1815);
     setGauche(ui.lImageNumeroErreur, Largeur(ui.frNumero) - 1815);
-    const bool couverture = Visible(ui.imageNumero);
-    setLargeur(ui.msNumeros, Largeur(ui.frNumero) - (couverture ? 2140 : 480));
-    setGauche(ui.bNumeroDetailler, Largeur(ui.frNumero) - (couverture ? 3975 : 2415));
-    setGauche(ui.bNumeroAjouter, Largeur(ui.frNumero) - (couverture ? 2895 : 1335));
-    setGauche(ui.bNumeroVisualiser, Largeur(ui.frNumero) - (couverture ? 5055 : 3495));
+    Grille_Et_Boutons(Largeur(ui.frNumero), Visible(ui.imageNumero), ui.msNumeros, ui.bNumeroDetailler,
+                      ui.bNumeroAjouter, ui.bNumeroVisualiser);
 
     setLargeur(ui.frArticlesListe, W - 3930);
     // Both pictures take their place from the issues frame, as wide as the articles frame.
     setGauche(ui.imageArticle, Largeur(ui.frNumero) - 1815);
     setGauche(ui.iMageArticleErreur, Largeur(ui.frNumero) - 1815);
-    const bool image = Visible(ui.imageArticle);
-    setLargeur(ui.msArticles, Largeur(ui.frArticlesListe) - (image ? 2140 : 480));
-    setGauche(ui.bArticleDetailler, Largeur(ui.frArticlesListe) - (image ? 3975 : 2415));
-    setGauche(ui.bArticleAjouter, Largeur(ui.frArticlesListe) - (image ? 2895 : 1335));
-    setGauche(ui.bArticleVisualiser, Largeur(ui.frArticlesListe) - (image ? 5055 : 3495));
+    Grille_Et_Boutons(Largeur(ui.frArticlesListe), Visible(ui.imageArticle), ui.msArticles, ui.bArticleDetailler,
+                      ui.bArticleAjouter, ui.bArticleVisualiser);
 
     setHauteur(ui.frPersonnel, H - 8310);
     setLargeur(ui.frPersonnel, W - 3930);

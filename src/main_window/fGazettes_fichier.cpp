@@ -28,7 +28,9 @@ void Dossiers_Rayonnage_Creer() {
     }
 }
 
-void Fichier_Personnel_Refuse() {
+}  // namespace
+
+void fGazettes::Fichier_Personnel_Refuse() {
     ui::MsgBox(QStringLiteral("Le fichier sélectionné : \"") + Fichier_Base_Personnelle +
                    QStringLiteral("\" n'est pas un fichier personnel.") + LF +
                    QStringLiteral("Il doit commencer par \"RZ_Base_Gazettes_Personnels...\"."),
@@ -36,8 +38,6 @@ void Fichier_Personnel_Refuse() {
     Dossier_Bases.clear();
     Fichier_Base_Personnelle.clear();
 }
-
-}  // namespace
 
 void fGazettes::mFichierOuvrir_Click() {
     ui::DemandeFichier demande;

@@ -4,20 +4,8 @@
 
 using namespace mGazettes;
 
-namespace {
-
-// Header and one blank data row.
-void Lignes_Vider(ui::Grille& grille) {
-    while (grille.Rows() > 2)
-        grille.RemoveItem(grille.Rows() - 1);
-    for (int c = 0; c < grille.Cols(); ++c)
-        grille.setTextMatrix(1, c, QString());
-}
-
-}  // namespace
-
 void fGazettes::Numero_Affiche_Vide() {
-    Lignes_Vider(*ui.msNumeros);
+    Grille_Lignes_Vider(*ui.msNumeros);
     No_Numero_Courant = 0;
     ui.msNumeros->setVisible(true);
     ui.lInfoNumero->setText(QString());
@@ -50,7 +38,7 @@ bool fGazettes::Gazette_Avec_Articles() {
 }
 
 void fGazettes::Articles_Affiche_Vide() {
-    Lignes_Vider(*ui.msArticles);
+    Grille_Lignes_Vider(*ui.msArticles);
     // No article listed: none stays current (a new copy could be tied to it).
     No_Article_Courant = 0;
     Chargement_En_Cours = true;
@@ -65,7 +53,7 @@ void fGazettes::Articles_Affiche_Vide() {
 }
 
 void fGazettes::Articles_Perso_Affiche_Vide() {
-    Lignes_Vider(*ui.msArticle_Perso);
+    Grille_Lignes_Vider(*ui.msArticle_Perso);
     No_Article_Perso_Courant = 0;
     ui.msArticle_Perso->setVisible(true);
     ui.bPersoAjouter->setVisible(Gazette_A_Articles && Mode_Administrateur);

@@ -28,9 +28,13 @@ struct Base_A_Telecharger {
     QString designation;  // "de la base de référence" / "de la base personnelle", as in the questions
 };
 
+[[noreturn]] void Acces_Refuse(const QString& chemin) {
+    throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + chemin);
+}
+
 void Dossier_Creer(const QString& dossier) {
     if (!rz::chemins::DossierExiste(dossier) && !QDir().mkpath(dossier))
-        throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + dossier);
+        Acces_Refuse(dossier);
 }
 
 // The file opens with the bases' password and holds the base's first table.
@@ -63,7 +67,7 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
                        ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
             return;
         if (!QFile::remove(ancienne))
-            throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + ancienne);
+            Acces_Refuse(ancienne);
     }
 
     const QString demande = base.reference
@@ -102,7 +106,7 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
             if (!QFile::rename(cible, ancienne)) {
                 QFile::remove(arrivee);
                 ui::Pointeur_Reinitialiser();
-                throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + cible);
+                Acces_Refuse(cible);
             }
             copie = true;
         }
@@ -111,7 +115,7 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
                 QFile::rename(ancienne, cible);
             QFile::remove(arrivee);
             ui::Pointeur_Reinitialiser();
-            throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + cible);
+            Acces_Refuse(cible);
         }
     } else {
         QFile::remove(arrivee);

@@ -8,13 +8,11 @@
 
 namespace mGazettes {
 
-namespace {
 dao::Recordset& Table_Ouverte(const std::shared_ptr<dao::Recordset>& table) {
     if (!table)
         throw rz::Erreur(91, QStringLiteral("Variable objet ou variable de bloc With non définie"));
     return *table;
 }
-}  // namespace
 
 QString Numero_Date_Texte() {
     dao::Recordset& numeros = Table_Ouverte(Table_Numeros);

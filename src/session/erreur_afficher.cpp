@@ -29,13 +29,7 @@ bool Erreur_Afficher(const rz::Erreur& erreur) {
     return true;
 }
 
-void Texte_Selectionner(ui::TextBox& controle) {
-    const QString texte = controle.Text();
-    if (texte.isEmpty())
-        return;
-    controle.setSelStart(0);
-    controle.setSelLength(int(texte.size()));
-}
+void Texte_Selectionner(ui::TextBox& controle) { controle.Selectionner_Tout(); }
 
 QString Touche_Saisie(int codeTouche) {
     (void)codeTouche;

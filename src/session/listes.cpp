@@ -1,6 +1,7 @@
 #include "session/listes.h"
 
 #include "session/mGazettes.h"
+#include "session/routines.h"
 #include "session/textes.h"
 #include "ui/combobox.h"
 
@@ -11,11 +12,6 @@ namespace {
 std::function<void()>& Editeur_Listes() {
     static std::function<void()> montrer;
     return montrer;
-}
-
-dao::Recordset& Table_Ouverte(const std::shared_ptr<dao::Recordset>& table) {
-    if (!table) throw rz::Erreur(91, QStringLiteral("Variable objet ou variable de bloc With non définie"));
-    return *table;
 }
 
 // The name of entry `numero` of a lookup table; "" when the row is missing.

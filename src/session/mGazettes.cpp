@@ -6,6 +6,15 @@ QString Version_Programme_Texte() {
     return QStringLiteral("%1.%2.%3").arg(Version_Programme).arg(Revision_Programme).arg(Correction_Programme);
 }
 
+void Tables_Liberer() {
+    for (auto* table : {&Table_Generale, &Table_Rubriques, &Table_Auteurs, &Table_Gazettes, &Table_Numeros,
+                        &Table_Articles, &Table_Formats, &Table_Genres, &Table_Editeurs, &Table_Imprimeurs,
+                        &Table_Periodicites, &Table_Utilisateur, &Table_Articles_Perso, &Table_Possessions,
+                        &Table_Supports, &Table_Stockages, &Table_Etats, &Table_Erreurs_Gazette,
+                        &Table_Erreurs_Numero, &Table_Erreurs_Article})
+        table->reset();
+}
+
 void Etat_Reinitialiser() {
     Dossier_Bases.clear();
     Fichier_Base_Reference.clear();
@@ -15,12 +24,7 @@ void Etat_Reinitialiser() {
     Base_Reference.reset();
     Base_Personnelle.reset();
 
-    for (auto* table : {&Table_Generale, &Table_Rubriques, &Table_Auteurs, &Table_Gazettes, &Table_Numeros,
-                        &Table_Articles, &Table_Formats, &Table_Genres, &Table_Editeurs, &Table_Imprimeurs,
-                        &Table_Periodicites, &Table_Utilisateur, &Table_Articles_Perso, &Table_Possessions,
-                        &Table_Supports, &Table_Stockages, &Table_Etats, &Table_Erreurs_Gazette,
-                        &Table_Erreurs_Numero, &Table_Erreurs_Article, &Rubrique_Table})
-        table->reset();
+    Tables_Liberer();
 
     Base_Reference_Modifiee = false;
     Version_Maj_Site = 0;
@@ -57,6 +61,7 @@ void Etat_Reinitialiser() {
     Couleur_Ligne_Paire = 0.0f;
     Couleur_Ligne_Impaire = 0.0f;
 
+    Rubrique_Table.reset();
     Rubrique_Origine.clear();
     Rubrique_Libelle.clear();
     Rubrique_Combo = nullptr;

@@ -156,6 +156,10 @@ inline qint16 Menu_No_Etat = 0;
 inline qint16 Menu_No_Stockage = 0;
 inline qint16 Menu_No_Support = 0;
 
+// Drops the session's references to the tables above (reference and personal),
+// without closing them.
+void Tables_Liberer();
+
 // Puts every variable above back to its start value (empty, zero, False, no object).
 // Drops the references to bases and recordsets without closing them.
 void Etat_Reinitialiser();

@@ -12,6 +12,9 @@ namespace mGazettes {
 // The text with every CR LF pair replaced by one blank; a lone CR or LF stays.
 QString Texte_Sans_Retour(const QString& texte);
 
+// The table itself; rz::Erreur 91 when it is not open (no recordset).
+dao::Recordset& Table_Ouverte(const std::shared_ptr<dao::Recordset>& table);
+
 // resultat := the field of the table's current record as text ("" for Null), on one line
 // as Texte_Sans_Retour makes it. No current record raises the engine's error.
 void Champ_Sans_Retour(QString& resultat, const std::shared_ptr<dao::Recordset>& table, const QString& champ);

@@ -30,15 +30,6 @@ const char* const Controles_Session[] = {
     "msArticle_Perso", "bPersoAjouter", "bPersoDetailler", "ckArchiverPerso",
 };
 
-void Recordsets_Liberer() {
-    for (auto* table : {&Table_Generale, &Table_Rubriques, &Table_Auteurs, &Table_Gazettes, &Table_Numeros,
-                        &Table_Articles, &Table_Formats, &Table_Genres, &Table_Editeurs, &Table_Imprimeurs,
-                        &Table_Periodicites, &Table_Utilisateur, &Table_Articles_Perso, &Table_Possessions,
-                        &Table_Supports, &Table_Stockages, &Table_Etats, &Table_Erreurs_Gazette,
-                        &Table_Erreurs_Numero, &Table_Erreurs_Article})
-        table->reset();
-}
-
 }  // namespace
 
 void Fenetre_Principale_Enregistrer(FenetrePrincipale* fenetre) { g_fenetre = fenetre; }
@@ -134,7 +125,7 @@ void Menus_Administrateur() {
 }
 
 void Bases_Liberer() {
-    Recordsets_Liberer();
+    Tables_Liberer();
     for (auto* base : {&Base_Reference, &Base_Personnelle}) {
         if (*base && (*base)->IsOpen())
             (*base)->Close();

@@ -88,7 +88,7 @@ bool Textes_Egaux(const QVariant& a, const QVariant& b) {
     return !ta.isEmpty() && ta == b.toString();
 }
 
-// Steps 2 to 7: the reference base.
+// The reference base: its tables, the update warning and the access stamp.
 bool Base_Reference_Ouvrir() {
     Fichier_Base_Reference = Nom_Base_Reference;
     if (!rz::chemins::FichierExiste(rz::chemins::Joindre(Dossier_Bases, Fichier_Base_Reference))) {
@@ -140,7 +140,7 @@ bool Base_Reference_Ouvrir() {
     return true;
 }
 
-// Steps 8 to 21: the personal base and the window.
+// The personal base, the user and the main window's working state.
 void Base_Personnelle_Ouvrir() {
     Base_Personnelle = Base_Ouvrir(Fichier_Base_Personnelle);
 

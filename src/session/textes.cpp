@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/erreur.h"
+#include "core/texte.h"
 #include "services/chemins.h"
 #include "session/mGazettes.h"
 
@@ -115,13 +116,7 @@ QString Sans_Null(const QVariant& valeur) {
     }
 }
 
-QString Texte_Couper(const QString& texte, int taille) {
-    if (taille <= 0 || texte.size() <= taille)
-        return texte;
-    if (texte.at(taille - 1).isHighSurrogate() && texte.at(taille).isLowSurrogate())
-        --taille;
-    return texte.left(taille);
-}
+QString Texte_Couper(const QString& texte, int taille) { return rz::Texte_Couper(texte, taille); }
 
 namespace {
 const QRegularExpression& Forme_Numerique() {

@@ -30,8 +30,6 @@ QString Titre_Version_Programme() {
     return QStringLiteral("Contrôle de la version de ") + Guillemet + QStringLiteral("Rayonnage RZ") + Guillemet;
 }
 
-void Pointeur_Remettre() { ui::Pointeur_Reinitialiser(); }
-
 // Unloading the main window ends the program (even from inside its own load).
 void Fenetre_Principale_Decharger() {
     for (QWidget* fenetre : QApplication::topLevelWidgets()) {
@@ -48,7 +46,7 @@ Suite Bloc_Programme(const Bloc_Version& bloc, bool signaler) {
     const QString propre = Version_Programme_Texte();
     if (propre == bloc.version) {
         if (signaler) {
-            Pointeur_Remettre();
+            ui::Pointeur_Reinitialiser();
             ui::MsgBox(QStringLiteral("Vous disposez bien de la dernière version de ") + Guillemet +
                            QStringLiteral("Rayonnage RZ.exe") + Guillemet + QStringLiteral(" : ") + bloc.version +
                            QStringLiteral(" du ") + bloc.date + QStringLiteral("."),
@@ -60,7 +58,7 @@ Suite Bloc_Programme(const Bloc_Version& bloc, bool signaler) {
     const QString clePropre =
         Version_Cle(Numero_Version{Version_Programme, Revision_Programme, Correction_Programme});
     if (clePubliee < clePropre) {
-        Pointeur_Remettre();
+        ui::Pointeur_Reinitialiser();
         ui::MsgBox(QStringLiteral("Pour information, vous disposez du programme ") + LF +
                        QStringLiteral("- version de test : ") + propre + LF +
                        QStringLiteral("- version en exploitation : ") + bloc.version + QStringLiteral(" du ") +
@@ -68,7 +66,7 @@ Suite Bloc_Programme(const Bloc_Version& bloc, bool signaler) {
                    ui::vbInformation, Titre_Version_Programme());
         return Suite::Continuer;
     }
-    Pointeur_Remettre();
+    ui::Pointeur_Reinitialiser();
     const int reponse = ui::MsgBox(
         QStringLiteral("Vous disposez de la version :") + propre + QStringLiteral(".") + LF +
             QStringLiteral(" et non la version : ") + bloc.version + QStringLiteral(" du ") + bloc.date + LF +
@@ -100,7 +98,7 @@ Suite Bloc_Base_Reference(const Bloc_Version& bloc) {
                             (!revision.isNull() && revision.toInt() != Revision_Maj_Site);
     if (!differente)
         return Suite::Continuer;
-    Pointeur_Remettre();
+    ui::Pointeur_Reinitialiser();
     const int reponse = ui::MsgBox(
         QStringLiteral("Vous disposez de la version : ") + Sans_Null(version) + QStringLiteral(".") +
             Sans_Null(revision) + QStringLiteral(" de la base de référence") + LF +
@@ -115,10 +113,10 @@ Suite Bloc_Base_Reference(const Bloc_Version& bloc) {
     return Suite::Terminer;
 }
 
-// Steps after the download; run-time errors are left to the caller.
+// Reads the downloaded copy and handles its blocks; run-time errors are left to the caller.
 void Version_Analyser(const QString& copie, bool signaler) {
     if (!rz::chemins::FichierExiste(copie)) {
-        Pointeur_Remettre();
+        ui::Pointeur_Reinitialiser();
         ui::MsgBox(QStringLiteral("Le fichier ") + copie +
                        QStringLiteral(" est introuvable après téléchargement pour contrôler la version.") + LF +
                        QStringLiteral("Abandon de la procédure."),
@@ -134,7 +132,7 @@ void Version_Analyser(const QString& copie, bool signaler) {
         throw rz::Erreur(62, QStringLiteral("Lecture au-delà de la fin du fichier"));
     QString texte = Version_Texte_Ansi(octets);
     if (texte.left(Entete_Fichier_Version.size()) != Entete_Fichier_Version) {
-        Pointeur_Remettre();
+        ui::Pointeur_Reinitialiser();
         ui::MsgBox(QStringLiteral("Le fichier ") + copie +
                        QStringLiteral(" n'est pas conforme pour réaliser le contrôle des versions.") + LF +
                        QStringLiteral("Abandon de la procédure."),
@@ -149,7 +147,7 @@ void Version_Analyser(const QString& copie, bool signaler) {
         if (resultat == Lecteur_Version::Fin)
             break;
         if (resultat == Lecteur_Version::Ligne_Non_Conforme) {
-            Pointeur_Remettre();
+            ui::Pointeur_Reinitialiser();
             ui::MsgBox(QStringLiteral("La ligne n°") + QString::number(lecteur.Ligne()) + QStringLiteral(" du fichier ") +
                            copie + QStringLiteral(" n'est pas conforme pour réaliser le contrôle des versions.") + LF +
                            QStringLiteral("Abandon de la procédure."),
@@ -166,7 +164,7 @@ void Version_Analyser(const QString& copie, bool signaler) {
             break;
     }
     QFile::remove(copie);
-    Pointeur_Remettre();
+    ui::Pointeur_Reinitialiser();
 }
 
 }  // namespace
@@ -212,7 +210,7 @@ void Controle_Version(bool signaler) {
     const bool recu = temporaire.isEmpty() ? (message = QStringLiteral("Erreur iconnue."), false)
                                            : Telecharger_Fichier(adresse, copie, message);
     if (!recu) {
-        Pointeur_Remettre();
+        ui::Pointeur_Reinitialiser();
         ui::MsgBox(QStringLiteral("Erreur rencontrée lors du contrôle de la version :") + LF + message + LF +
                        QStringLiteral("Le contrôle est abandonné"),
                    ui::vbExclamation);

@@ -75,12 +75,10 @@ Lecteur_Version::Resultat Lecteur_Version::Suivant() {
 }
 
 qint16 Version_Entier(const QString& texte) {
-    double valeur = 0;
-    if (!Texte_Numerique(texte, &valeur))
+    if (!Texte_Numerique(texte))
         throw rz::Erreur(rz::err::IncompatibiliteType, QStringLiteral("Type incompatible"));
-    if (valeur < -32768.0 || valeur > 32767.0)
-        throw rz::Erreur(rz::err::Depassement, QStringLiteral("Dépassement de capacité"));
-    return static_cast<qint16>(valeur);
+    // A numeric text: its rounded value, error 6 beyond 16 bits.
+    return Texte_Chiffres(texte);
 }
 
 Numero_Version Version_Programme_Decouper(const QString& version) {

@@ -2,9 +2,12 @@
 // Fixture of the browse-grid tests: the main window's fixture, plus a writer
 // that adds titles, issues, articles and personal copies of known content to
 // fresh bases before the window opens them, and readers of what the grids show.
+#include <QBuffer>
+#include <QImage>
 #include <QStringList>
 #include <memory>
 
+#include "support/images_essai.h"
 #include "support/principale_essai.h"
 #include "ui/grille.h"
 
@@ -163,6 +166,8 @@ protected:
         for (int r = 1; r < g.Rows(); ++r) l << g.RowData(r);
         return l;
     }
+    // A plain picture of this size, as a PNG file of the site holds it.
+    static QByteArray Png(int largeur, int hauteur) { return rz::test::Png(largeur, hauteur); }
     // Header and one blank row.
     static bool Vide(const ui::Grille& g) {
         if (g.Rows() != 2) return false;

@@ -6,6 +6,7 @@
 #include "main_window/fContributeurs.h"
 #include "main_window/fImage.h"
 #include "main_window/fInfo.h"
+#include "support/images_essai.h"
 #include "support/principale_essai.h"
 #include "session/mGazettes.h"
 #include "session/textes.h"
@@ -34,15 +35,7 @@ protected:
         No_Article_Courant = static_cast<qint16>(Table_Articles->Fields(QStringLiteral("NO_ARTICLE")).Value().toInt());
         No_Numero_Courant = static_cast<qint16>(Table_Articles->Fields(QStringLiteral("NO_NUMERO")).Value().toInt());
     }
-    static QByteArray Jpeg(int l, int h) {
-        QImage image(l, h, QImage::Format_RGB32);
-        image.fill(Qt::darkRed);
-        QByteArray octets;
-        QBuffer tampon(&octets);
-        tampon.open(QIODevice::WriteOnly);
-        image.save(&tampon, "JPG");
-        return octets;
-    }
+    static QByteArray Jpeg(int l, int h) { return rz::test::Jpeg(l, h, Qt::darkRed); }
 };
 
 TEST_F(FenetresAide, InfoSansBaseNeMontreQueLeProgramme) {
@@ -126,6 +119,10 @@ TEST_F(FenetresAide, InfoMontreLesNomsLongsEnEntier) {
 TEST_F(FenetresAide, Contributeurs) {
     auto& c = ui::Forms::Instance<fContributeurs>();
     c.Load();
+    EXPECT_EQ(c.Caption(), QStringLiteral("Contributeurs"));
+    EXPECT_EQ(c.ui.lInfo->text(),
+              QStringLiteral("Ce programme a pu être développé grâce au concours des personnes suivantes : "));
+    EXPECT_EQ(c.ui.lMerci->text(), QStringLiteral("Merci à eux de participer à ce projet"));
     for (int i = 0; i < fContributeurs::Nombre_Contributeurs; ++i) {
         EXPECT_FALSE(c.lNom(i)->text().isEmpty()) << i;
         EXPECT_FALSE(c.lMission(i)->text().isEmpty()) << i;

@@ -13,11 +13,6 @@ namespace {
 
 const QString Invite = QStringLiteral("Veuillez commencer par ouvrir votre base personnelle avec le menu \"Fichier - Ouvrir\"");
 
-QString Pas_Personnel(const QString& fichier) {
-    return QStringLiteral("Le fichier sélectionné : \"") + fichier +
-           QStringLiteral("\" n'est pas un fichier personnel.\nIl doit commencer par \"RZ_Base_Gazettes_Personnels...\".");
-}
-
 class Demarrage : public PrincipaleEssai {};
 
 TEST_F(Demarrage, SansLigneDeCommandeRienNEstOuvert) {

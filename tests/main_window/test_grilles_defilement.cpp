@@ -1,9 +1,7 @@
 // The browse grids scrolled sideways: a refill or a row click keeps the
 // columns where they were, so the number column and the title show after a
 // title is chosen, and what the user scrolled stays scrolled.
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImage>
 #include <QScrollBar>
 
 #include "grilles_essai.h"
@@ -18,13 +16,7 @@ protected:
     void SetUp() override {
         GrillesEssai::SetUp();
         site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
-        QImage image(600, 400, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        QByteArray octets;
-        QBuffer tampon(&octets);
-        tampon.open(QIODevice::WriteOnly);
-        image.save(&tampon, "PNG");
-        site.Poser(QStringLiteral("articles/portrait.png"), octets);
+        site.Poser(QStringLiteral("articles/portrait.png"), Png(600, 400));
     }
     static int Decalage(const ui::Grille& g) { return g.horizontalScrollBar()->value(); }
 

@@ -1,8 +1,5 @@
 // Covers and article pictures from the site on a row click, and the grids that
 // narrow beside a picture and widen again when it hides.
-#include <QBuffer>
-#include <QImage>
-
 #include "grilles_essai.h"
 #include "support/site_local.h"
 
@@ -17,15 +14,6 @@ protected:
         site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
         site.Poser(QStringLiteral("gazettes/couverture.png"), Png(400, 600));
         site.Poser(QStringLiteral("articles/portrait.png"), Png(600, 400));
-    }
-    static QByteArray Png(int largeur, int hauteur) {
-        QImage image(largeur, hauteur, QImage::Format_RGB32);
-        image.fill(Qt::darkBlue);
-        QByteArray octets;
-        QBuffer tampon(&octets);
-        tampon.open(QIODevice::WriteOnly);
-        image.save(&tampon, "PNG");
-        return octets;
     }
     static int Twips(int pixels) { return ui::PixelsVersTwips(pixels); }
     // The grid's width and its buttons' places in the frame, in twips, with and without the picture beside them.

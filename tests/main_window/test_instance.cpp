@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "support/principale_essai.h"
@@ -47,6 +48,12 @@ TEST_F(Instance, DeuxiemeExemplaireRefuse) {
     QProcess premier;
     auto environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Same runtime folder (the lock), settings of its own: its start-up tidies its
+    // own recent list, never the one this test watches.
+    QTemporaryDir reglagesPremier;
+    ASSERT_TRUE(reglagesPremier.isValid());
+    environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), reglagesPremier.path());
+    environnement.insert(QStringLiteral("HOME"), reglagesPremier.path());
     premier.setProcessEnvironment(environnement);
     premier.start(programme, {});
     ASSERT_TRUE(premier.waitForStarted(30000));

@@ -180,10 +180,7 @@ TEST_P(PrefixeOuvrir, VingtSeptCaracteres) {
     auto& f = Demarrer();
     script.FichierOuvrir(bases.cheminPersonnel());
     if (!accepte)
-        script.Message(QStringLiteral("Le fichier sélectionné : \"") + o.fichierPersonnel +
-                           QStringLiteral("\" n'est pas un fichier personnel.\nIl doit commencer par "
-                                          "\"RZ_Base_Gazettes_Personnels...\"."),
-                       ui::vbExclamation, QString(), ui::vbOK);
+        script.Message(Pas_Personnel(o.fichierPersonnel), ui::vbExclamation, QString(), ui::vbOK);
     f.mFichierOuvrir_Click();
 
     ASSERT_TRUE(script.DerniereDemande().has_value());

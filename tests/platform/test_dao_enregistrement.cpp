@@ -14,6 +14,8 @@ TEST_F(Enregistrement, ParcoursDansLOrdreDeLIndex) {
     numeros->MoveLast();  // a writer's "last key + 1" finds an empty table this way
     EXPECT_TRUE(numeros->Eof() && numeros->Bof());
     EXPECT_EQ(lecture(), PasEnregistrementCourant);
+    numeros->MoveFirst();
+    EXPECT_TRUE(numeros->Eof() && numeros->Bof());
     numeros->setIndex({});
     for (int n : {5, 2, 9, 1, 7}) ajouterNumero(*numeros, n, 1, QString::number(n));
     EXPECT_EQ(tout(), (QList<int>{5, 2, 9, 1, 7})) << "without an index: insertion order";

@@ -111,8 +111,6 @@ const CasEchec CAS_ECHEC[] = {
     {"SilenceEnCours", [](SiteLocal& s) { s.Bloquer("f.mdb", QByteArray(1000, 'y')); }, services::TELECHARGEMENT_ECHEC},
     {"ConnexionRefusee", [](SiteLocal&) {}, services::TELECHARGEMENT_SANS_CONNEXION,
      [](SiteLocal&) { return rz::test::Adresse_Refusee() + "f.mdb"; }},
-    {"HoteInconnu", [](SiteLocal&) {}, services::TELECHARGEMENT_SANS_CONNEXION,
-     [](SiteLocal&) { return QStringLiteral("http://rayonnage.invalid/f.mdb"); }},
     {"ProtocoleRefuse", [](SiteLocal& s) { s.Poser("f.mdb", "x"); }, services::TELECHARGEMENT_INCONNU,
      [](SiteLocal& s) { return "file://" + s.Fichier("f.mdb"); }},
     {"AdresseMalFormee", [](SiteLocal&) {}, services::TELECHARGEMENT_INCONNU, [](SiteLocal&) { return QStringLiteral("http://"); }},

@@ -125,6 +125,31 @@ TEST(TextBoxMulti, TexteEtPositionsEnCrLf) {
     t.setMaxLength(4);
     t.setText("123456");
     EXPECT_EQ(t.Text(), "1234");
+    t.setMaxLength(3);
+    t.setText("ab\r\ncd");
+    EXPECT_EQ(t.Text(), "ab") << "a line break is kept whole or dropped";
+}
+
+// A text longer than MaxLength is cut before a character outside the basic
+// plane (two units) rather than through it; typing past the limit as well.
+TEST(TextBox, MaxLengthNeCoupePasUnCaractere) {
+    const QString cle = QString::fromUtf8("ab\U0001F511");  // the key emoji: two units
+    ui::TextBox t;
+    t.setMaxLength(3);
+    t.setText(cle);
+    EXPECT_EQ(t.Text(), "ab");
+    t.setMaxLength(4);
+    t.setText(cle + "c");
+    EXPECT_EQ(t.Text(), cle);
+    ui::TextBoxMulti m;
+    m.setMaxLength(3);
+    m.setText(cle);
+    EXPECT_EQ(m.Text(), "ab");
+    m.setText("");
+    m.show();
+    QTest::keyClicks(&m, "xy");
+    m.textCursor().insertText(QString::fromUtf8("\U0001F511"));
+    EXPECT_EQ(m.Text(), "xy") << "typed text is cut the same way";
 }
 
 // What KeyDown and KeyPress receive, the same for every control.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "support/images_essai.h"
 #include "support/site_local.h"
 #include "session/images.h"
 #include "session/mGazettes.h"
@@ -20,15 +21,7 @@ using rz::test::SiteLocal;
 
 namespace {
 
-QByteArray Jpeg(int largeur, int hauteur, QColor couleur = Qt::darkCyan) {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    image.fill(couleur);
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "JPG");
-    return octets;
-}
+using rz::test::Jpeg;
 
 struct Geometrie {
     int gauche, haut, largeur, hauteur;

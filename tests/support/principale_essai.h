@@ -54,6 +54,12 @@ protected:
         return rz::registre::GetSetting(section, cle, QStringLiteral("<absent>"));
     }
 
+    // The refusal of a file whose name is not a personal base's, at start-up and by "Ouvrir...".
+    static QString Pas_Personnel(const QString& fichier) {
+        return QStringLiteral("Le fichier sélectionné : \"") + fichier +
+               QStringLiteral("\" n'est pas un fichier personnel.\nIl doit commencer par \"RZ_Base_Gazettes_Personnels...\".");
+    }
+
     // Loads the main window as the program starts, with this command line.
     fGazettes& Demarrer(const QString& commande = QString()) {
         fGazettes::Commande = commande;

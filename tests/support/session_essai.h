@@ -86,11 +86,10 @@ protected:
 
     // Reads field `champ` of the row numbered `cle` ("NO_" + the lookup field); invalid when absent.
     static QVariant Valeur(dao::Recordset& table, const QString& index, int cle, const QString& champ) {
-        table.setIndex(index);
-        table.Seek(QStringLiteral("="), {cle});
-        if (table.NoMatch()) return {};
+        if (!Existe(table, index, cle)) return {};
         return table[champ].Value();
     }
+    // Leaves the row current when it exists.
     static bool Existe(dao::Recordset& table, const QString& index, int cle) {
         table.setIndex(index);
         table.Seek(QStringLiteral("="), {cle});

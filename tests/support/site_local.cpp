@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "services/site.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +16,6 @@ namespace rz::test {
 
 namespace {
 
-const char* const VARIABLE_SITE = "RZ_SITE";
 const char* const HOTE = "127.0.0.1";
 const char* const TYPE_BINAIRE = "application/octet-stream";
 // A stalled path never holds the site longer than this.
@@ -64,16 +65,16 @@ void SiteLocal::Demarrer() {
     m_fil = std::thread([this] { m_serveur->listen_after_bind(); });
     Attendre_Demarrage(*m_serveur);
 
-    if (qEnvironmentVariableIsSet(VARIABLE_SITE))
-        m_siteAvant = qgetenv(VARIABLE_SITE);
-    qputenv(VARIABLE_SITE, Racine().toUtf8());
+    if (qEnvironmentVariableIsSet(services::SITE_VARIABLE))
+        m_siteAvant = qgetenv(services::SITE_VARIABLE);
+    qputenv(services::SITE_VARIABLE, Racine().toUtf8());
 }
 
 SiteLocal::~SiteLocal() {
     if (m_siteAvant)
-        qputenv(VARIABLE_SITE, *m_siteAvant);
+        qputenv(services::SITE_VARIABLE, *m_siteAvant);
     else
-        qunsetenv(VARIABLE_SITE);
+        qunsetenv(services::SITE_VARIABLE);
     {
         std::lock_guard<std::mutex> verrou(m_verrou);
         m_arret = true;
@@ -116,38 +117,40 @@ void SiteLocal::Poser_Texte_Ansi(const QString& chemin, const QString& texte) {
     Poser(chemin, Texte_Ansi(texte));
 }
 
-void SiteLocal::Repondre_Statut(const QString& chemin, int statut) {
-    auto r = std::make_shared<Reglage>();
-    r->genre = Reglage::Genre::Statut;
-    r->statut = statut;
+void SiteLocal::Regler(const QString& chemin, Reglage reglage) {
+    auto r = std::make_shared<const Reglage>(std::move(reglage));
     std::lock_guard<std::mutex> verrou(m_verrou);
     m_reglages[Cle(chemin)] = r;
+}
+
+void SiteLocal::Repondre_Statut(const QString& chemin, int statut) {
+    Reglage r{};
+    r.genre = Reglage::Genre::Statut;
+    r.statut = statut;
+    Regler(chemin, std::move(r));
 }
 
 void SiteLocal::Couper(const QString& chemin, const QByteArray& debut, qint64 longueurAnnoncee) {
-    auto r = std::make_shared<Reglage>();
-    r->genre = Reglage::Genre::Coupure;
-    r->debut = debut.toStdString();
-    r->annonce = std::max(static_cast<size_t>(std::max<qint64>(longueurAnnoncee, 0)), r->debut.size() + 1);
-    std::lock_guard<std::mutex> verrou(m_verrou);
-    m_reglages[Cle(chemin)] = r;
+    Reglage r{};
+    r.genre = Reglage::Genre::Coupure;
+    r.debut = debut.toStdString();
+    r.annonce = std::max(static_cast<size_t>(std::max<qint64>(longueurAnnoncee, 0)), r.debut.size() + 1);
+    Regler(chemin, std::move(r));
 }
 
 void SiteLocal::Bloquer(const QString& chemin, const QByteArray& debut) {
-    auto r = std::make_shared<Reglage>();
-    r->genre = Reglage::Genre::Blocage;
-    r->debut = debut.toStdString();
-    r->annonce = r->debut.size() + 1;
-    std::lock_guard<std::mutex> verrou(m_verrou);
-    m_reglages[Cle(chemin)] = r;
+    Reglage r{};
+    r.genre = Reglage::Genre::Blocage;
+    r.debut = debut.toStdString();
+    r.annonce = r.debut.size() + 1;
+    Regler(chemin, std::move(r));
 }
 
 void SiteLocal::Rediriger(const QString& chemin, const QString& cible) {
-    auto r = std::make_shared<Reglage>();
-    r->genre = Reglage::Genre::Redirection;
-    r->cible = "/" + Cle(cible);
-    std::lock_guard<std::mutex> verrou(m_verrou);
-    m_reglages[Cle(chemin)] = r;
+    Reglage r{};
+    r.genre = Reglage::Genre::Redirection;
+    r.cible = "/" + Cle(cible);
+    Regler(chemin, std::move(r));
 }
 
 int SiteLocal::Requetes(const QString& chemin) const {

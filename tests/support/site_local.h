@@ -61,6 +61,7 @@ public:
 
 private:
     struct Reglage;
+    void Regler(const QString& chemin, Reglage reglage);
     void Demarrer();
     void Servir(const httplib::Request& requete, httplib::Response& reponse);
     void Servir_Fichier(const std::string& chemin, httplib::Response& reponse) const;

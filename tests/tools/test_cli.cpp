@@ -39,7 +39,7 @@ TEST_F(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
     const QString perso = Chemin("RZ_Base_Gazettes_Personnels_JM.mdb");
     const Resultat r = Lancer({dir.path(), "--titres", "4", "--utilisateur", "Jean Martin", "--initiales", "JM",
                                "--administrateur", "Jean Martin", "--version-base", "0.9", "--version-maj", "1.1",
-                               "--fichier-personnel", QFileInfo(perso).fileName(), "--graine", "9"});
+                               "--fichier-personnel", QFileInfo(perso).fileName(), "--tirage", "9"});
     ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
     for (const QString& attendu : {Chemin(structure::FichierReference), perso, QStringLiteral("4 titres")})
         EXPECT_TRUE(r.sortie.contains(attendu)) << r.sortie.toStdString();

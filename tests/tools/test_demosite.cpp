@@ -13,6 +13,7 @@
 #include "session/mGazettes.h"
 #include "session/textes.h"
 #include "session/version.h"
+#include "services/site.h"
 #include "support/boites_script.h"
 #include "support/site_local.h"
 #include "ui/image.h"
@@ -81,8 +82,15 @@ TEST_F(SiteDemo, ServiEnLocalLeControleEstAJour) {
     }
     ASSERT_TRUE(pret) << message.toStdString();
 
-    const QByteArray avant = qgetenv("RZ_SITE");
-    qputenv("RZ_SITE", racine.toUtf8());
+    // The program looks at the served folder until the test ends, whatever its outcome.
+    struct Site {
+        const QByteArray avant = qgetenv(services::SITE_VARIABLE);
+        explicit Site(const QString& racine) { qputenv(services::SITE_VARIABLE, racine.toUtf8()); }
+        ~Site() {
+            qputenv(services::SITE_VARIABLE, avant);
+            mGazettes::Etat_Reinitialiser();
+        }
+    } site(racine);
     mGazettes::Etat_Reinitialiser();
     {
         rz::test::BoitesScript script;
@@ -99,12 +107,6 @@ TEST_F(SiteDemo, ServiEnLocalLeControleEstAJour) {
     EXPECT_EQ(recue.readAll(), publiee.readAll());
     EXPECT_FALSE(mGazettes::Telecharger_Fichier(racine + QStringLiteral("gazettes/absente.jpg"), copie, message));
     EXPECT_EQ(message, QStringLiteral("Erreur de téléchargement."));
-
-    if (avant.isNull())
-        qunsetenv("RZ_SITE");
-    else
-        qputenv("RZ_SITE", avant);
-    mGazettes::Etat_Reinitialiser();
     serveur.kill();
     serveur.waitForFinished();
 }

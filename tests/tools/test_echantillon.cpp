@@ -1,4 +1,4 @@
-// The generated catalogue: the same graine always gives the same bases, the options
+// The generated catalogue: the same draw number always gives the same bases, the options
 // set its size, and every reference in it points at a record that exists.
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 
 namespace {
 
-basemaker::Options Exemple(int titres, unsigned graine) {
+basemaker::Options Exemple(int titres, unsigned tirage) {
     basemaker::Options o;
     o.titres = titres;
-    o.graine = graine;
+    o.tirage = tirage;
     o.utilisateur = QStringLiteral("Marie Lefèvre");
     o.initiales = QStringLiteral("ML");
     o.fabrication = QDateTime(QDate(2024, 1, 2), QTime(9, 0, 0));
@@ -32,7 +32,7 @@ QStringList Contenu(const BasesTemp& bases) {
 
 }  // namespace
 
-TEST(Echantillon, MemeGraineMemesBasesAutreGraineAutreCatalogue) {
+TEST(Echantillon, MemeTirageMemesBasesAutreTirageAutreCatalogue) {
     const QStringList a = Contenu(BasesTemp(Exemple(12, 7)));
     EXPECT_EQ(a, Contenu(BasesTemp(Exemple(12, 7))));
     EXPECT_NE(a, Contenu(BasesTemp(Exemple(12, 8))));

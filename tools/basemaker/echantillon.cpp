@@ -54,7 +54,7 @@ struct Article {
 class Echantillon {
 public:
     Echantillon(dao::Database& reference, dao::Database& personnelle, const Options& o, Bilan& bilan)
-        : m_ref(reference), m_perso(personnelle), m_o(o), m_bilan(bilan), m_h(o.graine),
+        : m_ref(reference), m_perso(personnelle), m_o(o), m_bilan(bilan), m_h(o.tirage),
           m_redaction(Couper(o.administrateur.isEmpty() ? QStringLiteral("Rédaction du catalogue")
                                                         : o.administrateur, "AUTEUR")) {}
 

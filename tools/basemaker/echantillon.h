@@ -1,6 +1,6 @@
 #pragma once
 // The generated sample catalogue: lookup lists, titles, issues, articles, and in
-// the personal base a few copies and error reports. One graine, one catalogue.
+// the personal base a few copies and error reports. One draw number, one catalogue.
 #include "basemaker/fabrique.h"
 #include "dao/dao.h"
 

@@ -15,7 +15,7 @@ using Valeurs = std::initializer_list<std::pair<const char*, QVariant>>;
 // Adds one row; fields not named stay Null.
 inline void Ajouter(dao::Recordset& rs, Valeurs valeurs) {
     rs.AddNew();
-    for (const auto& [champ, valeur] : valeurs) rs.Fields(QString::fromUtf8(champ)).setValue(valeur);
+    for (const auto& [champ, valeur] : valeurs) rs.Fields(champ).setValue(valeur);
     rs.Update();
 }
 

@@ -18,7 +18,7 @@ struct Options {
     int articlesParNumero = 4;   // mean articles per issue
     int numerosTitreUn = 0;      // when > 0, title 1 gets exactly this many issues (benchmarks)
     bool limite16Bits = false;   // fill issues and articles up to 32767 rows
-    unsigned graine = 1;         // the same graine always gives the same catalogue
+    unsigned tirage = 1;         // draw number: the same one always gives the same catalogue
     QString fichierPersonnel = structure::FichierPersonnel;
     QDateTime fabrication;       // dates and times of Générale and Utilisateur; invalid = now
     bool generaleVide = false;   // leave Générale without its row (a damaged reference base)
@@ -35,9 +35,6 @@ struct Bilan {
 // refuses existing files and bad options (rz::Erreur). Both files are closed when it
 // returns; on failure neither is left behind.
 Bilan Fabriquer(const QString& dossier, const Options& options);
-
-// The bases' password, for the tools that build their own connect string.
-constexpr const char* MotDePasse = structure::MotDePasseTexte;
 
 // Greatest value of a 16-bit key: the sample never passes it.
 constexpr int Limite16Bits = 32767;

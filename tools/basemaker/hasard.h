@@ -1,5 +1,5 @@
 #pragma once
-// Small generator of our own (splitmix64): the same graine gives the same
+// Small generator of our own (splitmix64): the same draw number gives the same
 // catalogue on every machine and every library version.
 #include <cstdint>
 
@@ -7,7 +7,7 @@ namespace basemaker {
 
 class Hasard {
 public:
-    explicit Hasard(std::uint64_t graine) : m_etat(graine * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) {}
+    explicit Hasard(std::uint64_t tirage) : m_etat(tirage * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) {}
 
     std::uint64_t suivant() {
         std::uint64_t z = (m_etat += 0x9E3779B97F4A7C15ULL);

@@ -13,6 +13,7 @@
 #include "basemaker/fabrique.h"
 #include "core/erreur.h"
 #include "dao/dao.h"
+#include "session/structure.h"
 #include "session/textes.h"
 
 namespace demosite {
@@ -23,7 +24,7 @@ const QString Dossier_Bases_Site = QStringLiteral("bases");
 const QString Dossier_Couvertures = QStringLiteral("gazettes");
 const QString Dossier_Articles = QStringLiteral("articles");
 
-[[noreturn]] void Echec(const QString& quoi) { throw rz::Erreur(75, quoi); }
+[[noreturn]] void Echec(const QString& quoi) { throw rz::Erreur(rz::err::AccesRefuse, quoi); }
 
 void Dossier_Faire(const QString& chemin) {
     if (!QDir().mkpath(chemin))
@@ -58,7 +59,7 @@ QByteArray Ansi(const QString& texte) {
 }
 
 // A colour of its own for each title, steady from one run to the next.
-QColor Teinte(int graine, int saturation, int valeur) { return QColor::fromHsv((graine * 47) % 360, saturation, valeur); }
+QColor Teinte(int numero, int saturation, int valeur) { return QColor::fromHsv((numero * 47) % 360, saturation, valeur); }
 
 void Texte_Centre(QPainter& p, const QRect& r, const QString& texte, int taille, bool gras) {
     QFont police(QStringLiteral("DejaVu Serif"));
@@ -108,7 +109,7 @@ void Enregistrer_Image(const QImage& image, const QString& chemin) {
 }
 
 QString Texte(const std::shared_ptr<dao::Recordset>& table, const char* champ) {
-    return mGazettes::Sans_Null(table->Fields(QString::fromUtf8(champ)).Value());
+    return mGazettes::Sans_Null(table->Fields(champ).Value());
 }
 
 // One cover per distinct picture named by the issues.
@@ -210,8 +211,8 @@ Bilan Generer(const QString& dossier, const Options& options) {
     Dossier_Faire(articles);
 
     // The site is rewritten as a whole: bases of an earlier run give way to new ones.
-    for (const char* nom : {"RZ_Base_Gazettes.mdb", "RZ_Base_Gazettes_Personnels.mdb"}) {
-        const QString chemin = QDir(bases).filePath(QString::fromLatin1(nom));
+    for (const QString& nom : {structure::FichierReference, structure::FichierPersonnel}) {
+        const QString chemin = QDir(bases).filePath(nom);
         if (QFile::exists(chemin) && !QFile::remove(chemin))
             Echec(QStringLiteral("Impossible de remplacer ") + chemin);
     }
@@ -224,8 +225,7 @@ Bilan Generer(const QString& dossier, const Options& options) {
     Bilan bilan;
     {
         auto base = dao::DBEngine::instance().Workspaces(0).OpenDatabase(
-            QDir(bases).filePath(QStringLiteral("RZ_Base_Gazettes.mdb")), true, false,
-            QStringLiteral(";pwd=") + QString::fromLatin1(basemaker::MotDePasse));
+            QDir(bases).filePath(structure::FichierReference), true, false, structure::Connexion());
         bilan.version_base = Version_Donnees(*base);
         bilan.couvertures = Couvertures(*base, couvertures);
         bilan.images_articles = Images_Articles(*base, articles);

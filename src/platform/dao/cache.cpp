@@ -6,11 +6,11 @@
 
 namespace dao::detail {
 
-namespace {
-
 QString guillemets(const QString& nom) {
     return QLatin1Char('"') + QString(nom).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
+
+namespace {
 
 struct Instruction {
     sqlite3_stmt* st;

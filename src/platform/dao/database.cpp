@@ -5,11 +5,9 @@
 
 namespace dao {
 
-namespace {
+using detail::guillemets;
 
-QString guillemets(const QString& nom) {
-    return QLatin1Char('"') + QString(nom).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
+namespace {
 
 detail::Connexion& ouverte(const std::unique_ptr<Database::Impl>& d) {
     if (!d || !d->cx || !d->cx->ouverte) detail::lever(rz::err::BaseFermee);

@@ -58,6 +58,8 @@ QVariant valider(const Colonne& c, const QVariant& v);
 // Order used by indexes: Null first, texts without regard to case.
 int comparer(TypeChamp type, const QVariant& a, const QVariant& b);
 void lier(sqlite3_stmt* st, int pos, TypeChamp type, const QVariant& v);
+// A table, column or index name quoted for SQL.
+QString guillemets(const QString& nom);
 QVariant lire(sqlite3_stmt* st, int col, TypeChamp type);
 int tailleClassique(TypeChamp type);
 

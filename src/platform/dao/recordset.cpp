@@ -50,6 +50,19 @@ void placer(Recordset::Impl& d, size_t p) {
     d.etat = Etat::Courant;
 }
 
+// MoveFirst / MoveLast: an empty table leaves both BOF and EOF true.
+void allerAuBout(Recordset::Impl& d, bool dernier) {
+    d.verifierOuvert();
+    d.annulerEdition();
+    const long n = d.t->nombre();
+    if (n == 0) {
+        d.etat = Etat::Eof;
+        d.courante.reset();
+        return;
+    }
+    placer(d, dernier ? size_t(n - 1) : 0);
+}
+
 }  // namespace
 
 // ---- Recordset ------------------------------------------------------------------
@@ -144,27 +157,8 @@ bool Recordset::NoMatch() const {
     return d->noMatch;
 }
 
-void Recordset::MoveFirst() {
-    d->verifierOuvert();
-    d->annulerEdition();
-    if (d->t->nombre() == 0) {
-        d->etat = Etat::Eof;
-        d->courante.reset();
-        return;
-    }
-    placer(*d, 0);
-}
-
-void Recordset::MoveLast() {
-    d->verifierOuvert();
-    d->annulerEdition();
-    if (d->t->nombre() == 0) {
-        d->etat = Etat::Eof;
-        d->courante.reset();
-        return;
-    }
-    placer(*d, size_t(d->t->nombre() - 1));
-}
+void Recordset::MoveFirst() { allerAuBout(*d, false); }
+void Recordset::MoveLast() { allerAuBout(*d, true); }
 
 void Recordset::MoveNext() {
     d->verifierOuvert();

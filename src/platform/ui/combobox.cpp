@@ -1,6 +1,5 @@
 #include "ui/combobox.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "core/erreur.h"
@@ -12,7 +11,7 @@ constexpr int RoleItemData = Qt::UserRole + 1;
 void IndexInvalide() { throw rz::Erreur(381, QStringLiteral("Indice de tableau de propriété non valide")); }
 }  // namespace
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+ComboBox::ComboBox(QWidget* parent) : Controle(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!m_muet) emit Click();
@@ -88,21 +87,6 @@ void ComboBox::setText(const QString& texte) {
     const int i = findText(texte, Qt::MatchFixedString);
     if (i < 0 && !texte.isEmpty()) throw rz::Erreur(383, QStringLiteral("Propriété 'Text' en lecture seule"));
     setListIndex(i);
-}
-
-void ComboBox::focusInEvent(QFocusEvent* e) {
-    QComboBox::focusInEvent(e);
-    if (m_focus.Entree(*this, e)) emit GotFocus();
-}
-
-void ComboBox::focusOutEvent(QFocusEvent* e) {
-    QComboBox::focusOutEvent(e);
-    if (m_focus.Sortie(*this, e)) emit LostFocus();
-}
-
-void ComboBox::keyPressEvent(QKeyEvent* e) {
-    int ascii;
-    if (Touche_Traduire(*this, e, ascii)) QComboBox::keyPressEvent(e);
 }
 
 }  // namespace ui

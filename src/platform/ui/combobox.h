@@ -7,7 +7,7 @@
 
 namespace ui {
 
-class ComboBox : public QComboBox {
+class ComboBox : public Controle<ComboBox, QComboBox> {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent = nullptr);
@@ -30,7 +30,6 @@ public:
     void setToolTipText(const QString& texte) { setToolTip(texte); }
     bool Sorted() const { return m_trie; }
     void setSorted(bool trie) { m_trie = trie; }
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 signals:
     void Click();
@@ -40,13 +39,7 @@ signals:
     void KeyPress(int& keyAscii);
     void KeyDown(int& keyCode, int shift);
 
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
-    SuiviFocus m_focus;
     int m_newIndex = -1;
     bool m_trie = false;
     bool m_muet = false;

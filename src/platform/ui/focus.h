@@ -47,4 +47,32 @@ bool Touche_Traduire(Controle& controle, QKeyEvent* e, int& ascii) {
     return ascii != 0;
 }
 
+// What every control shares: GotFocus / LostFocus from the focus events, KeyDown /
+// KeyPress before the control's own keys, SetFocus. Derive declares the signals
+// (a template cannot); a control with keys of its own overrides keyPressEvent.
+template <class Derive, class Base>
+class Controle : public Base {
+public:
+    using Base::Base;
+    void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        Base::focusInEvent(e);
+        if (m_focus.Entree(*this, e)) emit Lui().GotFocus();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Base::focusOutEvent(e);
+        if (m_focus.Sortie(*this, e)) emit Lui().LostFocus();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        int ascii;
+        if (Touche_Traduire(Lui(), e, ascii)) Base::keyPressEvent(e);
+    }
+
+private:
+    Derive& Lui() { return static_cast<Derive&>(*this); }
+    SuiviFocus m_focus;
+};
+
 }  // namespace ui

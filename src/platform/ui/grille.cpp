@@ -66,7 +66,7 @@ private:
 
 }  // namespace
 
-Grille::Grille(QWidget* parent) : QTableWidget(2, 2, parent) {
+Grille::Grille(QWidget* parent) : Controle(2, 2, parent) {
     setHorizontalHeader(Entete_Fige());
     QTableWidget::setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

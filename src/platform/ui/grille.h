@@ -28,7 +28,7 @@ enum : int { flexSelectionFree = 0, flexSelectionByRow = 1, flexSelectionByColum
 // regard to case. A total order (ties broken on the exact text). <0, 0, >0.
 int Comparer_Generique(const QString& a, const QString& b);
 
-class Grille : public QTableWidget {
+class Grille : public Controle<Grille, QTableWidget> {
     Q_OBJECT
 public:
     explicit Grille(QWidget* parent = nullptr);
@@ -131,7 +131,6 @@ public:
     int MouseCol() const { return m_mouseCol; }
     // Grid cell at a point of the viewport, -1 outside.
     void Cellule_A(const QPoint& p, int& r, int& c) const;
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 signals:
     void Click();
@@ -148,8 +147,6 @@ signals:
     void KeyUp(int& keyCode, int shift);
 
 protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -201,7 +198,6 @@ private:
     QColor m_backColorFixed{0xF0, 0xF0, 0xF0}, m_foreColorFixed{Qt::black};
     QColor m_backColorSel{0x00, 0x78, 0xD7}, m_foreColorSel{Qt::white};
     QColor m_gridColor{0xC0, 0xC0, 0xC0}, m_backColorBkg{0x80, 0x80, 0x80};
-    SuiviFocus m_focus;
 };
 
 }  // namespace ui

@@ -132,16 +132,6 @@ void Grille::Trier_Lignes(int premiere, int derniere, int col1, int col2, bool c
     viewport()->update();
 }
 
-void Grille::focusInEvent(QFocusEvent* e) {
-    QTableWidget::focusInEvent(e);
-    if (m_focus.Entree(*this, e)) emit GotFocus();
-}
-
-void Grille::focusOutEvent(QFocusEvent* e) {
-    QTableWidget::focusOutEvent(e);
-    if (m_focus.Sortie(*this, e)) emit LostFocus();
-}
-
 void Grille::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     int r, c;

@@ -1,6 +1,5 @@
 #include "ui/listbox.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "core/erreur.h"
@@ -19,7 +18,7 @@ int PositionTriee(const QListWidget& l, const QString& texte) {
 }
 }  // namespace
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+ListBox::ListBox(QWidget* parent) : Controle(parent) {
     QListWidget::setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) { Courant_Change(); });
     connect(this, &QListWidget::itemClicked, this, [this] {
@@ -138,21 +137,6 @@ void ListBox::setSelected(int index, bool choisi) {
 }
 
 int ListBox::SelCount() const { return int(selectedItems().size()); }
-
-void ListBox::focusInEvent(QFocusEvent* e) {
-    QListWidget::focusInEvent(e);
-    if (m_focus.Entree(*this, e)) emit GotFocus();
-}
-
-void ListBox::focusOutEvent(QFocusEvent* e) {
-    QListWidget::focusOutEvent(e);
-    if (m_focus.Sortie(*this, e)) emit LostFocus();
-}
-
-void ListBox::keyPressEvent(QKeyEvent* e) {
-    int ascii;
-    if (Touche_Traduire(*this, e, ascii)) QListWidget::keyPressEvent(e);
-}
 
 void ListBox::mousePressEvent(QMouseEvent* e) {
     m_avantClic = m_dernierIndex;

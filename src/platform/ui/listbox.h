@@ -6,7 +6,7 @@
 
 namespace ui {
 
-class ListBox : public QListWidget {
+class ListBox : public Controle<ListBox, QListWidget> {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
@@ -36,7 +36,6 @@ public:
     // Sorted list: AddItem inserts in order (case-insensitive).
     bool Sorted() const { return m_trie; }
     void setSorted(bool trie) { m_trie = trie; }
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 signals:
     void Click();
@@ -47,15 +46,11 @@ signals:
     void KeyDown(int& keyCode, int shift);
 
 protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void Courant_Change();
-    SuiviFocus m_focus;
     int m_newIndex = -1;
     int m_dernierIndex = -1;
     bool m_trie = false;

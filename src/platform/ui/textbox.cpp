@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "core/texte.h"
+
 namespace ui {
 
 namespace {
@@ -30,6 +32,13 @@ QString VersCrLf(QString t) {
     return t;
 }
 
+// Cut without splitting a character nor a line break (a lone CR would read back as CR LF).
+QString CouperCrLf(const QString& t, int taille) {
+    QString c = rz::Texte_Couper(t, taille);
+    if (c.size() < t.size() && c.endsWith(QLatin1Char('\r')) && t.at(c.size()) == QLatin1Char('\n')) c.chop(1);
+    return c;
+}
+
 QString VersQtTexte(QString t) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -40,14 +49,13 @@ QString VersQtTexte(QString t) {
 
 // ---- TextBox
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+TextBox::TextBox(QWidget* parent) : Controle(parent) {
     QLineEdit::setMaxLength(32767);
     connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
 }
 
 void TextBox::setText(const QString& texte) {
-    QString t = texte;
-    if (MaxLength() > 0 && t.size() > MaxLength()) t.truncate(MaxLength());
+    const QString t = rz::Texte_Couper(texte, MaxLength());
     if (t != text()) QLineEdit::setText(t);  // textChanged runs Change
 }
 
@@ -77,23 +85,13 @@ void TextBox::Selectionner_Tout() {
 
 void TextBox::Saisir(QKeyEvent* e) { QLineEdit::keyPressEvent(e); }
 
-void TextBox::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    if (m_focus.Entree(*this, e)) emit GotFocus();
-}
-
-void TextBox::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    if (m_focus.Sortie(*this, e)) emit LostFocus();
-}
-
 void TextBox::keyPressEvent(QKeyEvent* e) {
     if (Touches(this, e)) QLineEdit::keyPressEvent(e);
 }
 
 // ---- TextBoxMulti
 
-TextBoxMulti::TextBoxMulti(QWidget* parent) : QPlainTextEdit(parent) {
+TextBoxMulti::TextBoxMulti(QWidget* parent) : Controle(parent) {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_maxLength > 0 && !m_enMaj) {
@@ -101,7 +99,7 @@ TextBoxMulti::TextBoxMulti(QWidget* parent) : QPlainTextEdit(parent) {
             if (t.size() > m_maxLength) {
                 m_enMaj = true;
                 const int position = textCursor().position();
-                QPlainTextEdit::setPlainText(VersQtTexte(t.left(m_maxLength)));
+                QPlainTextEdit::setPlainText(VersQtTexte(CouperCrLf(t, m_maxLength)));
                 QTextCursor c = textCursor();
                 c.setPosition(std::min(position, document()->characterCount() - 1));
                 setTextCursor(c);
@@ -115,8 +113,7 @@ TextBoxMulti::TextBoxMulti(QWidget* parent) : QPlainTextEdit(parent) {
 QString TextBoxMulti::Text() const { return VersCrLf(toPlainText()); }
 
 void TextBoxMulti::setText(const QString& texte) {
-    QString t = VersCrLf(texte);
-    if (m_maxLength > 0 && t.size() > m_maxLength) t.truncate(m_maxLength);
+    const QString t = CouperCrLf(VersCrLf(texte), m_maxLength);
     if (t == Text()) return;
     QPlainTextEdit::setPlainText(VersQtTexte(t));  // textChanged runs Change
 }
@@ -167,16 +164,6 @@ void TextBoxMulti::Selectionner_Tout() {
 }
 
 void TextBoxMulti::Saisir(QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); }
-
-void TextBoxMulti::focusInEvent(QFocusEvent* e) {
-    QPlainTextEdit::focusInEvent(e);
-    if (m_focus.Entree(*this, e)) emit GotFocus();
-}
-
-void TextBoxMulti::focusOutEvent(QFocusEvent* e) {
-    QPlainTextEdit::focusOutEvent(e);
-    if (m_focus.Sortie(*this, e)) emit LostFocus();
-}
 
 void TextBoxMulti::keyPressEvent(QKeyEvent* e) {
     if (Touches(this, e)) QPlainTextEdit::keyPressEvent(e);

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-class TextBox : public QLineEdit {
+class TextBox : public Controle<TextBox, QLineEdit> {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
@@ -20,7 +20,7 @@ public:
     void setSelLength(int longueur);
     QString SelText() const { return selectedText(); }
     void setSelText(const QString& texte);
-    // 0 = no limit.
+    // 0 = no limit; a longer text is cut, never inside a character.
     int MaxLength() const;
     void setMaxLength(int longueur);
     bool Locked() const { return isReadOnly(); }
@@ -30,7 +30,6 @@ public:
     bool Visible() const { return isVisible(); }
     // Selects the whole text (entering a field).
     void Selectionner_Tout();
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
     // Types a key event without the KeyDown/KeyPress handlers (a handler's replacement key).
     void Saisir(QKeyEvent* e);
 
@@ -44,16 +43,11 @@ signals:
     void KeyDown(int& keyCode, int shift);
 
 protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    SuiviFocus m_focus;
 };
 
 // Multi-line text box: Text holds CR LF line breaks.
-class TextBoxMulti : public QPlainTextEdit {
+class TextBoxMulti : public Controle<TextBoxMulti, QPlainTextEdit> {
     Q_OBJECT
 public:
     explicit TextBoxMulti(QWidget* parent = nullptr);
@@ -72,7 +66,6 @@ public:
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool verrou) { setReadOnly(verrou); }
     void Selectionner_Tout();
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
     void Saisir(QKeyEvent* e);
 
 signals:
@@ -83,15 +76,12 @@ signals:
     void KeyDown(int& keyCode, int shift);
 
 protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
     int VersQt(int position) const;   // CR LF position -> document position
     int DepuisQt(int position) const; // document position -> CR LF position
-    SuiviFocus m_focus;
     int m_maxLength = 0;
     bool m_enMaj = false;
 };
