@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     fGazettes::Commande = bilan.cheminPersonnel;
     auto& f = ui::Forms::Instance<fGazettes>();
     f.Load();
-    if (!mGazettes::Base_Personnelle_Ouverte) {
+    if (!mGazettes::Tables.Base_Personnelle_Ouverte) {
         std::printf("La session ne s'est pas ouverte : %s\n", qPrintable(boites.messages.join(QLatin1Char('\n'))));
         return 2;
     }
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
     });
     const Tableau notreNumeros = Lire(*f.ui.msNumeros), notreArticles = Lire(*f.ui.msArticles),
                   notreCopies = f.ui.msArticle_Perso->Vide() ? Tableau{} : Lire(*f.ui.msArticle_Perso);
-    const QString prefixe = mGazettes::Prefixe_Perso;
+    const QString prefixe = mGazettes::Session.Prefixe_Perso;
     f.mFichierFermer_Click();
     ui::Forms::Detruire();
     ui::Instance_Liberer();
@@ -260,7 +260,7 @@ int main(int argc, char** argv) {
         std::printf("SQLite n'ouvre pas les bases\n");
         return 2;
     }
-    mGazettes::Prefixe_Perso = prefixe;  // the copies' labels
+    mGazettes::Session.Prefixe_Perso = prefixe;  // the copies' labels
     Base base;
     const double brut = meilleur([&] {
         QElapsedTimer t;

@@ -31,7 +31,7 @@ void fRubriques::Montrer() {
     ui::Forms::Instance<fRubriques>().ShowModal();
 }
 
-dao::Recordset& fRubriques::Table() const { return Table_Ouverte(Rubrique_Table); }
+dao::Recordset& fRubriques::Table() const { return Table_Ouverte(Contexte_Rubrique.Rubrique_Table); }
 
 void fRubriques::Construire_Ui() {
     if (!ui) ui = std::make_unique<Ui::fRubriques>();
@@ -60,16 +60,16 @@ void fRubriques::Form_Load() {
     Fiche_Modifiee = false;
     Fiche_Nouvelle = false;
 
-    const QString suffixe = Rubrique_Libelle.endsWith(QLatin1Char('s')) ? QString() : QStringLiteral("s");
-    setCaption(QStringLiteral("Définition des ") + Rubrique_Libelle.toLower() + suffixe);
-    ui->frRubrique->setTitle(Rubrique_Libelle.left(1).toUpper() + Rubrique_Libelle.mid(1).toLower());
-    ui->lInfo->setText(Rubrique_Info);
+    const QString suffixe = Contexte_Rubrique.Rubrique_Libelle.endsWith(QLatin1Char('s')) ? QString() : QStringLiteral("s");
+    setCaption(QStringLiteral("Définition des ") + Contexte_Rubrique.Rubrique_Libelle.toLower() + suffixe);
+    ui->frRubrique->setTitle(Contexte_Rubrique.Rubrique_Libelle.left(1).toUpper() + Contexte_Rubrique.Rubrique_Libelle.mid(1).toLower());
+    ui->lInfo->setText(Contexte_Rubrique.Rubrique_Info);
 
     ui->frImage->setVisible(false);
     ui->frListe->move(ui->frImage->x(), ui->frListe->y());
     setWidth(11625);
 
-    if (!Rubrique_Modifiable) {
+    if (!Contexte_Rubrique.Rubrique_Modifiable) {
         for (QPushButton* b : {ui->bAjouter, ui->bEnregistrer, ui->bAnnuler, ui->bSupprimer})
             b->setVisible(false);
     }
@@ -94,23 +94,23 @@ void fRubriques::Rubriques_Affiche_Liste() {
     ui->lbRubriques->Clear();
     dao::Recordset& table = Table();
     if (table.RecordCount() > 0) {
-        table.setIndex(Rubrique_Index);
+        table.setIndex(Contexte_Rubrique.Rubrique_Index);
         table.MoveFirst();
         while (!table.Eof()) {
-            ui->lbRubriques->AddItem(Sans_Null(table[Rubrique_Champ].Value()));
-            ui->lbRubriques->setItemData(ui->lbRubriques->NewIndex(), table[Rubrique_Champ_No].Value().toInt());
+            ui->lbRubriques->AddItem(Sans_Null(table[Contexte_Rubrique.Rubrique_Champ].Value()));
+            ui->lbRubriques->setItemData(ui->lbRubriques->NewIndex(), table[Contexte_Rubrique.Rubrique_Champ_No].Value().toInt());
             table.MoveNext();
         }
     }
     if (ui->lbRubriques->ListCount() == 0) {
-        Rubrique_Courante = 0;
+        Contexte_Rubrique.Rubrique_Courante = 0;
         Rubriques_Affiche();
         ui->lnbRubriques->setText(QStringLiteral("aucun nom"));
         return;
     }
     int ligne = 0;
     for (int i = 0; i < ui->lbRubriques->ListCount(); ++i) {
-        if (ui->lbRubriques->ItemData(i) == Rubrique_Courante) {
+        if (ui->lbRubriques->ItemData(i) == Contexte_Rubrique.Rubrique_Courante) {
             ligne = i;
             break;
         }
@@ -120,11 +120,11 @@ void fRubriques::Rubriques_Affiche_Liste() {
 }
 
 void fRubriques::Rubriques_Affiche() {
-    if (Rubrique_Courante != -1) {
-        ui->tRubrique->setEnabled(Rubrique_Courante != 0);
+    if (Contexte_Rubrique.Rubrique_Courante != -1) {
+        ui->tRubrique->setEnabled(Contexte_Rubrique.Rubrique_Courante != 0);
         dao::Recordset& table = Table();
-        table.setIndex(Rubrique_Index);
-        table.Seek(QStringLiteral("="), {Rubrique_Courante});
+        table.setIndex(Contexte_Rubrique.Rubrique_Index);
+        table.Seek(QStringLiteral("="), {Contexte_Rubrique.Rubrique_Courante});
         if (table.NoMatch()) {
             // An empty table: nothing to read, blank boxes.
             ui->tRubrique->setText(QString());
@@ -132,9 +132,9 @@ void fRubriques::Rubriques_Affiche() {
             ui->lNoRubrique->setText(QString());
             ui->lDateMaj->setText(QString());
         } else {
-            ui->tRubrique->setText(Sans_Null(table[Rubrique_Champ].Value()));
+            ui->tRubrique->setText(Sans_Null(table[Contexte_Rubrique.Rubrique_Champ].Value()));
             ui->tNote->setText(Sans_Null(table[QStringLiteral("NOTE")].Value()));
-            ui->lNoRubrique->setText(QStringLiteral("n°") + QString::number(Rubrique_Courante));
+            ui->lNoRubrique->setText(QStringLiteral("n°") + QString::number(Contexte_Rubrique.Rubrique_Courante));
             ui->lDateMaj->setText(Sans_Null(table[QStringLiteral("DATE_MAJ")].Value()));
         }
         Rubriques_Affiche_Livres();
@@ -168,7 +168,7 @@ void fRubriques::Rubriques_Affiche() {
 }
 
 void fRubriques::Rubriques_Modifie() {
-    if (!Rubrique_Modifiable) return;
+    if (!Contexte_Rubrique.Rubrique_Modifiable) return;
     Fiche_Modifiee = true;
     editeurs::Boutons_Fiche_Modifiee(Boutons());
 }
@@ -188,7 +188,7 @@ editeurs::Navigation fRubriques::Navigation() const {
 
 void fRubriques::Rubriques_Deplacer(bool (*deplacer)(const editeurs::Navigation&)) {
     if (!Rubriques_Enregistrer()) return;
-    if (deplacer(Navigation())) Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
+    if (deplacer(Navigation())) Contexte_Rubrique.Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ui->lbRubriques->ListIndex()));
 }
 
 void fRubriques::Rubriques_Premier() { Rubriques_Deplacer(editeurs::Navigation_Premier); }
@@ -203,7 +203,7 @@ void fRubriques::lbRubriques_Click() {
     if (!Rubriques_Enregistrer()) return;
     const int ligne = ui->lbRubriques->ListIndex();
     if (ligne < 0) return;
-    Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ligne));
+    Contexte_Rubrique.Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ligne));
     Rubriques_Affiche();
 }
 

@@ -35,36 +35,36 @@ void fRubriques::Rubriques_Affiche_Livres() {
     std::shared_ptr<dao::Recordset> table;
     QString index;
     int sorte = 0;  // 1 titles, 2 issues, 3 articles, 4 personal copies
-    if (Rubrique_Origine == QLatin1String("Gz.")) {
+    if (Contexte_Rubrique.Rubrique_Origine == QLatin1String("Gz.")) {
         ui->frListe->setTitle(QStringLiteral("Gazettes concernés"));
-        table = Table_Gazettes;
+        table = Tables.Table_Gazettes;
         index = QStringLiteral("IDX_GAZETTE_NO");
         sorte = 1;
-    } else if (Rubrique_Origine == QLatin1String("Num.")) {
+    } else if (Contexte_Rubrique.Rubrique_Origine == QLatin1String("Num.")) {
         ui->frListe->setTitle(QStringLiteral("Numéros concernés"));
-        table = Table_Numeros;
+        table = Tables.Table_Numeros;
         index = QStringLiteral("IDX_NUMERO_NO");
         sorte = 2;
-    } else if (Rubrique_Origine == QLatin1String("Art.")) {
+    } else if (Contexte_Rubrique.Rubrique_Origine == QLatin1String("Art.")) {
         ui->frListe->setTitle(QStringLiteral("Articles concernées"));
-        table = Table_Articles;
+        table = Tables.Table_Articles;
         index = QStringLiteral("IDX_NO_ARTICLE");
         sorte = 3;
-    } else if (Rubrique_Origine == Prefixe_Perso) {
+    } else if (Contexte_Rubrique.Rubrique_Origine == Session.Prefixe_Perso) {
         ui->frListe->setTitle(QStringLiteral("Articles personnels concernés"));
-        table = Table_Articles_Perso;
+        table = Tables.Table_Articles_Perso;
         index = QStringLiteral("IDX_ARTICLE_NO");
         sorte = 4;
     }
 
-    const QString champ = QStringLiteral("NO_") + Rubrique_Champ;
+    const QString champ = QStringLiteral("NO_") + Contexte_Rubrique.Rubrique_Champ;
     if (sorte != 0 && A_Le_Champ(Table_Ouverte(table), champ) && table->RecordCount() > 0) {
         dao::Recordset& t = *table;
         t.setIndex(index);
         t.MoveFirst();
         while (!t.Eof()) {
             const QVariant valeur = t[champ].Value();
-            if (!valeur.isNull() && valeur.toInt() == Rubrique_Courante) {
+            if (!valeur.isNull() && valeur.toInt() == Contexte_Rubrique.Rubrique_Courante) {
                 QString ligne;
                 switch (sorte) {
                 case 1:
@@ -95,7 +95,7 @@ void fRubriques::Rubriques_Affiche_Livres() {
 bool fRubriques::Rubriques_Controle_Nom() {
     dao::Recordset& table = Table();
     const QString nom = ui->tRubrique->Text();
-    const int taille = table[Rubrique_Champ].Size();
+    const int taille = table[Contexte_Rubrique.Rubrique_Champ].Size();
     if (nom.length() > taille) {
         ui::MsgBox(QStringLiteral("Le nom est trop long\n") + nom.left(taille) + QStringLiteral("..."),
                    ui::vbExclamation);
@@ -104,10 +104,10 @@ bool fRubriques::Rubriques_Controle_Nom() {
     }
     if (!Fiche_Nouvelle) return true;
     if (table.RecordCount() > 0) {
-        table.setIndex(Rubrique_Index);
+        table.setIndex(Contexte_Rubrique.Rubrique_Index);
         table.MoveFirst();
         while (!table.Eof()) {
-            const QVariant existant = table[Rubrique_Champ].Value();
+            const QVariant existant = table[Contexte_Rubrique.Rubrique_Champ].Value();
             if (!existant.isNull() && existant.toString() == nom) {  // a Null name equals nothing
                 ui::MsgBox(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
                 ui->tRubrique->SetFocus();
@@ -126,16 +126,16 @@ bool fRubriques::Rubriques_Enregistrer() {
         if (Fiche_Nouvelle) {
             int numero = 1;
             if (table.RecordCount() > 0) {
-                table.setIndex(Rubrique_Index);
+                table.setIndex(Contexte_Rubrique.Rubrique_Index);
                 table.MoveLast();
-                numero = table[Rubrique_Champ_No].Value().toInt() + 1;
+                numero = table[Contexte_Rubrique.Rubrique_Champ_No].Value().toInt() + 1;
             }
             if (numero > 32767) {
                 ui::MsgBox(QStringLiteral("La liste est pleine : aucun numéro n'est plus libre après 32767."),
                            ui::vbExclamation);
                 return false;
             }
-            Rubrique_Courante = qint16(numero);
+            Contexte_Rubrique.Rubrique_Courante = qint16(numero);
             table.AddNew();
             Rubriques_Ecrire_Champs();
             table.Update();
@@ -144,10 +144,10 @@ bool fRubriques::Rubriques_Enregistrer() {
             editeurs::Navigation_Visible(Navigation(), true);
             Rubriques_Affiche_Liste();
         } else {
-            table.setIndex(Rubrique_Index);
-            table.Seek(QStringLiteral("="), {Rubrique_Courante});
+            table.setIndex(Contexte_Rubrique.Rubrique_Index);
+            table.Seek(QStringLiteral("="), {Contexte_Rubrique.Rubrique_Courante});
             if (table.NoMatch()) {
-                ui::MsgBox(QStringLiteral("Type n°") + QString::number(Rubrique_Courante) + QStringLiteral(" introuvable"),
+                ui::MsgBox(QStringLiteral("Type n°") + QString::number(Contexte_Rubrique.Rubrique_Courante) + QStringLiteral(" introuvable"),
                            ui::vbExclamation);
                 return false;
             }
@@ -164,21 +164,21 @@ bool fRubriques::Rubriques_Enregistrer() {
 
 void fRubriques::Rubriques_Ecrire_Champs() {
     dao::Recordset& table = Table();
-    if (Fiche_Nouvelle) table[Rubrique_Champ_No] = QVariant::fromValue<qint16>(Rubrique_Courante);
-    table[Rubrique_Champ] = ui->tRubrique->Text();
+    if (Fiche_Nouvelle) table[Contexte_Rubrique.Rubrique_Champ_No] = QVariant::fromValue<qint16>(Contexte_Rubrique.Rubrique_Courante);
+    table[Contexte_Rubrique.Rubrique_Champ] = ui->tRubrique->Text();
     table[QStringLiteral("NOTE")] = ui->tNote->Text();
     table[QStringLiteral("DATE_MAJ")] = QDate::currentDate();
 }
 
 void fRubriques::Rubriques_Supprimer() {
-    if (Rubrique_Courante == 0) {
+    if (Contexte_Rubrique.Rubrique_Courante == 0) {
         ui::MsgBox(QStringLiteral("Cette rubrique ne peut pas être supprimée\ncar elle correspond à un non choix."),
                    ui::vbExclamation);
         return;
     }
     dao::Recordset& table = Table();
-    table.setIndex(Rubrique_Index);
-    table.Seek(QStringLiteral("="), {Rubrique_Courante});
+    table.setIndex(Contexte_Rubrique.Rubrique_Index);
+    table.Seek(QStringLiteral("="), {Contexte_Rubrique.Rubrique_Courante});
     if (ui->lbLivres->ListCount() > 0) {
         ui::MsgBox(QStringLiteral("Cette rubrique : \"") + ui->tRubrique->Text() +
                        QStringLiteral("\" est encore présente dans ") + QString::number(ui->lbLivres->ListCount()) +
@@ -193,20 +193,20 @@ void fRubriques::Rubriques_Supprimer() {
 
     qint16 suivante = 0;
     if (table.RecordCount() >= 2) {
-        table.Seek(QStringLiteral("="), {Rubrique_Courante});
+        table.Seek(QStringLiteral("="), {Contexte_Rubrique.Rubrique_Courante});
         if (!table.NoMatch()) {
             table.MoveNext();
-            if (!table.Eof()) suivante = qint16(table[Rubrique_Champ_No].Value().toInt());
+            if (!table.Eof()) suivante = qint16(table[Contexte_Rubrique.Rubrique_Champ_No].Value().toInt());
         }
     }
-    table.Seek(QStringLiteral("="), {Rubrique_Courante});
+    table.Seek(QStringLiteral("="), {Contexte_Rubrique.Rubrique_Courante});
     table.Delete();
-    Rubrique_Courante = suivante;
+    Contexte_Rubrique.Rubrique_Courante = suivante;
     Rubriques_Affiche_Liste();
 }
 
 void fRubriques::Rubriques_Ajouter() {
     if (Fiche_Modifiee) bEnregistrer_Click();
-    Rubrique_Courante = -1;
+    Contexte_Rubrique.Rubrique_Courante = -1;
     Rubriques_Affiche();
 }

@@ -13,13 +13,13 @@ void fAccueil::Construire_Ui() {
 
 void fAccueil::Form_Load() {
     ui.lNoVersion->setText(QStringLiteral("Version : ") + Version_Programme_Texte());
-    if (Chargement_En_Cours) {
+    if (Session.Chargement_En_Cours) {
         // Only the upper part shows while the program starts: the site rows lie lower.
         setHeight(4560);
         ui.lCollection->setText(QStringLiteral("Collection des gazettes et revues"));
     } else {
-        ui.lCollection->setText(!Fichier_Base_Reference.isEmpty()
-                                    ? QStringLiteral("Collection des gazettes et revues\nde ") + Nom_Utilisateur
+        ui.lCollection->setText(!Tables.Fichier_Base_Reference.isEmpty()
+                                    ? QStringLiteral("Collection des gazettes et revues\nde ") + Session.Nom_Utilisateur
                                     : QString());
         Sites_Remplir();
     }

@@ -99,7 +99,7 @@ void fChercherGazette::Gazette_Chercher() {
 
 void fChercherGazette::Gazette_Chercher_Titre() {
     const QString texte = tZone(0)->Text().toLower();
-    dao::Recordset& gazettes = Table_Ouverte(Table_Gazettes);
+    dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
     gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
     if (gazettes.RecordCount() == 0) return;
     gazettes.MoveFirst();
@@ -114,7 +114,7 @@ void fChercherGazette::Gazette_Chercher_Titre() {
 }
 
 void fChercherGazette::Gazette_Chercher_Numero() {
-    dao::Recordset& numeros = Table_Ouverte(Table_Numeros);
+    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
     bool trouve = false;
     qint16 numero = 0;
     try {
@@ -131,8 +131,8 @@ void fChercherGazette::Gazette_Chercher_Numero() {
         tZone(1)->SetFocus();
         return;
     }
-    No_Numero_Courant = numero;
-    dao::Recordset& gazettes = Table_Ouverte(Table_Gazettes);
+    Courants.No_Numero_Courant = numero;
+    dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
     gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
     gazettes.Seek(QStringLiteral("="), {numeros[QStringLiteral("NO_GAZETTE")].Value()});
     ui->lbListe->AddItem(Sans_Null(gazettes[QStringLiteral("TITRE_GAZETTE")].Value()));
@@ -143,9 +143,9 @@ void fChercherGazette::Gazette_Chercher_Numero() {
 
 void fChercherGazette::Gazette_Chercher_Article() {
     const QString texte = tZone(2)->Text().toLower();
-    dao::Recordset& articles = Table_Ouverte(Table_Articles);
-    dao::Recordset& numeros = Table_Ouverte(Table_Numeros);
-    dao::Recordset& gazettes = Table_Ouverte(Table_Gazettes);
+    dao::Recordset& articles = Table_Ouverte(Tables.Table_Articles);
+    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
+    dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
     articles.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
     if (articles.RecordCount() == 0) return;
     numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
@@ -191,6 +191,6 @@ void fChercherGazette::Gazette_Choisir() {
 }
 
 void fChercherGazette::Gazette_Choisie(int ligne) {
-    No_Gazette_Courant = qint16(ui->lbListe->ItemData(ligne));
+    Courants.No_Gazette_Courant = qint16(ui->lbListe->ItemData(ligne));
     Unload();
 }

@@ -26,7 +26,7 @@ void fGazettes::mAideDocumentation_Click() {
 void fGazettes::mAideSitesDivers_Click() {
     // An emptied list leaves the loading mark up until its next fill (after a closing, or on
     // a title without articles); from the menu the window is never the start-up's.
-    mGazettes::Chargement_En_Cours = false;
+    mGazettes::Session.Chargement_En_Cours = false;
     ui::Forms::Instance<fAccueil>().ShowModal();
 }
 

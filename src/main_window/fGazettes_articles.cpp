@@ -12,20 +12,20 @@ void fGazettes::Articles_Affiche_Liste() {
     auto& grille = *ui.msArticles;
     ui.lInfoArticle->setText(QString());
     // The article current before the refill, shown again when it is still listed.
-    const qint16 precedent = No_Article_Courant;
+    const qint16 precedent = Courants.No_Article_Courant;
     Grille_Lignes_Vider(grille);
 
-    if (No_Numero_Courant == 0) {
+    if (Courants.No_Numero_Courant == 0) {
         Articles_Affiche_Vide();
         Articles_Perso_Affiche_Liste();
         return;
     }
 
-    auto& articles = *Table_Articles;
+    auto& articles = *Tables.Table_Articles;
     articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));
-    articles.Seek(QStringLiteral("="), {QVariant(No_Numero_Courant)});
+    articles.Seek(QStringLiteral("="), {QVariant(Courants.No_Numero_Courant)});
     if (!articles.NoMatch()) {
-        while (!articles.Eof() && articles["NO_NUMERO"].Value().toInt() == No_Numero_Courant) {
+        while (!articles.Eof() && articles["NO_NUMERO"].Value().toInt() == Courants.No_Numero_Courant) {
             const QVariant no = articles["NO_ARTICLE"].Value();
             grille.AddItem(Ligne({QStringLiteral("  ") + Article_Libelle(qint16(no.toInt())),
                                   Sans_Null(articles["TITRE_ARTICLE"].Value()),
@@ -38,12 +38,12 @@ void fGazettes::Articles_Affiche_Liste() {
         }
     }
 
-    Chargement_En_Cours = false;
+    Session.Chargement_En_Cours = false;
 
     if (grille.Rows() > 2)
         grille.RemoveItem(1);
 
-    const QString code = Entre_Guillemets(Numero_Libelle(No_Numero_Courant));
+    const QString code = Entre_Guillemets(Numero_Libelle(Courants.No_Numero_Courant));
     if (grille.Rows() != 2)
         ui.lInfoArticle->setText(QStringLiteral("Liste des ") + QString::number(grille.Rows() - 1) +
                                  QStringLiteral(" articles exitants pour ce numéro : ") + code);
@@ -57,7 +57,7 @@ void fGazettes::Articles_Affiche_Liste() {
 
     ui.msArticles->setVisible(true);
     ui.bArticleDetailler->setEnabled(true);
-    ui.bArticleAjouter->setEnabled(Mode_Administrateur);
+    ui.bArticleAjouter->setEnabled(Session.Mode_Administrateur);
     ui.bArticleAjouter->setVisible(true);
     ui.bArticleDetailler->setVisible(true);
     Form_Resize();

@@ -66,7 +66,7 @@ void fGazettes::Construire_Ui() {
 void fGazettes::Form_Load() {
     int debutAccueil = 0;
     try {
-        Chargement_En_Cours = true;
+        Session.Chargement_En_Cours = true;
 
         if (ui::Instance_Deja_Lancee(rz::registre::Application)) {
             ui::MsgBox(QStringLiteral("L'application ") + rz::registre::Application +
@@ -78,12 +78,12 @@ void fGazettes::Form_Load() {
         ui.barreEtat->setPanelText(
             QStringLiteral("Base"),
             QStringLiteral("Veuillez commencer par ouvrir votre base personnelle avec le menu \"Fichier - Ouvrir\""));
-        Base_Reference_Ouverte = false;
-        Base_Personnelle_Ouverte = false;
+        Tables.Base_Reference_Ouverte = false;
+        Tables.Base_Personnelle_Ouverte = false;
 
         Reglages_Lire_Accueil();
 
-        if (Grille_Accueil) {
+        if (Session.Grille_Accueil) {
             debutAccueil = Secondes_Depuis_Minuit();
             auto& accueil = ui::Forms::Instance<fAccueil>();
             accueil.Show();
@@ -100,11 +100,11 @@ void fGazettes::Form_Load() {
         Grilles_Initialiser();
 
         if (Commande.isEmpty()) {
-            Dossier_Bases.clear();
-            Fichier_Base_Reference.clear();
+            Tables.Dossier_Bases.clear();
+            Tables.Fichier_Base_Reference.clear();
         } else {
-            Chemin_Separer(Commande, Dossier_Bases, Fichier_Base_Personnelle);
-            if (Fichier_Base_Personnelle.left(19) != Nom_Base_Personnelle.left(19)) {
+            Chemin_Separer(Commande, Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle);
+            if (Tables.Fichier_Base_Personnelle.left(19) != Nom_Base_Personnelle.left(19)) {
                 Fichier_Personnel_Refuse();
             } else if (!Bases_Ouvrir()) {
                 // Ends the program once the load has run its course.
@@ -114,12 +114,12 @@ void fGazettes::Form_Load() {
 
         Controle_Version(false);
 
-        if (Grille_Accueil) {
+        if (Session.Grille_Accueil) {
             Accueil_Attendre(debutAccueil);
             ui::Forms::Instance<fAccueil>().Unload();
         }
 
-        Chargement_En_Cours = false;
+        Session.Chargement_En_Cours = false;
     } catch (const rz::Erreur& e) {
         Erreur_Afficher(e);
         Fin_Programme();
@@ -153,7 +153,7 @@ void fGazettes::Fichiers_Recents_Afficher(const QStringList& chemins) {
 void fGazettes::Accueil_Attendre(int debut) {
     for (;;) {
         const int ecoule = (Secondes_Depuis_Minuit() - debut + Secondes_Par_Jour) % Secondes_Par_Jour;
-        if (ecoule >= Duree_Accueil)
+        if (ecoule >= Session.Duree_Accueil)
             break;
         QCoreApplication::processEvents();
         QThread::msleep(10);

@@ -69,7 +69,7 @@ void fGazettes::Gazette_Detailler() {
 
 void fGazettes::Gazette_Rechercher() {
     Chercher_Gazette_Afficher();
-    if (No_Gazette_Courant != 0)
+    if (Courants.No_Gazette_Courant != 0)
         Gazette_Affiche_Liste();
     else
         ui.lGazetteTitre->setText(QString());
@@ -78,7 +78,7 @@ void fGazettes::Gazette_Rechercher() {
 void fGazettes::lbGazettes_DblClick() { Gazette_Detailler(); }
 
 void fGazettes::bGazetteAjouter_Click() {
-    No_Gazette_Courant = 0;
+    Courants.No_Gazette_Courant = 0;
     Editeur_Gazette_Afficher();
 }
 
@@ -89,13 +89,13 @@ void fGazettes::mEditionRechercherTitre_Click() { Gazette_Rechercher(); }
 // ---- Issues ------------------------------------------------------------------
 
 void fGazettes::bNumeroAjouter_Click() {
-    No_Numero_Courant = 0;
+    Courants.No_Numero_Courant = 0;
     Editeur_Numero_Afficher();
     Numeros_Affiche_Liste();
 }
 
 void fGazettes::bNumeroDetailler_Click() {
-    if (No_Numero_Courant == 0) {
+    if (Courants.No_Numero_Courant == 0) {
         ui::MsgBox(QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."),
                    ui::vbExclamation);
         return;
@@ -105,20 +105,20 @@ void fGazettes::bNumeroDetailler_Click() {
 }
 
 void fGazettes::bNumeroVisualiser_Click() {
-    if (No_Numero_Courant == 0) {
+    if (Courants.No_Numero_Courant == 0) {
         ui::MsgBox(QStringLiteral("Veuiller sélectionner un numéro."), ui::vbExclamation);
         return;
     }
-    auto& numeros = *Table_Numeros;
+    auto& numeros = *Tables.Table_Numeros;
     numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    numeros.Seek(QStringLiteral("="), {QVariant(No_Numero_Courant)});
+    numeros.Seek(QStringLiteral("="), {QVariant(Courants.No_Numero_Courant)});
     if (Sans_Null(numeros["IMAGE"].Value()).isEmpty()) {
-        ui::MsgBox(QStringLiteral("Pour ce numéro ") + Numero_Libelle(No_Numero_Courant) +
+        ui::MsgBox(QStringLiteral("Pour ce numéro ") + Numero_Libelle(Courants.No_Numero_Courant) +
                        QStringLiteral(" aucune image de couverture n'est définie."),
                    ui::vbExclamation);
         return;
     }
-    Mode_Image = 1;
+    Session.Mode_Image = 1;
     Image_Fenetre_Afficher();
 }
 
@@ -128,11 +128,11 @@ void fGazettes::msNumeros_Click() {
         Articles_Affiche_Liste();
         return;
     }
-    No_Numero_Courant = qint16(grille.RowData(grille.Row()));
-    if (No_Numero_Courant > 0) {
-        auto& numeros = *Table_Numeros;
+    Courants.No_Numero_Courant = qint16(grille.RowData(grille.Row()));
+    if (Courants.No_Numero_Courant > 0) {
+        auto& numeros = *Tables.Table_Numeros;
         numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
-        numeros.Seek(QStringLiteral("="), {QVariant(No_Numero_Courant)});
+        numeros.Seek(QStringLiteral("="), {QVariant(Courants.No_Numero_Courant)});
         Image_Afficher(Sans_Null(numeros["IMAGE"].Value()), Dossier_Site_Couvertures, *ui.imageNumero,
                        *ui.imageNumeroModele, *ui.lImageNumeroErreur);
         Articles_Affiche_Liste();
@@ -148,13 +148,13 @@ void fGazettes::msNumeros_DblClick() {
 // ---- Articles ----------------------------------------------------------------
 
 void fGazettes::bArticleAjouter_Click() {
-    No_Article_Courant = 0;
+    Courants.No_Article_Courant = 0;
     Editeur_Article_Afficher();
     Articles_Affiche_Liste();
 }
 
 void fGazettes::bArticleDetailler_Click() {
-    if (No_Article_Courant == 0) {
+    if (Courants.No_Article_Courant == 0) {
         ui::MsgBox(QStringLiteral("Veuillez sélectionner un article de ce numéro"), ui::vbExclamation);
         return;
     }
@@ -163,20 +163,20 @@ void fGazettes::bArticleDetailler_Click() {
 }
 
 void fGazettes::bArticleVisualiser_Click() {
-    if (No_Article_Courant == 0) {
+    if (Courants.No_Article_Courant == 0) {
         ui::MsgBox(QStringLiteral("Veuiller sélectionner un article."), ui::vbExclamation);
         return;
     }
-    auto& articles = *Table_Articles;
+    auto& articles = *Tables.Table_Articles;
     articles.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-    articles.Seek(QStringLiteral("="), {QVariant(No_Article_Courant)});
+    articles.Seek(QStringLiteral("="), {QVariant(Courants.No_Article_Courant)});
     if (Sans_Null(articles["IMAGE"].Value()).isEmpty()) {
-        ui::MsgBox(QStringLiteral("Cet article n°") + Article_Libelle(No_Article_Courant) +
+        ui::MsgBox(QStringLiteral("Cet article n°") + Article_Libelle(Courants.No_Article_Courant) +
                        QStringLiteral(" ne possède pas d'image."),
                    ui::vbExclamation);
         return;
     }
-    Mode_Image = 2;
+    Session.Mode_Image = 2;
     Image_Fenetre_Afficher();
 }
 
@@ -185,16 +185,16 @@ void fGazettes::msArticles_Click() {
     if (grille.Vide()) {
         // No article listed: none stays current, so no copy can be tied to one of another issue,
         // and the picture of the article listed before goes with it.
-        No_Article_Courant = 0;
+        Courants.No_Article_Courant = 0;
         ui.imageArticle->setVisible(false);
         ui.iMageArticleErreur->setText(QString());
         Articles_Perso_Affiche_Liste();
         return;
     }
-    No_Article_Courant = qint16(grille.RowData(grille.Row()));
-    auto& articles = *Table_Articles;
+    Courants.No_Article_Courant = qint16(grille.RowData(grille.Row()));
+    auto& articles = *Tables.Table_Articles;
     articles.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-    articles.Seek(QStringLiteral("="), {QVariant(No_Article_Courant)});
+    articles.Seek(QStringLiteral("="), {QVariant(Courants.No_Article_Courant)});
     Image_Afficher(Sans_Null(articles["IMAGE"].Value()), Dossier_Site_Articles, *ui.imageArticle,
                    *ui.imageArticleModele, *ui.iMageArticleErreur);
     Articles_Perso_Affiche_Liste();
@@ -210,13 +210,13 @@ void fGazettes::msArticles_DblClick() {
 // ---- Personal copies ---------------------------------------------------------
 
 void fGazettes::bPersoAjouter_Click() {
-    No_Article_Perso_Courant = 0;
+    Courants.No_Article_Perso_Courant = 0;
     Editeur_Article_Perso_Afficher();
     Articles_Perso_Affiche_Liste();
 }
 
 void fGazettes::bPersoDetailler_Click() {
-    if (No_Article_Perso_Courant == 0) {
+    if (Courants.No_Article_Perso_Courant == 0) {
         ui::MsgBox(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation);
         return;
     }
@@ -227,7 +227,7 @@ void fGazettes::bPersoDetailler_Click() {
 void fGazettes::msArticle_Perso_Click() {
     auto& grille = *ui.msArticle_Perso;
     // The blank row of the empty grid names no copy.
-    No_Article_Perso_Courant = grille.Vide() ? 0 : qint16(grille.RowData(grille.Row()));
+    Courants.No_Article_Perso_Courant = grille.Vide() ? 0 : qint16(grille.RowData(grille.Row()));
 }
 
 void fGazettes::msArticle_Perso_DblClick() {
@@ -246,15 +246,15 @@ bool Autre_Ligne(const ui::Grille& grille, int courant) {
 }  // namespace
 
 void fGazettes::msNumeros_KeyUp() {
-    if (Autre_Ligne(*ui.msNumeros, No_Numero_Courant)) msNumeros_Click();
+    if (Autre_Ligne(*ui.msNumeros, Courants.No_Numero_Courant)) msNumeros_Click();
 }
 
 void fGazettes::msArticles_KeyUp() {
-    if (Autre_Ligne(*ui.msArticles, No_Article_Courant)) msArticles_Click();
+    if (Autre_Ligne(*ui.msArticles, Courants.No_Article_Courant)) msArticles_Click();
 }
 
 void fGazettes::msArticle_Perso_KeyUp() {
-    if (Autre_Ligne(*ui.msArticle_Perso, No_Article_Perso_Courant)) msArticle_Perso_Click();
+    if (Autre_Ligne(*ui.msArticle_Perso, Courants.No_Article_Perso_Courant)) msArticle_Perso_Click();
 }
 
 // ---- Display menu: the editors on whatever the browse left current ----------

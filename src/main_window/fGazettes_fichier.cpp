@@ -31,12 +31,12 @@ void Dossiers_Rayonnage_Creer() {
 }  // namespace
 
 void fGazettes::Fichier_Personnel_Refuse() {
-    ui::MsgBox(QStringLiteral("Le fichier sélectionné : \"") + Fichier_Base_Personnelle +
+    ui::MsgBox(QStringLiteral("Le fichier sélectionné : \"") + Tables.Fichier_Base_Personnelle +
                    QStringLiteral("\" n'est pas un fichier personnel.") + LF +
                    QStringLiteral("Il doit commencer par \"RZ_Base_Gazettes_Personnels...\"."),
                ui::vbExclamation);
-    Dossier_Bases.clear();
-    Fichier_Base_Personnelle.clear();
+    Tables.Dossier_Bases.clear();
+    Tables.Fichier_Base_Personnelle.clear();
 }
 
 void fGazettes::mFichierOuvrir_Click() {
@@ -46,14 +46,14 @@ void fGazettes::mFichierOuvrir_Click() {
         "RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb");
     demande.annulerEstErreur = true;
     demande.doitExister = true;
-    demande.dossierInitial = Dossier_General;
+    demande.dossierInitial = Session.Dossier_General;
     demande.nomParDefaut = Nom_Base_Personnelle;
     QString nomFichier = demande.nomParDefaut;
     try {
         Bases_Fermer();
 
-        if (!rz::chemins::DossierExiste(Dossier_General)) {
-            if (ui::MsgBox(QStringLiteral("Le dossier : \"") + Dossier_General + QStringLiteral("\" n'existe pas.") + LF +
+        if (!rz::chemins::DossierExiste(Session.Dossier_General)) {
+            if (ui::MsgBox(QStringLiteral("Le dossier : \"") + Session.Dossier_General + QStringLiteral("\" n'existe pas.") + LF +
                                QStringLiteral("Voulez-vous le créer ?"),
                            ui::vbYesNo + ui::vbQuestion) == ui::vbNo)
                 return;
@@ -66,9 +66,9 @@ void fGazettes::mFichierOuvrir_Click() {
 
         nomFichier = ui::Fichier_Ouvrir(demande);
 
-        Chemin_Separer(nomFichier, Dossier_Bases, Fichier_Base_Personnelle);
+        Chemin_Separer(nomFichier, Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle);
 
-        if (Fichier_Base_Personnelle.left(27) != Nom_Base_Personnelle.left(27)) {
+        if (Tables.Fichier_Base_Personnelle.left(27) != Nom_Base_Personnelle.left(27)) {
             Fichier_Personnel_Refuse();
             return;
         }
@@ -81,14 +81,14 @@ void fGazettes::mFichierOuvrir_Click() {
         ui::MsgBox(QStringLiteral("Un problème a été rencontré lors de l'ouverture du fichier ") + nomFichier + LF +
                        QString::number(e.Number()) + LF + QStringLiteral("Abandon de la procédure"),
                    ui::vbCritical);
-        Fichier_Base_Reference.clear();
+        Tables.Fichier_Base_Reference.clear();
     }
 }
 
 void fGazettes::mFichierNom_Click(int index) {
     const QString chemin = Menu_Legende(QStringLiteral("mFichierNom"), index).mid(3);
     Bases_Fermer();
-    Chemin_Separer(chemin, Dossier_Bases, Fichier_Base_Personnelle);
+    Chemin_Separer(chemin, Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle);
     if (!Bases_Ouvrir())
         Unload();
 }
@@ -104,22 +104,22 @@ QString fGazettes::Nom_Sauvegarde(const QString& fichier, const QDateTime& insta
 // The question concerns the dated copy that the backup writes: a file of that name is
 // a previous backup, never a live base, so answering Yes cannot delete a base.
 void fGazettes::Base_Sauvegarder(bool reference, const QDateTime& instant, QString& resume) {
-    const QString fichier = reference ? Fichier_Base_Reference : Fichier_Base_Personnelle;
+    const QString fichier = reference ? Tables.Fichier_Base_Reference : Tables.Fichier_Base_Personnelle;
     const QString copie = Nom_Sauvegarde(fichier, instant);
-    const QString cible = rz::chemins::Joindre(Dossier_Sauvegarde, copie);
+    const QString cible = rz::chemins::Joindre(Session.Dossier_Sauvegarde, copie);
     if (rz::chemins::FichierExiste(cible)) {
         if (ui::MsgBox(QStringLiteral("La base : \"") + copie + QStringLiteral("\" existe déjà dans le dossier :") + LF +
-                           Dossier_Sauvegarde + LF + QStringLiteral("Acceptez-vous de la remplacer ?"),
+                           Session.Dossier_Sauvegarde + LF + QStringLiteral("Acceptez-vous de la remplacer ?"),
                        ui::vbYesNo + ui::vbQuestion, Titre_Sauvegarde) == ui::vbNo)
             return;
         if (!QFile::remove(cible))
             throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
     }
 
-    auto& base = reference ? Base_Reference : Base_Personnelle;
+    auto& base = reference ? Tables.Base_Reference : Tables.Base_Personnelle;
     if (base && base->IsOpen())
         base->Close();
-    if (!QFile::copy(rz::chemins::Joindre(Dossier_Bases, fichier), cible))
+    if (!QFile::copy(rz::chemins::Joindre(Tables.Dossier_Bases, fichier), cible))
         throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
 
     if (!resume.isEmpty())
@@ -130,7 +130,7 @@ void fGazettes::Base_Sauvegarder(bool reference, const QDateTime& instant, QStri
 
 void fGazettes::mFichierSauvegarder_Click() {
     if (ui::MsgBox(QStringLiteral("Voulez-vous faire une sauvegarde des bases dans le dossier :") + LF +
-                       QStringLiteral("\"") + Dossier_Sauvegarde + QStringLiteral("\""),
+                       QStringLiteral("\"") + Session.Dossier_Sauvegarde + QStringLiteral("\""),
                    ui::vbYesNo + ui::vbQuestion, Titre_Sauvegarde) == ui::vbNo)
         return;
 
@@ -138,11 +138,11 @@ void fGazettes::mFichierSauvegarder_Click() {
     const QDateTime instant = QDateTime::currentDateTime();
     // Whatever happens to a copy, the session is opened again on the bases as they are,
     // and the reference changes of this session still get their stamp at its close.
-    const bool modifiee = Base_Reference_Modifiee;
+    const bool modifiee = Session.Base_Reference_Modifiee;
     auto rouvrir = [modifiee] {
         Bases_Liberer();
         Bases_Ouvrir();
-        Base_Reference_Modifiee = Base_Reference_Modifiee || modifiee;
+        Session.Base_Reference_Modifiee = Session.Base_Reference_Modifiee || modifiee;
     };
     try {
         Base_Sauvegarder(true, instant, resume);
@@ -153,6 +153,6 @@ void fGazettes::mFichierSauvegarder_Click() {
     }
     rouvrir();
 
-    ui::MsgBox(QStringLiteral("Sauvegarde(s) réalisée(s) dans le dossier : ") + LF + Dossier_Sauvegarde + LF + resume,
+    ui::MsgBox(QStringLiteral("Sauvegarde(s) réalisée(s) dans le dossier : ") + LF + Session.Dossier_Sauvegarde + LF + resume,
                ui::vbInformation, Titre_Sauvegarde);
 }

@@ -42,18 +42,18 @@ void fGazettes::Numeros_Affiche_Liste() {
     ui.lInfoNumero->setText(QString());
     Grille_Lignes_Vider(grille);
 
-    if (No_Gazette_Courant == 0) {
+    if (Courants.No_Gazette_Courant == 0) {
         ui::MsgBox(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation);
         // The grid is empty: no issue, hence no article, stays current.
-        No_Numero_Courant = 0;
+        Courants.No_Numero_Courant = 0;
         Articles_Affiche_Vide();
         return;
     }
 
-    auto& numeros = *Table_Numeros;
+    auto& numeros = *Tables.Table_Numeros;
     numeros.setIndex(QStringLiteral("IDX_NUMERO_GAZETTE"));
-    numeros.Seek(QStringLiteral("="), {QVariant(No_Gazette_Courant)});
-    const QString code = Gazette_Libelle(No_Gazette_Courant);
+    numeros.Seek(QStringLiteral("="), {QVariant(Courants.No_Gazette_Courant)});
+    const QString code = Gazette_Libelle(Courants.No_Gazette_Courant);
     if (numeros.NoMatch()) {
         Numero_Affiche_Vide();
         ui.lInfoNumero->setText(QStringLiteral("Ce gazette : ") + code + QLatin1Char(' ') +
@@ -79,7 +79,7 @@ void fGazettes::Numeros_Affiche_Liste() {
         auto it = noms.constFind(no);
         return it != noms.constEnd() ? *it : *noms.insert(no, lire(qint16(no)));
     };
-    while (!numeros.Eof() && numeros["NO_GAZETTE"].Value().toInt() == No_Gazette_Courant) {
+    while (!numeros.Eof() && numeros["NO_GAZETTE"].Value().toInt() == Courants.No_Gazette_Courant) {
         const int no = numeros["NO_NUMERO"].Value().toInt();
         const QString numero = Sans_Null(numeros["NUM_NUMERO"].Value()).replace(QLatin1Char('\t'), QLatin1Char(' '));
         rangees.push_back({Ligne({QStringLiteral("  ") + Numero_Libelle(qint16(no)), numero, Numero_Date_Texte(),
@@ -105,7 +105,7 @@ void fGazettes::Numeros_Affiche_Liste() {
         grille.setRowData(ligne++, r.no);
     }
 
-    Chargement_En_Cours = false;
+    Session.Chargement_En_Cours = false;
 
     if (grille.Rows() > 2)
         grille.RemoveItem(1);
@@ -119,15 +119,15 @@ void fGazettes::Numeros_Affiche_Liste() {
                                 QStringLiteral(" numéros pour ce titre ") + Entre_Guillemets(code) +
                                 QStringLiteral(" : ") + titre);
 
-    const int courante = Grille_Reselectionner(grille, No_Numero_Courant);
-    if (No_Numero_Courant != 0 && grille.RowData(courante) == No_Numero_Courant)
+    const int courante = Grille_Reselectionner(grille, Courants.No_Numero_Courant);
+    if (Courants.No_Numero_Courant != 0 && grille.RowData(courante) == Courants.No_Numero_Courant)
         grille.setTopRow(courante);
     grille.setCol(0);
     msNumeros_Click();
 
     ui.msNumeros->setVisible(true);
     ui.bNumeroDetailler->setEnabled(true);
-    ui.bNumeroAjouter->setEnabled(Mode_Administrateur);
+    ui.bNumeroAjouter->setEnabled(Session.Mode_Administrateur);
     ui.bNumeroAjouter->setVisible(true);
     ui.bNumeroDetailler->setVisible(true);
 

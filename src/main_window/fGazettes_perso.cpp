@@ -13,22 +13,22 @@ void fGazettes::Articles_Perso_Affiche_Liste() {
     ui.lInfoPersonnel->setText(QString());
     // The copy current before the refill, shown again when it is still listed;
     // a copy of another title never stays current.
-    const qint16 precedent = No_Article_Perso_Courant;
+    const qint16 precedent = Courants.No_Article_Perso_Courant;
     Grille_Lignes_Vider(grille);
-    No_Article_Perso_Courant = 0;
+    Courants.No_Article_Perso_Courant = 0;
 
-    if (No_Gazette_Courant == 0)
+    if (Courants.No_Gazette_Courant == 0)
         return;
 
-    auto& copies = *Table_Articles_Perso;
+    auto& copies = *Tables.Table_Articles_Perso;
     copies.setIndex(QStringLiteral("IDX_ARTICLE_GAZETTES"));
-    copies.Seek(QStringLiteral("="), {QVariant(No_Gazette_Courant)});
+    copies.Seek(QStringLiteral("="), {QVariant(Courants.No_Gazette_Courant)});
     if (copies.NoMatch()) {
         Articles_Perso_Affiche_Vide();
         return;
     }
 
-    while (!copies.Eof() && copies["NO_GAZETTE"].Value().toInt() == No_Gazette_Courant) {
+    while (!copies.Eof() && copies["NO_GAZETTE"].Value().toInt() == Courants.No_Gazette_Courant) {
         const QVariant no = copies["NO_ARTICLE_PERSO"].Value();
         const int gazette = copies["NO_GAZETTE"].Value().toInt();
         const int article = copies["NO_ARTICLE"].Value().toInt();
@@ -42,11 +42,11 @@ void fGazettes::Articles_Perso_Affiche_Liste() {
         copies.MoveNext();
     }
 
-    Chargement_En_Cours = false;
+    Session.Chargement_En_Cours = false;
     if (grille.Rows() >= 3)
         grille.RemoveItem(1);
 
-    const QString code = Entre_Guillemets(Gazette_Libelle(No_Gazette_Courant));
+    const QString code = Entre_Guillemets(Gazette_Libelle(Courants.No_Gazette_Courant));
     if (grille.Rows() != 2) {
         ui.lInfoPersonnel->setText(QStringLiteral("Liste des ") + QString::number(grille.Rows() - 1) +
                                    QStringLiteral(" articles pour ce gazette : ") + code);
@@ -64,6 +64,6 @@ void fGazettes::Articles_Perso_Affiche_Liste() {
     msArticle_Perso_Click();
 
     ui.msArticle_Perso->setVisible(true);
-    ui.bPersoAjouter->setEnabled(Mode_Administrateur);
-    ui.bPersoAjouter->setVisible(No_Article_Courant != 0);
+    ui.bPersoAjouter->setEnabled(Session.Mode_Administrateur);
+    ui.bPersoAjouter->setVisible(Courants.No_Article_Courant != 0);
 }

@@ -9,7 +9,7 @@ void fGazettes::Gazette_Affiche_Liste() {
     auto& liste = *ui.lbGazettes;
     liste.Clear();
 
-    auto& gazettes = *Table_Gazettes;
+    auto& gazettes = *Tables.Table_Gazettes;
     gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
     if (gazettes.RecordCount() > 0) {
         gazettes.MoveFirst();
@@ -24,7 +24,7 @@ void fGazettes::Gazette_Affiche_Liste() {
 
     // A catalogue without titles selects nothing and shows the empty header.
     if (liste.ListCount() == 0) {
-        No_Gazette_Courant = 0;
+        Courants.No_Gazette_Courant = 0;
         Gazette_A_Articles = false;
         Gazette_Affiche_Vide();
         return;
@@ -32,9 +32,9 @@ void fGazettes::Gazette_Affiche_Liste() {
 
     // The current title again, by its number; the first title when it is gone.
     int index = 0;
-    if (No_Gazette_Courant != 0) {
+    if (Courants.No_Gazette_Courant != 0) {
         for (int i = 0; i < liste.ListCount(); ++i) {
-            if (liste.ItemData(i) == No_Gazette_Courant) {
+            if (liste.ItemData(i) == Courants.No_Gazette_Courant) {
                 index = i;
                 break;
             }
@@ -48,17 +48,17 @@ void fGazettes::lbGazettes_Click() {
     const int index = ui.lbGazettes->ListIndex();
     if (index < 0)
         return;
-    No_Gazette_Courant = qint16(ui.lbGazettes->ItemData(index));
+    Courants.No_Gazette_Courant = qint16(ui.lbGazettes->ItemData(index));
     Gazette_Selectionner();
 }
 
 void fGazettes::Gazette_Selectionner() {
     Gazette_A_Articles = Gazette_Avec_Articles();
 
-    if (No_Gazette_Courant == 0)
+    if (Courants.No_Gazette_Courant == 0)
         return;
 
-    auto& gazettes = *Table_Gazettes;
+    auto& gazettes = *Tables.Table_Gazettes;
     gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
     gazettes.Seek(QStringLiteral("="), {QVariant(qint16(ui.lbGazettes->ItemData(ui.lbGazettes->ListIndex())))});
     // A title gone from the table since the last refill shows the empty header.
@@ -78,10 +78,10 @@ void fGazettes::Gazette_Selectionner() {
 void fGazettes::Gazette_Affiche_Vide() {
     ui.lGazetteTitre->setText(QString());
     ui.lNoGazette->setText(QString());
-    Chargement_En_Cours = true;
+    Session.Chargement_En_Cours = true;
     ui.bGazetteDetailler->setEnabled(false);
     ui.bGazetteAjouter->setEnabled(true);
-    No_Numero_Courant = 0;
+    Courants.No_Numero_Courant = 0;
     Numero_Affiche_Vide();
     Form_Resize();
 }

@@ -6,7 +6,7 @@ using namespace mGazettes;
 
 void fGazettes::Numero_Affiche_Vide() {
     Grille_Lignes_Vider(*ui.msNumeros);
-    No_Numero_Courant = 0;
+    Courants.No_Numero_Courant = 0;
     ui.msNumeros->setVisible(true);
     ui.lInfoNumero->setText(QString());
     ui.lImageNumeroErreur->setVisible(false);
@@ -19,16 +19,16 @@ void fGazettes::Numero_Affiche_Vide() {
 }
 
 bool fGazettes::Gazette_Avec_Articles() {
-    if (No_Gazette_Courant == 0)
+    if (Courants.No_Gazette_Courant == 0)
         return false;
-    auto& articles = *Table_Articles;
-    auto& numeros = *Table_Numeros;
+    auto& articles = *Tables.Table_Articles;
+    auto& numeros = *Tables.Table_Numeros;
     articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));
     numeros.setIndex(QStringLiteral("IDX_NUMERO_GAZETTE"));
-    numeros.Seek(QStringLiteral("="), {QVariant(No_Gazette_Courant)});
+    numeros.Seek(QStringLiteral("="), {QVariant(Courants.No_Gazette_Courant)});
     if (numeros.NoMatch())
         return false;
-    while (!numeros.Eof() && numeros["NO_GAZETTE"].Value().toInt() == No_Gazette_Courant) {
+    while (!numeros.Eof() && numeros["NO_GAZETTE"].Value().toInt() == Courants.No_Gazette_Courant) {
         articles.Seek(QStringLiteral("="), {numeros["NO_NUMERO"].Value()});
         if (!articles.NoMatch())
             return true;
@@ -40,11 +40,11 @@ bool fGazettes::Gazette_Avec_Articles() {
 void fGazettes::Articles_Affiche_Vide() {
     Grille_Lignes_Vider(*ui.msArticles);
     // No article listed: none stays current (a new copy could be tied to it).
-    No_Article_Courant = 0;
-    Chargement_En_Cours = true;
+    Courants.No_Article_Courant = 0;
+    Session.Chargement_En_Cours = true;
     ui.bArticleDetailler->setVisible(false);
     ui.bArticleVisualiser->setVisible(false);
-    ui.bArticleAjouter->setVisible(No_Numero_Courant != 0);
+    ui.bArticleAjouter->setVisible(Courants.No_Numero_Courant != 0);
     ui.lInfoArticle->setText(QString());
     ui.imageArticle->setVisible(false);
     ui.iMageArticleErreur->setVisible(false);
@@ -54,9 +54,9 @@ void fGazettes::Articles_Affiche_Vide() {
 
 void fGazettes::Articles_Perso_Affiche_Vide() {
     Grille_Lignes_Vider(*ui.msArticle_Perso);
-    No_Article_Perso_Courant = 0;
+    Courants.No_Article_Perso_Courant = 0;
     ui.msArticle_Perso->setVisible(true);
-    ui.bPersoAjouter->setVisible(Gazette_A_Articles && Mode_Administrateur);
+    ui.bPersoAjouter->setVisible(Gazette_A_Articles && Session.Mode_Administrateur);
     ui.lInfoPersonnel->setText(QString());
     ui.bPersoDetailler->setVisible(false);
 }

@@ -15,30 +15,30 @@ void fImage::Construire_Ui() {
 void fImage::Form_Load() { Image_Affiche(); }
 
 void fImage::Image_Affiche() {
-    Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    Table_Numeros->Seek(QStringLiteral("="), {No_Numero_Courant});
-    Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-    Table_Gazettes->Seek(QStringLiteral("="), {Table_Numeros->Fields(QStringLiteral("NO_GAZETTE")).Value()});
+    Tables.Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
+    Tables.Table_Numeros->Seek(QStringLiteral("="), {Courants.No_Numero_Courant});
+    Tables.Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
+    Tables.Table_Gazettes->Seek(QStringLiteral("="), {Tables.Table_Numeros->Fields(QStringLiteral("NO_GAZETTE")).Value()});
 
-    ui.lTitreGazette->setText(Sans_Null(Table_Gazettes->Fields(QStringLiteral("TITRE_GAZETTE")).Value()));
-    ui.lNumero->setText(Sans_Null(Table_Numeros->Fields(QStringLiteral("NUM_NUMERO")).Value()) +
+    ui.lTitreGazette->setText(Sans_Null(Tables.Table_Gazettes->Fields(QStringLiteral("TITRE_GAZETTE")).Value()));
+    ui.lNumero->setText(Sans_Null(Tables.Table_Numeros->Fields(QStringLiteral("NUM_NUMERO")).Value()) +
                         QStringLiteral(" du ") + Numero_Date_Texte());
 
     QVariant nomImage;
     QString dossier;
-    if (Mode_Image == 1) {
+    if (Session.Mode_Image == 1) {
         setCaption(QStringLiteral("Image d'un numéro"));
         dossier = Dossier_Site_Couvertures;
-        nomImage = Table_Numeros->Fields(QStringLiteral("IMAGE")).Value();
+        nomImage = Tables.Table_Numeros->Fields(QStringLiteral("IMAGE")).Value();
         ui.lArticleTitre->setVisible(false);
         ui.lArticle->setVisible(false);
-    } else if (Mode_Image == 2) {
+    } else if (Session.Mode_Image == 2) {
         setCaption(QStringLiteral("Image d'un article"));
-        Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-        Table_Articles->Seek(QStringLiteral("="), {No_Article_Courant});
-        ui.lArticle->setText(Sans_Null(Table_Articles->Fields(QStringLiteral("TITRE_ARTICLE")).Value()));
+        Tables.Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+        Tables.Table_Articles->Seek(QStringLiteral("="), {Courants.No_Article_Courant});
+        ui.lArticle->setText(Sans_Null(Tables.Table_Articles->Fields(QStringLiteral("TITRE_ARTICLE")).Value()));
         dossier = Dossier_Site_Articles;
-        nomImage = Table_Articles->Fields(QStringLiteral("IMAGE")).Value();
+        nomImage = Tables.Table_Articles->Fields(QStringLiteral("IMAGE")).Value();
         ui.lArticleTitre->setVisible(true);
         ui.lArticle->setVisible(true);
     }

@@ -23,7 +23,7 @@ struct MenuRubrique {
     QString libelle;  // caption label
     QString info;     // information text
     QString origine;  // caller tag; "" for the personal lists (the user's initials)
-    qint16* courante; // entry shown first: a variable nothing else changes
+    qint16 courante;  // entry shown first
 };
 // The ten entries, in menu order.
 const std::vector<MenuRubrique>& Menus_Rubriques();

@@ -51,13 +51,13 @@ bool Base_Valide(const QString& chemin, bool reference) {
 }
 
 void Base_Telecharger(const Base_A_Telecharger& base) {
-    if (base.reference && !Fichier_Base_Reference.isEmpty())
+    if (base.reference && !Tables.Fichier_Base_Reference.isEmpty())
         Bases_Fermer();
-    if (Dossier_Bases.isEmpty())
-        Dossier_Bases = Dossier_Bases_Defaut();
+    if (Tables.Dossier_Bases.isEmpty())
+        Tables.Dossier_Bases = Dossier_Bases_Defaut();
 
     const QString adresse = Site_Programme() + QStringLiteral("/bases/") + base.fichier;
-    const QString cible = rz::chemins::Joindre(Dossier_Bases, base.fichier);
+    const QString cible = rz::chemins::Joindre(Tables.Dossier_Bases, base.fichier);
     const QString ancienne = cible.left(cible.size() - 4) + QStringLiteral(".old");
 
     if (rz::chemins::FichierExiste(cible) && rz::chemins::FichierExiste(ancienne)) {
@@ -80,8 +80,8 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
     if (!base.reference)
         Bases_Fermer();
 
-    if (!rz::chemins::DossierExiste(Dossier_General)) {
-        if (ui::MsgBox(QStringLiteral("Le dossier : ") + Guillemet + Dossier_General + Guillemet +
+    if (!rz::chemins::DossierExiste(Session.Dossier_General)) {
+        if (ui::MsgBox(QStringLiteral("Le dossier : ") + Guillemet + Session.Dossier_General + Guillemet +
                            QStringLiteral(" n'existe pas.") + LF +
                            QStringLiteral("Voulez-vous le créer pour télécharger les deux bases ?"),
                        ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
@@ -89,16 +89,16 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
         Dossier_Creer(Dossier_Bases_Defaut());
     }
     // The download cannot land in a folder that is not there.
-    Dossier_Creer(Dossier_Bases);
+    Dossier_Creer(Tables.Dossier_Bases);
 
     ui::Pointeur_Sablier();
     // The new file is fetched and checked beside the target; the base in place is
     // replaced only by a file that opens as a base of the same kind.
     const QString arrivee = cible + QStringLiteral(".telechargement");
-    bool reussi = Telecharger_Fichier(adresse, arrivee, Message_Telechargement);
+    bool reussi = Telecharger_Fichier(adresse, arrivee, Session.Message_Telechargement);
     if (reussi && !Base_Valide(arrivee, base.reference)) {
         reussi = false;
-        Message_Telechargement = QStringLiteral("Erreur de téléchargement.");
+        Session.Message_Telechargement = QStringLiteral("Erreur de téléchargement.");
     }
     bool copie = false;
     if (reussi) {
@@ -124,13 +124,13 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
 
     const QString nom = base.reference ? QStringLiteral("La base de référence") : QStringLiteral("La base personnelle");
     if (reussi) {
-        QString texte = nom + QStringLiteral(" a été téléchargée dans le dossier : ") + Dossier_Bases;
+        QString texte = nom + QStringLiteral(" a été téléchargée dans le dossier : ") + Tables.Dossier_Bases;
         if (copie)
             texte += LF + QStringLiteral("et une copie de sauvegarde a été faite de l'ancienne version.");
         ui::MsgBox(texte, ui::vbInformation);
     } else {
         ui::MsgBox(nom + QStringLiteral(" n'a pas pu être téléchargée.") + LF + QStringLiteral("Erreur : ") +
-                       Message_Telechargement + QStringLiteral("."),
+                       Session.Message_Telechargement + QStringLiteral("."),
                    ui::vbCritical);
     }
 }

@@ -15,7 +15,7 @@ dao::Recordset& Table_Ouverte(const std::shared_ptr<dao::Recordset>& table) {
 }
 
 QString Numero_Date_Texte() {
-    dao::Recordset& numeros = Table_Ouverte(Table_Numeros);
+    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
     return Numero_Date_Texte(numeros.Fields(QStringLiteral("JOUR")).Value(),
                              numeros.Fields(QStringLiteral("MOIS")).Value(),
                              numeros.Fields(QStringLiteral("AN")).Value());

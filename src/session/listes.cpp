@@ -33,22 +33,22 @@ std::function<void()> Installer_Editeur_Listes(std::function<void()> montrer) {
 
 void Liste_Gerer(const QString& origine, const std::shared_ptr<dao::Recordset>& table, ui::ComboBox& combo,
                  const QString& index, const QString& libelle, const QString& champ, bool modifiable) {
-    Rubrique_Courante = combo.ListIndex() < 0 ? qint16(0) : qint16(combo.ItemData(combo.ListIndex()));
-    Rubrique_Origine = origine;
-    Rubrique_Table = table;
-    Rubrique_Combo = &combo;
-    Rubrique_Index = index;
-    Rubrique_Libelle = libelle;
-    Rubrique_Champ = champ;
-    Rubrique_Champ_No = QStringLiteral("NO_") + champ;
-    Rubrique_Modifiable = modifiable;
+    Contexte_Rubrique.Rubrique_Courante = combo.ListIndex() < 0 ? qint16(0) : qint16(combo.ItemData(combo.ListIndex()));
+    Contexte_Rubrique.Rubrique_Origine = origine;
+    Contexte_Rubrique.Rubrique_Table = table;
+    Contexte_Rubrique.Rubrique_Combo = &combo;
+    Contexte_Rubrique.Rubrique_Index = index;
+    Contexte_Rubrique.Rubrique_Libelle = libelle;
+    Contexte_Rubrique.Rubrique_Champ = champ;
+    Contexte_Rubrique.Rubrique_Champ_No = QStringLiteral("NO_") + champ;
+    Contexte_Rubrique.Rubrique_Modifiable = modifiable;
 
     if (!Editeur_Listes())
         throw rz::Erreur(91, QStringLiteral("La fenêtre des listes n'est pas disponible"));
     Editeur_Listes()();
 
     Combo_Remplir(Table_Ouverte(table), combo, index, champ, QStringLiteral("NO_") + champ, QString());
-    Combo_Selectionner(*table, combo, QStringLiteral("NO_") + champ, Rubrique_Courante);
+    Combo_Selectionner(*table, combo, QStringLiteral("NO_") + champ, Contexte_Rubrique.Rubrique_Courante);
 }
 
 void Combo_Remplir(dao::Recordset& table, ui::ComboBox& combo, const QString& /*index*/, const QString& champ,
@@ -91,10 +91,10 @@ void Combo_Note(dao::Recordset& table, ui::ComboBox& combo, const QString& index
     combo.setToolTipText(table.NoMatch() ? QString() : Sans_Null(table[QStringLiteral("NOTE")].Value()));
 }
 
-QString Auteur_Nom(qint16 numero) { return Nom_Liste(Table_Auteurs, QStringLiteral("AUTEUR"), numero); }
-QString Support_Nom(qint16 numero) { return Nom_Liste(Table_Supports, QStringLiteral("SUPPORT"), numero); }
-QString Genre_Nom(qint16 numero) { return Nom_Liste(Table_Genres, QStringLiteral("GENRE"), numero); }
-QString Editeur_Nom(qint16 numero) { return Nom_Liste(Table_Editeurs, QStringLiteral("EDITEUR"), numero); }
-QString Format_Nom(qint16 numero) { return Nom_Liste(Table_Formats, QStringLiteral("FORMAT"), numero); }
+QString Auteur_Nom(qint16 numero) { return Nom_Liste(Tables.Table_Auteurs, QStringLiteral("AUTEUR"), numero); }
+QString Support_Nom(qint16 numero) { return Nom_Liste(Tables.Table_Supports, QStringLiteral("SUPPORT"), numero); }
+QString Genre_Nom(qint16 numero) { return Nom_Liste(Tables.Table_Genres, QStringLiteral("GENRE"), numero); }
+QString Editeur_Nom(qint16 numero) { return Nom_Liste(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), numero); }
+QString Format_Nom(qint16 numero) { return Nom_Liste(Tables.Table_Formats, QStringLiteral("FORMAT"), numero); }
 
 }  // namespace mGazettes

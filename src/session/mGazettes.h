@@ -38,129 +38,147 @@ inline const QString& Mot_De_Passe = structure::MotDePasse;
 // Defined after the password in every file that includes this one, so built from it.
 inline const QString Connexion_Bases = structure::Connexion();
 
-// ---- Bases and tables (valid while the bases are open) ----------------------
+// ---- The open bases and their tables (valid while the bases are open) ------
 
-inline QString Dossier_Bases;
-inline QString Fichier_Base_Reference;
-inline QString Fichier_Base_Personnelle;
-inline bool Base_Reference_Ouverte = false;
-inline bool Base_Personnelle_Ouverte = false;
-inline std::shared_ptr<dao::Database> Base_Reference;
-inline std::shared_ptr<dao::Database> Base_Personnelle;
+struct Etat_Tables {
+    QString Dossier_Bases;
+    QString Fichier_Base_Reference;
+    QString Fichier_Base_Personnelle;
+    bool Base_Reference_Ouverte = false;
+    bool Base_Personnelle_Ouverte = false;
+    std::shared_ptr<dao::Database> Base_Reference;
+    std::shared_ptr<dao::Database> Base_Personnelle;
 
-// Reference tables.
-inline std::shared_ptr<dao::Recordset> Table_Generale;
-inline std::shared_ptr<dao::Recordset> Table_Rubriques;
-inline std::shared_ptr<dao::Recordset> Table_Auteurs;
-inline std::shared_ptr<dao::Recordset> Table_Gazettes;
-inline std::shared_ptr<dao::Recordset> Table_Numeros;
-inline std::shared_ptr<dao::Recordset> Table_Articles;
-inline std::shared_ptr<dao::Recordset> Table_Formats;
-inline std::shared_ptr<dao::Recordset> Table_Genres;
-inline std::shared_ptr<dao::Recordset> Table_Editeurs;
-inline std::shared_ptr<dao::Recordset> Table_Imprimeurs;
-inline std::shared_ptr<dao::Recordset> Table_Periodicites;
+    // Reference tables.
+    std::shared_ptr<dao::Recordset> Table_Generale;
+    std::shared_ptr<dao::Recordset> Table_Rubriques;
+    std::shared_ptr<dao::Recordset> Table_Auteurs;
+    std::shared_ptr<dao::Recordset> Table_Gazettes;
+    std::shared_ptr<dao::Recordset> Table_Numeros;
+    std::shared_ptr<dao::Recordset> Table_Articles;
+    std::shared_ptr<dao::Recordset> Table_Formats;
+    std::shared_ptr<dao::Recordset> Table_Genres;
+    std::shared_ptr<dao::Recordset> Table_Editeurs;
+    std::shared_ptr<dao::Recordset> Table_Imprimeurs;
+    std::shared_ptr<dao::Recordset> Table_Periodicites;
 
-// Personal tables (Table_Articles_Perso is the personal base's "Articles").
-inline std::shared_ptr<dao::Recordset> Table_Utilisateur;
-inline std::shared_ptr<dao::Recordset> Table_Articles_Perso;
-inline std::shared_ptr<dao::Recordset> Table_Possessions;
-inline std::shared_ptr<dao::Recordset> Table_Supports;
-inline std::shared_ptr<dao::Recordset> Table_Stockages;
-inline std::shared_ptr<dao::Recordset> Table_Etats;
-inline std::shared_ptr<dao::Recordset> Table_Erreurs_Gazette;
-inline std::shared_ptr<dao::Recordset> Table_Erreurs_Numero;
-inline std::shared_ptr<dao::Recordset> Table_Erreurs_Article;
-
-inline bool Base_Reference_Modifiee = false;
-// Published data version read by the version check; 0 until it has run.
-inline qint16 Version_Maj_Site = 0;
-inline qint16 Revision_Maj_Site = 0;
-// Last access found in "Générale" at opening; a Null field leaves a null date/time.
-inline QDate Date_Acces_Precedent;
-inline QTime Heure_Acces_Precedent;
+    // Personal tables (Table_Articles_Perso is the personal base's "Articles").
+    std::shared_ptr<dao::Recordset> Table_Utilisateur;
+    std::shared_ptr<dao::Recordset> Table_Articles_Perso;
+    std::shared_ptr<dao::Recordset> Table_Possessions;
+    std::shared_ptr<dao::Recordset> Table_Supports;
+    std::shared_ptr<dao::Recordset> Table_Stockages;
+    std::shared_ptr<dao::Recordset> Table_Etats;
+    std::shared_ptr<dao::Recordset> Table_Erreurs_Gazette;
+    std::shared_ptr<dao::Recordset> Table_Erreurs_Numero;
+    std::shared_ptr<dao::Recordset> Table_Erreurs_Article;
+};
+inline Etat_Tables Tables;
 
 // The session's engine (created on first use).
 inline dao::DBEngine& DBEngine() { return dao::DBEngine::instance(); }
 
-// ---- User -------------------------------------------------------------------
-
-inline QString Nom_Utilisateur;
-inline QString Initiales_Utilisateur;
-inline QString Prefixe_Perso;
-inline bool Mode_Administrateur = false;
-
-// ---- Mirrors of the settings --------------------------------------------------
-
-inline QString Dossier_General;
-inline QString Dossier_Travail;
-inline QString Dossier_Sauvegarde;
-inline QString Dossier_Couvertures;
-inline qint16 Duree_Accueil = 0;
-inline bool Grille_Accueil = false;
-inline QString Titre_Init;
-// Folder of the cover images: nothing sets it.
-inline QString Dossier_Images;
-
 // ---- Current records (0 = none, or a new record for an editor) -----------------
 
-inline qint16 No_Gazette_Courant = 0;
-inline qint16 No_Numero_Courant = 0;
-inline qint16 No_Article_Courant = 0;
-inline qint16 No_Article_Perso_Courant = 0;
+struct Etat_Courants {
+    qint16 No_Gazette_Courant = 0;
+    qint16 No_Numero_Courant = 0;
+    qint16 No_Article_Courant = 0;
+    qint16 No_Article_Perso_Courant = 0;
+};
+inline Etat_Courants Courants;
 
-// ---- Values passed between windows ------------------------------------------
+// ---- The user, the session's flags and folders, values passed between windows -----
 
-inline QString Code_Demande;
-inline QString Code_Table;
-inline QString Dossier_Choisi;
-inline qint16 Mode_Image = 0;  // 1 the current issue's cover, 2 the current article's picture
-inline QString Message_Telechargement;
-inline bool Impression_Annulee = false;
-inline bool Chargement_En_Cours = false;
-// Text colours of the even and odd rows of the error lists: nothing writes them.
-inline float Couleur_Ligne_Paire = 0.0f;
-inline float Couleur_Ligne_Impaire = 0.0f;
+struct Etat_Session {
+    QString Nom_Utilisateur;
+    QString Initiales_Utilisateur;
+    QString Prefixe_Perso;
+    bool Mode_Administrateur = false;
 
-// Lookup-list editor's context.
-inline QString Rubrique_Origine;
-inline QString Rubrique_Libelle;
-inline std::shared_ptr<dao::Recordset> Rubrique_Table;
-inline ui::ComboBox* Rubrique_Combo = nullptr;  // the calling combo box (combo-box route only)
-inline QString Rubrique_Index;
-inline QString Rubrique_Champ_No;
-inline QString Rubrique_Champ;
-inline bool Rubrique_Modifiable = false;
-inline qint16 Rubrique_Courante = 0;
-inline QString Rubrique_Info;
+    bool Base_Reference_Modifiee = false;
+    // Published data version read by the version check; Version_Site_Lue tells
+    // whether it has been read (0.0 is a version a site may publish).
+    bool Version_Site_Lue = false;
+    qint16 Version_Maj_Site = 0;
+    qint16 Revision_Maj_Site = 0;
+    // Last access found in "Générale" at opening; a Null field leaves a null date/time.
+    QDate Date_Acces_Precedent;
+    QTime Heure_Acces_Precedent;
 
-// Error-report context. Erreur_Mode >= 0: a new report; < 0: change of report -Erreur_Mode.
-inline qint16 Erreur_No_Gazette = 0;
-inline qint16 Erreur_No_Numero = 0;
-inline qint16 Erreur_No_Article = 0;
-inline qint16 Erreur_Mode = 0;
-inline QString Erreur_Nom_Champ;
-inline QString Erreur_Champ_Avant;
-inline QString Erreur_Champ_Apres;
-inline QString Erreur_Note;
+    // Mirrors of the settings.
+    QString Dossier_General;
+    QString Dossier_Travail;
+    QString Dossier_Sauvegarde;
+    QString Dossier_Couvertures;
+    qint16 Duree_Accueil = 0;
+    bool Grille_Accueil = false;
+    QString Titre_Init;
 
-// Entry shown first by each lookup-list menu of the main window; nothing changes them.
-inline qint16 Menu_No_Periodicite = 0;
-inline qint16 Menu_No_Editeur = 0;
-inline qint16 Menu_No_Imprimeur = 0;
-inline qint16 Menu_No_Format = 0;
-inline qint16 Menu_No_Auteur = 0;
-inline qint16 Menu_No_Genre = 0;
-inline qint16 Menu_No_Possession = 0;
-inline qint16 Menu_No_Etat = 0;
-inline qint16 Menu_No_Stockage = 0;
-inline qint16 Menu_No_Support = 0;
+    QString Code_Demande;
+    QString Code_Table;
+    QString Dossier_Choisi;
+    qint16 Mode_Image = 0;  // 1 the current issue's cover, 2 the current article's picture
+    QString Message_Telechargement;
+    bool Impression_Annulee = false;
+    bool Chargement_En_Cours = false;
+};
+inline Etat_Session Session;
+
+// ---- Lookup-list editor's context ----------------------------------------------
+
+struct Etat_Contexte_Rubrique {
+    QString Rubrique_Origine;
+    QString Rubrique_Libelle;
+    std::shared_ptr<dao::Recordset> Rubrique_Table;
+    ui::ComboBox* Rubrique_Combo = nullptr;  // the calling combo box (combo-box route only)
+    QString Rubrique_Index;
+    QString Rubrique_Champ_No;
+    QString Rubrique_Champ;
+    bool Rubrique_Modifiable = false;
+    qint16 Rubrique_Courante = 0;
+    QString Rubrique_Info;
+};
+inline Etat_Contexte_Rubrique Contexte_Rubrique;
+
+// ---- Error-report context. Erreur_Mode >= 0: a new report; < 0: change of report -Erreur_Mode.
+
+struct Etat_Contexte_Erreur {
+    qint16 Erreur_No_Gazette = 0;
+    qint16 Erreur_No_Numero = 0;
+    qint16 Erreur_No_Article = 0;
+    qint16 Erreur_Mode = 0;
+    QString Erreur_Nom_Champ;
+    QString Erreur_Champ_Avant;
+    QString Erreur_Champ_Apres;
+    QString Erreur_Note;
+};
+inline Etat_Contexte_Erreur Contexte_Erreur;
+
+// ---- Values nothing changes ------------------------------------------------------
+
+// Folder of the cover images.
+inline const QString Dossier_Images;
+// Text colours of the even and odd rows of the error lists.
+inline constexpr float Couleur_Ligne_Paire = 0.0f;
+inline constexpr float Couleur_Ligne_Impaire = 0.0f;
+// Entry shown first by each lookup-list menu of the main window.
+inline constexpr qint16 Menu_No_Periodicite = 0;
+inline constexpr qint16 Menu_No_Editeur = 0;
+inline constexpr qint16 Menu_No_Imprimeur = 0;
+inline constexpr qint16 Menu_No_Format = 0;
+inline constexpr qint16 Menu_No_Auteur = 0;
+inline constexpr qint16 Menu_No_Genre = 0;
+inline constexpr qint16 Menu_No_Possession = 0;
+inline constexpr qint16 Menu_No_Etat = 0;
+inline constexpr qint16 Menu_No_Stockage = 0;
+inline constexpr qint16 Menu_No_Support = 0;
 
 // Drops the session's references to the tables above (reference and personal),
 // without closing them.
 void Tables_Liberer();
 
-// Puts every variable above back to its start value (empty, zero, False, no object).
+// Puts every group above back to its start value (empty, zero, False, no object).
 // Drops the references to bases and recordsets without closing them.
 void Etat_Reinitialiser();
 

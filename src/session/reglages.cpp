@@ -67,13 +67,13 @@ void Fichiers_Recents_Enregistrer(const QStringList& chemins) {
         Fichier_Recent_Enregistrer(i, i <= chemins.size() ? chemins.at(i - 1) : QString());
 }
 
-void Reglages_Lire_Accueil() { Grille_Accueil = Grille_Accueil_Lire(); }
+void Reglages_Lire_Accueil() { Session.Grille_Accueil = Grille_Accueil_Lire(); }
 
 void Reglages_Lire_Dossiers() {
-    Dossier_General = Reglage_Dossier_Lire(Cle_Dossier_General);
-    Dossier_Travail = Reglage_Dossier_Lire(Cle_Dossier_Travail);
-    Dossier_Sauvegarde = Reglage_Dossier_Lire(Cle_Dossier_Sauvegarde);
-    Duree_Accueil = Duree_Accueil_Lire();
+    Session.Dossier_General = Reglage_Dossier_Lire(Cle_Dossier_General);
+    Session.Dossier_Travail = Reglage_Dossier_Lire(Cle_Dossier_Travail);
+    Session.Dossier_Sauvegarde = Reglage_Dossier_Lire(Cle_Dossier_Sauvegarde);
+    Session.Duree_Accueil = Duree_Accueil_Lire();
 }
 
 QStringList Reglages_Lire_Demarrage() {

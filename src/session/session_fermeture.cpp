@@ -41,7 +41,7 @@ FenetrePrincipale& Fenetre_Principale() {
 }
 
 void Bases_Fermer() {
-    if (Fichier_Base_Personnelle.isEmpty())
+    if (Tables.Fichier_Base_Personnelle.isEmpty())
         return;
 
     auto& fenetre = Fenetre_Principale();
@@ -49,9 +49,9 @@ void Bases_Fermer() {
     fenetre.Numero_Affiche_Vide();
     fenetre.Articles_Affiche_Vide();
 
-    if (Base_Personnelle_Ouverte) {
-        Base_Personnelle->Close();
-        Base_Personnelle_Ouverte = false;
+    if (Tables.Base_Personnelle_Ouverte) {
+        Tables.Base_Personnelle->Close();
+        Tables.Base_Personnelle_Ouverte = false;
     }
 
     fenetre.Panneau_Texte(QStringLiteral("Utilisateur"), QString());
@@ -59,7 +59,7 @@ void Bases_Fermer() {
     fenetre.Panneau_Texte(QStringLiteral("DateMaj"), QString());
 
     // Recent list: the closed base first, no base twice, the oldest dropped.
-    const QString courant = rz::chemins::Joindre(Dossier_Bases, Fichier_Base_Personnelle);
+    const QString courant = rz::chemins::Joindre(Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle);
     QStringList chemins;
     for (int i = 0; i < Nombre_Fichiers_Recents; ++i) {
         fenetre.Menu_Coche(Nom_Recent, false, i);
@@ -91,22 +91,22 @@ void Bases_Fermer() {
         Fichier_Recent_Enregistrer(i + 1, chemins[i]);
     }
 
-    Fichier_Base_Personnelle.clear();
+    Tables.Fichier_Base_Personnelle.clear();
 
     // A session whose reference base is already gone has no row left to stamp.
-    if (Base_Reference_Modifiee && Base_Reference_Ouverte) {
-        Table_Generale->MoveFirst();
-        Table_Generale->Edit();
-        (*Table_Generale)["DATE_MAJ"] = QDate::currentDate();
-        Table_Generale->Update();
+    if (Session.Base_Reference_Modifiee && Tables.Base_Reference_Ouverte) {
+        Tables.Table_Generale->MoveFirst();
+        Tables.Table_Generale->Edit();
+        (*Tables.Table_Generale)["DATE_MAJ"] = QDate::currentDate();
+        Tables.Table_Generale->Update();
     }
 
-    if (Base_Reference_Ouverte) {
-        Base_Reference->Close();
-        Base_Reference_Ouverte = false;
+    if (Tables.Base_Reference_Ouverte) {
+        Tables.Base_Reference->Close();
+        Tables.Base_Reference_Ouverte = false;
     }
 
-    Fichier_Base_Reference.clear();
+    Tables.Fichier_Base_Reference.clear();
 
     Menus_Activer(false);
 }
@@ -119,19 +119,19 @@ void Menus_Activer(bool actif) {
 
 void Menus_Administrateur() {
     auto& fenetre = Fenetre_Principale();
-    fenetre.Controle_Visible(QStringLiteral("mOutilsAdmin"), Mode_Administrateur);
-    fenetre.Controle_Visible(QStringLiteral("mOutilsVisu"), Mode_Administrateur);
-    fenetre.Controle_Actif(QStringLiteral("mFichierCompacterReference"), Mode_Administrateur);
+    fenetre.Controle_Visible(QStringLiteral("mOutilsAdmin"), Session.Mode_Administrateur);
+    fenetre.Controle_Visible(QStringLiteral("mOutilsVisu"), Session.Mode_Administrateur);
+    fenetre.Controle_Actif(QStringLiteral("mFichierCompacterReference"), Session.Mode_Administrateur);
 }
 
 void Bases_Liberer() {
     Tables_Liberer();
-    for (auto* base : {&Base_Reference, &Base_Personnelle}) {
+    for (auto* base : {&Tables.Base_Reference, &Tables.Base_Personnelle}) {
         if (*base && (*base)->IsOpen())
             (*base)->Close();
     }
-    Base_Reference_Ouverte = false;
-    Base_Personnelle_Ouverte = false;
+    Tables.Base_Reference_Ouverte = false;
+    Tables.Base_Personnelle_Ouverte = false;
 }
 
 void Installer_Fin(std::function<void()> fin) { g_fin = std::move(fin); }

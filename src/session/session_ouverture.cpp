@@ -17,10 +17,10 @@ namespace {
 
 const QString LF = QStringLiteral("\n");
 
-QString Chemin_Base_Personnelle() { return rz::chemins::Joindre(Dossier_Bases, Fichier_Base_Personnelle); }
+QString Chemin_Base_Personnelle() { return rz::chemins::Joindre(Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle); }
 
 std::shared_ptr<dao::Database> Base_Ouvrir(const QString& fichier) {
-    return DBEngine().Workspaces(0).OpenDatabase(rz::chemins::Joindre(Dossier_Bases, fichier), true, false,
+    return DBEngine().Workspaces(0).OpenDatabase(rz::chemins::Joindre(Tables.Dossier_Bases, fichier), true, false,
                                                  Connexion_Bases);
 }
 
@@ -90,72 +90,72 @@ bool Textes_Egaux(const QVariant& a, const QVariant& b) {
 
 // The reference base: its tables, the update warning and the access stamp.
 bool Base_Reference_Ouvrir() {
-    Fichier_Base_Reference = Nom_Base_Reference;
-    if (!rz::chemins::FichierExiste(rz::chemins::Joindre(Dossier_Bases, Fichier_Base_Reference))) {
+    Tables.Fichier_Base_Reference = Nom_Base_Reference;
+    if (!rz::chemins::FichierExiste(rz::chemins::Joindre(Tables.Dossier_Bases, Tables.Fichier_Base_Reference))) {
         ui::MsgBox(QStringLiteral("La base : ") + Nom_Base_Reference + QStringLiteral(" est introuvable dans le dossier : ") +
-                       Dossier_Bases + LF + QStringLiteral("Vérifier qu'elle n'a pas été renommée."),
+                       Tables.Dossier_Bases + LF + QStringLiteral("Vérifier qu'elle n'a pas été renommée."),
                    ui::vbExclamation);
         return false;
     }
-    Base_Reference = Base_Ouvrir(Fichier_Base_Reference);
+    Tables.Base_Reference = Base_Ouvrir(Tables.Fichier_Base_Reference);
 
     Base_Reference_Mise_A_Niveau();
 
-    Table_Generale = Base_Reference->OpenRecordset(QStringLiteral("Générale"));
-    Table_Rubriques = Base_Reference->OpenRecordset(QStringLiteral("Rubriques"));
-    Table_Auteurs = Base_Reference->OpenRecordset(QStringLiteral("Auteurs"));
-    Table_Gazettes = Base_Reference->OpenRecordset(QStringLiteral("Gazettes"));
-    Table_Numeros = Base_Reference->OpenRecordset(QStringLiteral("Numéros"));
-    Table_Articles = Base_Reference->OpenRecordset(QStringLiteral("Articles"));
-    Table_Formats = Base_Reference->OpenRecordset(QStringLiteral("Formats"));
-    Table_Genres = Base_Reference->OpenRecordset(QStringLiteral("Genres"));
-    Table_Editeurs = Base_Reference->OpenRecordset(QStringLiteral("Editeurs"));
-    Table_Imprimeurs = Base_Reference->OpenRecordset(QStringLiteral("Imprimeurs"));
-    Table_Periodicites = Base_Reference->OpenRecordset(QStringLiteral("Périodicités"));
-    Base_Reference_Ouverte = true;
+    Tables.Table_Generale = Tables.Base_Reference->OpenRecordset(QStringLiteral("Générale"));
+    Tables.Table_Rubriques = Tables.Base_Reference->OpenRecordset(QStringLiteral("Rubriques"));
+    Tables.Table_Auteurs = Tables.Base_Reference->OpenRecordset(QStringLiteral("Auteurs"));
+    Tables.Table_Gazettes = Tables.Base_Reference->OpenRecordset(QStringLiteral("Gazettes"));
+    Tables.Table_Numeros = Tables.Base_Reference->OpenRecordset(QStringLiteral("Numéros"));
+    Tables.Table_Articles = Tables.Base_Reference->OpenRecordset(QStringLiteral("Articles"));
+    Tables.Table_Formats = Tables.Base_Reference->OpenRecordset(QStringLiteral("Formats"));
+    Tables.Table_Genres = Tables.Base_Reference->OpenRecordset(QStringLiteral("Genres"));
+    Tables.Table_Editeurs = Tables.Base_Reference->OpenRecordset(QStringLiteral("Editeurs"));
+    Tables.Table_Imprimeurs = Tables.Base_Reference->OpenRecordset(QStringLiteral("Imprimeurs"));
+    Tables.Table_Periodicites = Tables.Base_Reference->OpenRecordset(QStringLiteral("Périodicités"));
+    Tables.Base_Reference_Ouverte = true;
 
     // The warning waits for a version check: before one, the site's version is unknown (0.0).
-    Table_Generale->MoveFirst();
-    const int versionMaj = (*Table_Generale)["VERSION_MAJ"].Value().toInt();
-    const int revisionMaj = (*Table_Generale)["REVISION_MAJ"].Value().toInt();
-    const bool siteLu = Version_Maj_Site != 0 || Revision_Maj_Site != 0;
-    if (siteLu && (versionMaj != Version_Maj_Site || revisionMaj != Revision_Maj_Site)) {
+    Tables.Table_Generale->MoveFirst();
+    const int versionMaj = (*Tables.Table_Generale)["VERSION_MAJ"].Value().toInt();
+    const int revisionMaj = (*Tables.Table_Generale)["REVISION_MAJ"].Value().toInt();
+    const bool siteLu = Session.Version_Maj_Site != 0 || Session.Revision_Maj_Site != 0;
+    if (siteLu && (versionMaj != Session.Version_Maj_Site || revisionMaj != Session.Revision_Maj_Site)) {
         ui::MsgBox(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : ") +
                        LF + QStringLiteral("- version actuelle : ") + QString::number(versionMaj) + QStringLiteral(".") +
                        QString::number(revisionMaj) + LF + QStringLiteral("- version nouvelle : ") +
-                       QString::number(Version_Maj_Site) + QStringLiteral(".") + QString::number(Revision_Maj_Site) + LF +
+                       QString::number(Session.Version_Maj_Site) + QStringLiteral(".") + QString::number(Session.Revision_Maj_Site) + LF +
                        QStringLiteral("Utilisez le menu : \"Fichier - Télécharger\""),
                    ui::vbExclamation);
     }
 
-    const QVariant date = (*Table_Generale)["DATE_DERNIER_ACCES"].Value();
-    const QVariant heure = (*Table_Generale)["HEURE_DERNIER_ACCES"].Value();
-    Date_Acces_Precedent = date.isNull() ? QDate() : date.toDate();
-    Heure_Acces_Precedent = heure.isNull() ? QTime() : heure.toTime();
-    Table_Generale->Edit();
-    (*Table_Generale)["DATE_DERNIER_ACCES"] = QDate::currentDate();
-    (*Table_Generale)["HEURE_DERNIER_ACCES"] = QTime::currentTime();
-    Table_Generale->Update();
-    Base_Reference_Modifiee = false;
+    const QVariant date = (*Tables.Table_Generale)["DATE_DERNIER_ACCES"].Value();
+    const QVariant heure = (*Tables.Table_Generale)["HEURE_DERNIER_ACCES"].Value();
+    Session.Date_Acces_Precedent = date.isNull() ? QDate() : date.toDate();
+    Session.Heure_Acces_Precedent = heure.isNull() ? QTime() : heure.toTime();
+    Tables.Table_Generale->Edit();
+    (*Tables.Table_Generale)["DATE_DERNIER_ACCES"] = QDate::currentDate();
+    (*Tables.Table_Generale)["HEURE_DERNIER_ACCES"] = QTime::currentTime();
+    Tables.Table_Generale->Update();
+    Session.Base_Reference_Modifiee = false;
     return true;
 }
 
 // The personal base, the user and the main window's working state.
 void Base_Personnelle_Ouvrir() {
-    Base_Personnelle = Base_Ouvrir(Fichier_Base_Personnelle);
+    Tables.Base_Personnelle = Base_Ouvrir(Tables.Fichier_Base_Personnelle);
 
     Base_Personnelle_Mise_A_Niveau();
 
-    Table_Utilisateur = Base_Personnelle->OpenRecordset(QStringLiteral("Utilisateur"));
-    Table_Articles_Perso = Base_Personnelle->OpenRecordset(QStringLiteral("Articles"));
-    Table_Possessions = Base_Personnelle->OpenRecordset(QStringLiteral("Possessions"));
-    Table_Supports = Base_Personnelle->OpenRecordset(QStringLiteral("Supports"));
-    Table_Stockages = Base_Personnelle->OpenRecordset(QStringLiteral("Stockages"));
-    Table_Etats = Base_Personnelle->OpenRecordset(QStringLiteral("Etats"));
-    Table_Erreurs_Gazette = Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Gazette"));
-    Table_Erreurs_Numero = Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Numero"));
-    Table_Erreurs_Article = Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
-    Base_Personnelle_Ouverte = true;
+    Tables.Table_Utilisateur = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Utilisateur"));
+    Tables.Table_Articles_Perso = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Articles"));
+    Tables.Table_Possessions = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Possessions"));
+    Tables.Table_Supports = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Supports"));
+    Tables.Table_Stockages = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Stockages"));
+    Tables.Table_Etats = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Etats"));
+    Tables.Table_Erreurs_Gazette = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Gazette"));
+    Tables.Table_Erreurs_Numero = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Numero"));
+    Tables.Table_Erreurs_Article = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
+    Tables.Base_Personnelle_Ouverte = true;
 
     auto& fenetre = Fenetre_Principale();
 
@@ -167,9 +167,9 @@ void Base_Personnelle_Ouvrir() {
             fenetre.Menu_Coche(QStringLiteral("mFichierNom"), legende.mid(3) == chemin, i);
     }
 
-    fenetre.Legende_Fenetre(QStringLiteral("Rayonnage Vastin (") + Fichier_Base_Personnelle + QStringLiteral(")"));
+    fenetre.Legende_Fenetre(QStringLiteral("Rayonnage Vastin (") + Tables.Fichier_Base_Personnelle + QStringLiteral(")"));
 
-    auto& utilisateur = *Table_Utilisateur;
+    auto& utilisateur = *Tables.Table_Utilisateur;
     utilisateur.MoveFirst();
     fenetre.Panneau_Texte(QStringLiteral("DateMaj"), QStringLiteral("Dernier accès le ") +
                                                          Sans_Null(utilisateur["DATE_DERNIER_ACCES"].Value()) +
@@ -177,25 +177,25 @@ void Base_Personnelle_Ouvrir() {
                                                          Sans_Null(utilisateur["HEURE_DERNIER_ACCES"].Value()));
 
     if (Sans_Null(utilisateur["UTILISATEUR"].Value()).isEmpty())
-        Nom_Utilisateur = Reponse_Demander(
+        Session.Nom_Utilisateur = Reponse_Demander(
             QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?"), utilisateur,
             QStringLiteral("UTILISATEUR"));
     if (Sans_Null(utilisateur["INITIALES"].Value()).isEmpty())
-        Initiales_Utilisateur = Reponse_Demander(
+        Session.Initiales_Utilisateur = Reponse_Demander(
             QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"), utilisateur,
             QStringLiteral("INITIALES"));
     fenetre.Panneau_Texte(QStringLiteral("Utilisateur"), Sans_Null(utilisateur["UTILISATEUR"].Value()));
 
-    Table_Generale->MoveFirst();
-    Mode_Administrateur =
-        Textes_Egaux((*Table_Generale)["ADMINISTRATEUR"].Value(), utilisateur["UTILISATEUR"].Value()) ||
+    Tables.Table_Generale->MoveFirst();
+    Session.Mode_Administrateur =
+        Textes_Egaux((*Tables.Table_Generale)["ADMINISTRATEUR"].Value(), utilisateur["UTILISATEUR"].Value()) ||
         Textes_Egaux(utilisateur["INITIALES"].Value(), QStringLiteral("KX"));
     fenetre.Panneau_Texte(QStringLiteral("Administrateur"),
-                          Mode_Administrateur ? QStringLiteral("Administrateur") : QStringLiteral("Utilisateur"));
+                          Session.Mode_Administrateur ? QStringLiteral("Administrateur") : QStringLiteral("Utilisateur"));
 
-    Nom_Utilisateur = Sans_Null(utilisateur["UTILISATEUR"].Value());
-    Initiales_Utilisateur = Sans_Null(utilisateur["INITIALES"].Value());
-    Prefixe_Perso = Initiales_Utilisateur;
+    Session.Nom_Utilisateur = Sans_Null(utilisateur["UTILISATEUR"].Value());
+    Session.Initiales_Utilisateur = Sans_Null(utilisateur["INITIALES"].Value());
+    Session.Prefixe_Perso = Session.Initiales_Utilisateur;
 
     Menus_Administrateur();
     Menus_Activer(true);
@@ -218,14 +218,14 @@ bool Bases_Ouvrir() {
     // The personal file's check names the personal file in its message.
     try {
         if (!rz::chemins::FichierExiste(Chemin_Base_Personnelle())) {
-            ui::MsgBox(QStringLiteral("La base des données : ") + Fichier_Base_Personnelle +
-                           QStringLiteral(" est introuvable dans le dossier ") + Dossier_Bases + LF +
+            ui::MsgBox(QStringLiteral("La base des données : ") + Tables.Fichier_Base_Personnelle +
+                           QStringLiteral(" est introuvable dans le dossier ") + Tables.Dossier_Bases + LF +
                            QStringLiteral("Vérifier qu'elle n'a pas été renommée."),
                        ui::vbExclamation);
             return false;
         }
     } catch (const rz::Erreur& e) {
-        Base_Non_Ouverte(Fichier_Base_Personnelle, e);
+        Base_Non_Ouverte(Tables.Fichier_Base_Personnelle, e);
     }
 
     try {
@@ -239,13 +239,13 @@ bool Bases_Ouvrir() {
     try {
         Base_Personnelle_Ouvrir();
     } catch (const rz::Erreur& e) {
-        Base_Non_Ouverte(Fichier_Base_Personnelle, e);
+        Base_Non_Ouverte(Tables.Fichier_Base_Personnelle, e);
     }
     return true;
 }
 
 void Base_Reference_Mise_A_Niveau() {
-    auto generale = Base_Reference->OpenRecordset(QStringLiteral("Générale"));
+    auto generale = Tables.Base_Reference->OpenRecordset(QStringLiteral("Générale"));
     auto& table = *generale;
     const Tampons tampons = Tampons_Lire(table);
     if (tampons.A_Jour()) {
@@ -268,7 +268,7 @@ void Base_Reference_Mise_A_Niveau() {
 }
 
 void Base_Personnelle_Mise_A_Niveau() {
-    auto utilisateur = Base_Personnelle->OpenRecordset(QStringLiteral("Utilisateur"));
+    auto utilisateur = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Utilisateur"));
     auto& table = *utilisateur;
     const Tampons tampons = Tampons_Lire(table);
     if (tampons.A_Jour()) {

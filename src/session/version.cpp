@@ -83,27 +83,27 @@ Suite Bloc_Programme(const Bloc_Version& bloc, bool signaler) {
 Suite Bloc_Base_Reference(const Bloc_Version& bloc) {
     qint16 versionMaj = 0, revisionMaj = 0;
     Version_Base_Decouper(bloc.version, versionMaj, revisionMaj);
-    Version_Maj_Site = versionMaj;
-    Revision_Maj_Site = revisionMaj;
+    Session.Version_Maj_Site = versionMaj;
+    Session.Revision_Maj_Site = revisionMaj;
 
-    if (Dossier_Bases.isEmpty() || !rz::chemins::FichierExiste(rz::chemins::Joindre(Dossier_Bases, Nom_Base_Reference)))
+    if (Tables.Dossier_Bases.isEmpty() || !rz::chemins::FichierExiste(rz::chemins::Joindre(Tables.Dossier_Bases, Nom_Base_Reference)))
         return Suite::Continuer;
     // The file may be there with no session open (check asked from the Help menu): nothing to compare.
-    if (!Base_Reference_Ouverte || !Table_Generale || !Table_Generale->IsOpen())
+    if (!Tables.Base_Reference_Ouverte || !Tables.Table_Generale || !Tables.Table_Generale->IsOpen())
         return Suite::Continuer;
-    Table_Generale->MoveFirst();
-    const QVariant version = Table_Generale->Fields(QStringLiteral("VERSION_MAJ")).Value();
-    const QVariant revision = Table_Generale->Fields(QStringLiteral("REVISION_MAJ")).Value();
-    const bool differente = (!version.isNull() && version.toInt() != Version_Maj_Site) ||
-                            (!revision.isNull() && revision.toInt() != Revision_Maj_Site);
+    Tables.Table_Generale->MoveFirst();
+    const QVariant version = Tables.Table_Generale->Fields(QStringLiteral("VERSION_MAJ")).Value();
+    const QVariant revision = Tables.Table_Generale->Fields(QStringLiteral("REVISION_MAJ")).Value();
+    const bool differente = (!version.isNull() && version.toInt() != Session.Version_Maj_Site) ||
+                            (!revision.isNull() && revision.toInt() != Session.Revision_Maj_Site);
     if (!differente)
         return Suite::Continuer;
     ui::Pointeur_Reinitialiser();
     const int reponse = ui::MsgBox(
         QStringLiteral("Vous disposez de la version : ") + Sans_Null(version) + QStringLiteral(".") +
             Sans_Null(revision) + QStringLiteral(" de la base de référence") + LF +
-            QStringLiteral("et non de la version : ") + QString::number(Version_Maj_Site) + QStringLiteral(".") +
-            QString::number(Revision_Maj_Site) + QStringLiteral(" du ") + bloc.date + LF +
+            QStringLiteral("et non de la version : ") + QString::number(Session.Version_Maj_Site) + QStringLiteral(".") +
+            QString::number(Session.Revision_Maj_Site) + QStringLiteral(" du ") + bloc.date + LF +
             QStringLiteral("Voulez-vous la télécharger immédiatement ?"),
         ui::vbYesNo | ui::vbQuestion, QStringLiteral("Contrôle de la version de la base de référence"));
     if (reponse != ui::vbYes)

@@ -14,15 +14,15 @@ protected:
                        const QString& origine = QStringLiteral("Num."), qint16 courante = 0, bool modifiable = true,
                        const QString& libelle = QStringLiteral("Format")) {
         using namespace mGazettes;
-        Rubrique_Origine = origine;
-        Rubrique_Libelle = libelle;
-        Rubrique_Info = QStringLiteral("Liste des essais");
-        Rubrique_Table = table;
-        Rubrique_Index = QStringLiteral("NO_") + champ;
-        Rubrique_Champ = champ;
-        Rubrique_Champ_No = QStringLiteral("NO_") + champ;
-        Rubrique_Modifiable = modifiable;
-        Rubrique_Courante = courante;
+        Contexte_Rubrique.Rubrique_Origine = origine;
+        Contexte_Rubrique.Rubrique_Libelle = libelle;
+        Contexte_Rubrique.Rubrique_Info = QStringLiteral("Liste des essais");
+        Contexte_Rubrique.Rubrique_Table = table;
+        Contexte_Rubrique.Rubrique_Index = QStringLiteral("NO_") + champ;
+        Contexte_Rubrique.Rubrique_Champ = champ;
+        Contexte_Rubrique.Rubrique_Champ_No = QStringLiteral("NO_") + champ;
+        Contexte_Rubrique.Rubrique_Modifiable = modifiable;
+        Contexte_Rubrique.Rubrique_Courante = courante;
         auto& f = ui::Forms::Instance<fRubriques>();
         f.Load();
         return f;
@@ -39,6 +39,6 @@ protected:
         Nom(f).setText(nom);
         Note(f).setText(note);
         Cliquer(f, "bEnregistrer");
-        return mGazettes::Rubrique_Courante;
+        return mGazettes::Contexte_Rubrique.Rubrique_Courante;
     }
 };

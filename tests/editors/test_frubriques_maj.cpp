@@ -28,53 +28,53 @@ protected:
 };
 
 TEST_F(RubriquesMajTest, AjoutDUneEntree) {
-    const int derniere = Derniere_Cle(*Table_Formats, "NO_FORMAT");
-    const int n = Compte(*Table_Formats);
-    auto& f = Ouvrir(Table_Formats, QStringLiteral("FORMAT"));
+    const int derniere = Derniere_Cle(*Tables.Table_Formats, "NO_FORMAT");
+    const int n = Compte(*Tables.Table_Formats);
+    auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"));
     Cliquer(f, "bAjouter");
-    EXPECT_EQ(Rubrique_Courante, -1);
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, -1);
     EXPECT_EQ(Liste(f).ListIndex(), -1);
     EXPECT_FALSE(Bouton(f, "bEnregistrer").isEnabled());  // nothing typed yet
     Nom(f).setText(QStringLiteral("In-octavo zèbre"));
     Note(f).setText(QStringLiteral("Grand\r\nformat"));
     Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(Rubrique_Courante, derniere + 1);
-    EXPECT_EQ(Compte(*Table_Formats), n + 1);
-    EXPECT_EQ(Valeur(*Table_Formats, "NO_FORMAT", derniere + 1, "FORMAT").toString(), QStringLiteral("In-octavo zèbre"));
-    EXPECT_EQ(Valeur(*Table_Formats, "NO_FORMAT", derniere + 1, "NOTE").toString(), QStringLiteral("Grand\r\nformat"));
-    EXPECT_EQ(Valeur(*Table_Formats, "NO_FORMAT", derniere + 1, "DATE_MAJ").toDate(), QDate::currentDate());
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, derniere + 1);
+    EXPECT_EQ(Compte(*Tables.Table_Formats), n + 1);
+    EXPECT_EQ(Valeur(*Tables.Table_Formats, "NO_FORMAT", derniere + 1, "FORMAT").toString(), QStringLiteral("In-octavo zèbre"));
+    EXPECT_EQ(Valeur(*Tables.Table_Formats, "NO_FORMAT", derniere + 1, "NOTE").toString(), QStringLiteral("Grand\r\nformat"));
+    EXPECT_EQ(Valeur(*Tables.Table_Formats, "NO_FORMAT", derniere + 1, "DATE_MAJ").toDate(), QDate::currentDate());
     EXPECT_EQ(Liste(f).Text(), QStringLiteral("In-octavo zèbre"));
     EXPECT_EQ(Controle<QLabel>(f, "lnbRubriques").text(), QString::number(n + 1) + QStringLiteral(" noms"));
 }
 
 // Only an exact copy of an existing name is refused: case, accents and blanks count.
 TEST_F(RubriquesMajTest, NomNouveauDoublonExactSeulementRefuse) {
-    Table_Supports->setIndex(QStringLiteral("NO_SUPPORT"));
-    Table_Supports->Seek(QStringLiteral("="), {0});
-    Table_Supports->Edit();
-    (*Table_Supports)["SUPPORT"] = QStringLiteral("(aucun)");  // so that no entry has an empty name
-    Table_Supports->Update();
-    auto& f = Ouvrir(Table_Supports, QStringLiteral("SUPPORT"), QStringLiteral("JM"));
+    Tables.Table_Supports->setIndex(QStringLiteral("NO_SUPPORT"));
+    Tables.Table_Supports->Seek(QStringLiteral("="), {0});
+    Tables.Table_Supports->Edit();
+    (*Tables.Table_Supports)["SUPPORT"] = QStringLiteral("(aucun)");  // so that no entry has an empty name
+    Tables.Table_Supports->Update();
+    auto& f = Ouvrir(Tables.Table_Supports, QStringLiteral("SUPPORT"), QStringLiteral("JM"));
     Ajouter(f, QStringLiteral("Papier journal"));
     for (const auto& [texte, accepte] : {std::pair{"Papier journal", false}, std::pair{"papier journal", true},
                                          std::pair{"Papier journal ", true}, std::pair{"Pâpier journal", true},
                                          std::pair{"", true}}) {
         const QString nom = QString::fromUtf8(texte);
         SCOPED_TRACE(texte);
-        const int n = Compte(*Table_Supports);
-        const int derniere = Derniere_Cle(*Table_Supports, "NO_SUPPORT");
+        const int n = Compte(*Tables.Table_Supports);
+        const int derniere = Derniere_Cle(*Tables.Table_Supports, "NO_SUPPORT");
         Cliquer(f, "bAjouter");
         Nom(f).setText(nom);
         Note(f).setText(QStringLiteral("n"));  // marks the edit even for an empty name
         if (!accepte)
             script.MessageBoutons(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
         Cliquer(f, "bEnregistrer");
-        EXPECT_EQ(Compte(*Table_Supports), accepte ? n + 1 : n);
+        EXPECT_EQ(Compte(*Tables.Table_Supports), accepte ? n + 1 : n);
         if (accepte) {
-            EXPECT_EQ(Valeur(*Table_Supports, "NO_SUPPORT", derniere + 1, "SUPPORT").toString(), nom);
+            EXPECT_EQ(Valeur(*Tables.Table_Supports, "NO_SUPPORT", derniere + 1, "SUPPORT").toString(), nom);
             continue;
         }
-        EXPECT_EQ(Rubrique_Courante, -1);
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, -1);
         EXPECT_TRUE(Bouton(f, "bEnregistrer").isEnabled());  // the edit stays pending
         EXPECT_EQ(Nom(f).Text(), nom);
         Cliquer(f, "bAnnuler");
@@ -83,94 +83,94 @@ TEST_F(RubriquesMajTest, NomNouveauDoublonExactSeulementRefuse) {
 
 // A rename may take another entry's name; a name longer than its column is refused.
 TEST_F(RubriquesMajTest, RenommerSelonLaLongueurDeLaColonne) {
-    const QString autre = Valeur(*Table_Periodicites, "NO_PERIODICITE", 2, "PERIODICITE").toString();
-    const int taille = (*Table_Periodicites)["PERIODICITE"].Size();
+    const QString autre = Valeur(*Tables.Table_Periodicites, "NO_PERIODICITE", 2, "PERIODICITE").toString();
+    const int taille = (*Tables.Table_Periodicites)["PERIODICITE"].Size();
     ASSERT_GT(taille, 0);
-    auto& f = Ouvrir(Table_Periodicites, QStringLiteral("PERIODICITE"), QStringLiteral("Gz."), 1);
+    auto& f = Ouvrir(Tables.Table_Periodicites, QStringLiteral("PERIODICITE"), QStringLiteral("Gz."), 1);
     const QString trop = QString(taille, QLatin1Char('a')) + QStringLiteral("b");
     Nom(f).setText(trop);
     script.MessageBoutons(QStringLiteral("Le nom est trop long\n") + QString(taille, QLatin1Char('a')) + QStringLiteral("..."),
                           ui::vbExclamation);
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(Nom(f).Text(), trop);
-    EXPECT_NE(Valeur(*Table_Periodicites, "NO_PERIODICITE", 1, "PERIODICITE").toString(), trop);
+    EXPECT_NE(Valeur(*Tables.Table_Periodicites, "NO_PERIODICITE", 1, "PERIODICITE").toString(), trop);
     EXPECT_TRUE(Bouton(f, "bEnregistrer").isEnabled());
 
     for (const QString& nom : {QString(taille, QLatin1Char('z')), autre}) {
         Nom(f).setText(nom);
         Cliquer(f, "bEnregistrer");
-        EXPECT_EQ(Valeur(*Table_Periodicites, "NO_PERIODICITE", 1, "PERIODICITE").toString(), nom);
-        EXPECT_EQ(Rubrique_Courante, 1);
+        EXPECT_EQ(Valeur(*Tables.Table_Periodicites, "NO_PERIODICITE", 1, "PERIODICITE").toString(), nom);
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 1);
         EXPECT_FALSE(Bouton(f, "bEnregistrer").isEnabled());
     }
 }
 
 TEST_F(RubriquesMajTest, EntreeZeroOuUtiliseeNonSupprimee) {
-    auto& f = Ouvrir(Table_Imprimeurs, QStringLiteral("IMPRIMEUR"), QStringLiteral("Num."), 0);
+    auto& f = Ouvrir(Tables.Table_Imprimeurs, QStringLiteral("IMPRIMEUR"), QStringLiteral("Num."), 0);
     script.MessageBoutons(QStringLiteral("Cette rubrique ne peut pas être supprimée\ncar elle correspond à un non choix."),
                           ui::vbExclamation);
     Cliquer(f, "bSupprimer");
-    EXPECT_TRUE(Existe(*Table_Imprimeurs, "NO_IMPRIMEUR", 0));
+    EXPECT_TRUE(Existe(*Tables.Table_Imprimeurs, "NO_IMPRIMEUR", 0));
     const int no = Ajouter(f, QStringLiteral("Imprimerie Test"));
     f.Unload();
     // One issue uses it.
-    Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    Table_Numeros->MoveFirst();
-    Table_Numeros->Edit();
-    (*Table_Numeros)["NO_IMPRIMEUR"] = no;
-    Table_Numeros->Update();
+    Tables.Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
+    Tables.Table_Numeros->MoveFirst();
+    Tables.Table_Numeros->Edit();
+    (*Tables.Table_Numeros)["NO_IMPRIMEUR"] = no;
+    Tables.Table_Numeros->Update();
 
-    auto& g = Ouvrir(Table_Imprimeurs, QStringLiteral("IMPRIMEUR"), QStringLiteral("Num."), qint16(no));
+    auto& g = Ouvrir(Tables.Table_Imprimeurs, QStringLiteral("IMPRIMEUR"), QStringLiteral("Num."), qint16(no));
     EXPECT_EQ(Controle<QLabel>(g, "lnbCitations").text(), QStringLiteral("une citation"));
     script.MessageBoutons(QStringLiteral("Cette rubrique : \"Imprimerie Test\" est encore présente dans 1 livre(s)"),
                           ui::vbExclamation);
     Cliquer(g, "bSupprimer");
-    EXPECT_TRUE(Existe(*Table_Imprimeurs, "NO_IMPRIMEUR", no));
+    EXPECT_TRUE(Existe(*Tables.Table_Imprimeurs, "NO_IMPRIMEUR", no));
 }
 
 TEST_F(RubriquesMajTest, SuppressionMontreLEntreeSuivanteEtNeReutiliseAucunNumero) {
-    auto& f = Ouvrir(Table_Genres, QStringLiteral("GENRE"), QStringLiteral("Xyz"));
+    auto& f = Ouvrir(Tables.Table_Genres, QStringLiteral("GENRE"), QStringLiteral("Xyz"));
     const int a = Ajouter(f, QStringLiteral("Genre A"));
     const int b = Ajouter(f, QStringLiteral("Genre B"));
     ASSERT_EQ(b, a + 1);
     Liste(f).setListIndex(Liste(f).ListCount() - 2);
     Supprimer(f, QStringLiteral("Genre A"), ui::vbNo);
-    EXPECT_TRUE(Existe(*Table_Genres, "NO_GENRE", a));
+    EXPECT_TRUE(Existe(*Tables.Table_Genres, "NO_GENRE", a));
     // Yes deletes it and shows the entry after it.
     Supprimer(f, QStringLiteral("Genre A"), ui::vbYes);
-    EXPECT_FALSE(Existe(*Table_Genres, "NO_GENRE", a));
-    EXPECT_EQ(Rubrique_Courante, b);
+    EXPECT_FALSE(Existe(*Tables.Table_Genres, "NO_GENRE", a));
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, b);
     EXPECT_EQ(Nom(f).Text(), QStringLiteral("Genre B"));
     // The next number follows the last key, whatever gaps lie before it.
     const int c = Ajouter(f, QStringLiteral("Genre C"));
     EXPECT_EQ(c, b + 1);
     // The last one in number order: the no-choice entry comes next.
     Supprimer(f, QStringLiteral("Genre C"), ui::vbYes);
-    EXPECT_FALSE(Existe(*Table_Genres, "NO_GENRE", c));
-    EXPECT_EQ(Rubrique_Courante, 0);
+    EXPECT_FALSE(Existe(*Tables.Table_Genres, "NO_GENRE", c));
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
     EXPECT_EQ(Liste(f).ListIndex(), 0);
 }
 
 TEST_F(RubriquesMajTest, FermetureAvecModificationEnCours) {
-    const QString avant = Valeur(*Table_Formats, "NO_FORMAT", 2, "FORMAT").toString();
-    auto& f = Ouvrir(Table_Formats, QStringLiteral("FORMAT"), QStringLiteral("Num."), 2);
+    const QString avant = Valeur(*Tables.Table_Formats, "NO_FORMAT", 2, "FORMAT").toString();
+    auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), QStringLiteral("Num."), 2);
     Nom(f).setText(QStringLiteral("Oblong"));
     Fermer(f, ui::vbCancel);
     EXPECT_TRUE(f.Charge());
     Fermer(f, ui::vbNo);
     EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(Valeur(*Table_Formats, "NO_FORMAT", 2, "FORMAT").toString(), avant);
+    EXPECT_EQ(Valeur(*Tables.Table_Formats, "NO_FORMAT", 2, "FORMAT").toString(), avant);
 
     // The edit dropped by No is not saved by the next opening.
-    auto& g = Ouvrir(Table_Formats, QStringLiteral("FORMAT"), QStringLiteral("Num."), 3);
-    EXPECT_EQ(Nom(g).Text(), Valeur(*Table_Formats, "NO_FORMAT", 3, "FORMAT").toString());
-    EXPECT_EQ(Valeur(*Table_Formats, "NO_FORMAT", 2, "FORMAT").toString(), avant);
+    auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), QStringLiteral("Num."), 3);
+    EXPECT_EQ(Nom(g).Text(), Valeur(*Tables.Table_Formats, "NO_FORMAT", 3, "FORMAT").toString());
+    EXPECT_EQ(Valeur(*Tables.Table_Formats, "NO_FORMAT", 2, "FORMAT").toString(), avant);
     EXPECT_FALSE(Bouton(g, "bEnregistrer").isEnabled());
     Nom(g).setText(QStringLiteral("Oblong"));
     Fermer(g, ui::vbYes);
     EXPECT_FALSE(g.Charge());
-    EXPECT_EQ(Valeur(*Table_Formats, "NO_FORMAT", 3, "FORMAT").toString(), QStringLiteral("Oblong"));
-    EXPECT_EQ(Rubrique_Courante, 3);
+    EXPECT_EQ(Valeur(*Tables.Table_Formats, "NO_FORMAT", 3, "FORMAT").toString(), QStringLiteral("Oblong"));
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
 }
 
 // ---- Openers
@@ -179,27 +179,27 @@ TEST_F(RubriquesMajTest, FermetureAvecModificationEnCours) {
 // shows afterwards the entry that was current when the editor closed.
 TEST_F(RubriquesMajTest, ListeGererSurLeVraiEditeur) {
     ui::ComboBox combo;
-    Combo_Remplir(*Table_Genres, combo, "NO_GENRE", "GENRE", "NO_GENRE", QString());
+    Combo_Remplir(*Tables.Table_Genres, combo, "NO_GENRE", "GENRE", "NO_GENRE", QString());
     qint16 auDebut = -5;
     script.Modal(QStringLiteral("fRubriques"), [&](QDialog&) {
         auto& f = ui::Forms::Instance<fRubriques>();
-        auDebut = Rubrique_Courante;
+        auDebut = Contexte_Rubrique.Rubrique_Courante;
         EXPECT_EQ(Liste(f).ListIndex(), 0);
         Cliquer(f, "bAjouter");
         Nom(f).setText(QStringLiteral("Chronique zèbre"));
         Cliquer(f, "bEnregistrer");
         Cliquer(f, "bFermer");
     });
-    Liste_Gerer(QStringLiteral("Art."), Table_Genres, combo, QStringLiteral("NO_GENRE"),
+    Liste_Gerer(QStringLiteral("Art."), Tables.Table_Genres, combo, QStringLiteral("NO_GENRE"),
                 QStringLiteral("Genre de l'article"), QStringLiteral("GENRE"), true);
     EXPECT_EQ(auDebut, 0);  // nothing selected: the no-choice entry
-    EXPECT_EQ(combo.ListCount(), Compte(*Table_Genres));
+    EXPECT_EQ(combo.ListCount(), Compte(*Tables.Table_Genres));
     ASSERT_GE(combo.ListIndex(), 0);
     EXPECT_EQ(combo.Text(), QStringLiteral("Chronique zèbre"));
-    EXPECT_EQ(combo.ItemData(combo.ListIndex()), Rubrique_Courante);
+    EXPECT_EQ(combo.ItemData(combo.ListIndex()), Contexte_Rubrique.Rubrique_Courante);
 
     // A new entry dropped by No: no row, -1 handed back, and the combo selects nothing.
-    const int n = Compte(*Table_Genres);
+    const int n = Compte(*Tables.Table_Genres);
     script.Modal(QStringLiteral("fRubriques"), [&](QDialog&) {
         auto& f = ui::Forms::Instance<fRubriques>();
         EXPECT_EQ(Nom(f).Text(), QStringLiteral("Chronique zèbre"));
@@ -207,10 +207,10 @@ TEST_F(RubriquesMajTest, ListeGererSurLeVraiEditeur) {
         Nom(f).setText(QStringLiteral("Abandonné"));
         Fermer(f, ui::vbNo);
     });
-    Liste_Gerer(QStringLiteral("Art."), Table_Genres, combo, QStringLiteral("NO_GENRE"),
+    Liste_Gerer(QStringLiteral("Art."), Tables.Table_Genres, combo, QStringLiteral("NO_GENRE"),
                 QStringLiteral("Genre de l'article"), QStringLiteral("GENRE"), true);
-    EXPECT_EQ(Rubrique_Courante, -1);
-    EXPECT_EQ(Compte(*Table_Genres), n);
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, -1);
+    EXPECT_EQ(Compte(*Tables.Table_Genres), n);
     EXPECT_EQ(combo.ListIndex(), -1);
 }
 
@@ -224,12 +224,12 @@ TEST_F(RubriquesMajTest, MenuRubriqueContexteEtLectureSeule) {
         {"mAffichageArticlesGenres", "GENRE", "Genre", "Liste des genres des articles", "Art."},
         {"mAffichageArticlesPersoPossession", "POSSESSION", "Possession", "Liste des nature de possession des articles",
          "JM"}};  // the user's initials
-    Mode_Administrateur = true;
+    Session.Mode_Administrateur = true;
     ui::ComboBox appelant;
-    Rubrique_Combo = &appelant;
+    Contexte_Rubrique.Rubrique_Combo = &appelant;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.menu);
-        Rubrique_Courante = 3;
+        Contexte_Rubrique.Rubrique_Courante = 3;
         QString legende;
         script.Modal(QStringLiteral("fRubriques"), [&](QDialog&) {
             auto& f = ui::Forms::Instance<fRubriques>();
@@ -238,25 +238,25 @@ TEST_F(RubriquesMajTest, MenuRubriqueContexteEtLectureSeule) {
             Cliquer(f, "bFermer");
         });
         ASSERT_TRUE(fenetre_principale::Menu_Rubrique_Click(QString::fromUtf8(c.menu)));
-        EXPECT_EQ(Rubrique_Champ, QString::fromUtf8(c.champ));
-        EXPECT_EQ(Rubrique_Libelle, QString::fromUtf8(c.libelle));
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Champ, QString::fromUtf8(c.champ));
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Libelle, QString::fromUtf8(c.libelle));
         EXPECT_EQ(legende, QString::fromUtf8(c.info));
-        EXPECT_EQ(Rubrique_Origine, QString::fromUtf8(c.origine));
-        EXPECT_EQ(Rubrique_Courante, 0);
-        EXPECT_TRUE(Rubrique_Modifiable);
-        EXPECT_EQ(Rubrique_Combo, &appelant);  // the menus leave the combo route's part alone
-        EXPECT_TRUE(Rubrique_Table && Rubrique_Table->IndexNames().contains(QStringLiteral("NO_") + c.champ));
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine, QString::fromUtf8(c.origine));
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
+        EXPECT_TRUE(Contexte_Rubrique.Rubrique_Modifiable);
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Combo, &appelant);  // the menus leave the combo route's part alone
+        EXPECT_TRUE(Contexte_Rubrique.Rubrique_Table && Contexte_Rubrique.Rubrique_Table->IndexNames().contains(QStringLiteral("NO_") + c.champ));
     }
 
     // Out of administration the authors' list is read-only.
-    Mode_Administrateur = false;
+    Session.Mode_Administrateur = false;
     script.Modal(QStringLiteral("fRubriques"), [&](QDialog&) {
         auto& f = ui::Forms::Instance<fRubriques>();
         EXPECT_TRUE(Bouton(f, "bAjouter").isHidden() && Bouton(f, "bSupprimer").isHidden());
         Cliquer(f, "bFermer");
     });
     ASSERT_TRUE(fenetre_principale::Menu_Rubrique_Click(QStringLiteral("mAffichageArticlesAuteurs")));
-    EXPECT_FALSE(Rubrique_Modifiable);
+    EXPECT_FALSE(Contexte_Rubrique.Rubrique_Modifiable);
     EXPECT_FALSE(fenetre_principale::Menu_Rubrique_Click(QStringLiteral("mInconnu")));
 }
 

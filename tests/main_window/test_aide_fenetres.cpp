@@ -30,10 +30,10 @@ protected:
     }
     // The first issue that holds an article, made current with that article.
     static void Numero_Et_Article_Courants() {
-        Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-        Table_Articles->MoveFirst();
-        No_Article_Courant = static_cast<qint16>(Table_Articles->Fields(QStringLiteral("NO_ARTICLE")).Value().toInt());
-        No_Numero_Courant = static_cast<qint16>(Table_Articles->Fields(QStringLiteral("NO_NUMERO")).Value().toInt());
+        Tables.Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+        Tables.Table_Articles->MoveFirst();
+        Courants.No_Article_Courant = static_cast<qint16>(Tables.Table_Articles->Fields(QStringLiteral("NO_ARTICLE")).Value().toInt());
+        Courants.No_Numero_Courant = static_cast<qint16>(Tables.Table_Articles->Fields(QStringLiteral("NO_NUMERO")).Value().toInt());
     }
     static QByteArray Jpeg(int l, int h) { return rz::test::Jpeg(l, h, Qt::darkRed); }
 };
@@ -55,8 +55,8 @@ TEST_F(FenetresAide, InfoAvecLesBases) {
     BasesTemp bases(Echantillon(5));
     auto& f = Demarrer_Sur(bases);
     // The previous access shown is the one found at opening.
-    const QString acces = QStringLiteral("Dernier accès le ") + Date_Acces_Precedent.toString(QStringLiteral("dd/MM/yyyy")) +
-                          QStringLiteral(" à ") + Heure_Acces_Precedent.toString(QStringLiteral("HH:mm"));
+    const QString acces = QStringLiteral("Dernier accès le ") + Session.Date_Acces_Precedent.toString(QStringLiteral("dd/MM/yyyy")) +
+                          QStringLiteral(" à ") + Session.Heure_Acces_Precedent.toString(QStringLiteral("HH:mm"));
     auto& info = ui::Forms::Instance<fInfo>();
     info.Load();
     EXPECT_GT(info.Height(), 2475);
@@ -65,7 +65,7 @@ TEST_F(FenetresAide, InfoAvecLesBases) {
     EXPECT_EQ(info.ui.lArticles->text(), QString::number(bases.bilan.articles) + QStringLiteral(" articles"));
     EXPECT_EQ(info.ui.lArticlesPerso->text(),
               QString::number(bases.bilan.articlesPerso) + QStringLiteral(" articles personnels"));
-    EXPECT_EQ(info.ui.lRepertoire->text(), Dossier_Bases);
+    EXPECT_EQ(info.ui.lRepertoire->text(), Tables.Dossier_Bases);
     EXPECT_EQ(info.ui.lNomBaseRef->text(), QStringLiteral("RZ_Base_Gazettes.mdb (Administrateur : Paul Durand)"));
     EXPECT_EQ(info.ui.lVersionRef->text(), QStringLiteral("Version de la base 1.0"));
     EXPECT_TRUE(info.ui.lMajRef->text().startsWith(QStringLiteral("Mise à jour n°1.0 du ")));
@@ -84,7 +84,7 @@ TEST_F(FenetresAide, InfoAdministrateurSansNom) {
     o.initiales = QStringLiteral("KX");  // the fixed initials give the administrator session
     BasesTemp bases(o);
     Demarrer_Sur(bases);
-    ASSERT_TRUE(Mode_Administrateur);
+    ASSERT_TRUE(Session.Mode_Administrateur);
     auto& info = ui::Forms::Instance<fInfo>();
     script.Modal<fInfo>([](fInfo& fenetre) {
         EXPECT_EQ(fenetre.ui.lNomBaseRef->text(), QStringLiteral("RZ_Base_Gazettes.mdb (Administrateur : )"));
@@ -138,11 +138,11 @@ protected:
         site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
         bases = std::make_unique<BasesTemp>(Echantillon(4));
         Demarrer_Sur(*bases);
-        ASSERT_TRUE(Base_Reference_Ouverte);
+        ASSERT_TRUE(Tables.Base_Reference_Ouverte);
         Numero_Et_Article_Courants();
     }
     fImage& Ouvrir(int mode) {
-        Mode_Image = static_cast<qint16>(mode);
+        Session.Mode_Image = static_cast<qint16>(mode);
         auto& v = ui::Forms::Instance<fImage>();
         v.Load();
         return v;
@@ -152,7 +152,7 @@ protected:
 };
 
 TEST_F(Visionneuse, CouvertureAbsenteDuSite) {
-    Ecrire(*Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero_Courant, QStringLiteral("IMAGE"),
+    Ecrire(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), Courants.No_Numero_Courant, QStringLiteral("IMAGE"),
            QStringLiteral("introuvable.jpg"));
     auto& v = Ouvrir(1);
     EXPECT_EQ(v.Caption(), QStringLiteral("Image d'un numéro"));
@@ -164,9 +164,9 @@ TEST_F(Visionneuse, CouvertureAbsenteDuSite) {
     EXPECT_TRUE(v.ui.lArticleTitre->isHidden());
     EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/introuvable.jpg")), 1);
     // Title and issue of the current issue.
-    Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    Table_Numeros->Seek(QStringLiteral("="), {No_Numero_Courant});
-    EXPECT_EQ(v.ui.lNumero->text(), Sans_Null(Table_Numeros->Fields(QStringLiteral("NUM_NUMERO")).Value()) +
+    Tables.Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
+    Tables.Table_Numeros->Seek(QStringLiteral("="), {Courants.No_Numero_Courant});
+    EXPECT_EQ(v.ui.lNumero->text(), Sans_Null(Tables.Table_Numeros->Fields(QStringLiteral("NUM_NUMERO")).Value()) +
                                         QStringLiteral(" du ") + Numero_Date_Texte());
     EXPECT_FALSE(v.ui.lTitreGazette->text().isEmpty());
     v.ui.bFermer->click();
@@ -174,16 +174,16 @@ TEST_F(Visionneuse, CouvertureAbsenteDuSite) {
 }
 
 TEST_F(Visionneuse, ImageDArticle) {
-    Ecrire(*Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), No_Article_Courant, QStringLiteral("IMAGE"),
+    Ecrire(*Tables.Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), Courants.No_Article_Courant, QStringLiteral("IMAGE"),
            QStringLiteral("art 1.jpg"));
     site.Poser(QStringLiteral("articles/art 1.jpg"), Jpeg(400, 600));
     auto& v = Ouvrir(2);
     EXPECT_EQ(v.Caption(), QStringLiteral("Image d'un article"));
     EXPECT_FALSE(v.ui.lArticle->isHidden());
     EXPECT_FALSE(v.ui.lArticleTitre->isHidden());
-    Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-    Table_Articles->Seek(QStringLiteral("="), {No_Article_Courant});
-    EXPECT_EQ(v.ui.lArticle->text(), Sans_Null(Table_Articles->Fields(QStringLiteral("TITRE_ARTICLE")).Value()));
+    Tables.Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+    Tables.Table_Articles->Seek(QStringLiteral("="), {Courants.No_Article_Courant});
+    EXPECT_EQ(v.ui.lArticle->text(), Sans_Null(Tables.Table_Articles->Fields(QStringLiteral("TITRE_ARTICLE")).Value()));
     EXPECT_EQ(v.ui.lErreur->text(), QString());
     EXPECT_FALSE(v.ui.ImageCouverture->isHidden());
     // Fitted into the frame: full height, centred across.
@@ -196,8 +196,8 @@ TEST_F(Visionneuse, ImageDArticle) {
 
 // An article without a picture, and a mode that is neither cover nor article: nothing to fetch.
 TEST_F(Visionneuse, RienAMontrer) {
-    Ecrire(*Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), No_Article_Courant, QStringLiteral("IMAGE"), QVariant());
-    Ecrire(*Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero_Courant, QStringLiteral("IMAGE"),
+    Ecrire(*Tables.Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), Courants.No_Article_Courant, QStringLiteral("IMAGE"), QVariant());
+    Ecrire(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), Courants.No_Numero_Courant, QStringLiteral("IMAGE"),
            QStringLiteral("c.jpg"));
     for (int mode : {2, 3}) {
         auto& v = Ouvrir(mode);

@@ -32,9 +32,9 @@ TEST_F(VersionAuDemarrage, AJourRienNEstDit) {
     Demarrer_Sur(bases);
     EXPECT_TRUE(script.Messages().isEmpty());
     EXPECT_EQ(site.Requetes(QStringLiteral("rz_version.txt")), 1);
-    EXPECT_EQ(Version_Maj_Site, 1);
-    EXPECT_EQ(Revision_Maj_Site, 0);
-    EXPECT_TRUE(Base_Reference_Ouverte);
+    EXPECT_EQ(Session.Version_Maj_Site, 1);
+    EXPECT_EQ(Session.Revision_Maj_Site, 0);
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte);
 }
 
 TEST_F(VersionAuDemarrage, NouveauProgrammeAccepteTermineLeProgramme) {
@@ -73,8 +73,8 @@ TEST_F(VersionAuDemarrage, NouvelleBaseDeReferenceTelechargee) {
     Demarrer_Sur(bases);
 
     // The session was closed for the download and is not reopened.
-    EXPECT_FALSE(Base_Reference_Ouverte);
-    EXPECT_FALSE(Base_Personnelle_Ouverte);
+    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
     EXPECT_EQ(Champ(bases.cheminReference(), QStringLiteral("Générale"), QStringLiteral("REVISION_MAJ")).toInt(), 1);
     EXPECT_TRUE(QFile::exists(QDir(bases.dossier()).filePath(QStringLiteral("RZ_Base_Gazettes.old"))));
@@ -87,7 +87,7 @@ TEST_F(VersionAuDemarrage, SiteAbsentPrevientSansArreter) {
                                   "Le contrôle est abandonné"),
                    ui::vbExclamation, QString(), ui::vbOK);
     Demarrer_Sur(bases);
-    EXPECT_TRUE(Base_Reference_Ouverte);
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
 }
 

@@ -30,10 +30,10 @@ protected:
     // Titles of the catalogue in key order, with their numbers.
     std::vector<std::pair<QString, int>> Titres() {
         std::vector<std::pair<QString, int>> r;
-        Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-        for (Table_Gazettes->MoveFirst(); !Table_Gazettes->Eof(); Table_Gazettes->MoveNext())
-            r.emplace_back((*Table_Gazettes)["TITRE_GAZETTE"].Value().toString(),
-                           (*Table_Gazettes)["NO_GAZETTE"].Value().toInt());
+        Tables.Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
+        for (Tables.Table_Gazettes->MoveFirst(); !Tables.Table_Gazettes->Eof(); Tables.Table_Gazettes->MoveNext())
+            r.emplace_back((*Tables.Table_Gazettes)["TITRE_GAZETTE"].Value().toString(),
+                           (*Tables.Table_Gazettes)["NO_GAZETTE"].Value().toInt());
         return r;
     }
 };
@@ -64,10 +64,10 @@ TEST_P(CasseTest, LaCasseSeuleEstIgnoree) {
     const auto [tape, trouve] = GetParam();
     const QString titre = QStringLiteral("Zèbre : l'Écho des Étés");
     const int no = Titres().back().second + 1;
-    Table_Gazettes->AddNew();
-    (*Table_Gazettes)["NO_GAZETTE"] = no;
-    (*Table_Gazettes)["TITRE_GAZETTE"] = titre;
-    Table_Gazettes->Update();
+    Tables.Table_Gazettes->AddNew();
+    (*Tables.Table_Gazettes)["NO_GAZETTE"] = no;
+    (*Tables.Table_Gazettes)["TITRE_GAZETTE"] = titre;
+    Tables.Table_Gazettes->Update();
     auto& f = Ouvrir();
     Chercher(f, 0, QString::fromUtf8(tape));
     ASSERT_EQ(Liste(f).ListCount(), 1);
@@ -91,7 +91,7 @@ TEST_F(ChercherTest, UnClicSurLaListeChoisitEtFerme) {
         Liste(f).setListIndex(2);
     });
     Fenetre().ShowModal();
-    EXPECT_EQ(No_Gazette_Courant, titres[2].second);
+    EXPECT_EQ(Courants.No_Gazette_Courant, titres[2].second);
     EXPECT_FALSE(Fenetre().Charge());
 
     // The line that says nothing was found hands back no title.
@@ -105,49 +105,49 @@ TEST_F(ChercherTest, UnClicSurLaListeChoisitEtFerme) {
         EXPECT_FALSE(f.Charge());
     });
     Fenetre().ShowModal();
-    EXPECT_EQ(No_Gazette_Courant, 0);
+    EXPECT_EQ(Courants.No_Gazette_Courant, 0);
 }
 
 TEST_F(ChercherTest, ParCodeDeNumero) {
-    Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    Table_Numeros->Seek(QStringLiteral("="), {5});
-    ASSERT_FALSE(Table_Numeros->NoMatch());
-    const int gazette = (*Table_Numeros)["NO_GAZETTE"].Value().toInt();
-    Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-    Table_Gazettes->Seek(QStringLiteral("="), {gazette});
-    const QString titre = (*Table_Gazettes)["TITRE_GAZETTE"].Value().toString();
+    Tables.Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
+    Tables.Table_Numeros->Seek(QStringLiteral("="), {5});
+    ASSERT_FALSE(Tables.Table_Numeros->NoMatch());
+    const int gazette = (*Tables.Table_Numeros)["NO_GAZETTE"].Value().toInt();
+    Tables.Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
+    Tables.Table_Gazettes->Seek(QStringLiteral("="), {gazette});
+    const QString titre = (*Tables.Table_Gazettes)["TITRE_GAZETTE"].Value().toString();
 
-    No_Gazette_Courant = 0;
+    Courants.No_Gazette_Courant = 0;
     auto& f = Ouvrir();
     Chercher(f, 1, QStringLiteral("Num.005"));
-    EXPECT_EQ(No_Numero_Courant, 5);
+    EXPECT_EQ(Courants.No_Numero_Courant, 5);
     ASSERT_EQ(Lignes(Liste(f)), QStringList{titre});
     EXPECT_EQ(Liste(f).ItemData(0), gazette);
     // The only entry: Choisir takes it, selected or not.
     Bouton(f, "bChoisir").click();
-    EXPECT_EQ(No_Gazette_Courant, gazette);
+    EXPECT_EQ(Courants.No_Gazette_Courant, gazette);
     EXPECT_FALSE(f.Charge());
 
     // Closing keeps the issue found but not its title.
-    No_Gazette_Courant = 2;
+    Courants.No_Gazette_Courant = 2;
     Ouvrir();
     Chercher(f, 1, QStringLiteral("n° 7 bis"));
-    EXPECT_EQ(No_Numero_Courant, 7);
+    EXPECT_EQ(Courants.No_Numero_Courant, 7);
     Bouton(f, "bFermer").click();
     EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(No_Gazette_Courant, 2);
-    EXPECT_EQ(No_Numero_Courant, 7);
+    EXPECT_EQ(Courants.No_Gazette_Courant, 2);
+    EXPECT_EQ(Courants.No_Numero_Courant, 7);
 }
 
 TEST_F(ChercherTest, NumeroInconnuOuTropGrand) {
-    No_Numero_Courant = 3;
+    Courants.No_Numero_Courant = 3;
     auto& f = Ouvrir();
     for (const char* tape : {"Num.30000", "999999", "sans chiffre"}) {
         SCOPED_TRACE(tape);
         script.MessageBoutons(QStringLiteral("Ce numéro de parution est inconnu"), ui::vbExclamation);
         Chercher(f, 1, QString::fromUtf8(tape));
         EXPECT_EQ(Liste(f).ListCount(), 0);
-        EXPECT_EQ(No_Numero_Courant, 3);
+        EXPECT_EQ(Courants.No_Numero_Courant, 3);
         EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
     }
 }
@@ -156,19 +156,19 @@ TEST_F(ChercherTest, ParTitreDArticle) {
     // Every article whose title holds the first word of the first article, with its title and issue.
     QStringList attendues;
     QList<int> gazettes;
-    Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-    Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
+    Tables.Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+    Tables.Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
+    Tables.Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
     QString piece;
-    for (Table_Articles->MoveFirst(); !Table_Articles->Eof(); Table_Articles->MoveNext()) {
-        const QString titre = (*Table_Articles)["TITRE_ARTICLE"].Value().toString();
+    for (Tables.Table_Articles->MoveFirst(); !Tables.Table_Articles->Eof(); Tables.Table_Articles->MoveNext()) {
+        const QString titre = (*Tables.Table_Articles)["TITRE_ARTICLE"].Value().toString();
         if (piece.isEmpty()) piece = titre.split(' ').value(0).toUpper();
         if (!titre.toLower().contains(piece.toLower())) continue;
-        Table_Numeros->Seek(QStringLiteral("="), {(*Table_Articles)["NO_NUMERO"].Value()});
-        Table_Gazettes->Seek(QStringLiteral("="), {(*Table_Numeros)["NO_GAZETTE"].Value()});
-        attendues << (*Table_Gazettes)["TITRE_GAZETTE"].Value().toString() + QStringLiteral(" - n°") +
-                         Sans_Null((*Table_Numeros)["NUM_NUMERO"].Value()) + " (" + titre + ")";
-        gazettes << (*Table_Gazettes)["NO_GAZETTE"].Value().toInt();
+        Tables.Table_Numeros->Seek(QStringLiteral("="), {(*Tables.Table_Articles)["NO_NUMERO"].Value()});
+        Tables.Table_Gazettes->Seek(QStringLiteral("="), {(*Tables.Table_Numeros)["NO_GAZETTE"].Value()});
+        attendues << (*Tables.Table_Gazettes)["TITRE_GAZETTE"].Value().toString() + QStringLiteral(" - n°") +
+                         Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) + " (" + titre + ")";
+        gazettes << (*Tables.Table_Gazettes)["NO_GAZETTE"].Value().toInt();
     }
     ASSERT_FALSE(attendues.isEmpty());
     auto& f = Ouvrir();
@@ -178,7 +178,7 @@ TEST_F(ChercherTest, ParTitreDArticle) {
 
     // An empty text lists every article.
     Chercher(f, 2, QString());
-    EXPECT_EQ(Liste(f).ListCount(), Table_Articles->RecordCount());
+    EXPECT_EQ(Liste(f).ListCount(), Tables.Table_Articles->RecordCount());
 }
 
 TEST_F(ChercherTest, ChoisirSelonLaListe) {

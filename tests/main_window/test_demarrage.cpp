@@ -19,10 +19,10 @@ TEST_F(Demarrage, SansLigneDeCommandeRienNEstOuvert) {
     auto& f = Demarrer();
 
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
-    EXPECT_FALSE(Chargement_En_Cours);
-    EXPECT_FALSE(Base_Reference_Ouverte);
-    EXPECT_FALSE(Base_Personnelle_Ouverte);
-    EXPECT_EQ(Dossier_Bases, QString());
+    EXPECT_FALSE(Session.Chargement_En_Cours);
+    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
+    EXPECT_EQ(Tables.Dossier_Bases, QString());
     EXPECT_EQ(f.Caption(), QStringLiteral("Gazettes et revues  Vastin"));
     EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), Invite);
     // What needs a session is hidden; what does not stays. No recent base: no entries, no separator.
@@ -43,10 +43,10 @@ TEST_F(Demarrage, LigneDeCommandeOuvreLaSession) {
     auto& f = Demarrer_Sur(bases);
 
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
-    EXPECT_TRUE(Base_Reference_Ouverte);
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
-    EXPECT_EQ(QDir(Dossier_Bases), QDir(bases.dossier()));
-    EXPECT_EQ(Fichier_Base_Reference, QStringLiteral("RZ_Base_Gazettes.mdb"));
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte);
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
+    EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(bases.dossier()));
+    EXPECT_EQ(Tables.Fichier_Base_Reference, QStringLiteral("RZ_Base_Gazettes.mdb"));
     EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)"));
     EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), QString());
     EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), QStringLiteral("Jean Martin"));
@@ -74,12 +74,12 @@ TEST_P(PrefixeLigneDeCommande, DixNeufCaracteres) {
 
     auto& f = Demarrer_Sur(bases);
 
-    EXPECT_EQ(Base_Personnelle_Ouverte, accepte);
+    EXPECT_EQ(Tables.Base_Personnelle_Ouverte, accepte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), accepte ? 2 : 0);
     if (!accepte) {
-        EXPECT_EQ(Dossier_Bases, QString());
-        EXPECT_EQ(Fichier_Base_Personnelle, QString());
+        EXPECT_EQ(Tables.Dossier_Bases, QString());
+        EXPECT_EQ(Tables.Fichier_Base_Personnelle, QString());
         EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), Invite);
     }
 }
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Noms, PrefixeLigneDeCommande,
 TEST_F(Demarrage, LigneDeCommandeSansDossierEstRefusee) {
     script.Message(Pas_Personnel(QString()), ui::vbExclamation, QString(), ui::vbOK);
     Demarrer(QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"));
-    EXPECT_FALSE(Base_Personnelle_Ouverte);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
 }
 
@@ -108,7 +108,7 @@ TEST_F(Demarrage, BaseManquanteFermeLaFenetre) {
     // The load ran its course; the program ends when it returns.
     EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
     EXPECT_FALSE(f.Charge());
-    EXPECT_FALSE(Chargement_En_Cours);
+    EXPECT_FALSE(Session.Chargement_En_Cours);
 }
 
 TEST_F(Demarrage, ReferenceManquanteFermeLaFenetre) {
@@ -119,7 +119,7 @@ TEST_F(Demarrage, ReferenceManquanteFermeLaFenetre) {
                    ui::vbExclamation, QString(), ui::vbOK);
     Demarrer_Sur(bases);
     EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
-    EXPECT_FALSE(Base_Reference_Ouverte);
+    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
 }
 
 TEST_F(Demarrage, FichierQuiNEstPasUneBaseTermineLeProgramme) {
@@ -131,8 +131,8 @@ TEST_F(Demarrage, FichierQuiNEstPasUneBaseTermineLeProgramme) {
     script.MessageContenant(QStringLiteral("La base de données RZ_Base_Gazettes_Personnels.mdb ne peut pas être ouverte...\n"));
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
     // Nothing stays open behind the end.
-    EXPECT_FALSE(Base_Reference_Ouverte);
-    EXPECT_FALSE(Base_Personnelle_Ouverte);
+    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
 }
 
 TEST_F(Demarrage, QuitterFermeLaSessionEtEnregistreLaListe) {
@@ -140,8 +140,8 @@ TEST_F(Demarrage, QuitterFermeLaSessionEtEnregistreLaListe) {
     auto& f = Demarrer_Sur(bases);
     f.mFichierQuitter_Click();
     EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
-    EXPECT_FALSE(Base_Reference_Ouverte);
-    EXPECT_FALSE(Base_Personnelle_Ouverte);
+    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(QDir::fromNativeSeparators(Lire("Gazettes", "Fichier1")), bases.cheminPersonnel());
 }
 
@@ -151,12 +151,12 @@ TEST_F(Demarrage, ReglagesLusAuDemarrage) {
     Reglage("Session", "Dossier_Travail", QString());
     Reglage("Affichage", "Durée_Accueil", QStringLiteral("abc"));
     Demarrer();
-    EXPECT_EQ(Dossier_General, general.path());
+    EXPECT_EQ(Session.Dossier_General, general.path());
     // A key present with an empty value gives the empty folder, not the default.
-    EXPECT_EQ(Dossier_Travail, QString());
-    EXPECT_EQ(Dossier_Sauvegarde, QDir::toNativeSeparators(QDir::currentPath()));
+    EXPECT_EQ(Session.Dossier_Travail, QString());
+    EXPECT_EQ(Session.Dossier_Sauvegarde, QDir::toNativeSeparators(QDir::currentPath()));
     // A stored duration that is no number falls back to 2 instead of failing the start.
-    EXPECT_EQ(Duree_Accueil, 2);
+    EXPECT_EQ(Session.Duree_Accueil, 2);
 }
 
 // The welcome window shows for "Oui" exactly, and closes after its delay (0 here).
@@ -166,7 +166,7 @@ TEST_F(Demarrage, AccueilSeulementPourOui) {
         const bool montre = QByteArray(valeur) == "Oui";
         Reglage("Affichage", "Grille_Accueil", valeur);
         Demarrer();
-        EXPECT_EQ(Grille_Accueil, montre) << valeur;
+        EXPECT_EQ(Session.Grille_Accueil, montre) << valeur;
         auto* accueil = ui::Forms::Existante<fAccueil>();
         EXPECT_EQ(accueil != nullptr, montre) << valeur;
         if (accueil) {
@@ -177,7 +177,7 @@ TEST_F(Demarrage, AccueilSeulementPourOui) {
 }
 
 TEST_F(Demarrage, AccueilDispositionDeDemarrage) {
-    Chargement_En_Cours = true;
+    Session.Chargement_En_Cours = true;
     auto& accueil = ui::Forms::Instance<fAccueil>();
     accueil.Show();
     EXPECT_EQ(accueil.ui.lCollection->text(), QStringLiteral("Collection des gazettes et revues"));
@@ -190,12 +190,12 @@ TEST_F(Demarrage, AccueilDispositionDeDemarrage) {
     accueil.Unload();
 
     // From the menu: the collection line names the user when a base is open.
-    Chargement_En_Cours = false;
+    Session.Chargement_En_Cours = false;
     accueil.Show();
     EXPECT_EQ(accueil.ui.lCollection->text(), QString());
     accueil.Unload();
-    Fichier_Base_Reference = QStringLiteral("RZ_Base_Gazettes.mdb");
-    Nom_Utilisateur = QStringLiteral("Jean Martin");
+    Tables.Fichier_Base_Reference = QStringLiteral("RZ_Base_Gazettes.mdb");
+    Session.Nom_Utilisateur = QStringLiteral("Jean Martin");
     accueil.Show();
     EXPECT_EQ(accueil.ui.lCollection->text(), QStringLiteral("Collection des gazettes et revues\nde Jean Martin"));
     accueil.ui.bFermer->click();

@@ -30,7 +30,7 @@ TEST_F(GrilleArticles, ArticlesDuNumeroCourant) {
         genre = r.Nom(QStringLiteral("Genres"), QStringLiteral("GENRE"), 3);
     });
     Choisir_Titre(f, titre);
-    ASSERT_EQ(No_Numero_Courant, numero);
+    ASSERT_EQ(Courants.No_Numero_Courant, numero);
 
     const auto& g = *f.ui.msArticles;
     EXPECT_EQ(Donnees(g), (QList<long>{cles[0], cles[1], cles[2]}));
@@ -41,7 +41,7 @@ TEST_F(GrilleArticles, ArticlesDuNumeroCourant) {
     EXPECT_EQ(g.TextMatrix(2, 5), QString());
     EXPECT_EQ(f.ui.lInfoArticle->text(), QStringLiteral("Liste des 3 articles exitants pour ce numéro : \"") +
                                              Numero_Libelle(qint16(numero)) + QStringLiteral("\""));
-    EXPECT_EQ(No_Article_Courant, cles[0]);
+    EXPECT_EQ(Courants.No_Article_Courant, cles[0]);
     EXPECT_TRUE(Visible(f.ui.bArticleDetailler));
     EXPECT_TRUE(Visible(f.ui.bArticleAjouter));
     EXPECT_FALSE(f.ui.bArticleAjouter->isEnabled());
@@ -52,14 +52,14 @@ TEST_F(GrilleArticles, ArticlesDuNumeroCourant) {
 
     // A click makes its article current, and the editor's return lists the grid again on it.
     Cliquer(*f.ui.msArticles, 2);
-    ASSERT_EQ(No_Article_Courant, cles[1]);
+    ASSERT_EQ(Courants.No_Article_Courant, cles[1]);
     f.ui.bArticleDetailler->click();
     EXPECT_EQ(g.Row(), 2);
-    EXPECT_EQ(No_Article_Courant, cles[1]);
+    EXPECT_EQ(Courants.No_Article_Courant, cles[1]);
     // A new article: the editor leaves no article, the first row becomes current.
     f.bArticleAjouter_Click();
     EXPECT_EQ(g.Row(), 1);
-    EXPECT_EQ(No_Article_Courant, cles[0]);
+    EXPECT_EQ(Courants.No_Article_Courant, cles[0]);
 }
 
 TEST_F(GrilleArticles, UnSeulArticleEtAucunArticle) {
@@ -73,21 +73,21 @@ TEST_F(GrilleArticles, UnSeulArticleEtAucunArticle) {
         },
         true);
     Choisir_Titre(f, titre);
-    ASSERT_EQ(No_Numero_Courant, seul);
+    ASSERT_EQ(Courants.No_Numero_Courant, seul);
     EXPECT_EQ(Donnees(*f.ui.msArticles), QList<long>{article});
     EXPECT_EQ(f.ui.lInfoArticle->text(), QStringLiteral("Un seul article existe pour ce numéro : \"") +
                                              Numero_Libelle(qint16(seul)) + QStringLiteral("\""));
     EXPECT_TRUE(f.ui.bArticleAjouter->isEnabled());
-    EXPECT_EQ(No_Article_Courant, article);
+    EXPECT_EQ(Courants.No_Article_Courant, article);
 
     Cliquer(*f.ui.msNumeros, 2);
-    ASSERT_EQ(No_Numero_Courant, vide);
+    ASSERT_EQ(Courants.No_Numero_Courant, vide);
     EXPECT_TRUE(Vide(*f.ui.msArticles));
     EXPECT_EQ(f.ui.lInfoArticle->text(), QStringLiteral("Aucun article existe pour ce numéro : \"") +
                                              Numero_Libelle(qint16(vide)) + QStringLiteral("\""));
     EXPECT_TRUE(Visible(f.ui.bArticleDetailler));
     // The article of the other issue is no longer current.
-    EXPECT_EQ(No_Article_Courant, 0);
+    EXPECT_EQ(Courants.No_Article_Courant, 0);
     script.Message(QStringLiteral("Veuillez sélectionner un article de ce numéro"), ui::vbExclamation, QString(),
                    ui::vbOK)
         .Message(QStringLiteral("Veuiller sélectionner un article."), ui::vbExclamation, QString(), ui::vbOK);

@@ -9,7 +9,7 @@ using namespace mGazettes;
 
 namespace {
 
-class Courants : public GrillesEssai {
+class GrillesCourants : public GrillesEssai {
 protected:
     int plein = 0, article = 0, copie = 0;                           // issue with an article and a copy
     int sansArticle = 0, numeroSansArticle = 0, copieSansArticle = 0;  // issue without articles, one copy
@@ -30,65 +30,65 @@ protected:
     }
 };
 
-TEST_F(Courants, ChaqueTitreRemetSesNumerosCourants) {
+TEST_F(GrillesCourants, ChaqueTitreRemetSesNumerosCourants) {
     auto& f = Demarrer_Catalogue(true);
     Choisir_Titre(f, plein);
     Cliquer(*f.ui.msArticle_Perso, 1);
-    ASSERT_EQ(No_Article_Courant, article);
-    ASSERT_EQ(No_Article_Perso_Courant, copie);
+    ASSERT_EQ(Courants.No_Article_Courant, article);
+    ASSERT_EQ(Courants.No_Article_Perso_Courant, copie);
     ASSERT_TRUE(Visible(f.ui.bPersoAjouter));
 
     Choisir_Titre(f, sansArticle);
-    EXPECT_EQ(No_Numero_Courant, numeroSansArticle);
-    EXPECT_EQ(No_Article_Courant, 0);
-    EXPECT_EQ(No_Article_Perso_Courant, copieSansArticle);
+    EXPECT_EQ(Courants.No_Numero_Courant, numeroSansArticle);
+    EXPECT_EQ(Courants.No_Article_Courant, 0);
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, copieSansArticle);
     // No article is current: no copy can be added to the article of the other title.
     EXPECT_FALSE(Visible(f.ui.bPersoAjouter));
 
     Choisir_Titre(f, vide);
-    EXPECT_EQ(No_Gazette_Courant, vide);
-    EXPECT_EQ(No_Numero_Courant, 0);
-    EXPECT_EQ(No_Article_Courant, 0);
-    EXPECT_EQ(No_Article_Perso_Courant, 0);
+    EXPECT_EQ(Courants.No_Gazette_Courant, vide);
+    EXPECT_EQ(Courants.No_Numero_Courant, 0);
+    EXPECT_EQ(Courants.No_Article_Courant, 0);
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
     // The blank row of the empty grid names no copy.
     Cliquer(*f.ui.msArticle_Perso, 1);
-    EXPECT_EQ(No_Article_Perso_Courant, 0);
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
     script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
                    QString(), ui::vbOK);
     f.bPersoDetailler_Click();
 }
 
-TEST_F(Courants, LaFermetureVideLesGrillesEtLesNumeros) {
+TEST_F(GrillesCourants, LaFermetureVideLesGrillesEtLesNumeros) {
     auto& f = Demarrer_Catalogue();
     Choisir_Titre(f, plein);
     f.mFichierFermer_Click();
     EXPECT_TRUE(Vide(*f.ui.msNumeros));
     EXPECT_TRUE(Vide(*f.ui.msArticles));
     EXPECT_TRUE(Vide(*f.ui.msArticle_Perso));
-    EXPECT_EQ(No_Numero_Courant, 0);
-    EXPECT_EQ(No_Article_Courant, 0);
-    EXPECT_EQ(No_Article_Perso_Courant, 0);
+    EXPECT_EQ(Courants.No_Numero_Courant, 0);
+    EXPECT_EQ(Courants.No_Article_Courant, 0);
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
 }
 
-TEST_F(Courants, ListerSansTitreCourant) {
+TEST_F(GrillesCourants, ListerSansTitreCourant) {
     auto& f = Demarrer_Catalogue();
     Choisir_Titre(f, plein);
     // A new title left by its editor: nothing can be listed under it.
     f.bGazetteAjouter_Click();
-    ASSERT_EQ(No_Gazette_Courant, 0);
+    ASSERT_EQ(Courants.No_Gazette_Courant, 0);
     script.Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(),
                    ui::vbOK);
     f.bNumeroAjouter_Click();
     EXPECT_TRUE(Vide(*f.ui.msNumeros));
     EXPECT_TRUE(Vide(*f.ui.msArticles));
-    EXPECT_EQ(No_Numero_Courant, 0);
-    EXPECT_EQ(No_Article_Courant, 0);
+    EXPECT_EQ(Courants.No_Numero_Courant, 0);
+    EXPECT_EQ(Courants.No_Article_Courant, 0);
     EXPECT_EQ(f.ui.lInfoNumero->text(), QString());
     // The title list is not read again after a new title.
     EXPECT_EQ(f.ui.lGazetteTitre->text(), QStringLiteral("Plein"));
 }
 
-TEST_F(Courants, LeClavierRendCouranteLaLigneAtteinte) {
+TEST_F(GrillesCourants, LeClavierRendCouranteLaLigneAtteinte) {
     int second = 0, articleSecond = 0, autreArticle = 0, autreCopie = 0;
     auto& f = Demarrer_Avec([&](Redaction& r) {
         plein = r.Titre(QStringLiteral("Plein"));
@@ -101,21 +101,21 @@ TEST_F(Courants, LeClavierRendCouranteLaLigneAtteinte) {
     });
     Choisir_Titre(f, plein);
     Cliquer(*f.ui.msArticle_Perso, 1);
-    ASSERT_EQ(No_Article_Perso_Courant, copie);
+    ASSERT_EQ(Courants.No_Article_Perso_Courant, copie);
 
     // The arrow keys move the selection; the records under it become current.
     QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
-    EXPECT_EQ(No_Numero_Courant, second);
+    EXPECT_EQ(Courants.No_Numero_Courant, second);
     EXPECT_EQ(Colonne(*f.ui.msArticles, 1), QStringList({QStringLiteral("Du second"), QStringLiteral("Autre du second")}));
-    EXPECT_EQ(No_Article_Courant, articleSecond);
+    EXPECT_EQ(Courants.No_Article_Courant, articleSecond);
     QTest::keyClick(f.ui.msArticles, Qt::Key_Down);
-    EXPECT_EQ(No_Article_Courant, autreArticle);
+    EXPECT_EQ(Courants.No_Article_Courant, autreArticle);
     QTest::keyClick(f.ui.msArticle_Perso, Qt::Key_Down);
-    EXPECT_EQ(No_Article_Perso_Courant, autreCopie);
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, autreCopie);
     // A key that leaves the row where it is changes nothing.
     QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
-    EXPECT_EQ(No_Numero_Courant, second);
-    EXPECT_EQ(No_Article_Courant, autreArticle);
+    EXPECT_EQ(Courants.No_Numero_Courant, second);
+    EXPECT_EQ(Courants.No_Article_Courant, autreArticle);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(GrillesDefilement, ApresLeChoixDUnTitreLesArticlesMontrentLeurNumero) {
     f.show();
     f.Move(0, 0, 15000, 12000);
     Choisir_Titre(f, titre);
-    ASSERT_EQ(No_Numero_Courant, premier);
+    ASSERT_EQ(Courants.No_Numero_Courant, premier);
 
     auto& articles = *f.ui.msArticles;
     ASSERT_TRUE(Visible(f.ui.imageArticle)) << "the first article's picture narrows the grid";
@@ -57,7 +57,7 @@ TEST_F(GrillesDefilement, ApresLeChoixDUnTitreLesArticlesMontrentLeurNumero) {
 
     // Another issue refills the grid from its first row, columns in place.
     Cliquer(*f.ui.msNumeros, 2);
-    ASSERT_EQ(No_Numero_Courant, second);
+    ASSERT_EQ(Courants.No_Numero_Courant, second);
     EXPECT_EQ(articles.Rows(), 4);
     EXPECT_EQ(Decalage(articles), 0);
     EXPECT_EQ(articles.LeftCol(), 1);

@@ -54,7 +54,7 @@ TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
     f.show();
     f.Move(0, 0, 15000, 12000);
     Choisir_Titre(f, titre);
-    ASSERT_EQ(No_Numero_Courant, avecCouverture);
+    ASSERT_EQ(Courants.No_Numero_Courant, avecCouverture);
 
     EXPECT_TRUE(Visible(f.ui.imageNumero));
     EXPECT_TRUE(f.ui.imageNumero->HasPicture());
@@ -67,7 +67,7 @@ TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
     // Both Visualiser buttons open the viewer, on the cover then on the article's picture.
     QList<int> modes;
     auto pilote = [&](QDialog& d) {
-        modes << Mode_Image;
+        modes << Session.Mode_Image;
         d.hide();
     };
     script.Modal(QStringLiteral("fImage"), pilote).Modal(QStringLiteral("fImage"), pilote);
@@ -83,7 +83,7 @@ TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
     // An issue without a cover: the issues grid widens, and its empty articles grid too.
     const int avant = f.ui.msNumeros->width();
     Cliquer(*f.ui.msNumeros, 2);
-    ASSERT_EQ(No_Numero_Courant, sansCouverture);
+    ASSERT_EQ(Courants.No_Numero_Courant, sansCouverture);
     EXPECT_FALSE(Visible(f.ui.imageNumero));
     EXPECT_FALSE(Visible(f.ui.imageArticle));
     EXPECT_NEAR(Twips(f.ui.msNumeros->width() - avant), 1660, ui::TwipsParPixel);
@@ -121,16 +121,16 @@ TEST_F(Images, NumeroSansArticleSansImageDArticle) {
     f.show();
     f.Move(0, 0, 15000, 12000);
     Choisir_Titre(f, titre);
-    ASSERT_EQ(No_Numero_Courant, illustre);
+    ASSERT_EQ(Courants.No_Numero_Courant, illustre);
     ASSERT_TRUE(Visible(f.ui.imageArticle));
 
     Cliquer(*f.ui.msNumeros, 3);
-    ASSERT_EQ(No_Numero_Courant, vide);
+    ASSERT_EQ(Courants.No_Numero_Courant, vide);
     EXPECT_FALSE(Visible(f.ui.imageArticle));
     Verifier_Articles(f, false);
 
     Cliquer(*f.ui.msNumeros, 2);
-    ASSERT_EQ(No_Numero_Courant, perdu);
+    ASSERT_EQ(Courants.No_Numero_Courant, perdu);
     ASSERT_EQ(f.ui.iMageArticleErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
     Cliquer(*f.ui.msNumeros, 3);
     EXPECT_EQ(f.ui.iMageArticleErreur->text(), QString());

@@ -31,7 +31,7 @@ TEST_F(GrilleNumeros, UnSeulNumero) {
     EXPECT_EQ(g.RowData(1), numero);
     EXPECT_EQ(f.ui.lInfoNumero->text(), QStringLiteral("Un seul numéro pour ce titre  \"") +
                                             Gazette_Libelle(qint16(titre)) + QStringLiteral("\" : La Gazette du Nord"));
-    EXPECT_EQ(No_Numero_Courant, numero);
+    EXPECT_EQ(Courants.No_Numero_Courant, numero);
     EXPECT_EQ(g.Row(), 1);
     EXPECT_TRUE(Visible(f.ui.bNumeroDetailler));
     // Not an administrator: an issue cannot be added.
@@ -60,7 +60,7 @@ TEST_F(GrilleNumeros, PlusieursNumerosEtCellulesVides) {
             r.Ajouter_Numero(titre, QStringLiteral("3"));
         },
         true);
-    ASSERT_TRUE(Mode_Administrateur);
+    ASSERT_TRUE(Session.Mode_Administrateur);
     Choisir_Titre(f, titre);
 
     const auto& g = *f.ui.msNumeros;
@@ -107,7 +107,7 @@ TEST_P(TriNumeros, NombresParValeurPuisTextes) {
         EXPECT_EQ(g.TextMatrix(r, 0), QStringLiteral("  ") + Numero_Libelle(qint16(cle))) << r;
     }
     EXPECT_EQ(g.Row(), 1);
-    EXPECT_EQ(No_Numero_Courant, cles.value(cas.attendus.first()));
+    EXPECT_EQ(Courants.No_Numero_Courant, cles.value(cas.attendus.first()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,19 +135,19 @@ TEST_F(GrilleNumeros, LeNumeroCourantEstReselectionneApresUnRemplissage) {
     ASSERT_EQ(g.Rows(), 61);
 
     Cliquer(g, 45);
-    ASSERT_EQ(No_Numero_Courant, cles[44]);
+    ASSERT_EQ(Courants.No_Numero_Courant, cles[44]);
     // The issue editor returns: the grid is listed again on the same issue, scrolled to it.
     f.ui.bNumeroDetailler->click();
     EXPECT_EQ(g.Row(), 45);
     EXPECT_EQ(g.TopRow(), 45);
-    EXPECT_EQ(No_Numero_Courant, cles[44]);
+    EXPECT_EQ(Courants.No_Numero_Courant, cles[44]);
 
     // Another title: its first row becomes current, without scrolling.
     Choisir_Titre(f, autre);
     Choisir_Titre(f, titre);
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.TopRow(), 1);
-    EXPECT_EQ(No_Numero_Courant, cles[0]);
+    EXPECT_EQ(Courants.No_Numero_Courant, cles[0]);
 }
 
 TEST_F(GrilleNumeros, TitreSansNumero) {
@@ -158,15 +158,15 @@ TEST_F(GrilleNumeros, TitreSansNumero) {
         vide = r.Titre(QStringLiteral("Sans rien"));
     });
     Choisir_Titre(f, titre);
-    ASSERT_NE(No_Numero_Courant, 0);
-    ASSERT_NE(No_Article_Courant, 0);
+    ASSERT_NE(Courants.No_Numero_Courant, 0);
+    ASSERT_NE(Courants.No_Article_Courant, 0);
 
     Choisir_Titre(f, vide);
     EXPECT_TRUE(Vide(*f.ui.msNumeros));
     EXPECT_TRUE(Vide(*f.ui.msArticles));
     EXPECT_TRUE(Vide(*f.ui.msArticle_Perso));
-    EXPECT_EQ(No_Numero_Courant, 0);
-    EXPECT_EQ(No_Article_Courant, 0);
+    EXPECT_EQ(Courants.No_Numero_Courant, 0);
+    EXPECT_EQ(Courants.No_Article_Courant, 0);
     EXPECT_EQ(f.ui.lInfoNumero->text(), QStringLiteral("Ce gazette : ") + Gazette_Libelle(qint16(vide)) +
                                             QStringLiteral(" \"Sans rien\" n'a pas de numéro connu dans la base."));
     EXPECT_TRUE(Visible(f.ui.bNumeroAjouter));
@@ -176,7 +176,7 @@ TEST_F(GrilleNumeros, TitreSansNumero) {
 
     // A click on the blank row keeps no issue current, and the buttons say so.
     Cliquer(*f.ui.msNumeros, 1);
-    EXPECT_EQ(No_Numero_Courant, 0);
+    EXPECT_EQ(Courants.No_Numero_Courant, 0);
     EXPECT_TRUE(Vide(*f.ui.msArticles));
     script.Message(QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."), ui::vbExclamation,
                    QString(), ui::vbOK)
@@ -196,12 +196,12 @@ TEST_F(GrilleNumeros, AjouterUnNumeroListeLeTitreDeNouveau) {
         true);
     Choisir_Titre(f, titre);
     Cliquer(*f.ui.msNumeros, 2);
-    ASSERT_EQ(No_Numero_Courant, cles[1]);
+    ASSERT_EQ(Courants.No_Numero_Courant, cles[1]);
 
     // Before the editor writes anything back, the new issue is numbered 0: the refill starts at the first row.
     f.ui.bNumeroAjouter->click();
     EXPECT_EQ(Donnees(*f.ui.msNumeros), (QList<long>{cles[0], cles[1]}));
-    EXPECT_EQ(No_Numero_Courant, cles[0]);
+    EXPECT_EQ(Courants.No_Numero_Courant, cles[0]);
 }
 
 }  // namespace

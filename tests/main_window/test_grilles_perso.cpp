@@ -42,9 +42,9 @@ TEST_F(GrillePerso, CopiesDuTitreCourant) {
 
     // The copy clicked stays current when the copies are listed again.
     Cliquer(*f.ui.msArticle_Perso, 3);
-    EXPECT_EQ(No_Article_Perso_Courant, cles[2]);
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, cles[2]);
     f.ui.bPersoDetailler->click();
-    EXPECT_EQ(No_Article_Perso_Courant, cles[2]);
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, cles[2]);
     EXPECT_EQ(g.Row(), 3);
 }
 
@@ -85,14 +85,14 @@ TEST_P(TitreSansCopie, GrilleVideEtBoutons) {
             if (cas.avecArticle) r.Ajouter_Article(n, QStringLiteral("Un article"));
         },
         cas.administrateur);
-    ASSERT_EQ(Mode_Administrateur, cas.administrateur);
+    ASSERT_EQ(Session.Mode_Administrateur, cas.administrateur);
     Choisir_Titre(f, titre);
 
     EXPECT_TRUE(Vide(*f.ui.msArticle_Perso));
     EXPECT_EQ(f.ui.lInfoPersonnel->text(), QString());
     EXPECT_FALSE(Visible(f.ui.bPersoDetailler));
     EXPECT_EQ(Visible(f.ui.bPersoAjouter), cas.ajouterVisible);
-    EXPECT_EQ(No_Article_Perso_Courant, 0);
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
     script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
                    QString(), ui::vbOK);
     f.bPersoDetailler_Click();

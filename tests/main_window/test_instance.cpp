@@ -65,7 +65,7 @@ TEST_F(Instance, DeuxiemeExemplaireRefuse) {
                    ui::vbExclamation, QString(), ui::vbOK);
     EXPECT_THROW(Demarrer(), Fin);
     EXPECT_EQ(Lire("Gazettes", "Fichier1"), QStringLiteral("/nulle/part/RZ_Base_Gazettes_Personnels.mdb"));
-    EXPECT_EQ(Dossier_General, QString());
+    EXPECT_EQ(Session.Dossier_General, QString());
     EXPECT_EQ(premier.state(), QProcess::Running);
 
     // The first copy dies without tidying up: its lock goes with it.

@@ -34,10 +34,10 @@ TEST_F(MenusRubriques, ChaqueEntreeOuvreSaListe) {
     };
     BasesTemp bases(Echantillon(2));
     auto& f = Demarrer_Sur(bases);
-    ASSERT_FALSE(Prefixe_Perso.isEmpty());
+    ASSERT_FALSE(Session.Prefixe_Perso.isEmpty());
     for (const auto& c : cas) {
         SCOPED_TRACE(c.menu);
-        Rubrique_Courante = 5;
+        Contexte_Rubrique.Rubrique_Courante = 5;
         QString legende, info;
         script.Modal<fRubriques>([&](fRubriques& r) {
             legende = r.Caption();
@@ -49,10 +49,10 @@ TEST_F(MenusRubriques, ChaqueEntreeOuvreSaListe) {
         action->trigger();
         EXPECT_EQ(legende, QString::fromUtf8(c.legende));
         EXPECT_EQ(info, QString::fromUtf8(c.info));
-        EXPECT_EQ(Rubrique_Champ, QString::fromLatin1(c.champ));
-        EXPECT_EQ(Rubrique_Origine, *c.origine ? QString::fromLatin1(c.origine) : Prefixe_Perso);
-        EXPECT_EQ(Rubrique_Courante, 0);
-        EXPECT_EQ(Rubrique_Modifiable, Mode_Administrateur);
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Champ, QString::fromLatin1(c.champ));
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine, *c.origine ? QString::fromLatin1(c.origine) : Session.Prefixe_Perso);
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Modifiable, Session.Mode_Administrateur);
     }
     EXPECT_TRUE(script.Messages().isEmpty());
 }

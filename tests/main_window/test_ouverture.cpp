@@ -49,7 +49,7 @@ TEST_P(StructureReference, MiseANiveauOuRefus) {
                        ui::vbInformation, QStringLiteral("Mise à niveau de la base personnelle"), ui::vbOK);
     }
     auto& f = Demarrer_Sur(bases);
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
     f.mFichierFermer_Click();
     for (const auto& [chemin, table, date] : {std::tuple{bases.cheminReference(), "Générale", "DATE_MAJ_BASE"},
                                               std::tuple{bases.cheminPersonnel(), "Utilisateur", "DATE_MAJ"}}) {
@@ -92,19 +92,19 @@ TEST_F(Ouverture, AvertissementSeulementApresLectureDuSite) {
     auto& f = Demarrer_Sur(bases);
     f.mFichierFermer_Click();
 
-    Version_Maj_Site = 1;
-    Revision_Maj_Site = 3;
+    Session.Version_Maj_Site = 1;
+    Session.Revision_Maj_Site = 3;
     script.Message(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
                                   "- version actuelle : 1.2\n- version nouvelle : 1.3\n"
                                   "Utilisez le menu : \"Fichier - Télécharger\""),
                    ui::vbExclamation, QString(), ui::vbOK);
     f.mFichierNom_Click(0);
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 
     // Up to date with the site: silent.
-    Revision_Maj_Site = 2;
+    Session.Revision_Maj_Site = 2;
     f.mFichierNom_Click(0);
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 }
 
 // A new personal base asks for the user's name, then initials (cut to the column's size), and keeps them.
@@ -128,12 +128,12 @@ TEST_P(NouvelUtilisateur, NomPuisInitiales) {
     script.Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"),
                   QString::fromUtf8(cas.initiales));
     auto& f = Demarrer_Sur(bases);
-    EXPECT_EQ(Nom_Utilisateur, nom);
-    EXPECT_EQ(Initiales_Utilisateur, initiales);
-    EXPECT_EQ(Prefixe_Perso, initiales);
+    EXPECT_EQ(Session.Nom_Utilisateur, nom);
+    EXPECT_EQ(Session.Initiales_Utilisateur, initiales);
+    EXPECT_EQ(Session.Prefixe_Perso, initiales);
     EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), nom);
     // A user without a name is not taken for an administrator without a name.
-    EXPECT_FALSE(Mode_Administrateur);
+    EXPECT_FALSE(Session.Mode_Administrateur);
     f.mFichierFermer_Click();
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), nom);
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "INITIALES").toString(), initiales);
@@ -141,7 +141,7 @@ TEST_P(NouvelUtilisateur, NomPuisInitiales) {
     // Known from now on: nothing is asked (a cancelled name is asked again).
     if (!cas.nom) return;
     f.mFichierNom_Click(0);
-    EXPECT_EQ(Nom_Utilisateur, nom);
+    EXPECT_EQ(Session.Nom_Utilisateur, nom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reponses, NouvelUtilisateur,
@@ -168,7 +168,7 @@ TEST_P(Administrateur, Decision) {
     o.initiales = QString::fromUtf8(cas.initiales);
     BasesTemp bases(o);
     auto& f = Demarrer_Sur(bases);
-    EXPECT_EQ(Mode_Administrateur, cas.administrateurAttendu);
+    EXPECT_EQ(Session.Mode_Administrateur, cas.administrateurAttendu);
     EXPECT_EQ(f.ui.barreEtat->PanelText("Administrateur"),
               cas.administrateurAttendu ? QStringLiteral("Administrateur") : QStringLiteral("Utilisateur"));
     EXPECT_EQ(Menu(f, "mOutilsAdmin")->isVisible(), cas.administrateurAttendu);
@@ -194,10 +194,10 @@ TEST_F(Ouverture, FermetureDateLaReferenceSeulementSiModifiee) {
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ"), avant);
 
     f.mFichierNom_Click(0);
-    Base_Reference_Modifiee = true;
+    Session.Base_Reference_Modifiee = true;
     f.mFichierFermer_Click();
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ").toDate(), QDate::currentDate());
-    EXPECT_EQ(Fichier_Base_Personnelle, QString());
+    EXPECT_EQ(Tables.Fichier_Base_Personnelle, QString());
     EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), QString());
     // The caption stays as the opening left it.
     EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)"));

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Recents, FermerSansBaseNeChangeRien) {
     auto& f = Demarrer();
     f.Menu_Legende("mFichierNom", Entree(1, A), 0);
-    Fichier_Base_Personnelle.clear();
+    Tables.Fichier_Base_Personnelle.clear();
     f.mFichierFermer_Click();
     EXPECT_EQ(ui::Legende(Menu(f, "mFichierNom", 0)), Entree(1, A));
     EXPECT_EQ(Lire("Gazettes", "Fichier1"), QStringLiteral("<absent>"));
@@ -115,7 +115,7 @@ TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
 
     // Reopening from the list: the entry of the open base is the one checked.
     f.mFichierNom_Click(0);
-    ASSERT_TRUE(Base_Personnelle_Ouverte);
+    ASSERT_TRUE(Tables.Base_Personnelle_Ouverte);
     EXPECT_TRUE(Menu(f, "mFichierNom", 0)->isChecked());
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
 
@@ -123,7 +123,7 @@ TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
     f.Menu_Legende("mFichierNom", Entree(2, seconde.cheminPersonnel()), 1);
     f.Controle_Visible("mFichierNom", true, 1);
     f.mFichierNom_Click(1);
-    EXPECT_EQ(Fichier_Base_Personnelle, QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb"));
+    EXPECT_EQ(Tables.Fichier_Base_Personnelle, QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb"));
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 3);
     EXPECT_EQ(Legendes(f),
               (QStringList{Entree(1, premiere.cheminPersonnel()), Entree(2, seconde.cheminPersonnel()), QString()}));
@@ -132,7 +132,7 @@ TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
 
     f.mFichierFermer_Click();
     EXPECT_EQ(Enregistres(), (QStringList{seconde.cheminPersonnel(), premiere.cheminPersonnel(), QString()}));
-    EXPECT_FALSE(Base_Reference_Ouverte);
+    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
     EXPECT_FALSE(Menu(f, "mFichierFermer")->isVisible());
     EXPECT_FALSE(Visible(f.ui.lbGazettes));
 
@@ -152,7 +152,7 @@ TEST_F(Recents, RouvertureDetaillerLeTitre) {
     f.mFichierFermer_Click();
     EXPECT_FALSE(f.ui.bGazetteDetailler->isEnabled());
     f.mFichierNom_Click(0);
-    ASSERT_TRUE(Base_Personnelle_Ouverte);
+    ASSERT_TRUE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(f.ui.lNoGazette->text(), QStringLiteral("Gz.001"));
     EXPECT_TRUE(f.ui.bGazetteDetailler->isEnabled());
 }
@@ -164,7 +164,7 @@ TEST_F(Recents, OuvrirAnnuleNeDitRien) {
     script.FichierOuvrir(QString());
     f.mFichierOuvrir_Click();
     // The session was closed before the dialog.
-    EXPECT_FALSE(Base_Personnelle_Ouverte);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
 }
 
@@ -191,11 +191,11 @@ TEST_P(PrefixeOuvrir, VingtSeptCaracteres) {
     EXPECT_EQ(d.dossierInitial, bases.dossier());
     EXPECT_EQ(d.nomParDefaut, QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"));
     EXPECT_TRUE(d.annulerEstErreur);
-    EXPECT_EQ(Base_Personnelle_Ouverte, accepte);
+    EXPECT_EQ(Tables.Base_Personnelle_Ouverte, accepte);
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), accepte ? 1 : 0);
     if (!accepte) {
-        EXPECT_EQ(Dossier_Bases, QString());
-        EXPECT_EQ(Fichier_Base_Personnelle, QString());
+        EXPECT_EQ(Tables.Dossier_Bases, QString());
+        EXPECT_EQ(Tables.Fichier_Base_Personnelle, QString());
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(Recents, DossierGeneralAbsent) {
         QStringLiteral("Le dossier : \"/nulle/part/rayonnage\" n'existe pas.\nVoulez-vous le créer ?");
     script.Question(question, ui::vbNo);
     f.mFichierOuvrir_Click();
-    EXPECT_FALSE(Base_Personnelle_Ouverte);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     const QString documents = Dossier_Mes_Documents();
     EXPECT_FALSE(QDir(documents).exists(QStringLiteral("Ma Rayonnage")));
 

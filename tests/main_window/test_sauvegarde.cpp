@@ -83,8 +83,8 @@ TEST_F(Sauvegarde, DeuxBasesCopieesEtSessionRouverte) {
     EXPECT_EQ(script.Messages().last(),
               Fin_Message(QStringLiteral("- Base de référence : \"") + reference[0] +
                           QStringLiteral("\"\n- Base personnelle : \"") + personnelle[0] + QStringLiteral("\"")));
-    EXPECT_TRUE(Base_Reference_Ouverte);
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte);
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 3);
 
     // The copies are whole bases.
@@ -120,15 +120,15 @@ TEST_F(Sauvegarde, CopieExistanteRemplaceeOuGardee) {
     EXPECT_EQ(script.Messages()[3], Fin_Message(QStringLiteral("- Base personnelle : \"") + copie + QStringLiteral("\"")));
 
     // Both skipped: nothing listed, the session reopened, its changes still counted for its closing stamp.
-    Base_Reference_Modifiee = true;
+    Session.Base_Reference_Modifiee = true;
     script.Question(Question(), ui::vbYes)
         .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
         .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
         .Message(Fin_Message(QString()), ui::vbInformation, QStringLiteral("Sauvegarde des bases"), ui::vbOK);
     f.mFichierSauvegarder_Click();
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
-    EXPECT_TRUE(Base_Reference_Modifiee);
+    EXPECT_TRUE(Session.Base_Reference_Modifiee);
 
     // The personal base's copy of this minute was replaced by the base.
     f.mFichierFermer_Click();
@@ -150,7 +150,7 @@ TEST_F(Sauvegarde, DansLeDossierDesBasesLesBasesRestent) {
         .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes_Personnels.mdb ("), ui::vbYes)
         .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
     f.mFichierSauvegarder_Click();
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
     f.mFichierFermer_Click();
     EXPECT_EQ(Titres(bases.cheminReference()), 2);
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));

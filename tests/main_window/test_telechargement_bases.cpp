@@ -54,15 +54,15 @@ protected:
 TEST_F(TelechargementBases, ReferenceRemplaceeEtCopieOld) {
     BasesTemp bases(Echantillon(2));
     auto& f = Demarrer_Sur(bases);
-    ASSERT_TRUE(Base_Reference_Ouverte);
+    ASSERT_TRUE(Tables.Base_Reference_Ouverte);
     script.Question(Confirmer_Reference, ui::vbYes)
         .Message(Reussite(QStringLiteral("La base de référence"), bases.dossier(), true), ui::vbInformation, QString(),
                  ui::vbOK);
 
     f.mFichierTelechargerReference_Click();
 
-    EXPECT_FALSE(Base_Reference_Ouverte);
-    EXPECT_FALSE(Base_Personnelle_Ouverte);
+    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(Version_Donnees(bases.cheminReference()), 4);
     // The previous base is kept under its ".old" name and still opens.
     EXPECT_EQ(Version_Donnees(Ancienne(bases.cheminReference())), 1);
@@ -84,7 +84,7 @@ TEST_F(TelechargementBases, AncienneSauvegardeRefuseeRienNEstTelecharge) {
 
     f.mFichierTelechargerReference_Click();
     // The reference procedure closed the session first, whatever the answers.
-    EXPECT_FALSE(Base_Reference_Ouverte);
+    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
     EXPECT_TRUE(QFile::exists(Ancienne(bases.cheminReference())));
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
 }
@@ -131,7 +131,7 @@ TEST_P(TelechargementEchoue, BasePrecedenteIntacte) {
     EXPECT_EQ(Version_Donnees(bases.cheminReference()), 1);
     EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
     EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 2);
-    EXPECT_EQ(Message_Telechargement, QStringLiteral("Erreur de téléchargement."));
+    EXPECT_EQ(Session.Message_Telechargement, QStringLiteral("Erreur de téléchargement."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Echecs, TelechargementEchoue,
@@ -155,14 +155,14 @@ TEST_F(TelechargementBases, PersonnelleSousUnAutreNom) {
     o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb");
     BasesTemp bases(o);
     auto& f = Demarrer_Sur(bases);
-    ASSERT_TRUE(Base_Personnelle_Ouverte);
+    ASSERT_TRUE(Tables.Base_Personnelle_Ouverte);
     script.Question(Confirmer_Personnelle, ui::vbYes)
         .Message(Reussite(QStringLiteral("La base personnelle"), bases.dossier(), false));
 
     f.mFichierTelechargerPersonnelle_Click();
 
-    EXPECT_FALSE(Base_Personnelle_Ouverte);
-    EXPECT_FALSE(Base_Reference_Ouverte);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
+    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
     EXPECT_EQ(Contenu(QDir(bases.dossier()).filePath(QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"))),
               Contenu(publiees->cheminPersonnel()));
     // The open base was not touched (beyond what closing it writes).
@@ -175,8 +175,8 @@ TEST_F(TelechargementBases, PersonnelleRefuseePuisAvecCopieOld) {
     auto& f = Demarrer_Sur(bases);
     script.Question(Confirmer_Personnelle, ui::vbNo);
     f.mFichierTelechargerPersonnelle_Click();
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
-    EXPECT_TRUE(Base_Reference_Ouverte);
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte);
 
     script.Question(Confirmer_Personnelle, ui::vbYes)
         .Message(Reussite(QStringLiteral("La base personnelle"), bases.dossier(), true));
@@ -207,22 +207,22 @@ protected:
 
 TEST_F(DossierParDefaut, PremierTelechargement) {
     auto& f = Demarrer();
-    Dossier_General = maison.path();
-    ASSERT_EQ(Dossier_Bases, QString());
+    Session.Dossier_General = maison.path();
+    ASSERT_EQ(Tables.Dossier_Bases, QString());
     script.Question(Confirmer_Reference, ui::vbYes)
         .Message(Reussite(QStringLiteral("La base de référence"), Defaut(), false));
 
     f.mFichierTelechargerReference_Click();
 
-    EXPECT_EQ(QDir(Dossier_Bases), QDir(Defaut()));
+    EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(Defaut()));
     EXPECT_EQ(Version_Donnees(QDir(Defaut()).filePath(QStringLiteral("RZ_Base_Gazettes.mdb"))), 4);
 }
 
 // A missing general folder: refused, nothing is fetched; accepted, only the documents folders are made.
 TEST_F(DossierParDefaut, DossierGeneralAbsent) {
     auto& f = Demarrer();
-    Dossier_General = QDir(maison.path()).filePath(QStringLiteral("absent"));
-    const QString question = QStringLiteral("Le dossier : \"") + QDir::toNativeSeparators(Dossier_General) +
+    Session.Dossier_General = QDir(maison.path()).filePath(QStringLiteral("absent"));
+    const QString question = QStringLiteral("Le dossier : \"") + QDir::toNativeSeparators(Session.Dossier_General) +
                              QStringLiteral("\" n'existe pas.\nVoulez-vous le créer pour télécharger les deux bases ?");
     script.Question(Confirmer_Personnelle, ui::vbYes).Question(question, ui::vbNo);
     f.mFichierTelechargerPersonnelle_Click();
@@ -234,7 +234,7 @@ TEST_F(DossierParDefaut, DossierGeneralAbsent) {
         .Message(Reussite(QStringLiteral("La base personnelle"), Defaut(), false));
     f.mFichierTelechargerPersonnelle_Click();
     EXPECT_TRUE(QFile::exists(QDir(Defaut()).filePath(QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"))));
-    EXPECT_FALSE(QFileInfo::exists(Dossier_General));
+    EXPECT_FALSE(QFileInfo::exists(Session.Dossier_General));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
     }
     // This title is the current one, and the header shows it.
     static void Courant(fGazettes& f, const QPair<int, QString>& titre) {
-        EXPECT_EQ(No_Gazette_Courant, titre.first);
+        EXPECT_EQ(Courants.No_Gazette_Courant, titre.first);
         EXPECT_EQ(f.ui.lNoGazette->text(), Gazette_Libelle(qint16(titre.first)));
         EXPECT_EQ(f.ui.lGazetteTitre->text(), titre.second);
     }
@@ -59,10 +59,10 @@ TEST_F(Titres, RemplissageReselectionneLeTitreCourant) {
     Courant(f, catalogue[3]);
 
     // A title that is gone: the first one becomes current.
-    Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-    Table_Gazettes->Seek(QStringLiteral("="), {catalogue[3].first});
-    ASSERT_FALSE(Table_Gazettes->NoMatch());
-    Table_Gazettes->Delete();
+    Tables.Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
+    Tables.Table_Gazettes->Seek(QStringLiteral("="), {catalogue[3].first});
+    ASSERT_FALSE(Tables.Table_Gazettes->NoMatch());
+    Tables.Table_Gazettes->Delete();
     f.Gazette_Affiche_Liste();
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 5);
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("5 gazettes ou revues"));
@@ -73,11 +73,11 @@ TEST_F(Titres, RemplissageReselectionneLeTitreCourant) {
 TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
     BasesTemp bases(Echantillon(0));
     auto& f = Demarrer_Sur(bases);
-    EXPECT_TRUE(Base_Personnelle_Ouverte);
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 0);
     EXPECT_EQ(f.ui.lbGazettes->ListIndex(), -1);
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("0 gazettes ou revues"));
-    EXPECT_EQ(No_Gazette_Courant, 0);
+    EXPECT_EQ(Courants.No_Gazette_Courant, 0);
     EXPECT_EQ(f.ui.lGazetteTitre->text(), QString());
     EXPECT_EQ(f.ui.lNoGazette->text(), QString());
     EXPECT_FALSE(f.ui.bGazetteDetailler->isEnabled());
@@ -87,17 +87,17 @@ TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
 TEST_F(Titres, EtatVideDeLEntete) {
     BasesTemp bases(Echantillon(3));
     auto& f = Demarrer_Sur(bases);
-    const qint16 courant = No_Gazette_Courant;
-    No_Numero_Courant = 7;
+    const qint16 courant = Courants.No_Gazette_Courant;
+    Courants.No_Numero_Courant = 7;
     f.Gazette_Affiche_Vide();
     EXPECT_EQ(f.ui.lGazetteTitre->text(), QString());
     EXPECT_EQ(f.ui.lNoGazette->text(), QString());
-    EXPECT_EQ(No_Numero_Courant, 0);
-    EXPECT_TRUE(Chargement_En_Cours);
+    EXPECT_EQ(Courants.No_Numero_Courant, 0);
+    EXPECT_TRUE(Session.Chargement_En_Cours);
     EXPECT_FALSE(f.ui.bGazetteDetailler->isEnabled());
     // The list and the current title stay.
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 3);
-    EXPECT_EQ(No_Gazette_Courant, courant);
+    EXPECT_EQ(Courants.No_Gazette_Courant, courant);
     // Everything below is empty: one blank row per grid, only the issues' add button left.
     EXPECT_EQ(f.ui.msNumeros->Rows(), 2);
     EXPECT_EQ(f.ui.msArticles->Rows(), 2);

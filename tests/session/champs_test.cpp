@@ -29,27 +29,27 @@ protected:
                             {"AN", dao::dbInteger},
                             {"NOTE", dao::dbMemo}},
                            {{"IDX_NUMERO_NO", {"NO_NUMERO"}, true}}});
-        Table_Numeros = base->OpenRecordset(QStringLiteral("Numéros"));
-        Table_Numeros->setIndex("IDX_NUMERO_NO");
+        Tables.Table_Numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+        Tables.Table_Numeros->setIndex("IDX_NUMERO_NO");
     }
     void TearDown() override {
-        if (Table_Numeros)
-            Table_Numeros->Close();
+        if (Tables.Table_Numeros)
+            Tables.Table_Numeros->Close();
         base->Close();
         Etat_Reinitialiser();
     }
     // Adds issue `no` and leaves it current.
     void Ajouter(qint16 no, const QVariant& jour, const QVariant& mois, const QVariant& an,
                  const QVariant& note = QVariant()) {
-        Table_Numeros->AddNew();
-        Table_Numeros->Fields("NO_NUMERO") = QVariant(no);
-        Table_Numeros->Fields("JOUR") = jour;
-        Table_Numeros->Fields("MOIS") = mois;
-        Table_Numeros->Fields("AN") = an;
-        Table_Numeros->Fields("NOTE") = note;
-        Table_Numeros->Update();
-        Table_Numeros->Seek("=", {QVariant(no)});
-        ASSERT_FALSE(Table_Numeros->NoMatch());
+        Tables.Table_Numeros->AddNew();
+        Tables.Table_Numeros->Fields("NO_NUMERO") = QVariant(no);
+        Tables.Table_Numeros->Fields("JOUR") = jour;
+        Tables.Table_Numeros->Fields("MOIS") = mois;
+        Tables.Table_Numeros->Fields("AN") = an;
+        Tables.Table_Numeros->Fields("NOTE") = note;
+        Tables.Table_Numeros->Update();
+        Tables.Table_Numeros->Seek("=", {QVariant(no)});
+        ASSERT_FALSE(Tables.Table_Numeros->NoMatch());
     }
 
     QTemporaryDir dossier;
@@ -62,17 +62,17 @@ TEST_F(ChampsTest, DateDuNumeroCourant) {
     Ajouter(2, QVariant(), QVariant(), QVariant());
     EXPECT_EQ(Numero_Date_Texte(), QStringLiteral(""));
 
-    Table_Numeros->Seek("=", {QVariant(qint16(99))});
+    Tables.Table_Numeros->Seek("=", {QVariant(qint16(99))});
     try {
         Numero_Date_Texte();
         ADD_FAILURE() << "pas d'erreur";
     } catch (const rz::Erreur& e) {
         EXPECT_EQ(e.Number(), rz::err::PasEnregistrementCourant);
     }
-    auto table = Table_Numeros;
-    Table_Numeros.reset();
+    auto table = Tables.Table_Numeros;
+    Tables.Table_Numeros.reset();
     EXPECT_THROW(Numero_Date_Texte(), rz::Erreur);
-    Table_Numeros = table;
+    Tables.Table_Numeros = table;
 }
 
 TEST_F(ChampsTest, NoteSurUneLigne) {
@@ -82,7 +82,7 @@ TEST_F(ChampsTest, NoteSurUneLigne) {
     qint16 no = 0;
     for (const auto& [note, attendu] : cas) {
         Ajouter(++no, 0, 0, 0, note);
-        Champ_Sans_Retour(texte, Table_Numeros, "NOTE");
+        Champ_Sans_Retour(texte, Tables.Table_Numeros, "NOTE");
         EXPECT_EQ(texte, attendu) << no;
     }
 }

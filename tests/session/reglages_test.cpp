@@ -70,14 +70,14 @@ TEST_F(ReglagesTest, ClesEtValeursAccentueesAllerRetour) {
 TEST_F(ReglagesTest, PremierDemarrage) {
     EXPECT_TRUE(Reglages_Lire_Demarrage().isEmpty());
     const QString courant = rz::chemins::DossierCourant();
-    EXPECT_EQ(Dossier_General, courant);
-    EXPECT_EQ(Dossier_Travail, courant);
-    EXPECT_EQ(Dossier_Sauvegarde, courant);
-    EXPECT_TRUE(Grille_Accueil);
-    EXPECT_EQ(Duree_Accueil, 2);
+    EXPECT_EQ(Session.Dossier_General, courant);
+    EXPECT_EQ(Session.Dossier_Travail, courant);
+    EXPECT_EQ(Session.Dossier_Sauvegarde, courant);
+    EXPECT_TRUE(Session.Grille_Accueil);
+    EXPECT_EQ(Session.Duree_Accueil, 2);
     // The covers folder and the title order are not read at start-up.
-    EXPECT_EQ(Dossier_Couvertures, "");
-    EXPECT_EQ(Titre_Init, "");
+    EXPECT_EQ(Session.Dossier_Couvertures, "");
+    EXPECT_EQ(Session.Titre_Init, "");
     // Nothing was written.
     EXPECT_TRUE(QSettings(rz::registre::Organisation, rz::registre::Application).allKeys().isEmpty());
 }
@@ -92,12 +92,12 @@ TEST_F(ReglagesTest, DemarrageLitTout) {
     SaveSetting("Gazettes", "Fichier1", base);
     Reglage_Dossier_Enregistrer(Cle_Dossier_Travail, "");  // stored empty: stays empty
     EXPECT_EQ(Reglages_Lire_Demarrage(), QStringList{base});
-    EXPECT_FALSE(Grille_Accueil);
-    EXPECT_EQ(Duree_Accueil, 4);
-    EXPECT_EQ(Dossier_General, "g");
-    EXPECT_EQ(Dossier_Travail, "");
-    EXPECT_EQ(Dossier_Sauvegarde, "s");
-    EXPECT_EQ(Dossier_Couvertures, "");
+    EXPECT_FALSE(Session.Grille_Accueil);
+    EXPECT_EQ(Session.Duree_Accueil, 4);
+    EXPECT_EQ(Session.Dossier_General, "g");
+    EXPECT_EQ(Session.Dossier_Travail, "");
+    EXPECT_EQ(Session.Dossier_Sauvegarde, "s");
+    EXPECT_EQ(Session.Dossier_Couvertures, "");
 }
 
 TEST_F(ReglagesTest, DefautDuDossierEstLeDossierCourantAuMomentDeLaLecture) {
@@ -110,12 +110,12 @@ TEST_F(ReglagesTest, DefautDuDossierEstLeDossierCourantAuMomentDeLaLecture) {
 
 TEST_F(ReglagesTest, GrilleAccueilSeulOuiExactAffiche) {
     Reglages_Lire_Accueil();
-    EXPECT_TRUE(Grille_Accueil);  // no key
+    EXPECT_TRUE(Session.Grille_Accueil);  // no key
     for (const auto& [stocke, affichee] : std::initializer_list<std::pair<const char*, bool>>{
              {"Oui", true}, {"oui", false}, {"Non", false}, {"", false}, {" Oui", false}, {"1", false}}) {
         SaveSetting(Section_Affichage, Cle_Grille_Accueil, stocke);
         Reglages_Lire_Accueil();
-        EXPECT_EQ(Grille_Accueil, affichee) << stocke;
+        EXPECT_EQ(Session.Grille_Accueil, affichee) << stocke;
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(ReglagesTest, DureeAccueilNonNumeriqueDonneDeux) {
              {"", 2}, {"deux", 2}, {"5s", 2}, {"32768", 2}, {"99999999999999999999", 2}}) {
         SaveSetting(Section_Affichage, Cle_Duree_Accueil, stocke);
         Reglages_Lire_Dossiers();
-        EXPECT_EQ(Duree_Accueil, secondes) << stocke;
+        EXPECT_EQ(Session.Duree_Accueil, secondes) << stocke;
     }
 }
 

@@ -47,10 +47,10 @@ protected:
 TEST_F(ListesTest, RemplirSuitLIndexCourantEtPoseLInfoBulle) {
     ui::ComboBox combo;
     combo.AddItem(QStringLiteral("ancienne entrée"));
-    Table_Genres->setIndex(QStringLiteral("NO_GENRE"));
-    Combo_Remplir(*Table_Genres, combo, QStringLiteral("IGNORÉ"), QStringLiteral("GENRE"), QStringLiteral("NO_GENRE"),
+    Tables.Table_Genres->setIndex(QStringLiteral("NO_GENRE"));
+    Combo_Remplir(*Tables.Table_Genres, combo, QStringLiteral("IGNORÉ"), QStringLiteral("GENRE"), QStringLiteral("NO_GENRE"),
                   QStringLiteral("Genre de l'article"));
-    const auto attendu = Contenu(*Table_Genres, QStringLiteral("GENRE"));
+    const auto attendu = Contenu(*Tables.Table_Genres, QStringLiteral("GENRE"));
     ASSERT_GT(attendu.size(), 2u);
     EXPECT_EQ(Contenu(combo), attendu);
     EXPECT_EQ(attendu.front().second, 0);  // the no-choice entry comes first
@@ -60,75 +60,75 @@ TEST_F(ListesTest, RemplirSuitLIndexCourantEtPoseLInfoBulle) {
 
 TEST_F(ListesTest, SelectionnerParNumero) {
     ui::ComboBox combo;
-    Combo_Remplir(*Table_Formats, combo, "NO_FORMAT", "FORMAT", "NO_FORMAT", QString());
+    Combo_Remplir(*Tables.Table_Formats, combo, "NO_FORMAT", "FORMAT", "NO_FORMAT", QString());
     int clics = 0;
     QObject::connect(&combo, &ui::ComboBox::Click, [&] { ++clics; });
-    Combo_Selectionner(*Table_Formats, combo, "NO_FORMAT", 2);
+    Combo_Selectionner(*Tables.Table_Formats, combo, "NO_FORMAT", 2);
     EXPECT_EQ(combo.ItemData(combo.ListIndex()), 2);
     EXPECT_EQ(clics, 1);  // selecting runs the combo's Click
-    Combo_Selectionner(*Table_Formats, combo, "NO_FORMAT", 999);
+    Combo_Selectionner(*Tables.Table_Formats, combo, "NO_FORMAT", 999);
     EXPECT_EQ(combo.ListIndex(), -1);
 
     // A number held twice: the first entry holding it.
     combo.AddItem(QStringLiteral("doublon"));
     combo.setItemData(combo.NewIndex(), 2);
-    Combo_Selectionner(*Table_Formats, combo, "NO_FORMAT", 2);
+    Combo_Selectionner(*Tables.Table_Formats, combo, "NO_FORMAT", 2);
     EXPECT_LT(combo.ListIndex(), combo.NewIndex());
 
     ui::ComboBox vide;
-    Combo_Selectionner(*Table_Formats, vide, "NO_FORMAT", 0);
+    Combo_Selectionner(*Tables.Table_Formats, vide, "NO_FORMAT", 0);
     EXPECT_EQ(vide.ListIndex(), -1);
 }
 
 TEST_F(ListesTest, VersChampEcritLeNumeroOuZero) {
     ui::ComboBox combo;
-    Combo_Remplir(*Table_Editeurs, combo, "NO_EDITEUR", "EDITEUR", "NO_EDITEUR", QString());
-    Combo_Selectionner(*Table_Editeurs, combo, "NO_EDITEUR", 3);
+    Combo_Remplir(*Tables.Table_Editeurs, combo, "NO_EDITEUR", "EDITEUR", "NO_EDITEUR", QString());
+    Combo_Selectionner(*Tables.Table_Editeurs, combo, "NO_EDITEUR", 3);
     for (const int attendu : {3, 0}) {  // 0: nothing selected
-        Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
-        Table_Numeros->Seek(QStringLiteral("="), {1});
-        ASSERT_FALSE(Table_Numeros->NoMatch());
-        Table_Numeros->Edit();
-        Combo_Vers_Champ(*Table_Numeros, combo, QStringLiteral("NO_EDITEUR"));
-        Table_Numeros->Update();
-        EXPECT_EQ(Valeur(*Table_Numeros, "IDX_NUMERO_NO", 1, "NO_EDITEUR"), QVariant(attendu));
+        Tables.Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
+        Tables.Table_Numeros->Seek(QStringLiteral("="), {1});
+        ASSERT_FALSE(Tables.Table_Numeros->NoMatch());
+        Tables.Table_Numeros->Edit();
+        Combo_Vers_Champ(*Tables.Table_Numeros, combo, QStringLiteral("NO_EDITEUR"));
+        Tables.Table_Numeros->Update();
+        EXPECT_EQ(Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", 1, "NO_EDITEUR"), QVariant(attendu));
         combo.setListIndex(-1);
     }
 }
 
 TEST_F(ListesTest, NoteEnInfoBulle) {
-    Changer(*Table_Supports, "SUPPORT", 1, "NOTE", QStringLiteral("Fragile"));
-    Changer(*Table_Supports, "SUPPORT", 2, "NOTE", QVariant());
+    Changer(*Tables.Table_Supports, "SUPPORT", 1, "NOTE", QStringLiteral("Fragile"));
+    Changer(*Tables.Table_Supports, "SUPPORT", 2, "NOTE", QVariant());
     ui::ComboBox combo;
-    Combo_Remplir(*Table_Supports, combo, "NO_SUPPORT", "SUPPORT", "NO_SUPPORT", QStringLiteral("avant"));
-    Combo_Note(*Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
+    Combo_Remplir(*Tables.Table_Supports, combo, "NO_SUPPORT", "SUPPORT", "NO_SUPPORT", QStringLiteral("avant"));
+    Combo_Note(*Tables.Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
     EXPECT_EQ(combo.ToolTipText(), QString());  // nothing selected
-    Combo_Selectionner(*Table_Supports, combo, "NO_SUPPORT", 1);
-    Combo_Note(*Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
+    Combo_Selectionner(*Tables.Table_Supports, combo, "NO_SUPPORT", 1);
+    Combo_Note(*Tables.Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
     EXPECT_EQ(combo.ToolTipText(), QStringLiteral("Fragile"));
-    Combo_Selectionner(*Table_Supports, combo, "NO_SUPPORT", 2);
-    Combo_Note(*Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
+    Combo_Selectionner(*Tables.Table_Supports, combo, "NO_SUPPORT", 2);
+    Combo_Note(*Tables.Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
     EXPECT_EQ(combo.ToolTipText(), QString());
     // An entry whose row is gone.
     combo.AddItem(QStringLiteral("fantôme"));
     combo.setItemData(combo.NewIndex(), 500);
     combo.setListIndex(combo.NewIndex());
-    Combo_Note(*Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
+    Combo_Note(*Tables.Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
     EXPECT_EQ(combo.ToolTipText(), QString());
 }
 
 TEST_F(ListesTest, NomsParNumero) {
-    Changer(*Table_Genres, "GENRE", 2, "GENRE", QVariant());
+    Changer(*Tables.Table_Genres, "GENRE", 2, "GENRE", QVariant());
     struct Cas {
         QString (*lire)(qint16);
         std::shared_ptr<dao::Recordset>* table;
         const char* champ;
     };
-    const Cas cas[] = {{Auteur_Nom, &Table_Auteurs, "AUTEUR"},
-                       {Support_Nom, &Table_Supports, "SUPPORT"},
-                       {Genre_Nom, &Table_Genres, "GENRE"},
-                       {Editeur_Nom, &Table_Editeurs, "EDITEUR"},
-                       {Format_Nom, &Table_Formats, "FORMAT"}};
+    const Cas cas[] = {{Auteur_Nom, &Tables.Table_Auteurs, "AUTEUR"},
+                       {Support_Nom, &Tables.Table_Supports, "SUPPORT"},
+                       {Genre_Nom, &Tables.Table_Genres, "GENRE"},
+                       {Editeur_Nom, &Tables.Table_Editeurs, "EDITEUR"},
+                       {Format_Nom, &Tables.Table_Formats, "FORMAT"}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.champ);
         for (const auto& [nom, no] : Contenu(**c.table, QString::fromUtf8(c.champ)))
@@ -136,7 +136,7 @@ TEST_F(ListesTest, NomsParNumero) {
         EXPECT_EQ(c.lire(30000), QString());  // no row
     }
     EXPECT_EQ(Genre_Nom(2), QString());  // Null name
-    Table_Auteurs.reset();
+    Tables.Table_Auteurs.reset();
     try {
         Auteur_Nom(1);
         ADD_FAILURE() << "pas d'erreur sans table ouverte";
@@ -148,36 +148,36 @@ TEST_F(ListesTest, NomsParNumero) {
 // Liste_Gerer around a stand-in editor that plays the real one's hand-back.
 TEST_F(ListesTest, ListeGererStockeLeContexteEtResynchroniseLaListe) {
     ui::ComboBox combo;
-    Combo_Remplir(*Table_Genres, combo, "NO_GENRE", "GENRE", "NO_GENRE", QStringLiteral("bulle"));
-    Combo_Selectionner(*Table_Genres, combo, "NO_GENRE", 2);
-    Rubrique_Info = QStringLiteral("inchangée");
+    Combo_Remplir(*Tables.Table_Genres, combo, "NO_GENRE", "GENRE", "NO_GENRE", QStringLiteral("bulle"));
+    Combo_Selectionner(*Tables.Table_Genres, combo, "NO_GENRE", 2);
+    Contexte_Rubrique.Rubrique_Info = QStringLiteral("inchangée");
     qint16 vu = -9;
     Installer_Editeur_Listes([&] {
-        vu = Rubrique_Courante;
+        vu = Contexte_Rubrique.Rubrique_Courante;
         // The editor adds a row and leaves it current.
-        Table_Genres->AddNew();
-        (*Table_Genres)["NO_GENRE"] = 77;
-        (*Table_Genres)["GENRE"] = QStringLiteral("Ajouté");
-        Table_Genres->Update();
-        Table_Genres->setIndex(QStringLiteral("NO_GENRE"));
-        Rubrique_Courante = 77;
+        Tables.Table_Genres->AddNew();
+        (*Tables.Table_Genres)["NO_GENRE"] = 77;
+        (*Tables.Table_Genres)["GENRE"] = QStringLiteral("Ajouté");
+        Tables.Table_Genres->Update();
+        Tables.Table_Genres->setIndex(QStringLiteral("NO_GENRE"));
+        Contexte_Rubrique.Rubrique_Courante = 77;
     });
-    Liste_Gerer(QStringLiteral("Art."), Table_Genres, combo, QStringLiteral("NO_GENRE"),
+    Liste_Gerer(QStringLiteral("Art."), Tables.Table_Genres, combo, QStringLiteral("NO_GENRE"),
                 QStringLiteral("Genre de l'article"), QStringLiteral("GENRE"), false);
     // The table and fields reach the real editor (its own tests); origin and caption are only seen here.
     EXPECT_EQ(vu, 2);
-    EXPECT_EQ(Rubrique_Origine, QStringLiteral("Art."));
-    EXPECT_EQ(Rubrique_Libelle, QStringLiteral("Genre de l'article"));
-    EXPECT_FALSE(Rubrique_Modifiable);
-    EXPECT_EQ(Rubrique_Info, QStringLiteral("inchangée"));
-    EXPECT_EQ(Contenu(combo), Contenu(*Table_Genres, QStringLiteral("GENRE")));
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine, QStringLiteral("Art."));
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Libelle, QStringLiteral("Genre de l'article"));
+    EXPECT_FALSE(Contexte_Rubrique.Rubrique_Modifiable);
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Info, QStringLiteral("inchangée"));
+    EXPECT_EQ(Contenu(combo), Contenu(*Tables.Table_Genres, QStringLiteral("GENRE")));
     EXPECT_EQ(combo.Text(), QStringLiteral("Ajouté"));
     EXPECT_EQ(combo.ToolTipText(), QString());
 }
 
 TEST_F(ListesTest, ListeGererSansEditeurEstUneErreur) {
     ui::ComboBox combo;
-    EXPECT_THROW(Liste_Gerer(QStringLiteral("Art."), Table_Genres, combo, QStringLiteral("NO_GENRE"),
+    EXPECT_THROW(Liste_Gerer(QStringLiteral("Art."), Tables.Table_Genres, combo, QStringLiteral("NO_GENRE"),
                              QStringLiteral("Genre"), QStringLiteral("GENRE"), true),
                  rz::Erreur);
 }

@@ -32,16 +32,16 @@ protected:
         o.versionMaj = 2;
         o.revisionMaj = 3;
         bases = std::make_unique<BasesTemp>(o);
-        Dossier_Bases = bases->dossier();
-        Base_Reference = BasesTemp::ouvrir(bases->cheminReference());
-        Table_Generale = Base_Reference->OpenRecordset(QStringLiteral("Générale"));
-        Fichier_Base_Reference = Nom_Base_Reference;
-        Base_Reference_Ouverte = true;
+        Tables.Dossier_Bases = bases->dossier();
+        Tables.Base_Reference = BasesTemp::ouvrir(bases->cheminReference());
+        Tables.Table_Generale = Tables.Base_Reference->OpenRecordset(QStringLiteral("Générale"));
+        Tables.Fichier_Base_Reference = Nom_Base_Reference;
+        Tables.Base_Reference_Ouverte = true;
     }
     void TearDown() override {
-        Table_Generale.reset();
-        if (Base_Reference)
-            Base_Reference->Close();
+        Tables.Table_Generale.reset();
+        if (Tables.Base_Reference)
+            Tables.Base_Reference->Close();
         Etat_Reinitialiser();
     }
 
@@ -61,42 +61,42 @@ TEST_F(BlocBaseReference, VersionDifferenteProposeLeTelechargement) {
                    ui::vbNo);
     Controle_Version(false);
     EXPECT_TRUE(script.ToutConsomme());
-    EXPECT_EQ(Version_Maj_Site, 2);
-    EXPECT_EQ(Revision_Maj_Site, 4);
+    EXPECT_EQ(Session.Version_Maj_Site, 2);
+    EXPECT_EQ(Session.Revision_Maj_Site, 4);
     // No: the session stays open and nothing was fetched.
-    EXPECT_TRUE(Base_Reference->IsOpen());
+    EXPECT_TRUE(Tables.Base_Reference->IsOpen());
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
 }
 
 TEST_F(BlocBaseReference, ChampNulNeCompteCommeAucuneDifference) {
-    Table_Generale->MoveFirst();
-    Table_Generale->Edit();
-    Table_Generale->Fields(QStringLiteral("REVISION_MAJ")).setValue(QVariant());
-    Table_Generale->Update();
+    Tables.Table_Generale->MoveFirst();
+    Tables.Table_Generale->Edit();
+    Tables.Table_Generale->Fields(QStringLiteral("REVISION_MAJ")).setValue(QVariant());
+    Tables.Table_Generale->Update();
     Publier(Fichier_Version(QStringLiteral("2.9")));
     Controle_Version(false);
     EXPECT_TRUE(script.Messages().isEmpty());
-    EXPECT_EQ(Revision_Maj_Site, 9);
+    EXPECT_EQ(Session.Revision_Maj_Site, 9);
 }
 
 // Only the versions are kept: no base file, or no session open, leaves nothing to compare.
 TEST_F(BlocBaseReference, SansFichierOuSansSessionRienNEstCompare) {
-    const QString dossier = Dossier_Bases;
-    Dossier_Bases = QStringLiteral("/dossier/qui/n/existe/pas");
+    const QString dossier = Tables.Dossier_Bases;
+    Tables.Dossier_Bases = QStringLiteral("/dossier/qui/n/existe/pas");
     Publier(Fichier_Version(QStringLiteral("3.0")));
     Controle_Version(false);
-    EXPECT_EQ(Version_Maj_Site, 3);
-    EXPECT_EQ(Revision_Maj_Site, 0);
+    EXPECT_EQ(Session.Version_Maj_Site, 3);
+    EXPECT_EQ(Session.Revision_Maj_Site, 0);
 
-    Dossier_Bases = dossier;
-    Table_Generale.reset();
-    Base_Reference->Close();
-    Base_Reference_Ouverte = false;
+    Tables.Dossier_Bases = dossier;
+    Tables.Table_Generale.reset();
+    Tables.Base_Reference->Close();
+    Tables.Base_Reference_Ouverte = false;
     Publier(Fichier_Version(QStringLiteral("7.1")));
     Controle_Version(true);
     EXPECT_TRUE(script.Messages().isEmpty());
-    EXPECT_EQ(Version_Maj_Site, 7);
-    EXPECT_EQ(Revision_Maj_Site, 1);
+    EXPECT_EQ(Session.Version_Maj_Site, 7);
+    EXPECT_EQ(Session.Revision_Maj_Site, 1);
 }
 
 TEST_F(BlocBaseReference, VersionsEgalesRienAMontrerEtBlocEnErreurNeChangeRien) {
@@ -109,8 +109,8 @@ TEST_F(BlocBaseReference, VersionsEgalesRienAMontrerEtBlocEnErreurNeChangeRien) 
     script.MessageContenant(QStringLiteral("< Erreur n°13>"));
     Controle_Version(false);
     EXPECT_TRUE(script.ToutConsomme());
-    EXPECT_EQ(Version_Maj_Site, 2);
-    EXPECT_EQ(Revision_Maj_Site, 3);
+    EXPECT_EQ(Session.Version_Maj_Site, 2);
+    EXPECT_EQ(Session.Revision_Maj_Site, 3);
 }
 
 // The download primitive's messages; its failures are tested with the platform.

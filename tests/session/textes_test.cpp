@@ -15,7 +15,7 @@ namespace {
 TEST(Libelles, CodesAffiches) {
     Etat_Reinitialiser();
     EXPECT_EQ(Article_Perso_Libelle(12), QStringLiteral(" 0012"));  // no initials: a leading blank
-    Prefixe_Perso = QStringLiteral("JD");
+    Session.Prefixe_Perso = QStringLiteral("JD");
     const struct {
         qint16 n;
         const char *gazette, *numero, *article, *perso;

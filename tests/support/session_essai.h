@@ -58,24 +58,24 @@ protected:
         FenetresEssai::SetUp();
         m_reference = BasesTemp::ouvrir(m_bases.cheminReference());
         m_personnelle = BasesTemp::ouvrir(m_bases.cheminPersonnel());
-        Base_Reference = m_reference;
-        Base_Personnelle = m_personnelle;
-        Table_Gazettes = m_reference->OpenRecordset(QStringLiteral("Gazettes"));
-        Table_Numeros = m_reference->OpenRecordset(QStringLiteral("Numéros"));
-        Table_Articles = m_reference->OpenRecordset(QStringLiteral("Articles"));
-        Table_Auteurs = m_reference->OpenRecordset(QStringLiteral("Auteurs"));
-        Table_Formats = m_reference->OpenRecordset(QStringLiteral("Formats"));
-        Table_Genres = m_reference->OpenRecordset(QStringLiteral("Genres"));
-        Table_Editeurs = m_reference->OpenRecordset(QStringLiteral("Editeurs"));
-        Table_Imprimeurs = m_reference->OpenRecordset(QStringLiteral("Imprimeurs"));
-        Table_Periodicites = m_reference->OpenRecordset(QStringLiteral("Périodicités"));
-        Table_Articles_Perso = m_personnelle->OpenRecordset(QStringLiteral("Articles"));
-        Table_Possessions = m_personnelle->OpenRecordset(QStringLiteral("Possessions"));
-        Table_Supports = m_personnelle->OpenRecordset(QStringLiteral("Supports"));
-        Table_Stockages = m_personnelle->OpenRecordset(QStringLiteral("Stockages"));
-        Table_Etats = m_personnelle->OpenRecordset(QStringLiteral("Etats"));
-        Nom_Utilisateur = QStringLiteral("Jean Martin");
-        Initiales_Utilisateur = Prefixe_Perso = QStringLiteral("JM");
+        Tables.Base_Reference = m_reference;
+        Tables.Base_Personnelle = m_personnelle;
+        Tables.Table_Gazettes = m_reference->OpenRecordset(QStringLiteral("Gazettes"));
+        Tables.Table_Numeros = m_reference->OpenRecordset(QStringLiteral("Numéros"));
+        Tables.Table_Articles = m_reference->OpenRecordset(QStringLiteral("Articles"));
+        Tables.Table_Auteurs = m_reference->OpenRecordset(QStringLiteral("Auteurs"));
+        Tables.Table_Formats = m_reference->OpenRecordset(QStringLiteral("Formats"));
+        Tables.Table_Genres = m_reference->OpenRecordset(QStringLiteral("Genres"));
+        Tables.Table_Editeurs = m_reference->OpenRecordset(QStringLiteral("Editeurs"));
+        Tables.Table_Imprimeurs = m_reference->OpenRecordset(QStringLiteral("Imprimeurs"));
+        Tables.Table_Periodicites = m_reference->OpenRecordset(QStringLiteral("Périodicités"));
+        Tables.Table_Articles_Perso = m_personnelle->OpenRecordset(QStringLiteral("Articles"));
+        Tables.Table_Possessions = m_personnelle->OpenRecordset(QStringLiteral("Possessions"));
+        Tables.Table_Supports = m_personnelle->OpenRecordset(QStringLiteral("Supports"));
+        Tables.Table_Stockages = m_personnelle->OpenRecordset(QStringLiteral("Stockages"));
+        Tables.Table_Etats = m_personnelle->OpenRecordset(QStringLiteral("Etats"));
+        Session.Nom_Utilisateur = QStringLiteral("Jean Martin");
+        Session.Initiales_Utilisateur = Session.Prefixe_Perso = QStringLiteral("JM");
     }
 
     void TearDown() override {

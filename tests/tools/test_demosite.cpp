@@ -98,8 +98,8 @@ TEST_F(SiteDemo, ServiEnLocalLeControleEstAJour) {
         mGazettes::Controle_Version(true);
         EXPECT_TRUE(script.ToutConsomme());
     }
-    EXPECT_EQ(mGazettes::Version_Maj_Site, 1);
-    EXPECT_EQ(mGazettes::Revision_Maj_Site, 0);
+    EXPECT_EQ(mGazettes::Session.Version_Maj_Site, 1);
+    EXPECT_EQ(mGazettes::Session.Revision_Maj_Site, 0);
     // The base comes down whole; an absent file is refused.
     EXPECT_TRUE(mGazettes::Telecharger_Fichier(racine + QStringLiteral("bases/RZ_Base_Gazettes.mdb"), copie, message));
     QFile recue(copie), publiee(Chemin(QStringLiteral("bases/RZ_Base_Gazettes.mdb")));
