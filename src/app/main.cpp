@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "main_window/fGazettes.h"
+#include "main_window/fenetres.h"
 #include "services/registre.h"
 #include "ui/boites.h"
 #include "ui/form.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     // a path with blanks is the same quoted or not.
     fGazettes::Commande = application.arguments().mid(1).join(QLatin1Char(' '));
 
+    fenetre_principale::Fenetres_Installer();
     auto& principale = ui::Forms::Instance<fGazettes>();
     principale.Load();
     if (ui::FormPrincipale::Fin_Demandee())

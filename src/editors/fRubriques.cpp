@@ -13,21 +13,10 @@
 
 using namespace mGazettes;
 
-namespace {
-
-// Liste_Gerer reaches the editor through the session's hook.
-const bool Editeur_Installe = [] {
-    Installer_Editeur_Listes([] { fRubriques::Montrer(); });
-    return true;
-}();
-
-}  // namespace
-
 fRubriques::fRubriques() = default;
 fRubriques::~fRubriques() = default;
 
 void fRubriques::Montrer() {
-    (void)Editeur_Installe;
     ui::Forms::Instance<fRubriques>().ShowModal();
 }
 

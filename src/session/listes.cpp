@@ -1,5 +1,6 @@
 #include "session/listes.h"
 
+#include "session/fenetres.h"
 #include "session/mGazettes.h"
 #include "session/routines.h"
 #include "session/textes.h"
@@ -8,11 +9,6 @@
 namespace mGazettes {
 
 namespace {
-
-std::function<void()>& Editeur_Listes() {
-    static std::function<void()> montrer;
-    return montrer;
-}
 
 // The name of entry `numero` of a lookup table; "" when the row is missing.
 QString Nom_Liste(const std::shared_ptr<dao::Recordset>& table, const QString& champ, qint16 numero) {
@@ -24,12 +20,6 @@ QString Nom_Liste(const std::shared_ptr<dao::Recordset>& table, const QString& c
 }
 
 }  // namespace
-
-std::function<void()> Installer_Editeur_Listes(std::function<void()> montrer) {
-    std::function<void()> avant = std::move(Editeur_Listes());
-    Editeur_Listes() = std::move(montrer);
-    return avant;
-}
 
 void Liste_Gerer(const QString& origine, const std::shared_ptr<dao::Recordset>& table, ui::ComboBox& combo,
                  const QString& index, const QString& libelle, const QString& champ, bool modifiable) {
@@ -43,9 +33,7 @@ void Liste_Gerer(const QString& origine, const std::shared_ptr<dao::Recordset>& 
     Contexte_Rubrique.Rubrique_Champ_No = QStringLiteral("NO_") + champ;
     Contexte_Rubrique.Rubrique_Modifiable = modifiable;
 
-    if (!Editeur_Listes())
-        throw rz::Erreur(91, QStringLiteral("La fenêtre des listes n'est pas disponible"));
-    Editeur_Listes()();
+    Fenetre_Montrer(Fenetres().Rubriques);
 
     Combo_Remplir(Table_Ouverte(table), combo, index, champ, QStringLiteral("NO_") + champ, QString());
     Combo_Selectionner(*table, combo, QStringLiteral("NO_") + champ, Contexte_Rubrique.Rubrique_Courante);

@@ -41,9 +41,4 @@ QString Genre_Nom(qint16 numero);
 QString Editeur_Nom(qint16 numero);
 QString Format_Nom(qint16 numero);
 
-// Shows the lookup-list editor modally. The editors' library installs it (the
-// session library cannot name its windows); tests may install their own.
-// Returns the previous one.
-std::function<void()> Installer_Editeur_Listes(std::function<void()> montrer);
-
 }  // namespace mGazettes

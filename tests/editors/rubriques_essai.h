@@ -4,12 +4,17 @@
 #include <QPushButton>
 
 #include "editors/fRubriques.h"
+#include "main_window/fenetres.h"
 #include "support/session_essai.h"
 #include "ui/listbox.h"
 #include "ui/textbox.h"
 
 class RubriquesEssai : public SessionEssai {
 protected:
+    void SetUp() override {
+        SessionEssai::SetUp();
+        fenetre_principale::Fenetres_Installer();
+    }
     fRubriques& Ouvrir(const std::shared_ptr<dao::Recordset>& table, const QString& champ,
                        const QString& origine = QStringLiteral("Num."), qint16 courante = 0, bool modifiable = true,
                        const QString& libelle = QStringLiteral("Format")) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/session_essai.h"
+#include "session/fenetres.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
 #include "session/textes.h"
@@ -14,10 +15,6 @@ namespace {
 
 class ListesTest : public SessionEssai {
 protected:
-    void TearDown() override {
-        Installer_Editeur_Listes(m_editeur);
-        SessionEssai::TearDown();
-    }
     // Every (name, number) of a lookup table in key order.
     static std::vector<std::pair<QString, long>> Contenu(dao::Recordset& t, const QString& champ) {
         std::vector<std::pair<QString, long>> r;
@@ -39,9 +36,6 @@ protected:
         t[nomChamp] = v;
         t.Update();
     }
-
-    // The real editor is not in this library: keep whatever was installed.
-    std::function<void()> m_editeur = Installer_Editeur_Listes(nullptr);
 };
 
 TEST_F(ListesTest, RemplirSuitLIndexCourantEtPoseLInfoBulle) {
@@ -152,7 +146,7 @@ TEST_F(ListesTest, ListeGererStockeLeContexteEtResynchroniseLaListe) {
     Combo_Selectionner(*Tables.Table_Genres, combo, "NO_GENRE", 2);
     Contexte_Rubrique.Rubrique_Info = QStringLiteral("inchangée");
     qint16 vu = -9;
-    Installer_Editeur_Listes([&] {
+    Fenetres().Rubriques = [&] {
         vu = Contexte_Rubrique.Rubrique_Courante;
         // The editor adds a row and leaves it current.
         Tables.Table_Genres->AddNew();
@@ -161,7 +155,7 @@ TEST_F(ListesTest, ListeGererStockeLeContexteEtResynchroniseLaListe) {
         Tables.Table_Genres->Update();
         Tables.Table_Genres->setIndex(QStringLiteral("NO_GENRE"));
         Contexte_Rubrique.Rubrique_Courante = 77;
-    });
+    };
     Liste_Gerer(QStringLiteral("Art."), Tables.Table_Genres, combo, QStringLiteral("NO_GENRE"),
                 QStringLiteral("Genre de l'article"), QStringLiteral("GENRE"), false);
     // The table and fields reach the real editor (its own tests); origin and caption are only seen here.

@@ -6,6 +6,7 @@
 
 #include "session_essai.h"
 #include "main_window/fGazettes.h"
+#include "main_window/fenetres.h"
 #include "services/registre.h"
 #include "session/session.h"
 #include "ui/instance.h"
@@ -25,6 +26,7 @@ protected:
 
     void SetUp() override {
         FenetresEssai::SetUp();
+        fenetre_principale::Fenetres_Installer();
         Reglages_Effacer();
         // No welcome window unless a test asks for it.
         Reglage(QStringLiteral("Affichage"), QStringLiteral("Grille_Accueil"), QStringLiteral("Non"));

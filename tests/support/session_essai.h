@@ -10,6 +10,7 @@
 
 #include "bases_temp.h"
 #include "boites_script.h"
+#include "session/fenetres.h"
 #include "session/mGazettes.h"
 #include "ui/form.h"
 #include "ui/listbox.h"
@@ -46,6 +47,7 @@ protected:
         EXPECT_TRUE(script.ToutConsomme());
         ui::Forms::Detruire();
         mGazettes::Etat_Reinitialiser();
+        mGazettes::Fenetres() = {};
     }
 
     rz::test::BoitesScript script;
