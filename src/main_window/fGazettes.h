@@ -114,6 +114,19 @@ public:
     void Image_Fenetre_Afficher();
     void Chercher_Gazette_Afficher();
 
+    // ---- Personal-copies editor and presence rules (fGazettes_copies.cpp) ----
+    void Menus_Copies_Connecter();
+
+    // ---- Error reports, their lists, exports and print requests (fGazettes_erreurs.cpp) ----
+    void Menus_Erreurs_Connecter();
+
+    // ---- Printed reports and the reference and image-list exports (fGazettes_etats.cpp) ----
+    void Menus_Etats_Connecter();
+
+    // ---- Options, compaction, administration tools, table viewer (fGazettes_outils.cpp) ----
+    void Menus_Outils_Connecter();
+
+
 private:
     void Parcours_Connecter();
     void Menus_Aide_Connecter();

@@ -61,6 +61,10 @@ void fGazettes::Construire_Ui() {
                   [this](bool) { mFichierTelechargerPersonnelle_Click(); });
     Parcours_Connecter();
     Menus_Aide_Connecter();
+    Menus_Copies_Connecter();
+    Menus_Erreurs_Connecter();
+    Menus_Etats_Connecter();
+    Menus_Outils_Connecter();
 }
 
 void fGazettes::Form_Load() {

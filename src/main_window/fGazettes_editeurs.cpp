@@ -15,9 +15,6 @@ void fGazettes::Editeur_Numero_Afficher() {}
 // The article editor, on No_Article_Courant (0: a new article) of issue No_Numero_Courant.
 void fGazettes::Editeur_Article_Afficher() {}
 
-// The personal-copies editor, on No_Article_Perso_Courant (0: a new copy).
-void fGazettes::Editeur_Article_Perso_Afficher() {}
-
 // The picture viewer: the current issue's cover or article's picture, after Mode_Image.
 void fGazettes::Image_Fenetre_Afficher() { ui::Forms::Instance<fImage>().ShowModal(); }
 

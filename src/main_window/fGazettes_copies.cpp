@@ -1,0 +1,7 @@
+// The personal-copies editor and the presence-rules menu entry.
+#include "main_window/fGazettes.h"
+
+void fGazettes::Menus_Copies_Connecter() {}
+
+// The personal-copies editor, on No_Article_Perso_Courant (0: a new copy).
+void fGazettes::Editeur_Article_Perso_Afficher() {}

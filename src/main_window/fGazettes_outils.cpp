@@ -1,0 +1,4 @@
+// Options, compaction, administration tools and the table viewer.
+#include "main_window/fGazettes.h"
+
+void fGazettes::Menus_Outils_Connecter() {}
