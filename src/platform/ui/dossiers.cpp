@@ -25,6 +25,8 @@ void DriveList::Refresh() {
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
         if (v.isValid() && v.isReady()) racines << QDir::cleanPath(v.rootPath());
     for (const QFileInfo& d : QDir::drives()) racines << QDir::cleanPath(d.absoluteFilePath());
+    // Without drive letters the user's home stands beside the roots.
+    racines << QDir::cleanPath(QDir::homePath());
     racines.removeDuplicates();
     racines.sort();
     addItems(racines);

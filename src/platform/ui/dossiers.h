@@ -5,7 +5,7 @@
 
 namespace ui {
 
-// File-system roots (mount points).
+// File-system roots (mount points) and the user's home.
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
