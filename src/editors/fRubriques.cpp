@@ -147,6 +147,8 @@ void fRubriques::Rubriques_Affiche() {
         ui->lbLivres->Clear();
         ui->frMiseAJour->setVisible(false);
         Fiche_Nouvelle = true;
+        // Emptying the boxes ran their Change handlers: the blank entry is not an edit.
+        Fiche_Modifiee = false;
         for (QPushButton* b : {ui->bEnregistrer, ui->bAnnuler, ui->bAjouter, ui->bSupprimer})
             b->setEnabled(false);
         editeurs::Navigation_Visible(Navigation(), false);

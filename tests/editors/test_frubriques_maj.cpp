@@ -173,6 +173,51 @@ TEST_F(RubriquesMajTest, FermetureAvecModificationEnCours) {
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
 }
 
+// "Ajouter" from an entry with a name and a note shows a blank entry with
+// nothing pending, whichever way the editor was opened: closing asks nothing,
+// a list click shows the line without saving, and a new entry is only made
+// from what the user types.
+TEST_F(RubriquesMajTest, AjouterDepuisUneEntreeNommeeRienEnAttente) {
+    Tables.Table_Formats->setIndex(QStringLiteral("NO_FORMAT"));
+    Tables.Table_Formats->Seek(QStringLiteral("="), {2});
+    Tables.Table_Formats->Edit();
+    (*Tables.Table_Formats)["NOTE"] = QStringLiteral("Plié en deux,\r\nsans couverture");
+    Tables.Table_Formats->Update();
+    const QString nom2 = Valeur(*Tables.Table_Formats, "NO_FORMAT", 2, "FORMAT").toString();
+    ASSERT_FALSE(nom2.isEmpty());
+    const int n = Compte(*Tables.Table_Formats);
+
+    auto essai = [&](fRubriques& f) {
+        while (Contexte_Rubrique.Rubrique_Courante != 2) Cliquer(f, "bApres");
+        ASSERT_EQ(Nom(f).Text(), nom2);
+        Cliquer(f, "bAjouter");
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, -1);
+        EXPECT_FALSE(Bouton(f, "bEnregistrer").isEnabled());
+        EXPECT_FALSE(Bouton(f, "bAnnuler").isEnabled());
+        EXPECT_EQ(Nom(f).Text(), QString());
+        Liste(f).setListIndex(2);  // a click on a line: shown, nothing saved
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, Liste(f).ItemData(2));
+        EXPECT_EQ(Compte(*Tables.Table_Formats), n);
+        Cliquer(f, "bAjouter");
+        Cliquer(f, "bFermer");  // no question
+        EXPECT_FALSE(f.Charge());
+    };
+    // Through the main window's menu (which opens on entry 0).
+    script.Modal(QStringLiteral("fRubriques"), [&](QDialog&) { essai(ui::Forms::Instance<fRubriques>()); });
+    ASSERT_TRUE(fenetre_principale::Menu_Rubrique_Click(QStringLiteral("mAffichageNumerosFormats")));
+    // Through an editor's combo box standing on entry 2.
+    ui::ComboBox combo;
+    Tables.Table_Formats->setIndex(QStringLiteral("NO_FORMAT"));
+    Combo_Remplir(*Tables.Table_Formats, combo, "NO_FORMAT", "FORMAT", "NO_FORMAT", QString());
+    Combo_Selectionner(*Tables.Table_Formats, combo, QStringLiteral("NO_FORMAT"), 2);
+    script.Modal(QStringLiteral("fRubriques"), [&](QDialog&) { essai(ui::Forms::Instance<fRubriques>()); });
+    Liste_Gerer(QStringLiteral("Num."), Tables.Table_Formats, combo, QStringLiteral("NO_FORMAT"),
+                QStringLiteral("Format"), QStringLiteral("FORMAT"), true);
+    EXPECT_EQ(Compte(*Tables.Table_Formats), n);
+    EXPECT_EQ(Valeur(*Tables.Table_Formats, "NO_FORMAT", 2, "FORMAT").toString(), nom2);
+    EXPECT_TRUE(script.ToutConsomme());
+}
+
 // ---- Openers
 
 // The combo-box route: the editor starts on the combo's entry, and the combo
