@@ -1,0 +1,49 @@
+#pragma once
+// Exported text files (error lists, reference list, image list): Windows-1252,
+// CR LF after every line, ";" between columns. A file is written under a
+// temporary name beside its target and takes the target's name only when complete.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QSaveFile;
+
+namespace mGazettes {
+
+// The text in Windows-1252; a character the code page cannot hold becomes "?".
+QByteArray Texte_Vers_Ansi(const QString& texte);
+// Windows-1252 bytes as text; the five codes the page leaves undefined keep their value.
+QString Texte_Depuis_Ansi(const QByteArray& octets);
+
+// One column's text as the file holds it: unchanged, unless it holds ";", a double
+// quote, CR or LF; then between double quotes with every inner quote doubled,
+// so a reader gets the same columns back.
+QString Colonne_Export(const QString& valeur);
+
+class Fichier_Export {
+public:
+    // Opens a temporary file beside chemin. Failure raises rz::Erreur 75.
+    explicit Fichier_Export(const QString& chemin);
+    // A file not completed is removed; the target is left as it was.
+    ~Fichier_Export();
+    Fichier_Export(const Fichier_Export&) = delete;
+    Fichier_Export& operator=(const Fichier_Export&) = delete;
+
+    // One line: the columns joined by ";" (each through Colonne_Export), then CR LF.
+    void Ligne(const QStringList& colonnes);
+    // Gives the complete file its target's name. A write failure met on the way
+    // raises rz::Erreur 57 and leaves nothing behind.
+    void Terminer();
+
+    const QString& Chemin() const { return m_chemin; }
+
+private:
+    QString m_chemin;
+    std::unique_ptr<QSaveFile> m_fichier;
+    QByteArray m_tampon;
+    bool m_termine = false;
+    void Vider();
+};
+
+}  // namespace mGazettes
