@@ -1,7 +1,8 @@
 #pragma once
 // The main window: start-up and end of the program, the title list and the
 // three browse grids, the menus. One class over several files by concern:
-//   fGazettes_demarrage.cpp      load and unload, the controls reached by name
+//   fGazettes_demarrage.cpp      load and unload
+//   fGazettes_session.cpp        what the session shows: panels, menus, recent bases
 //   fGazettes_disposition.cpp    layout on resize, grid set-up
 //   fGazettes_fichier.cpp        the File menu: open, recent bases, close, backup
 //   fGazettes_telechargement.cpp downloads of the bases
@@ -26,14 +27,13 @@ public:
     // The program's command line: its arguments joined by single blanks (set before the load).
     static QString Commande;
 
-    // ---- FenetrePrincipale ----
+    // ---- FenetrePrincipale (fGazettes_session.cpp) ----
     void Panneau_Texte(const QString& cle, const QString& texte) override;
     void Legende_Fenetre(const QString& texte) override;
-    void Controle_Visible(const QString& nom, bool visible, int index = -1) override;
-    void Controle_Actif(const QString& nom, bool actif, int index = -1) override;
-    QString Menu_Legende(const QString& nom, int index = -1) const override;
-    void Menu_Legende(const QString& nom, const QString& legende, int index = -1) override;
-    void Menu_Coche(const QString& nom, bool coche, int index = -1) override;
+    void Menus_Session_Afficher(bool ouverte) override;
+    void Menus_Administrateur_Appliquer() override;
+    void Fichiers_Recents_Afficher(const QString& ouvert) override;
+    void Fenetre_Decharger() override;
 
     // ---- Title list and header ----
     void Gazette_Affiche_Liste() override;
@@ -127,7 +127,15 @@ public:
     void Menus_Outils_Connecter();
 
 
+signals:
+    // After the session's menus were shown or hidden, and after the administrator's
+    // were applied: each subsystem connects here to show or enable its own entries
+    // for this kind of session (ouverte: bases open; administrateur: Mode_Administrateur).
+    void Menus_Session_Appliques(bool ouverte, bool administrateur);
+
 private:
+    // The session's menus are shown.
+    bool Session_Menus_Ouverts = false;
     void Parcours_Connecter();
     void Menus_Aide_Connecter();
     // Header and one blank data row, without row data.
@@ -143,7 +151,6 @@ protected:
 
 private:
     void Grilles_Initialiser();
-    void Fichiers_Recents_Afficher(const QStringList& chemins);
     // The message on a file that is not a personal base; no base is named afterwards.
     static void Fichier_Personnel_Refuse();
     void Accueil_Attendre(int debut);

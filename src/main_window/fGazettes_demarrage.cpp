@@ -1,4 +1,4 @@
-// Start-up and end of the program, and the controls that the session reaches by name.
+// Start-up and end of the program.
 #include <QCoreApplication>
 #include <QLabel>
 #include <QThread>
@@ -17,7 +17,6 @@
 #include "ui/boites.h"
 #include "ui/garde.h"
 #include "ui/instance.h"
-#include "ui/menus.h"
 
 using namespace mGazettes;
 
@@ -99,7 +98,8 @@ void fGazettes::Form_Load() {
 
         Menus_Activer(false);
 
-        Fichiers_Recents_Afficher(Fichiers_Recents_Lire());
+        Fichiers_Recents_Charger();
+        Fichiers_Recents_Afficher(QString());
 
         Grilles_Initialiser();
 
@@ -108,7 +108,7 @@ void fGazettes::Form_Load() {
             Tables.Fichier_Base_Reference.clear();
         } else {
             Chemin_Separer(Commande, Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle);
-            if (Tables.Fichier_Base_Personnelle.left(19) != Nom_Base_Personnelle.left(19)) {
+            if (!Nom_Base_Personnelle_Valide(Tables.Fichier_Base_Personnelle, Controle_Nom::Ligne_Commande)) {
                 Fichier_Personnel_Refuse();
             } else if (!Bases_Ouvrir()) {
                 // Ends the program once the load has run its course.
@@ -139,20 +139,6 @@ void fGazettes::mFichierQuitter_Click() { Unload(); }
 
 void fGazettes::bQuitter_Click() { Unload(); }
 
-// The recent bases that still exist, numbered from 1 without gaps.
-void fGazettes::Fichiers_Recents_Afficher(const QStringList& chemins) {
-    for (int k = 0; k < Nombre_Fichiers_Recents; ++k) {
-        Controle_Visible(QStringLiteral("mFichierNom"), false, k);
-        Menu_Legende(QStringLiteral("mFichierNom"), QString(), k);
-    }
-    Controle_Visible(QStringLiteral("mFichierSep3"), !chemins.isEmpty());
-    for (int k = 0; k < chemins.size() && k < Nombre_Fichiers_Recents; ++k) {
-        Controle_Visible(QStringLiteral("mFichierNom"), true, k);
-        Menu_Legende(QStringLiteral("mFichierNom"), QStringLiteral("&") + QString::number(k + 1) + QStringLiteral(" ") + chemins[k],
-                     k);
-    }
-}
-
 // The welcome window stays Duree_Accueil seconds from its showing; the window system goes on meanwhile.
 void fGazettes::Accueil_Attendre(int debut) {
     for (;;) {
@@ -162,52 +148,4 @@ void fGazettes::Accueil_Attendre(int debut) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
-}
-
-// ---- Controls reached by name -------------------------------------------------
-
-void fGazettes::Panneau_Texte(const QString& cle, const QString& texte) { ui.barreEtat->setPanelText(cle, texte); }
-
-void fGazettes::Legende_Fenetre(const QString& texte) { setCaption(texte); }
-
-namespace {
-QAction* Action(QWidget* fenetre, const QString& nom, int index) {
-    return index >= 0 ? ui::Menu(fenetre, nom, index) : ui::Menu(fenetre, nom);
-}
-
-QWidget& Widget(QWidget* fenetre, const QString& nom) {
-    auto* w = fenetre->findChild<QWidget*>(nom);
-    if (!w)
-        throw rz::Erreur(rz::err::ChampInconnu, QStringLiteral("Contrôle inconnu : ") + nom);
-    return *w;
-}
-}  // namespace
-
-void fGazettes::Controle_Visible(const QString& nom, bool visible, int index) {
-    if (QAction* a = Action(this, nom, index))
-        a->setVisible(visible);
-    else
-        Widget(this, nom).setVisible(visible);
-}
-
-void fGazettes::Controle_Actif(const QString& nom, bool actif, int index) {
-    if (QAction* a = Action(this, nom, index))
-        a->setEnabled(actif);
-    else
-        Widget(this, nom).setEnabled(actif);
-}
-
-QString fGazettes::Menu_Legende(const QString& nom, int index) const {
-    auto* moi = const_cast<fGazettes*>(this);
-    return ui::Legende(&ui::MenuExistant(moi, nom, index));
-}
-
-void fGazettes::Menu_Legende(const QString& nom, const QString& legende, int index) {
-    ui::MenuExistant(this, nom, index).setText(legende);
-}
-
-void fGazettes::Menu_Coche(const QString& nom, bool coche, int index) {
-    QAction& a = ui::MenuExistant(this, nom, index);
-    a.setCheckable(true);
-    a.setChecked(coche);
 }

@@ -68,7 +68,7 @@ void fGazettes::mFichierOuvrir_Click() {
 
         Chemin_Separer(nomFichier, Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle);
 
-        if (Tables.Fichier_Base_Personnelle.left(27) != Nom_Base_Personnelle.left(27)) {
+        if (!Nom_Base_Personnelle_Valide(Tables.Fichier_Base_Personnelle, Controle_Nom::Ouverture)) {
             Fichier_Personnel_Refuse();
             return;
         }
@@ -86,7 +86,7 @@ void fGazettes::mFichierOuvrir_Click() {
 }
 
 void fGazettes::mFichierNom_Click(int index) {
-    const QString chemin = Menu_Legende(QStringLiteral("mFichierNom"), index).mid(3);
+    const QString chemin = Session.Fichiers_Recents.at(index);
     Bases_Fermer();
     Chemin_Separer(chemin, Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle);
     if (!Bases_Ouvrir())

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <array>
 #include <memory>
 
 #include "dao/dao.h"
@@ -88,6 +89,9 @@ struct Etat_Courants {
 };
 inline Etat_Courants Courants;
 
+// Entries of the recent-bases list.
+inline constexpr int Nombre_Fichiers_Recents = 3;
+
 // ---- The user, the session's flags and folders, values passed between windows -----
 
 struct Etat_Session {
@@ -114,6 +118,8 @@ struct Etat_Session {
     qint16 Duree_Accueil = 0;
     bool Grille_Accueil = false;
     QString Titre_Init;
+    // The recent personal bases, the most recent first; "" for an empty entry.
+    std::array<QString, Nombre_Fichiers_Recents> Fichiers_Recents;
 
     QString Code_Demande;
     QString Code_Table;

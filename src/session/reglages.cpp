@@ -67,6 +67,13 @@ void Fichiers_Recents_Enregistrer(const QStringList& chemins) {
         Fichier_Recent_Enregistrer(i, i <= chemins.size() ? chemins.at(i - 1) : QString());
 }
 
+void Fichiers_Recents_Charger() {
+    const QStringList chemins = Fichiers_Recents_Lire();
+    Session.Fichiers_Recents = {};
+    for (int i = 0; i < chemins.size() && i < Nombre_Fichiers_Recents; ++i)
+        Session.Fichiers_Recents[i] = chemins[i];
+}
+
 void Reglages_Lire_Accueil() { Session.Grille_Accueil = Grille_Accueil_Lire(); }
 
 void Reglages_Lire_Dossiers() {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "session/mGazettes.h"
+
 namespace mGazettes {
 
 // Sections.
@@ -30,7 +32,6 @@ inline const QString Grille_Accueil_Defaut = QStringLiteral("Oui");
 inline constexpr qint16 Duree_Accueil_Defaut = 2;
 
 // Section "Gazettes": "Fichier1".."Fichier3", Fichier1 the most recent, default "".
-inline constexpr int Nombre_Fichiers_Recents = 3;
 QString Cle_Fichier(int i);
 
 // ---- Folders ----
@@ -58,6 +59,8 @@ void Fichier_Recent_Enregistrer(int i, const QString& chemin);
 QStringList Fichiers_Recents_Lire();
 // Writes the list into Fichier1..Fichier3, "" for the keys beyond it.
 void Fichiers_Recents_Enregistrer(const QStringList& chemins);
+// Session.Fichiers_Recents from Fichiers_Recents_Lire, numbered from the first entry without gaps.
+void Fichiers_Recents_Charger();
 
 // ---- Start-up ----
 // Grille_Accueil.

@@ -7,7 +7,8 @@
 
 namespace mGazettes {
 
-// What the opening and the closing of the session need from the main window.
+// What the opening and the closing of the session tell the main window. The
+// window decides which of its controls each call concerns.
 class FenetrePrincipale {
 public:
     virtual ~FenetrePrincipale() = default;
@@ -17,25 +18,30 @@ public:
     // The window's caption.
     virtual void Legende_Fenetre(const QString& texte) = 0;
 
-    // Menus and controls by name; index >= 0 names an element of a menu array
-    // ("mFichierNom", 2). An unknown name raises rz::Erreur.
-    virtual void Controle_Visible(const QString& nom, bool visible, int index = -1) = 0;
-    virtual void Controle_Actif(const QString& nom, bool actif, int index = -1) = 0;
-    virtual QString Menu_Legende(const QString& nom, int index = -1) const = 0;
-    virtual void Menu_Legende(const QString& nom, const QString& legende, int index = -1) = 0;
-    virtual void Menu_Coche(const QString& nom, bool coche, int index = -1) = 0;
+    // Shows (bases open) or hides every menu and control that needs an open session.
+    virtual void Menus_Session_Afficher(bool ouverte) = 0;
+    // Applies Session.Mode_Administrateur to the administrator's menus.
+    virtual void Menus_Administrateur_Appliquer() = 0;
+    // Shows Session.Fichiers_Recents; the entry whose path is `ouvert` (case counts)
+    // is the one checked, none when it is empty.
+    virtual void Fichiers_Recents_Afficher(const QString& ouvert) = 0;
 
     // The window's own views.
     virtual void Gazette_Affiche_Liste() = 0;
     virtual void Gazette_Affiche_Vide() = 0;
     virtual void Numero_Affiche_Vide() = 0;
     virtual void Articles_Affiche_Vide() = 0;
+
+    // Unloads the main window, which ends the program (even from inside its own load).
+    virtual void Fenetre_Decharger() = 0;
 };
 
 // The main window registers itself when it is built (nullptr when it goes).
 void Fenetre_Principale_Enregistrer(FenetrePrincipale* fenetre);
 // The registered main window; rz::Erreur 91 when none is.
 FenetrePrincipale& Fenetre_Principale();
+// The registered main window, nullptr when none is.
+FenetrePrincipale* Fenetre_Principale_Enregistree();
 
 // Opens both bases from Dossier_Bases (Fichier_Base_Personnelle set by the caller).
 // False when one of the files is missing (a message was shown, nothing opened);
@@ -52,6 +58,11 @@ void Bases_Fermer();
 void Menus_Activer(bool actif);
 // Administrator menus, from Mode_Administrateur.
 void Menus_Administrateur();
+
+// A personal base's file name, by the test of the command line (its first 19
+// characters) or the stricter one of the "Ouvrir" command (its first 27).
+enum class Controle_Nom { Ligne_Commande, Ouverture };
+bool Nom_Base_Personnelle_Valide(const QString& fichier, Controle_Nom controle);
 
 // Closes the bases' files as they stand, without anything Bases_Fermer writes
 // (used before reopening after a backup or a compaction, and when the program ends).

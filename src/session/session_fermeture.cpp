@@ -17,22 +17,11 @@ namespace {
 FenetrePrincipale* g_fenetre = nullptr;
 std::function<void()> g_fin;
 
-const QString Nom_Recent = QStringLiteral("mFichierNom");
-
-// Every menu and control that only makes sense while bases are open, in the order they are set.
-const char* const Controles_Session[] = {
-    "mFichierFermer", "mFichierExporter", "mFichierCompacter", "mFichierSauvegarder", "mFichierSep0",
-    "mEtats", "mEdition", "mAffichage", "Moutils",
-    "lbGazettes", "lnbGazettes", "lTitreGazette", "lNoGazette", "lNoGazetteTitre", "lGazetteTitre",
-    "bGazetteAjouter", "bGazetteDetailler",
-    "bNumeroVisualiser", "msNumeros", "bNumeroAjouter", "bNumeroDetailler", "lImageNumeroErreur",
-    "msArticles", "bArticleAjouter", "bArticleVisualiser", "iMageArticleErreur", "bArticleDetailler",
-    "msArticle_Perso", "bPersoAjouter", "bPersoDetailler", "ckArchiverPerso",
-};
-
 }  // namespace
 
 void Fenetre_Principale_Enregistrer(FenetrePrincipale* fenetre) { g_fenetre = fenetre; }
+
+FenetrePrincipale* Fenetre_Principale_Enregistree() { return g_fenetre; }
 
 FenetrePrincipale& Fenetre_Principale() {
     if (!g_fenetre)
@@ -61,12 +50,8 @@ void Bases_Fermer() {
     // Recent list: the closed base first, no base twice, the oldest dropped.
     const QString courant = rz::chemins::Joindre(Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle);
     QStringList chemins;
-    for (int i = 0; i < Nombre_Fichiers_Recents; ++i) {
-        fenetre.Menu_Coche(Nom_Recent, false, i);
-        const QString legende = fenetre.Menu_Legende(Nom_Recent, i);
-        const QString chemin = legende.mid(3);
-        chemins << (!legende.isEmpty() && chemin.contains(Debut_Nom_Base_Personnelle) ? chemin : QString());
-    }
+    for (const QString& chemin : Session.Fichiers_Recents)
+        chemins << (chemin.contains(Debut_Nom_Base_Personnelle) ? chemin : QString());
     for (int i = 0; i < chemins.size(); ++i) {
         if (chemins[i].compare(courant, Qt::CaseInsensitive) == 0) {
             chemins.removeAt(i);
@@ -76,20 +61,11 @@ void Bases_Fermer() {
     }
     chemins.prepend(courant);
     chemins.removeLast();
-
-    fenetre.Controle_Visible(QStringLiteral("mFichierSep3"), false);
     for (int i = 0; i < Nombre_Fichiers_Recents; ++i) {
-        if (chemins[i].isEmpty()) {
-            fenetre.Controle_Visible(Nom_Recent, false, i);
-            fenetre.Menu_Legende(Nom_Recent, QString(), i);
-        } else {
-            fenetre.Controle_Visible(QStringLiteral("mFichierSep3"), true);
-            fenetre.Controle_Visible(Nom_Recent, true, i);
-            fenetre.Menu_Legende(Nom_Recent, QStringLiteral("&") + QString::number(i + 1) + QStringLiteral(" ") + chemins[i],
-                                 i);
-        }
+        Session.Fichiers_Recents[i] = chemins[i];
         Fichier_Recent_Enregistrer(i + 1, chemins[i]);
     }
+    fenetre.Fichiers_Recents_Afficher(QString());
 
     Tables.Fichier_Base_Personnelle.clear();
 
@@ -111,17 +87,15 @@ void Bases_Fermer() {
     Menus_Activer(false);
 }
 
-void Menus_Activer(bool actif) {
-    auto& fenetre = Fenetre_Principale();
-    for (const char* nom : Controles_Session)
-        fenetre.Controle_Visible(QString::fromLatin1(nom), actif);
-}
+void Menus_Activer(bool actif) { Fenetre_Principale().Menus_Session_Afficher(actif); }
 
-void Menus_Administrateur() {
-    auto& fenetre = Fenetre_Principale();
-    fenetre.Controle_Visible(QStringLiteral("mOutilsAdmin"), Session.Mode_Administrateur);
-    fenetre.Controle_Visible(QStringLiteral("mOutilsVisu"), Session.Mode_Administrateur);
-    fenetre.Controle_Actif(QStringLiteral("mFichierCompacterReference"), Session.Mode_Administrateur);
+void Menus_Administrateur() { Fenetre_Principale().Menus_Administrateur_Appliquer(); }
+
+bool Nom_Base_Personnelle_Valide(const QString& fichier, Controle_Nom controle) {
+    // The command line tests the common prefix; the "Ouvrir" command the whole
+    // "RZ_Base_Gazettes_Personnels".
+    const int longueur = controle == Controle_Nom::Ligne_Commande ? Debut_Nom_Base_Personnelle.size() : 27;
+    return fichier.left(longueur) == Nom_Base_Personnelle.left(longueur);
 }
 
 void Bases_Liberer() {

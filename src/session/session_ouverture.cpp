@@ -160,12 +160,7 @@ void Base_Personnelle_Ouvrir() {
     auto& fenetre = Fenetre_Principale();
 
     // The entry of the base being opened is the one checked.
-    const QString chemin = Chemin_Base_Personnelle();
-    for (int i = 0; i < 3; ++i) {
-        const QString legende = fenetre.Menu_Legende(QStringLiteral("mFichierNom"), i);
-        if (legende.size() >= 4)
-            fenetre.Menu_Coche(QStringLiteral("mFichierNom"), legende.mid(3) == chemin, i);
-    }
+    fenetre.Fichiers_Recents_Afficher(Chemin_Base_Personnelle());
 
     fenetre.Legende_Fenetre(QStringLiteral("Rayonnage Vastin (") + Tables.Fichier_Base_Personnelle + QStringLiteral(")"));
 

@@ -1,6 +1,5 @@
 #include "session/version.h"
 
-#include <QApplication>
 #include <QFile>
 
 #include "core/erreur.h"
@@ -15,7 +14,6 @@
 #include "session/textes.h"
 #include "session/version_fichier.h"
 #include "ui/boites.h"
-#include "ui/form.h"
 #include "ui/garde.h"
 
 namespace mGazettes {
@@ -32,12 +30,8 @@ QString Titre_Version_Programme() {
 
 // Unloading the main window ends the program (even from inside its own load).
 void Fenetre_Principale_Decharger() {
-    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
-        if (auto* principale = dynamic_cast<ui::FormPrincipale*>(fenetre)) {
-            principale->Unload();
-            return;
-        }
-    }
+    if (FenetrePrincipale* fenetre = Fenetre_Principale_Enregistree())
+        fenetre->Fenetre_Decharger();
 }
 
 enum class Suite { Continuer, Terminer };

@@ -66,11 +66,9 @@ TEST_P(FermetureListe, BaseFermeeEnTete) {
     const QStringList apres = remplacer(cas.apres);
 
     auto& f = Demarrer_Sur(bases);
-    for (int i = 0; i < 3; ++i) {
-        f.Menu_Legende("mFichierNom", avant[i].isEmpty() ? QString() : Entree(i + 1, avant[i]), i);
-        f.Controle_Visible("mFichierNom", !avant[i].isEmpty(), i);
-    }
-    f.mFichierFermer_Click();
+    for (int i = 0; i < 3; ++i)
+        Session.Fichiers_Recents[i] = avant[i];
+    f.ui.mFichierFermer->trigger();
 
     EXPECT_EQ(Enregistres(), apres);
     for (int i = 0; i < 3; ++i) {
@@ -96,9 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Recents, FermerSansBaseNeChangeRien) {
     auto& f = Demarrer();
-    f.Menu_Legende("mFichierNom", Entree(1, A), 0);
+    Session.Fichiers_Recents[0] = A;
+    f.Fichiers_Recents_Afficher(QString());
     Tables.Fichier_Base_Personnelle.clear();
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(ui::Legende(Menu(f, "mFichierNom", 0)), Entree(1, A));
     EXPECT_EQ(Lire("Gazettes", "Fichier1"), QStringLiteral("<absent>"));
 }
@@ -110,19 +109,19 @@ TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
     BasesTemp seconde(o);
 
     auto& f = Demarrer_Sur(premiere);
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Legendes(f), (QStringList{Entree(1, premiere.cheminPersonnel()), QString(), QString()}));
 
     // Reopening from the list: the entry of the open base is the one checked.
-    f.mFichierNom_Click(0);
+    f.ui.mFichierNom_0->trigger();
     ASSERT_TRUE(Tables.Base_Personnelle_Ouverte);
     EXPECT_TRUE(Menu(f, "mFichierNom", 0)->isChecked());
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
 
     // Opening the second base from the command of the recent list closes the first.
-    f.Menu_Legende("mFichierNom", Entree(2, seconde.cheminPersonnel()), 1);
-    f.Controle_Visible("mFichierNom", true, 1);
-    f.mFichierNom_Click(1);
+    Session.Fichiers_Recents[1] = seconde.cheminPersonnel();
+    f.Fichiers_Recents_Afficher(premiere.cheminPersonnel());
+    f.ui.mFichierNom_1->trigger();
     EXPECT_EQ(Tables.Fichier_Base_Personnelle, QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb"));
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 3);
     EXPECT_EQ(Legendes(f),
@@ -130,7 +129,7 @@ TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
     EXPECT_FALSE(Menu(f, "mFichierNom", 0)->isChecked());
     EXPECT_TRUE(Menu(f, "mFichierNom", 1)->isChecked());
 
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Enregistres(), (QStringList{seconde.cheminPersonnel(), premiere.cheminPersonnel(), QString()}));
     EXPECT_FALSE(Tables.Base_Reference_Ouverte);
     EXPECT_FALSE(Menu(f, "mFichierFermer")->isVisible());
@@ -149,9 +148,9 @@ TEST_F(Recents, RouvertureDetaillerLeTitre) {
     BasesTemp bases(Echantillon(2));
     auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(f.ui.bGazetteDetailler->isEnabled());
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_FALSE(f.ui.bGazetteDetailler->isEnabled());
-    f.mFichierNom_Click(0);
+    f.ui.mFichierNom_0->trigger();
     ASSERT_TRUE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(f.ui.lNoGazette->text(), QStringLiteral("Gz.001"));
     EXPECT_TRUE(f.ui.bGazetteDetailler->isEnabled());
@@ -162,13 +161,13 @@ TEST_F(Recents, OuvrirAnnuleNeDitRien) {
     Reglage("Session", "Dossier_General", bases.dossier());
     auto& f = Demarrer_Sur(bases);
     script.FichierOuvrir(QString());
-    f.mFichierOuvrir_Click();
+    f.ui.mFichierOuvrir->trigger();
     // The session was closed before the dialog.
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
 }
 
-// The Open command's prefix test looks at 27 characters.
+// The Open command takes the stricter name test.
 class PrefixeOuvrir : public Recents, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
 
 TEST_P(PrefixeOuvrir, VingtSeptCaracteres) {
@@ -181,7 +180,7 @@ TEST_P(PrefixeOuvrir, VingtSeptCaracteres) {
     script.FichierOuvrir(bases.cheminPersonnel());
     if (!accepte)
         script.Message(Pas_Personnel(o.fichierPersonnel), ui::vbExclamation, QString(), ui::vbOK);
-    f.mFichierOuvrir_Click();
+    f.ui.mFichierOuvrir->trigger();
 
     ASSERT_TRUE(script.DerniereDemande().has_value());
     const ui::DemandeFichier& d = *script.DerniereDemande();
@@ -200,10 +199,8 @@ TEST_P(PrefixeOuvrir, VingtSeptCaracteres) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Noms, PrefixeOuvrir,
-                         ::testing::Values(std::make_pair("RZ_Base_Gazettes_Personnels.mdb", true),
-                                           std::make_pair("RZ_Base_Gazettes_Personnels_2.mdb", true),
-                                           std::make_pair("RZ_Base_Gazettes_Perso.mdb", false),
-                                           std::make_pair("RZ_Base_Gazettes_personnels.mdb", false)));
+                         ::testing::Values(std::make_pair("RZ_Base_Gazettes_Personnels_2.mdb", true),
+                                           std::make_pair("RZ_Base_Gazettes_Perso.mdb", false)));
 
 // A missing general folder: refused, then created under the documents folder with a hint to download.
 TEST_F(Recents, DossierGeneralAbsent) {
@@ -215,7 +212,7 @@ TEST_F(Recents, DossierGeneralAbsent) {
     const QString question =
         QStringLiteral("Le dossier : \"/nulle/part/rayonnage\" n'existe pas.\nVoulez-vous le créer ?");
     script.Question(question, ui::vbNo);
-    f.mFichierOuvrir_Click();
+    f.ui.mFichierOuvrir->trigger();
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     const QString documents = Dossier_Mes_Documents();
     EXPECT_FALSE(QDir(documents).exists(QStringLiteral("Ma Rayonnage")));
@@ -223,7 +220,7 @@ TEST_F(Recents, DossierGeneralAbsent) {
     script.Question(question, ui::vbYes)
         .Message(QStringLiteral("Il vous faut télécharger les deux bases avec le menu :\n\"Fichier  - Télécharger\""),
                  ui::vbInformation, QString(), ui::vbOK);
-    f.mFichierOuvrir_Click();
+    f.ui.mFichierOuvrir->trigger();
     qputenv("HOME", ancienne);
     ASSERT_TRUE(documents.startsWith(maison.path())) << documents.toStdString();
     EXPECT_TRUE(QDir(documents).exists(QStringLiteral("Ma Rayonnage/Bases")));

@@ -7,6 +7,7 @@
 
 #include "services/chemins.h"
 #include "session/routines.h"
+#include "session/session.h"
 
 using namespace mGazettes;
 
@@ -75,6 +76,30 @@ TEST(NomFichierValide, Caracteres) {
     EXPECT_EQ(Nom_Fichier_Valide("\\/:?\"<>*", false), "");
     EXPECT_EQ(Nom_Fichier_Valide("\\/:?\"<>*", true), "*");
     EXPECT_EQ(Nom_Fichier_Valide("Liste des erreurs | été.csv", false), "Liste des erreurs | été.csv");
+}
+
+}  // namespace
+
+namespace {
+
+// The command line looks at the first 19 characters of a personal base's name, "Ouvrir" at 27.
+TEST(NomBasePersonnelle, DixNeufOuVingtSeptCaracteres) {
+    struct Cas {
+        const char* fichier;
+        bool ligneCommande, ouverture;
+    };
+    const Cas cas[] = {
+        {"RZ_Base_Gazettes_Personnels.mdb", true, true},   {"RZ_Base_Gazettes_Personnels_2.mdb", true, true},
+        {"RZ_Base_Gazettes_Perso.mdb", true, false},       {"RZ_Base_Gazettes_Pe", true, false},
+        {"RZ_Base_Gazettes_P.mdb", false, false},          {"rz_base_gazettes_personnels.mdb", false, false},
+        {"RZ_Base_Gazettes_personnels.mdb", false, false}, {"", false, false},
+        {"Autre.mdb", false, false},
+    };
+    for (const Cas& c : cas) {
+        const QString f = QString::fromUtf8(c.fichier);
+        EXPECT_EQ(Nom_Base_Personnelle_Valide(f, Controle_Nom::Ligne_Commande), c.ligneCommande) << c.fichier;
+        EXPECT_EQ(Nom_Base_Personnelle_Valide(f, Controle_Nom::Ouverture), c.ouverture) << c.fichier;
+    }
 }
 
 }  // namespace
