@@ -5,6 +5,7 @@
 #include "core/erreur.h"
 #include "main_window/fGazettes.h"
 #include "services/chemins.h"
+#include "session/bases_telechargement.h"
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "session/routines.h"
@@ -18,15 +19,6 @@ namespace {
 
 const QString LF = QStringLiteral("\n");
 const QString Titre_Sauvegarde = QStringLiteral("Sauvegarde des bases");
-
-// "Ma Rayonnage" and its "Bases" folder in the user's documents.
-void Dossiers_Rayonnage_Creer() {
-    const QString rayonnage = rz::chemins::Joindre(Dossier_Mes_Documents(), QStringLiteral("Ma Rayonnage"));
-    for (const QString& dossier : {rayonnage, rz::chemins::Joindre(rayonnage, QStringLiteral("Bases"))}) {
-        if (!rz::chemins::DossierExiste(dossier) && !QDir().mkpath(dossier))
-            throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
-    }
-}
 
 }  // namespace
 
@@ -57,7 +49,7 @@ void fGazettes::mFichierOuvrir_Click() {
                                QStringLiteral("Voulez-vous le créer ?"),
                            ui::vbYesNo + ui::vbQuestion) == ui::vbNo)
                 return;
-            Dossiers_Rayonnage_Creer();
+            Dossier_Bases_Defaut_Creer();
             ui::MsgBox(QStringLiteral("Il vous faut télécharger les deux bases avec le menu :") + LF +
                            QStringLiteral("\"Fichier  - Télécharger\""),
                        ui::vbInformation);

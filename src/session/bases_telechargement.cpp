@@ -8,6 +8,7 @@
 #include "core/erreur.h"
 #include "dao/dao.h"
 #include "services/chemins.h"
+#include "services/remplacement.h"
 #include "session/mGazettes.h"
 #include "session/session.h"
 #include "session/textes.h"
@@ -86,7 +87,7 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
                            QStringLiteral("Voulez-vous le créer pour télécharger les deux bases ?"),
                        ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
             return;
-        Dossier_Creer(Dossier_Bases_Defaut());
+        Dossier_Bases_Defaut_Creer();
     }
     // The download cannot land in a folder that is not there.
     Dossier_Creer(Tables.Dossier_Bases);
@@ -96,27 +97,20 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
     // replaced only by a file that opens as a base of the same kind.
     const QString arrivee = cible + QStringLiteral(".telechargement");
     bool reussi = Telecharger_Fichier(adresse, arrivee, Session.Message_Telechargement);
-    if (reussi && !Base_Valide(arrivee, base.reference)) {
-        reussi = false;
-        Session.Message_Telechargement = QStringLiteral("Erreur de téléchargement.");
-    }
     bool copie = false;
     if (reussi) {
-        if (rz::chemins::FichierExiste(cible)) {
-            if (!QFile::rename(cible, ancienne)) {
-                QFile::remove(arrivee);
-                ui::Pointeur_Reinitialiser();
-                Acces_Refuse(cible);
-            }
-            copie = true;
-        }
-        if (!QFile::rename(arrivee, cible)) {
-            if (copie)
-                QFile::rename(ancienne, cible);
-            QFile::remove(arrivee);
+        services::Remplacement remplacement;
+        try {
+            remplacement = services::Fichier_Remplacer(arrivee, cible, ancienne,
+                                                       [&](const QString& f) { return Base_Valide(f, base.reference); });
+        } catch (const rz::Erreur&) {
             ui::Pointeur_Reinitialiser();
-            Acces_Refuse(cible);
+            throw;
         }
+        reussi = remplacement != services::Remplacement::Refuse;
+        copie = remplacement == services::Remplacement::Ancien_Conserve;
+        if (!reussi)
+            Session.Message_Telechargement = QStringLiteral("Erreur de téléchargement.");
     } else {
         QFile::remove(arrivee);
     }
@@ -141,6 +135,8 @@ QString Dossier_Bases_Defaut() {
     return rz::chemins::Joindre(rz::chemins::Joindre(Dossier_Mes_Documents(), QStringLiteral("Ma Rayonnage")),
                                 QStringLiteral("Bases"));
 }
+
+void Dossier_Bases_Defaut_Creer() { Dossier_Creer(Dossier_Bases_Defaut()); }
 
 void Telecharger_Base_Reference() {
     Base_Telecharger({true, Nom_Base_Reference, QStringLiteral("de la base de référence")});

@@ -1,0 +1,24 @@
+#pragma once
+// Replacing a file by a complete new copy (a downloaded base) without ever
+// losing both: the file in place is kept under another name, and put back
+// when the new copy cannot take its place.
+#include <QString>
+
+#include <functional>
+
+namespace services {
+
+enum class Remplacement {
+    Refuse,         // the check refused the new copy: it is removed, the target untouched
+    Remplace,       // the new copy took the place of the target; there was no previous file
+    Ancien_Conserve // the same, the previous file kept under its given name
+};
+
+// Puts the file `nouveau` in place of `cible` when `verifier(nouveau)` accepts it.
+// An existing `cible` is first renamed to `ancien` (a file of that name must not
+// be there). When a step fails, the new copy is removed, `cible` is restored from
+// `ancien`, and rz::Erreur 75 (access error, naming the target) is raised.
+Remplacement Fichier_Remplacer(const QString& nouveau, const QString& cible, const QString& ancien,
+                               const std::function<bool(const QString&)>& verifier);
+
+}  // namespace services
