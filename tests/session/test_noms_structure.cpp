@@ -1,0 +1,85 @@
+// Every table, index and field named by a literal in the program's code exists in
+// the bases' structure: a typo fails here rather than at run time in one window.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "session/structure.h"
+
+namespace {
+
+struct Noms {
+    QSet<QString> tables, index, champs;
+};
+
+Noms Structure() {
+    Noms n;
+    for (const auto* base : {&structure::Tables_Reference(), &structure::Tables_Personnelles()}) {
+        for (const dao::DefTable& t : *base) {
+            n.tables << t.nom;
+            for (const dao::DefChamp& c : t.champs) n.champs << c.nom;
+            for (const dao::DefIndex& i : t.index) n.index << i.nom;
+        }
+    }
+    return n;
+}
+
+// A literal, as "X" or QStringLiteral("X"), that is a whole argument or subscript
+// (not the start of a name built by concatenation).
+const QString Litteral =
+    QString::fromUtf8(R"re((?:QStringLiteral\(\s*"([^"\\]*)"\s*\)|"([^"\\]*)")\s*(?=[,)\]]))re");
+
+TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
+    const Noms structure = Structure();
+    const QRegularExpression table(QString::fromUtf8(R"re(OpenRecordset\(\s*)re") + Litteral);
+    const QRegularExpression index(QString::fromUtf8(R"re(setIndex\(\s*)re") + Litteral);
+    const QRegularExpression champ(QString::fromUtf8(R"re((?:Fields\(|\[)\s*)re") + Litteral);
+    // Upper-case names with underscores are fields or indexes wherever they appear.
+    const QRegularExpression majuscules(QString::fromUtf8(R"re("((?:IDX_)?[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re"));
+
+    int verifies = 0;
+    QStringList inconnus;
+    auto verifier = [&](const QRegularExpression& motif, const QString& texte, const QString& ou,
+                        std::initializer_list<const QSet<QString>*> ensembles) {
+        for (auto it = motif.globalMatch(texte); it.hasNext();) {
+            const auto m = it.next();
+            const QString nom = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
+            bool connu = false;
+            for (const auto* e : ensembles) connu = connu || e->contains(nom);
+            ++verifies;
+            if (!connu) inconnus << ou + QStringLiteral(": ") + nom;
+        }
+    };
+    for (const char* racine : {"src", "tools"}) {
+        QDirIterator fichiers(QStringLiteral(RZ_SOURCE_DIR "/") + QLatin1String(racine), {"*.cpp", "*.h"}, QDir::Files,
+                              QDirIterator::Subdirectories);
+        while (fichiers.hasNext()) {
+            const QString chemin = fichiers.next();
+            // The engine is generic; the structure is where the names are defined.
+            if (chemin.contains(QStringLiteral("/src/platform/")) || chemin.endsWith(QStringLiteral("structure.cpp")))
+                continue;
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
+            const QStringList lignes = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            for (int i = 0; i < lignes.size(); ++i) {
+                const QString& l = lignes[i];
+                if (l.contains(QStringLiteral("env"), Qt::CaseInsensitive) || l.trimmed().startsWith(QStringLiteral("//")))
+                    continue;  // environment variables and comments
+                const QString ou = chemin.mid(chemin.indexOf(QStringLiteral("/src/")) + 1) + QLatin1Char(':') +
+                                   QString::number(i + 1);
+                verifier(table, l, ou, {&structure.tables});
+                verifier(index, l, ou, {&structure.index});
+                verifier(champ, l, ou, {&structure.champs});
+                verifier(majuscules, l, ou, {&structure.champs, &structure.index});
+            }
+        }
+    }
+    EXPECT_TRUE(inconnus.isEmpty()) << inconnus.join(QLatin1Char('\n')).toStdString();
+    // The scan did reach the code.
+    EXPECT_GT(verifies, 100);
+}
+
+}  // namespace
