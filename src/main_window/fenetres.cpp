@@ -1,6 +1,9 @@
 #include "main_window/fenetres.h"
 
 #include "editors/fRubriques.h"
+#include "reports/fErreurArticle.h"
+#include "reports/fErreurGazette.h"
+#include "reports/fErreurNumero.h"
 #include "session/fenetres.h"
 
 namespace fenetre_principale {
@@ -8,6 +11,9 @@ namespace fenetre_principale {
 void Fenetres_Installer() {
     mGazettes::Fenetres_Autres& f = mGazettes::Fenetres();
     f.Rubriques = [] { fRubriques::Montrer(); };
+    f.Erreur_Gazette = [] { fErreurGazette::Montrer(); };
+    f.Erreur_Numero = [] { fErreurNumero::Montrer(); };
+    f.Erreur_Article = [] { fErreurArticle::Montrer(); };
 }
 
 }  // namespace fenetre_principale
