@@ -138,10 +138,6 @@ private:
     bool Session_Menus_Ouverts = false;
     void Parcours_Connecter();
     void Menus_Aide_Connecter();
-    // Header and one blank data row, without row data.
-    static void Grille_Lignes_Vider(ui::Grille& grille);
-    // Makes the row whose data is cle current (row 1 when none is); returns that row.
-    static int Grille_Reselectionner(ui::Grille& grille, long cle);
 
 protected:
     void Construire_Ui() override;

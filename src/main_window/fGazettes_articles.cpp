@@ -3,6 +3,7 @@
 #include "main_window/fGazettes_grilles.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/textes.h"
 
 using namespace mGazettes;
@@ -13,7 +14,7 @@ void fGazettes::Articles_Affiche_Liste() {
     ui.lInfoArticle->setText(QString());
     // The article current before the refill, shown again when it is still listed.
     const qint16 precedent = Courants.No_Article_Courant;
-    Grille_Lignes_Vider(grille);
+    Remplissage_Grille::Vider(grille);
 
     if (Courants.No_Numero_Courant == 0) {
         Articles_Affiche_Vide();
@@ -21,27 +22,21 @@ void fGazettes::Articles_Affiche_Liste() {
         return;
     }
 
-    auto& articles = *Tables.Table_Articles;
-    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));
-    articles.Seek(QStringLiteral("="), {QVariant(Courants.No_Numero_Courant)});
-    if (!articles.NoMatch()) {
-        while (!articles.Eof() && articles["NO_NUMERO"].Value().toInt() == Courants.No_Numero_Courant) {
-            const QVariant no = articles["NO_ARTICLE"].Value();
-            grille.AddItem(Ligne({QStringLiteral("  ") + Article_Libelle(qint16(no.toInt())),
-                                  Sans_Null(articles["TITRE_ARTICLE"].Value()),
-                                  Auteur_Nom(qint16(articles["NO_AUTEUR"].Value().toInt())),
-                                  Sauf_Zero(articles["NUM_PAGE"].Value()),
-                                  Genre_Nom(qint16(articles["NO_GENRE"].Value().toInt())),
-                                  Sans_Null(articles["NOTE"].Value())}));
-            grille.setRowData(grille.Rows() - 1, no.toInt());
-            articles.MoveNext();
-        }
-    }
+    Remplissage_Grille remplissage(grille);
+    Parcourir_Egaux(*Tables.Table_Articles, QStringLiteral("IDX_NO_ARTICLE_NUMERO"), QStringLiteral("NO_NUMERO"),
+                    QVariant(Courants.No_Numero_Courant), [&](dao::Recordset& articles) {
+                        const int no = articles["NO_ARTICLE"].Value().toInt();
+                        remplissage.Ligne({QStringLiteral("  ") + Article_Libelle(qint16(no)),
+                                           Sans_Null(articles["TITRE_ARTICLE"].Value()),
+                                           Auteur_Nom(qint16(articles["NO_AUTEUR"].Value().toInt())),
+                                           Sauf_Zero(articles["NUM_PAGE"].Value()),
+                                           Genre_Nom(qint16(articles["NO_GENRE"].Value().toInt())),
+                                           Sans_Null(articles["NOTE"].Value())},
+                                          no);
+                    });
+    remplissage.Terminer();
 
     Session.Chargement_En_Cours = false;
-
-    if (grille.Rows() > 2)
-        grille.RemoveItem(1);
 
     const QString code = Entre_Guillemets(Numero_Libelle(Courants.No_Numero_Courant));
     if (grille.Rows() != 2)
@@ -52,7 +47,7 @@ void fGazettes::Articles_Affiche_Liste() {
     else
         ui.lInfoArticle->setText(QStringLiteral("Un seul article existe pour ce numéro : ") + code);
 
-    Grille_Reselectionner(grille, precedent);
+    Remplissage_Grille::Reselectionner(grille, precedent);
     msArticles_Click();
 
     ui.msArticles->setVisible(true);

@@ -3,6 +3,7 @@
 #include "main_window/fGazettes_grilles.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/textes.h"
 
 using namespace mGazettes;
@@ -14,37 +15,34 @@ void fGazettes::Articles_Perso_Affiche_Liste() {
     // The copy current before the refill, shown again when it is still listed;
     // a copy of another title never stays current.
     const qint16 precedent = Courants.No_Article_Perso_Courant;
-    Grille_Lignes_Vider(grille);
+    Remplissage_Grille::Vider(grille);
     Courants.No_Article_Perso_Courant = 0;
 
     if (Courants.No_Gazette_Courant == 0)
         return;
 
-    auto& copies = *Tables.Table_Articles_Perso;
-    copies.setIndex(QStringLiteral("IDX_ARTICLE_GAZETTES"));
-    copies.Seek(QStringLiteral("="), {QVariant(Courants.No_Gazette_Courant)});
-    if (copies.NoMatch()) {
+    Remplissage_Grille remplissage(grille);
+    const int n = Parcourir_Egaux(
+        *Tables.Table_Articles_Perso, QStringLiteral("IDX_ARTICLE_GAZETTES"), QStringLiteral("NO_GAZETTE"),
+        QVariant(Courants.No_Gazette_Courant), [&](dao::Recordset& copies) {
+            const int no = copies["NO_ARTICLE_PERSO"].Value().toInt();
+            const int gazette = copies["NO_GAZETTE"].Value().toInt();
+            const int article = copies["NO_ARTICLE"].Value().toInt();
+            remplissage.Ligne({QStringLiteral("  ") + Article_Perso_Libelle(qint16(no)),
+                               gazette == 0 ? QString() : Gazette_Libelle(qint16(gazette)),
+                               article == 0 ? QString() : Article_Libelle(qint16(article)),
+                               Support_Nom(qint16(copies["NO_SUPPORT"].Value().toInt())),
+                               copies["ARCHIVE"].Value().toBool() ? QStringLiteral("Oui") : QStringLiteral("Non"),
+                               Sans_Null(copies["NOTE"].Value())},
+                              no);
+        });
+    if (n == 0) {
         Articles_Perso_Affiche_Vide();
         return;
     }
-
-    while (!copies.Eof() && copies["NO_GAZETTE"].Value().toInt() == Courants.No_Gazette_Courant) {
-        const QVariant no = copies["NO_ARTICLE_PERSO"].Value();
-        const int gazette = copies["NO_GAZETTE"].Value().toInt();
-        const int article = copies["NO_ARTICLE"].Value().toInt();
-        grille.AddItem(Ligne({QStringLiteral("  ") + Article_Perso_Libelle(qint16(no.toInt())),
-                              gazette == 0 ? QString() : Gazette_Libelle(qint16(gazette)),
-                              article == 0 ? QString() : Article_Libelle(qint16(article)),
-                              Support_Nom(qint16(copies["NO_SUPPORT"].Value().toInt())),
-                              copies["ARCHIVE"].Value().toBool() ? QStringLiteral("Oui") : QStringLiteral("Non"),
-                              Sans_Null(copies["NOTE"].Value())}));
-        grille.setRowData(grille.Rows() - 1, no.toInt());
-        copies.MoveNext();
-    }
+    remplissage.Terminer();
 
     Session.Chargement_En_Cours = false;
-    if (grille.Rows() >= 3)
-        grille.RemoveItem(1);
 
     const QString code = Entre_Guillemets(Gazette_Libelle(Courants.No_Gazette_Courant));
     if (grille.Rows() != 2) {
@@ -60,7 +58,7 @@ void fGazettes::Articles_Perso_Affiche_Liste() {
     }
 
     // The highlighted row is the current copy, as in the other two grids.
-    Grille_Reselectionner(grille, precedent);
+    Remplissage_Grille::Reselectionner(grille, precedent);
     msArticle_Perso_Click();
 
     ui.msArticle_Perso->setVisible(true);

@@ -1,11 +1,12 @@
 // Empty states of the issues, articles and personal-copies grids.
 #include "main_window/fGazettes.h"
+#include "session/parcours.h"
 #include "session/mGazettes.h"
 
 using namespace mGazettes;
 
 void fGazettes::Numero_Affiche_Vide() {
-    Grille_Lignes_Vider(*ui.msNumeros);
+    Remplissage_Grille::Vider(*ui.msNumeros);
     Courants.No_Numero_Courant = 0;
     ui.msNumeros->setVisible(true);
     ui.lInfoNumero->setText(QString());
@@ -38,7 +39,7 @@ bool fGazettes::Gazette_Avec_Articles() {
 }
 
 void fGazettes::Articles_Affiche_Vide() {
-    Grille_Lignes_Vider(*ui.msArticles);
+    Remplissage_Grille::Vider(*ui.msArticles);
     // No article listed: none stays current (a new copy could be tied to it).
     Courants.No_Article_Courant = 0;
     Session.Chargement_En_Cours = true;
@@ -53,7 +54,7 @@ void fGazettes::Articles_Affiche_Vide() {
 }
 
 void fGazettes::Articles_Perso_Affiche_Vide() {
-    Grille_Lignes_Vider(*ui.msArticle_Perso);
+    Remplissage_Grille::Vider(*ui.msArticle_Perso);
     Courants.No_Article_Perso_Courant = 0;
     ui.msArticle_Perso->setVisible(true);
     ui.bPersoAjouter->setVisible(Gazette_A_Articles && Session.Mode_Administrateur);
