@@ -4,6 +4,7 @@
 #include "reports/fErreurArticle.h"
 #include "reports/fErreurGazette.h"
 #include "reports/fErreurNumero.h"
+#include "reports/fEtats.h"
 #include "session/fenetres.h"
 
 namespace fenetre_principale {
@@ -14,6 +15,7 @@ void Fenetres_Installer() {
     f.Erreur_Gazette = [] { fErreurGazette::Montrer(); };
     f.Erreur_Numero = [] { fErreurNumero::Montrer(); };
     f.Erreur_Article = [] { fErreurArticle::Montrer(); };
+    f.Etats = [] { fEtats::Montrer(); };
 }
 
 }  // namespace fenetre_principale
