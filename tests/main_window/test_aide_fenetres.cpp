@@ -75,7 +75,7 @@ TEST_F(FenetresAide, InfoAvecLesBases) {
     EXPECT_EQ(info.ui.lDernier_acces->text(), acces);
     EXPECT_EQ(info.ui.lSession->text(), QString());
     info.Unload();
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
 }
 
 TEST_F(FenetresAide, InfoAdministrateurSansNom) {

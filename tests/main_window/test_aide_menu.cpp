@@ -88,7 +88,7 @@ TEST_F(MenuAide, LiensDiversSansBase) {
 TEST_F(MenuAide, LiensDiversApresFermeture) {
     BasesTemp bases(Echantillon(2));
     auto& f = Demarrer_Sur(bases);
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     script.Modal<fAccueil>([](fAccueil& accueil) {
         EXPECT_EQ(accueil.ui.lCollection->text(), QString());
         EXPECT_FALSE(accueil.ui.lSite_0->text().isEmpty());

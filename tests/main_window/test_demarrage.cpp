@@ -58,7 +58,7 @@ TEST_F(Demarrage, LigneDeCommandeOuvreLaSession) {
         EXPECT_TRUE(Menu(f, nom)->isVisible()) << nom;
 
     // The opening stamped the reference base's last access.
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES").toDate(), QDate::currentDate());
 }
 
@@ -134,7 +134,7 @@ TEST_F(Demarrage, FichierQuiNEstPasUneBaseTermineLeProgramme) {
 TEST_F(Demarrage, QuitterFermeLaSessionEtEnregistreLaListe) {
     BasesTemp bases(Echantillon(2));
     auto& f = Demarrer_Sur(bases);
-    f.mFichierQuitter_Click();
+    f.ui.mFichierQuitter->trigger();
     EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
     EXPECT_FALSE(Tables.Base_Reference_Ouverte);
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);

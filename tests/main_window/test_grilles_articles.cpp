@@ -48,7 +48,7 @@ TEST_F(GrilleArticles, ArticlesDuNumeroCourant) {
     script.Message(QStringLiteral("Cet article n°") + Article_Libelle(qint16(cles[0])) +
                        QStringLiteral(" ne possède pas d'image."),
                    ui::vbExclamation, QString(), ui::vbOK);
-    f.bArticleVisualiser_Click();
+    f.ui.bArticleVisualiser->click();
 
     // A click makes its article current, and the editor's return lists the grid again on it.
     Cliquer(*f.ui.msArticles, 2);
@@ -56,8 +56,9 @@ TEST_F(GrilleArticles, ArticlesDuNumeroCourant) {
     f.ui.bArticleDetailler->click();
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(Courants.No_Article_Courant, cles[1]);
-    // A new article: the editor leaves no article, the first row becomes current.
-    f.bArticleAjouter_Click();
+    // A new article (an administrator's button): the editor leaves no article, the first row becomes current.
+    f.ui.bArticleAjouter->setEnabled(true);
+    f.ui.bArticleAjouter->click();
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(Courants.No_Article_Courant, cles[0]);
 }
@@ -92,7 +93,7 @@ TEST_F(GrilleArticles, UnSeulArticleEtAucunArticle) {
                    ui::vbOK)
         .Message(QStringLiteral("Veuiller sélectionner un article."), ui::vbExclamation, QString(), ui::vbOK);
     f.ui.bArticleDetailler->click();
-    f.bArticleVisualiser_Click();
+    f.ui.bArticleVisualiser->click();
 }
 
 TEST_F(GrilleArticles, TitreAvecArticlesSeulementDansSonDernierNumero) {

@@ -55,13 +55,13 @@ TEST_F(GrillesCourants, ChaqueTitreRemetSesNumerosCourants) {
     EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
     script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
                    QString(), ui::vbOK);
-    f.bPersoDetailler_Click();
+    f.ui.bPersoDetailler->click();
 }
 
 TEST_F(GrillesCourants, LaFermetureVideLesGrillesEtLesNumeros) {
     auto& f = Demarrer_Catalogue();
     Choisir_Titre(f, plein);
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_TRUE(Vide(*f.ui.msNumeros));
     EXPECT_TRUE(Vide(*f.ui.msArticles));
     EXPECT_TRUE(Vide(*f.ui.msArticle_Perso));
@@ -74,11 +74,12 @@ TEST_F(GrillesCourants, ListerSansTitreCourant) {
     auto& f = Demarrer_Catalogue();
     Choisir_Titre(f, plein);
     // A new title left by its editor: nothing can be listed under it.
-    f.bGazetteAjouter_Click();
+    f.ui.bGazetteAjouter->click();
     ASSERT_EQ(Courants.No_Gazette_Courant, 0);
     script.Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(),
                    ui::vbOK);
-    f.bNumeroAjouter_Click();
+    f.ui.bNumeroAjouter->setEnabled(true);  // as in an administrator's session
+    f.ui.bNumeroAjouter->click();
     EXPECT_TRUE(Vide(*f.ui.msNumeros));
     EXPECT_TRUE(Vide(*f.ui.msArticles));
     EXPECT_EQ(Courants.No_Numero_Courant, 0);

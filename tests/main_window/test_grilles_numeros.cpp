@@ -181,8 +181,8 @@ TEST_F(GrilleNumeros, TitreSansNumero) {
     script.Message(QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."), ui::vbExclamation,
                    QString(), ui::vbOK)
         .Message(QStringLiteral("Veuiller sélectionner un numéro."), ui::vbExclamation, QString(), ui::vbOK);
-    f.bNumeroDetailler_Click();
-    f.bNumeroVisualiser_Click();
+    f.ui.bNumeroDetailler->click();
+    f.ui.bNumeroVisualiser->click();
 }
 
 TEST_F(GrilleNumeros, AjouterUnNumeroListeLeTitreDeNouveau) {

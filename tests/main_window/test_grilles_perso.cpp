@@ -95,7 +95,7 @@ TEST_P(TitreSansCopie, GrilleVideEtBoutons) {
     EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
     script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
                    QString(), ui::vbOK);
-    f.bPersoDetailler_Click();
+    f.ui.bPersoDetailler->click();
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, TitreSansCopie,

@@ -50,7 +50,7 @@ TEST_P(StructureReference, MiseANiveauOuRefus) {
     }
     auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     for (const auto& [chemin, table, date] : {std::tuple{bases.cheminReference(), "Générale", "DATE_MAJ_BASE"},
                                               std::tuple{bases.cheminPersonnel(), "Utilisateur", "DATE_MAJ"}}) {
         EXPECT_EQ(Champ(chemin, table, "VERSION_BASE").toInt(), 1) << table;
@@ -69,7 +69,7 @@ TEST_F(Ouverture, BasePersonnelleTouteVersionRestampee) {
     script.Message(QStringLiteral("Cette base est passée de la version v 3.0 à v 1.0 avec :"), ui::vbInformation,
                    QStringLiteral("Mise à niveau de la base personnelle"), ui::vbOK);
     auto& f = Demarrer_Sur(bases);
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "VERSION_BASE").toInt(), 1);
 }
 
@@ -90,7 +90,7 @@ TEST_F(Ouverture, AvertissementSeulementApresLectureDuSite) {
     BasesTemp bases(o);
     // The site's version not read yet: no warning.
     auto& f = Demarrer_Sur(bases);
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
 
     Session.Version_Maj_Site = 1;
     Session.Revision_Maj_Site = 3;
@@ -98,12 +98,12 @@ TEST_F(Ouverture, AvertissementSeulementApresLectureDuSite) {
                                   "- version actuelle : 1.2\n- version nouvelle : 1.3\n"
                                   "Utilisez le menu : \"Fichier - Télécharger\""),
                    ui::vbExclamation, QString(), ui::vbOK);
-    f.mFichierNom_Click(0);
+    f.ui.mFichierNom_0->trigger();
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 
     // Up to date with the site: silent.
     Session.Revision_Maj_Site = 2;
-    f.mFichierNom_Click(0);
+    f.ui.mFichierNom_0->trigger();
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 }
 
@@ -134,13 +134,13 @@ TEST_P(NouvelUtilisateur, NomPuisInitiales) {
     EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), nom);
     // A user without a name is not taken for an administrator without a name.
     EXPECT_FALSE(Session.Mode_Administrateur);
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), nom);
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "INITIALES").toString(), initiales);
 
     // Known from now on: nothing is asked (a cancelled name is asked again).
     if (!cas.nom) return;
-    f.mFichierNom_Click(0);
+    f.ui.mFichierNom_0->trigger();
     EXPECT_EQ(Session.Nom_Utilisateur, nom);
 }
 
@@ -190,12 +190,12 @@ TEST_F(Ouverture, FermetureDateLaReferenceSeulementSiModifiee) {
     Changer(bases.cheminReference(), "Générale", "DATE_MAJ", QDate(2020, 1, 1));
     const QVariant avant = Champ(bases.cheminReference(), "Générale", "DATE_MAJ");
     auto& f = Demarrer_Sur(bases);
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ"), avant);
 
-    f.mFichierNom_Click(0);
+    f.ui.mFichierNom_0->trigger();
     Session.Base_Reference_Modifiee = true;
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ").toDate(), QDate::currentDate());
     EXPECT_EQ(Tables.Fichier_Base_Personnelle, QString());
     EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), QString());

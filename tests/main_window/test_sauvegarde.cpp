@@ -70,11 +70,11 @@ TEST_F(Sauvegarde, DeuxBasesCopieesEtSessionRouverte) {
     auto& f = Demarrer_Sur(bases);
     // No does nothing.
     script.Question(Question(), ui::vbNo);
-    f.mFichierSauvegarder_Click();
+    f.ui.mFichierSauvegarder->trigger();
     EXPECT_TRUE(QDir(m_sauvegardes.path()).isEmpty());
 
     script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
-    f.mFichierSauvegarder_Click();
+    f.ui.mFichierSauvegarder->trigger();
 
     const QStringList reference = Copies(m_sauvegardes.path(), "RZ_Base_Gazettes.mdb");
     const QStringList personnelle = Copies(m_sauvegardes.path(), "RZ_Base_Gazettes_Personnels.mdb");
@@ -88,7 +88,7 @@ TEST_F(Sauvegarde, DeuxBasesCopieesEtSessionRouverte) {
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 3);
 
     // The copies are whole bases.
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Titres(QDir(m_sauvegardes.path()).filePath(reference[0])), 3);
     EXPECT_EQ(Champ(QDir(m_sauvegardes.path()).filePath(personnelle[0]), "Utilisateur", "UTILISATEUR").toString(),
               QStringLiteral("Jean Martin"));
@@ -105,7 +105,7 @@ TEST_F(Sauvegarde, CopieExistanteRemplaceeOuGardee) {
         .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes.mdb (") , ui::vbNo)
         .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes_Personnels.mdb ("), ui::vbYes)
         .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
-    f.mFichierSauvegarder_Click();
+    f.ui.mFichierSauvegarder->trigger();
     ASSERT_EQ(script.Messages().size(), 4);
     EXPECT_TRUE(script.Messages()[1].endsWith(suite));
     EXPECT_TRUE(script.Messages()[2].endsWith(suite));
@@ -125,13 +125,13 @@ TEST_F(Sauvegarde, CopieExistanteRemplaceeOuGardee) {
         .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
         .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
         .Message(Fin_Message(QString()), ui::vbInformation, QStringLiteral("Sauvegarde des bases"), ui::vbOK);
-    f.mFichierSauvegarder_Click();
+    f.ui.mFichierSauvegarder->trigger();
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
     EXPECT_TRUE(Session.Base_Reference_Modifiee);
 
     // The personal base's copy of this minute was replaced by the base.
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(QDir(m_sauvegardes.path()).filePath(copie), "Utilisateur", "INITIALES").toString(),
               QStringLiteral("JM"));
     // Skipped but reopened all the same.
@@ -149,9 +149,9 @@ TEST_F(Sauvegarde, DansLeDossierDesBasesLesBasesRestent) {
         .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes.mdb ("), ui::vbYes)
         .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes_Personnels.mdb ("), ui::vbYes)
         .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
-    f.mFichierSauvegarder_Click();
+    f.ui.mFichierSauvegarder->trigger();
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Titres(bases.cheminReference()), 2);
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
     const QString copie = script.Messages()[1].section('"', 1, 1);

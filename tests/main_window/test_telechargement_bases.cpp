@@ -59,7 +59,7 @@ TEST_F(TelechargementBases, ReferenceRemplaceeEtCopieOld) {
         .Message(Reussite(QStringLiteral("La base de référence"), bases.dossier(), true), ui::vbInformation, QString(),
                  ui::vbOK);
 
-    f.mFichierTelechargerReference_Click();
+    f.ui.mFichierTelechargerReference->trigger();
 
     EXPECT_FALSE(Tables.Base_Reference_Ouverte);
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
@@ -82,7 +82,7 @@ TEST_F(TelechargementBases, AncienneSauvegardeRefuseeRienNEstTelecharge) {
                         date + QStringLiteral(" ?"),
                     ui::vbNo);
 
-    f.mFichierTelechargerReference_Click();
+    f.ui.mFichierTelechargerReference->trigger();
     // The reference procedure closed the session first, whatever the answers.
     EXPECT_FALSE(Tables.Base_Reference_Ouverte);
     EXPECT_TRUE(QFile::exists(Ancienne(bases.cheminReference())));
@@ -96,7 +96,7 @@ TEST_F(TelechargementBases, ConfirmationRefuseeLaisseLaBaseEnPlace) {
     script.MessageContenant(QStringLiteral("Acceptez-vous de supprimer l'ancienne sauvegarde\n"), ui::vbYes)
         .Question(Confirmer_Reference, ui::vbNo);
 
-    f.mFichierTelechargerReference_Click();
+    f.ui.mFichierTelechargerReference->trigger();
     // The old copy deleted at the first question stays deleted; the base is untouched.
     EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
     EXPECT_EQ(Version_Donnees(bases.cheminReference()), 1);
@@ -121,12 +121,12 @@ TEST_P(TelechargementEchoue, BasePrecedenteIntacte) {
         site.Poser(chemin, "<html>Page introuvable</html>");
     BasesTemp bases(Echantillon(2));
     auto& f = Demarrer_Sur(bases);
-    f.mFichierFermer_Click();
+    f.ui.mFichierFermer->trigger();
     const QByteArray ferme = Contenu(bases.cheminReference());
     script.Question(Confirmer_Reference, ui::vbYes)
         .Message(QStringLiteral("La base de référence n'a pas pu être téléchargée.\nErreur : Erreur de téléchargement.."),
                  ui::vbCritical, QString(), ui::vbOK);
-    f.mFichierTelechargerReference_Click();
+    f.ui.mFichierTelechargerReference->trigger();
     EXPECT_EQ(Contenu(bases.cheminReference()), ferme);
     EXPECT_EQ(Version_Donnees(bases.cheminReference()), 1);
     EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
@@ -144,7 +144,7 @@ TEST_F(TelechargementBases, SiteInjoignable) {
     qputenv("RZ_SITE", rz::test::Adresse_Refusee().toUtf8());
     script.Question(Confirmer_Personnelle, ui::vbYes)
         .Message(QStringLiteral("La base personnelle n'a pas pu être téléchargée.\nErreur : Connexion Internet non active.."));
-    f.mFichierTelechargerPersonnelle_Click();
+    f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_TRUE(QFile::exists(bases.cheminPersonnel()));
     EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminPersonnel())));
     qputenv("RZ_SITE", site.Racine().toUtf8());
@@ -159,7 +159,7 @@ TEST_F(TelechargementBases, PersonnelleSousUnAutreNom) {
     script.Question(Confirmer_Personnelle, ui::vbYes)
         .Message(Reussite(QStringLiteral("La base personnelle"), bases.dossier(), false));
 
-    f.mFichierTelechargerPersonnelle_Click();
+    f.ui.mFichierTelechargerPersonnelle->trigger();
 
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_FALSE(Tables.Base_Reference_Ouverte);
@@ -174,13 +174,13 @@ TEST_F(TelechargementBases, PersonnelleRefuseePuisAvecCopieOld) {
     BasesTemp bases(Echantillon(2));
     auto& f = Demarrer_Sur(bases);
     script.Question(Confirmer_Personnelle, ui::vbNo);
-    f.mFichierTelechargerPersonnelle_Click();
+    f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
     EXPECT_TRUE(Tables.Base_Reference_Ouverte);
 
     script.Question(Confirmer_Personnelle, ui::vbYes)
         .Message(Reussite(QStringLiteral("La base personnelle"), bases.dossier(), true));
-    f.mFichierTelechargerPersonnelle_Click();
+    f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_EQ(Contenu(bases.cheminPersonnel()), Contenu(publiees->cheminPersonnel()));
     EXPECT_EQ(Champ(Ancienne(bases.cheminPersonnel()), QStringLiteral("Utilisateur"), QStringLiteral("UTILISATEUR")),
               QStringLiteral("Jean Martin"));
@@ -212,7 +212,7 @@ TEST_F(DossierParDefaut, PremierTelechargement) {
     script.Question(Confirmer_Reference, ui::vbYes)
         .Message(Reussite(QStringLiteral("La base de référence"), Defaut(), false));
 
-    f.mFichierTelechargerReference_Click();
+    f.ui.mFichierTelechargerReference->trigger();
 
     EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(Defaut()));
     EXPECT_EQ(Version_Donnees(QDir(Defaut()).filePath(QStringLiteral("RZ_Base_Gazettes.mdb"))), 4);
@@ -225,14 +225,14 @@ TEST_F(DossierParDefaut, DossierGeneralAbsent) {
     const QString question = QStringLiteral("Le dossier : \"") + QDir::toNativeSeparators(Session.Dossier_General) +
                              QStringLiteral("\" n'existe pas.\nVoulez-vous le créer pour télécharger les deux bases ?");
     script.Question(Confirmer_Personnelle, ui::vbYes).Question(question, ui::vbNo);
-    f.mFichierTelechargerPersonnelle_Click();
+    f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_FALSE(QFileInfo::exists(Defaut()));
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb")), 0);
 
     script.Question(Confirmer_Personnelle, ui::vbYes)
         .Question(question, ui::vbYes)
         .Message(Reussite(QStringLiteral("La base personnelle"), Defaut(), false));
-    f.mFichierTelechargerPersonnelle_Click();
+    f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_TRUE(QFile::exists(QDir(Defaut()).filePath(QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"))));
     EXPECT_FALSE(QFileInfo::exists(Session.Dossier_General));
 }

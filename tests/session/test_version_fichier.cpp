@@ -1,0 +1,96 @@
+// The version file's reader and its numbers, without a web site.
+#include <gtest/gtest.h>
+
+#include "core/erreur.h"
+#include "session/version_fichier.h"
+
+using namespace mGazettes;
+
+namespace {
+
+// What the reader gives, step by step: "B:fichier,version,date,nouveau", "L<n>" for a
+// non-conforming line n, "F" at the end.
+QStringList Lire(const char* texte) {
+    Lecteur_Version lecteur(QString::fromUtf8(texte));
+    QStringList etapes;
+    for (;;) {
+        const auto r = lecteur.Suivant();
+        if (r == Lecteur_Version::Fin)
+            return etapes << QStringLiteral("F");
+        if (r == Lecteur_Version::Ligne_Non_Conforme)
+            return etapes << QStringLiteral("L%1").arg(lecteur.Ligne());
+        const Bloc_Version& b = lecteur.Bloc_Lu();
+        etapes << QStringLiteral("B:%1,%2,%3,%4").arg(b.fichier, b.version, b.date, b.nouveau);
+    }
+}
+
+TEST(LecteurVersion, BlocsEtLignesNonConformes) {
+    const std::pair<const char*, QStringList> cas[] = {
+        {"", {"F"}},
+        {"Fichier=a\nVersion=1.0.2\nDate=d\nNouveau=n\n", {"B:a,1.0.2,d,n", "F"}},
+        // Any order; a key given twice keeps its last value; '=' inside a value stays.
+        {"Date=d\nNouveau=clé=valeur\nVersion=9\nVersion=1\nFichier=a\n", {"B:a,1,d,clé=valeur", "F"}},
+        {"Fichier=a\nVersion=1\nDate=\nNouveau=\n\nFichier=b\nVersion=2\nDate=x\nNouveau=y",
+         {"B:a,1,,", "B:b,2,x,y", "F"}},
+        // An incomplete block is no block.
+        {"Fichier=a\nVersion=1\n", {"F"}},
+        // Empty lines count; keys are exact (case, plural); a line needs its '='.
+        {"\nFichier=a\nVersions=1\n", {"L3"}},
+        {"fichier=a\n", {"L1"}},
+        {"=1.0.1\n", {"L1"}},
+        {"Fichier=a\nVersion=1\nDate=\nNouveau=\nsans egal\n", {"B:a,1,,", "L5"}},
+    };
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(Lire(texte), attendu) << texte;
+}
+
+TEST(LecteurVersion, TexteAnsiJusquAuRetourChariot) {
+    EXPECT_EQ(Version_Texte_Ansi("[Versions]\r\nFichier=a"), QStringLiteral("[Versions]"));
+    EXPECT_EQ(Version_Texte_Ansi("\x80 \x9c\xe9\x81"), QString::fromUtf8("€ œé\u0081"));
+}
+
+// Text -> number, or the error number it raises (13 not a number, 6 beyond 16 bits).
+TEST(VersionEntier, CommeLeRuntime) {
+    const std::pair<const char*, long> cas[] = {{"0", 0},       {" 12 ", 12},   {"-3", -3},       {"2,5", 2},
+                                                {"3,5", 4},     {"32767", 32767}, {"32768", -6},  {"-32769", -6},
+                                                {"", -13},      {"1a", -13},    {"a", -13},       {"1.5", -13}};
+    for (const auto& [texte, attendu] : cas) {
+        long obtenu;
+        try {
+            obtenu = Version_Entier(QString::fromUtf8(texte));
+        } catch (const rz::Erreur& e) {
+            obtenu = -e.Number();
+        }
+        EXPECT_EQ(obtenu, attendu) << '"' << texte << '"';
+    }
+}
+
+// A program version -> its comparison key, or the error number it raises.
+TEST(VersionCle, TroisNombresSurDeuxChiffres) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"1.0.1", "010001"}, {"1.00.1", "010001"}, {"1.0.15", "010015"}, {"10.2.3", "100203"},
+        {"1.0.", "010000"},  {"1.0.123", "0100123"}, {"1.2", "5"},      {"1", "5"},
+        {"1.a.2", "13"},     {"1.0.99999", "6"},
+    };
+    for (const auto& [version, attendu] : cas) {
+        QString obtenu;
+        try {
+            obtenu = Version_Cle(Version_Programme_Decouper(QString::fromUtf8(version)));
+        } catch (const rz::Erreur& e) {
+            obtenu = QString::number(e.Number());
+        }
+        EXPECT_EQ(obtenu, QString::fromUtf8(attendu)) << version;
+    }
+    // The comparison is on keys, as texts.
+    EXPECT_LT(Version_Cle({1, 0, 2}), Version_Cle({1, 0, 15}));
+}
+
+TEST(VersionBase, VersionEtRevision) {
+    qint16 v = -1, r = -1;
+    Version_Base_Decouper(QStringLiteral("2.3"), v, r);
+    EXPECT_EQ(std::make_pair(v, r), std::make_pair(qint16(2), qint16(3)));
+    EXPECT_THROW(Version_Base_Decouper(QStringLiteral("2"), v, r), rz::Erreur);
+    EXPECT_EQ(std::make_pair(v, r), std::make_pair(qint16(2), qint16(3))) << "unchanged by a failure";
+}
+
+}  // namespace
