@@ -1,13 +1,13 @@
-// The windows that the browse opens modally on the current numbers. The record
-// editors are not part of the program yet: their call points open nothing,
-// and the caller lists its level again as it will after a real editor.
+// The windows that the browse opens modally on the current numbers. An editor
+// not yet in the program opens nothing; its caller lists its level again all the same.
+#include "editors/fTitresGazettes.h"
 #include "main_window/fChercherGazette.h"
 #include "main_window/fGazettes.h"
 #include "main_window/fImage.h"
 #include "ui/form.h"
 
 // The title editor, on No_Gazette_Courant (0: a new title).
-void fGazettes::Editeur_Gazette_Afficher() {}
+void fGazettes::Editeur_Gazette_Afficher() { fTitresGazettes::Montrer(); }
 
 // The issue editor, on No_Numero_Courant (0: a new issue) of title No_Gazette_Courant.
 void fGazettes::Editeur_Numero_Afficher() {}

@@ -79,7 +79,8 @@ void fGazettes::lbGazettes_DblClick() { Gazette_Detailler(); }
 
 void fGazettes::bGazetteAjouter_Click() {
     Courants.No_Gazette_Courant = 0;
-    Editeur_Gazette_Afficher();
+    // The title added becomes current: the list must show it, or the next issue would go to a title not on screen.
+    Gazette_Detailler();
 }
 
 void fGazettes::bGazetteDetailler_Click() { Gazette_Detailler(); }
@@ -259,7 +260,7 @@ void fGazettes::msArticle_Perso_KeyUp() {
 
 // ---- Display menu: the editors on whatever the browse left current ----------
 
-void fGazettes::mAffichageGazettes_Click() { Editeur_Gazette_Afficher(); }
+void fGazettes::mAffichageGazettes_Click() { Gazette_Detailler(); }
 void fGazettes::mAffichageNumeros_Click() { Editeur_Numero_Afficher(); }
 void fGazettes::mAffichageArticles_Click() { Editeur_Article_Afficher(); }
 void fGazettes::mAffichageArticlesPersonnels_Click() { Editeur_Article_Perso_Afficher(); }

@@ -1,0 +1,221 @@
+// Record editors: the save path, the validated-record guard, adding, deleting,
+// closing and the error-report button.
+#include <QCheckBox>
+#include <QDate>
+
+#include "editors/editeur_fiche.h"
+#include "session/listes.h"
+#include "session/textes.h"
+#include "ui/boites.h"
+#include "ui/combobox.h"
+#include "ui/form.h"
+#include "ui/listbox.h"
+#include "ui/textbox.h"
+
+using namespace mGazettes;
+
+namespace editeurs {
+
+namespace {
+
+constexpr int Cle_Maximum = 32767;
+
+// One write inside a transaction of the default workspace when the editor asks for it.
+// An error leaves it open: the handlers' guard rolls it back.
+class Ecriture {
+public:
+    explicit Ecriture(bool transaction) : m_transaction(transaction) {
+        if (m_transaction) DBEngine().Workspaces(0).BeginTrans();
+    }
+    void Valider() {
+        if (m_transaction) DBEngine().Workspaces(0).CommitTrans();
+        DBEngine().Idle(dao::dbFreeLocks);
+    }
+
+private:
+    bool m_transaction;
+};
+
+}  // namespace
+
+bool Entier_Saisi(const QString& texte, int min, int max, qint16& valeur) {
+    long n = 0;
+    for (QChar c : texte.trimmed()) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        n = n * 10 + (c.unicode() - '0');
+        if (n > max) return false;
+    }
+    if (n < min) return false;
+    valeur = qint16(n);
+    return true;
+}
+
+// ---- Saving ------------------------------------------------------------------------
+
+bool EditeurFiche::Enregistrer() {
+    if (!m_modifiee) return true;
+    if (!m_points.Controle()) return false;
+    dao::Recordset& table = Table();
+    if (!(m_nouvelle ? Ecrire_Nouvelle(table) : Ecrire_Existante(table))) return false;
+    Couleur_Normale();
+    Boutons_Edition(false, false, true, true);
+    return true;
+}
+
+bool EditeurFiche::Ecrire_Nouvelle(dao::Recordset& table) {
+    int cle = 1;
+    if (table.RecordCount() > 0) {
+        table.setIndex(m_desc.index_cle);
+        table.MoveLast();
+        cle = table[m_desc.champ_cle].Value().toInt() + 1;
+    }
+    if (cle > Cle_Maximum) {
+        ui::MsgBox(QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767."),
+                   ui::vbExclamation);
+        return false;
+    }
+    Ecriture ecriture(m_desc.transaction);
+    table.AddNew();
+    const qint16 lue = Ecrire(table, qint16(cle));
+    ecriture.Valider();
+    // The key only once the row exists: a failed write hands back no key.
+    m_no = lue;
+    m_modifiee = false;
+    m_nouvelle = false;
+    Navigation_Visible(true);
+    Liste_Charger();
+    return true;
+}
+
+bool EditeurFiche::Ecrire_Existante(dao::Recordset& table) {
+    table.setIndex(m_desc.index_cle);
+    table.Seek(QStringLiteral("="), {m_no});
+    DBEngine().Idle(dao::dbFreeLocks);
+    if (table.NoMatch()) {
+        ui::MsgBox(m_desc.introuvable + QString::number(m_no) + QStringLiteral(" introuvable"), ui::vbExclamation);
+        return false;
+    }
+    Ecriture ecriture(m_desc.transaction);
+    table.Edit();
+    m_no = Ecrire(table, 0);
+    ecriture.Valider();
+    m_modifiee = false;
+    Liste_Charger();
+    return true;
+}
+
+qint16 EditeurFiche::Ecrire(dao::Recordset& table, qint16 cle_nouvelle) {
+    if (m_nouvelle) table[m_desc.champ_cle] = QVariant::fromValue<qint16>(cle_nouvelle);
+    for (const Liaison& l : m_liaisons) {
+        if (l.champ.isEmpty()) continue;
+        if (auto* t = qobject_cast<ui::TextBox*>(l.controle)) {
+            if (l.nombre) {
+                qint16 n = 0;
+                // The editor's validation refuses these first; never a clamped value.
+                if (!Entier_Saisi(t->Text(), 0, Cle_Maximum, n)) throw rz::Erreur(13, QStringLiteral("Type incompatible"));
+                table[l.champ] = QVariant::fromValue<qint16>(n);
+            } else {
+                table[l.champ] = t->Text();
+            }
+        } else if (auto* m = qobject_cast<ui::TextBoxMulti*>(l.controle)) {
+            table[l.champ] = m->Text();
+        } else if (auto* c = qobject_cast<ui::ComboBox*>(l.controle)) {
+            Combo_Vers_Champ(table, *c, l.champ);
+        } else if (auto* k = qobject_cast<QCheckBox*>(l.controle)) {
+            table[l.champ] = k->isChecked();
+        }
+    }
+    m_points.Ecrire_Champs(table);
+    if (!m_desc.champ_date.isEmpty()) table[m_desc.champ_date] = QDate::currentDate();
+    if (!m_desc.champ_auteur.isEmpty())
+        table[m_desc.champ_auteur] = Texte_Couper(Session.Nom_Utilisateur, table[m_desc.champ_auteur].Size());
+    if (m_c.validee) table[QStringLiteral("VALIDATION")] = m_c.validee->isChecked();
+    const qint16 cle = qint16(table[m_desc.champ_cle].Value().toInt());
+    table.Update();
+    if (m_desc.base_reference) Session.Base_Reference_Modifiee = true;
+    return cle;
+}
+
+bool EditeurFiche::Enregistrer_Garde() {
+    if (!m_modifiee) return true;
+    if (m_c.validee && m_validee) {
+        if (m_c.validee->isChecked()) {
+            ui::MsgBox(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation,
+                       QStringLiteral("Mise à jour"));
+            return false;  // the edits stay on screen: unticking the box is the way on
+        }
+        if (ui::MsgBox(QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?"),
+                       ui::vbYesNo, QStringLiteral("Mise à jour")) != ui::vbYes) {
+            if (m_desc.non_garde_les_modifications) return false;
+            Liste_Charger();  // the stored record again: the edits are dropped
+            return true;
+        }
+    }
+    return Enregistrer();
+}
+
+void EditeurFiche::Nouveau() {
+    if (m_modifiee && !Enregistrer_Garde()) return;
+    m_no = 0;
+    Affiche();
+}
+
+// ---- Deleting ------------------------------------------------------------------------
+
+void EditeurFiche::Supprimer_Fiche() {
+    qint16 suivante = 0;
+    const int ligne = Ligne(m_no);
+    if (ligne >= 0) {
+        if (ligne + 1 < m_c.liste->ListCount()) suivante = qint16(m_c.liste->ItemData(ligne + 1));
+        else if (ligne > 0) suivante = qint16(m_c.liste->ItemData(ligne - 1));
+    }
+    dao::Recordset& table = Table();
+    table.setIndex(m_desc.index_cle);
+    table.Seek(QStringLiteral("="), {m_no});
+    if (table.NoMatch()) {
+        ui::MsgBox(m_desc.introuvable + QString::number(m_no) + QStringLiteral(" introuvable"), ui::vbExclamation);
+        return;
+    }
+    table.Delete();
+    DBEngine().Idle(dao::dbFreeLocks);
+    if (m_desc.base_reference) Session.Base_Reference_Modifiee = true;
+    m_no = suivante;
+    Liste_Charger();
+}
+
+// ---- Closing and the error report ------------------------------------------------------
+
+void EditeurFiche::Fermer(bool& annuler) {
+    if (m_modifiee && Suivi()) {
+        switch (ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion)) {
+        case ui::vbCancel:
+            annuler = true;
+            break;
+        case ui::vbYes:
+            if (!Enregistrer_Garde()) annuler = true;
+            break;
+        default:
+            return;  // closed without saving and without handing anything back
+        }
+    }
+    if (m_desc.courant && m_no > 0) Courants.*(m_desc.courant) = m_no;
+}
+
+void EditeurFiche::Signaler_Erreur() {
+    Contexte_Erreur.Erreur_Champ_Apres.clear();
+    Contexte_Erreur.Erreur_Note.clear();
+    if (m_nouvelle || m_no == 0) {
+        ui::MsgBox(QStringLiteral("Cette fiche n'est pas encore enregistrée.\n"
+                                  "Veuillez l'enregistrer avant de signaler une erreur."),
+                   ui::vbExclamation);
+        return;
+    }
+    if (ui::MsgBox(QStringLiteral("Est-ce bien le champ : \"") + Contexte_Erreur.Erreur_Nom_Champ +
+                       QStringLiteral("\"\nque vous voulez signaler en erreur,\nsinon, cliquez sur le champ concerné ?"),
+                   ui::vbYesNo) != ui::vbYes)
+        return;
+    if (m_desc.erreur_no) Contexte_Erreur.*(m_desc.erreur_no) = m_no;
+    if (m_desc.erreur) Fenetre_Montrer(Fenetres().*(m_desc.erreur));
+}
+
+}  // namespace editeurs
