@@ -79,8 +79,10 @@ void fGazettes::lbGazettes_DblClick() { Gazette_Detailler(); }
 
 void fGazettes::bGazetteAjouter_Click() {
     Courants.No_Gazette_Courant = 0;
-    // The title added becomes current: the list must show it, or the next issue would go to a title not on screen.
-    Gazette_Detailler();
+    Editeur_Gazette_Afficher();
+    // A title saved there is handed back as current: the list must show it, or the
+    // next issue would go to a title that is not on screen.
+    if (Courants.No_Gazette_Courant != 0) Gazette_Affiche_Liste();
 }
 
 void fGazettes::bGazetteDetailler_Click() { Gazette_Detailler(); }

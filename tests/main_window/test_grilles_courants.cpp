@@ -1,6 +1,7 @@
 // The current numbers follow what the grids show: a grid that empties leaves no
 // current record behind, so nothing can be opened or tied to a record of
 // another title or issue.
+#include "editors/fTitresGazettes.h"
 #include <QTest>
 
 #include "grilles_essai.h"
@@ -73,7 +74,8 @@ TEST_F(GrillesCourants, LaFermetureVideLesGrillesEtLesNumeros) {
 TEST_F(GrillesCourants, ListerSansTitreCourant) {
     auto& f = Demarrer_Catalogue();
     Choisir_Titre(f, plein);
-    // A new title left by its editor: nothing can be listed under it.
+    // A new title left by its editor unsaved: nothing can be listed under it.
+    script.Modal<fTitresGazettes>([](fTitresGazettes& t) { t.Unload(); });
     f.ui.bGazetteAjouter->click();
     ASSERT_EQ(Courants.No_Gazette_Courant, 0);
     script.Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(),

@@ -38,6 +38,25 @@ TEST(ListBox, ListIndexDuProgrammeLanceClick) {
     EXPECT_EQ(l.ListCount(), 2);
 }
 
+TEST(ListBox, LeFocusNeChoisitAucuneLigne) {
+    QWidget fenetre;
+    auto* couche = new QVBoxLayout(&fenetre);
+    auto* l = new ui::ListBox(&fenetre);
+    couche->addWidget(l);
+    l->AddItem("Alpha");
+    l->AddItem("Beta");
+    int clics = 0;
+    QObject::connect(l, &ui::ListBox::Click, [&] { ++clics; });
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    l->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(l->hasFocus());
+    EXPECT_EQ(l->ListIndex(), -1);
+    EXPECT_EQ(clics, 0);
+}
+
 TEST(ListBox, ClicDeLUtilisateur) {
     ui::ListBox l;
     for (const char* t : {"a", "b", "c"}) l.AddItem(t);

@@ -36,6 +36,14 @@ void ListBox::Courant_Change() {
     emit Click();
 }
 
+void ListBox::focusInEvent(QFocusEvent* e) {
+    const bool muet = m_muet;
+    m_muet = true;
+    Controle::focusInEvent(e);
+    if (currentRow() != m_dernierIndex) setCurrentRow(m_dernierIndex);
+    m_muet = muet;
+}
+
 void ListBox::AddItem(const QString& texte, int index) {
     if (index > count()) IndexInvalide();
     if (index < 0) index = m_trie ? PositionTriee(*this, texte) : count();

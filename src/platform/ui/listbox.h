@@ -46,6 +46,8 @@ signals:
     void KeyDown(int& keyCode, int shift);
 
 protected:
+    // The focus chooses no line (Qt's view would make the first one current).
+    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
