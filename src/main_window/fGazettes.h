@@ -11,6 +11,7 @@
 //   fGazettes_parcours.cpp       filling of the issues grid
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 #include "session/session.h"
 #include "ui/form.h"
@@ -123,8 +124,28 @@ public:
     // ---- Printed reports and the reference and image-list exports (fGazettes_etats.cpp) ----
     void Menus_Etats_Connecter();
 
-    // ---- Options, compaction, administration tools, table viewer (fGazettes_outils.cpp) ----
+    // ---- Options, compaction, administration tools, table viewer (fGazettes_outils.cpp,
+    //      fGazettes_compactage.cpp) ----
     void Menus_Outils_Connecter();
+    void mFichierCompacterReference_Click();
+    void mFichierCompacterPersonnelle_Click();
+    void Base_Compacter_Reference();
+    void Base_Compacter_Personnelle();
+    void Base_Compacter(bool reference);
+    // The kept copy of a compacted base: its name less the last three characters, then "bak".
+    static QString Nom_Copie_Compactee(const QString& fichier);
+    // The files of a compaction, in an order that a killed process cannot break: `base` is
+    // compacted into `travail`, the kept copy `copie` is written beside under a temporary
+    // name and put in place, then `travail` replaces `base` in one rename. `etape` hears
+    // each step done (1 compacted, 2 copy written, 3 copy in place, 4 base replaced).
+    // A failure leaves `base` as it was and no `travail`.
+    static void Compactage_Fichiers(const QString& base, const QString& copie, const QString& travail,
+                                    const std::function<void(int)>& etape = {});
+    void mOutilsGestionCoherence_Click();
+    void mOutilsGestionEffaceArticlesPersonnels_Click();
+    void mOutilsVisuTable_Click(int index);
+    void mOutilsBaseVide_Click();
+    void mOutilsOptions_Click();
 
 
 signals:

@@ -81,25 +81,29 @@ void fDossier::dRepertoire_Click() { ui->tRep->setText(ui->dRepertoire->List(ui-
 
 void fDossier::tRep_GotFocus() { Texte_Selectionner(*ui->tRep); }
 
-void fDossier::tRep_LostFocus() {
-    QString texte = ui->tRep->Text();
-    if (texte.isEmpty()) return;
+void fDossier::tRep_LostFocus() { Chemin_Controler(*ui->tRep); }
+
+bool fDossier::Chemin_Controler(ui::TextBox& boite) {
+    QString texte = boite.Text();
+    if (texte.isEmpty()) return true;
     // Without drive letters, a path that names no root is an unknown drive.
     if (!QDir::isAbsolutePath(texte)) {
         ui::MsgBox(QStringLiteral("Ce lecteur : ") + texte + QStringLiteral(" est inconnu"), ui::vbExclamation);
-        ui->tRep->SetFocus();
-        return;
+        boite.SetFocus();
+        return false;
     }
     // A lone root keeps its separator.
     const QString sep = rz::chemins::Separateur();
     if (texte.endsWith(sep) && texte != sep) {
         texte.chop(1);
-        ui->tRep->setText(texte);
+        boite.setText(texte);
     }
     if (!rz::chemins::DossierExiste(texte) && !rz::chemins::FichierExiste(texte)) {
         ui::MsgBox(QStringLiteral("Ce répertoire ") + texte + QStringLiteral(" n'existe pas"), ui::vbExclamation);
-        ui->tRep->SetFocus();
+        boite.SetFocus();
+        return false;
     }
+    return true;
 }
 
 void fDossier::Dossier_Retour() {

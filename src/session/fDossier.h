@@ -10,6 +10,9 @@
 namespace Ui {
 class fDossier;
 }
+namespace ui {
+class TextBox;
+}
 
 class fDossier : public ui::Form {
     Q_OBJECT
@@ -23,6 +26,12 @@ public:
 
     // The caption of a role; "" for a role the picker does not know.
     static QString Legende_Role(const QString& role);
+
+    // The check of a folder box when it is left, shared with the options window's boxes:
+    // a trailing separator is dropped (a lone root keeps it); a path that is not absolute
+    // is an unknown drive, one that names nothing a missing folder. False after the
+    // message, the focus back in the box.
+    static bool Chemin_Controler(ui::TextBox& boite);
 
 protected:
     void Construire_Ui() override;

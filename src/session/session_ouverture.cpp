@@ -5,6 +5,7 @@
 
 #include "core/erreur.h"
 #include "services/chemins.h"
+#include "session/administrateur.h"
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "session/session.h"
@@ -77,15 +78,6 @@ QString Reponse_Demander(const QString& question, dao::Recordset& table, const Q
     table[champ] = reponse;
     table.Update();
     return reponse;
-}
-
-// Exact text comparison where a Null or empty value matches nothing: a user
-// without a name is never taken for the administrator.
-bool Textes_Egaux(const QVariant& a, const QVariant& b) {
-    if (a.isNull() || b.isNull())
-        return false;
-    const QString ta = a.toString();
-    return !ta.isEmpty() && ta == b.toString();
 }
 
 // The reference base: its tables, the update warning and the access stamp.
@@ -183,8 +175,8 @@ void Base_Personnelle_Ouvrir() {
 
     Tables.Table_Generale->MoveFirst();
     Session.Mode_Administrateur =
-        Textes_Egaux((*Tables.Table_Generale)["ADMINISTRATEUR"].Value(), utilisateur["UTILISATEUR"].Value()) ||
-        Textes_Egaux(utilisateur["INITIALES"].Value(), QStringLiteral("KX"));
+        Administrateur_Decider((*Tables.Table_Generale)["ADMINISTRATEUR"].Value(), utilisateur["UTILISATEUR"].Value(),
+                               utilisateur["INITIALES"].Value());
     fenetre.Panneau_Texte(QStringLiteral("Administrateur"),
                           Session.Mode_Administrateur ? QStringLiteral("Administrateur") : QStringLiteral("Utilisateur"));
 

@@ -1,8 +1,11 @@
 #include "services/chemins.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
 
 namespace rz::chemins {
 
@@ -35,6 +38,13 @@ bool DossierExiste(const QString& chemin) {
         return false;
     const QFileInfo info(chemin);
     return info.exists() && info.isDir();
+}
+
+bool Remplacer(const QString& source, const QString& cible) {
+    std::error_code erreur;
+    const auto nom = [](const QString& chemin) { return std::filesystem::path(QFile::encodeName(chemin).toStdString()); };
+    std::filesystem::rename(nom(source), nom(cible), erreur);
+    return !erreur;
 }
 
 }  // namespace rz::chemins

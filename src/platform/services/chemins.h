@@ -26,4 +26,8 @@ bool FichierExiste(const QString& chemin);
 // True for an existing folder.
 bool DossierExiste(const QString& chemin);
 
+// Renames source to cible in one step, replacing a cible already there: at every
+// moment cible is either the old file or the new one. False on failure.
+bool Remplacer(const QString& source, const QString& cible);
+
 }  // namespace rz::chemins

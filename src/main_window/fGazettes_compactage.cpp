@@ -1,0 +1,107 @@
+// Compaction of the reference or the personal base, keeping the file as it was
+// under a "bak" name, then the session opened again.
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/erreur.h"
+#include "main_window/fGazettes.h"
+#include "services/chemins.h"
+#include "session/erreur_afficher.h"
+#include "session/mGazettes.h"
+#include "ui/boites.h"
+#include "ui/garde.h"
+
+using namespace mGazettes;
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+// The compaction's own scratch file in the bases' folder.
+const QString Fichier_Travail = QStringLiteral("Copie.mdb");
+
+[[noreturn]] void Echec_Fichier(const QString& chemin) {
+    throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + chemin);
+}
+
+}  // namespace
+
+void fGazettes::mFichierCompacterReference_Click() { Base_Compacter_Reference(); }
+void fGazettes::mFichierCompacterPersonnelle_Click() { Base_Compacter_Personnelle(); }
+void fGazettes::Base_Compacter_Reference() { Base_Compacter(true); }
+void fGazettes::Base_Compacter_Personnelle() { Base_Compacter(false); }
+
+QString fGazettes::Nom_Copie_Compactee(const QString& fichier) {
+    return fichier.left(std::max<qsizetype>(0, fichier.size() - 3)) + QStringLiteral("bak");
+}
+
+void fGazettes::Compactage_Fichiers(const QString& base, const QString& copie, const QString& travail,
+                                    const std::function<void(int)>& etape) {
+    const auto signaler = [&](int n) {
+        if (etape) etape(n);
+    };
+    const QString copieProvisoire = copie + QStringLiteral(".provisoire");
+    // Left over by an interrupted compaction: never a base.
+    for (const QString& reste : {travail, copieProvisoire})
+        if (QFileInfo::exists(reste) && !QFile::remove(reste)) Echec_Fichier(reste);
+    try {
+        DBEngine().CompactDatabase(base, travail);
+        signaler(1);
+        if (!QFile::copy(base, copieProvisoire)) Echec_Fichier(copie);
+        signaler(2);
+        // The previous kept copy goes only now, replaced in the same rename.
+        if (!rz::chemins::Remplacer(copieProvisoire, copie)) Echec_Fichier(copie);
+        signaler(3);
+        if (!rz::chemins::Remplacer(travail, base)) Echec_Fichier(base);
+        signaler(4);
+    } catch (const rz::Erreur&) {
+        QFile::remove(travail);
+        QFile::remove(copieProvisoire);
+        throw;
+    }
+}
+
+void fGazettes::Base_Compacter(bool reference) {
+    const QString fichier = reference ? Tables.Fichier_Base_Reference : Tables.Fichier_Base_Personnelle;
+    if (fichier.isEmpty()) return;
+    const QString copie = Nom_Copie_Compactee(fichier);
+    // A base named like its own kept copy would be deleted by the question below.
+    if (copie == fichier) {
+        ui::MsgBox(QStringLiteral("Le fichier : ") + fichier +
+                       QStringLiteral(" ne peut pas être compacté : sa copie porterait le même nom que lui."),
+                   ui::vbExclamation);
+        return;
+    }
+    const QString cheminBase = rz::chemins::Joindre(Tables.Dossier_Bases, fichier);
+    const QString cheminCopie = rz::chemins::Joindre(Tables.Dossier_Bases, copie);
+    if (rz::chemins::FichierExiste(cheminCopie)) {
+        const QString cree = QFileInfo(cheminCopie).lastModified().toString(QStringLiteral("dd/MM/yyyy"));
+        if (ui::MsgBox(QStringLiteral("Acceptez-vous de supprimer l'ancien fichier : \"") + copie +
+                           QStringLiteral("\" créé le ") + cree,
+                       ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2) == ui::vbNo)
+            return;
+    }
+
+    // The engine opens no base this process still holds: both go, and come back together.
+    // The reference changes of this session still get their stamp when it closes.
+    const bool modifiee = Session.Base_Reference_Modifiee;
+    Bases_Liberer();
+    const auto rouvrir = [modifiee] {
+        Bases_Ouvrir();
+        Session.Base_Reference_Modifiee = Session.Base_Reference_Modifiee || modifiee;
+    };
+    ui::Pointeur_Sablier();
+    try {
+        Compactage_Fichiers(cheminBase, cheminCopie,
+                            rz::chemins::Joindre(Tables.Dossier_Bases, Fichier_Travail));
+    } catch (const rz::Erreur& e) {
+        ui::Pointeur_Defaut();
+        rouvrir();
+        Erreur_Afficher(e);
+        return;
+    }
+    ui::Pointeur_Defaut();
+    rouvrir();
+    ui::MsgBox(QStringLiteral("Le fichier : ") + fichier + QStringLiteral(" a été compacté") + LF +
+                   QStringLiteral("Une copie du fichier initial a été faite sous le nom : ") + copie,
+               ui::vbInformation);
+}
