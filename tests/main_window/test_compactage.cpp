@@ -1,0 +1,154 @@
+// Compaction from the File menu: the kept "bak" copy, the question about an old
+// one, a leftover work file, a refused name, a failure that keeps the base, and
+// a process killed at each step that still leaves the base openable.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/principale_essai.h"
+#include "session/mGazettes.h"
+
+using namespace mGazettes;
+
+namespace {
+
+TEST(NomCopieCompactee, TroisDerniersCaracteresRemplaces) {
+    EXPECT_EQ(fGazettes::Nom_Copie_Compactee("RZ_Base_Gazettes.mdb"), "RZ_Base_Gazettes.bak");
+    EXPECT_EQ(fGazettes::Nom_Copie_Compactee("RZ_Base_Gazettes_Personnels_é.db"), "RZ_Base_Gazettes_Personnels_ébak");
+    EXPECT_EQ(fGazettes::Nom_Copie_Compactee("RZ_Base_Gazettes_Personnels.bak"), "RZ_Base_Gazettes_Personnels.bak");
+}
+
+int Titres(const QString& chemin) {
+    auto base = BasesTemp::ouvrir(chemin);
+    const int n = int(base->OpenRecordset(QStringLiteral("Gazettes"))->RecordCount());
+    base->Close();
+    return n;
+}
+
+class Compactage : public PrincipaleEssai {
+protected:
+    static basemaker::Options Administrateur(const QString& fichier = structure::FichierPersonnel) {
+        basemaker::Options o = Echantillon(12);
+        o.administrateur = o.utilisateur;
+        o.fichierPersonnel = fichier;
+        return o;
+    }
+    QString Dans(const QString& fichier) const { return QDir(m_bases.dossier()).filePath(fichier); }
+    QString Compacte(const QString& fichier) const {
+        return QStringLiteral("Le fichier : ") + fichier +
+               QStringLiteral(" a été compacté\nUne copie du fichier initial a été faite sous le nom : ") +
+               fGazettes::Nom_Copie_Compactee(fichier);
+    }
+    BasesTemp m_bases{Administrateur()};
+};
+
+TEST_F(Compactage, CopieGardeeQuestionSurLAncienneEtSessionRouverte) {
+    auto& f = Demarrer_Sur(m_bases);
+    Session.Base_Reference_Modifiee = true;
+    // A work file left by an interrupted compaction is no obstacle.
+    QFile reste(Dans("Copie.mdb"));
+    ASSERT_TRUE(reste.open(QIODevice::WriteOnly));
+    reste.write("interrompu");
+    reste.close();
+
+    script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
+    Menu(f, "mFichierCompacterReference")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(Dans("RZ_Base_Gazettes.bak")));
+    EXPECT_FALSE(QFileInfo::exists(Dans("Copie.mdb")));
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
+    EXPECT_TRUE(Session.Base_Reference_Modifiee) << "the closing stamp survives the reopening";
+    EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
+
+    // An old kept copy: No changes nothing, Yes replaces it.
+    const QString question = QStringLiteral("Acceptez-vous de supprimer l'ancien fichier : \"RZ_Base_Gazettes_Personnels.bak\" créé le ");
+    QFile ancienne(Dans("RZ_Base_Gazettes_Personnels.bak"));
+    ASSERT_TRUE(ancienne.open(QIODevice::WriteOnly));
+    ancienne.write("ancienne copie");
+    ancienne.close();
+    const QString date = QFileInfo(ancienne).lastModified().toString("dd/MM/yyyy");
+    script.Message(question + date, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();
+    EXPECT_EQ(QFileInfo(ancienne).size(), 14);
+    script.Question(question + date, ui::vbYes).MessageBoutons(Compacte("RZ_Base_Gazettes_Personnels.mdb"), ui::vbInformation);
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();
+    EXPECT_GT(QFileInfo(ancienne).size(), 14);
+    EXPECT_EQ(Tables.Table_Articles_Perso->RecordCount(), m_bases.bilan.articlesPerso);
+}
+
+TEST_F(Compactage, EchecGardeLaBaseEtRouvreLaSession) {
+    auto& f = Demarrer_Sur(m_bases);
+    // The kept copy cannot take the place of a folder of that name.
+    ASSERT_TRUE(QDir().mkpath(Dans("RZ_Base_Gazettes.bak/occupé")));
+    script.MessageContenant(QStringLiteral("Attention, ce traitement va être abandonné !"));
+    Menu(f, "mFichierCompacterReference")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(Dans("Copie.mdb")));
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte);
+    EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
+}
+
+TEST_F(Compactage, BaseNommeeCommeSaCopieRefusee) {
+    BasesTemp bases(Administrateur("RZ_Base_Gazettes_Personnels.bak"));
+    auto& f = Demarrer_Sur(bases);
+    script.MessageBoutons(QStringLiteral("Le fichier : RZ_Base_Gazettes_Personnels.bak ne peut pas être compacté : sa copie "
+                                         "porterait le même nom que lui."),
+                          ui::vbExclamation);
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
+}
+
+TEST_F(Compactage, SansBaseRienEtReferenceGriseeHorsAdministrateur) {
+    auto& f = Demarrer();
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();  // no box expected
+    BasesTemp utilisateur(Echantillon(2));
+    Tables.Dossier_Bases = utilisateur.dossier();
+    Tables.Fichier_Base_Personnelle = structure::FichierPersonnel;
+    ASSERT_TRUE(Bases_Ouvrir());
+    EXPECT_FALSE(Menu(f, "mFichierCompacterReference")->isEnabled());
+    EXPECT_TRUE(Menu(f, "mFichierCompacterPersonnelle")->isEnabled());
+}
+
+// Killed after each step, in a child process: the base still opens under its
+// own name with its titles, and the next compaction cleans what was left.
+TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
+    for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
+        SCOPED_TRACE(etapeFinale);
+        basemaker::Options o;
+        o.titres = 5;
+        BasesTemp bases(o);
+        const QString base = bases.cheminReference();
+        const QString copie = QDir(bases.dossier()).filePath("RZ_Base_Gazettes.bak");
+        const QString travail = QDir(bases.dossier()).filePath("Copie.mdb");
+        int tube[2];
+        ASSERT_EQ(pipe(tube), 0);
+        const pid_t enfant = fork();
+        if (enfant == 0) {
+            close(tube[0]);
+            try {
+                fGazettes::Compactage_Fichiers(base, copie, travail, [&](int etape) {
+                    (void)!write(tube[1], &etape, sizeof etape);
+                    if (etape == etapeFinale) pause();
+                });
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        close(tube[1]);
+        int lue = 0, etape = 0;
+        while (etape < etapeFinale && read(tube[0], &lue, sizeof lue) == sizeof lue) etape = lue;
+        kill(enfant, SIGKILL);
+        waitpid(enfant, nullptr, 0);
+        close(tube[0]);
+        ASSERT_EQ(etape, etapeFinale);
+        EXPECT_EQ(Titres(base), 5);
+        fGazettes::Compactage_Fichiers(base, copie, travail);
+        EXPECT_EQ(Titres(base), 5);
+        EXPECT_EQ(Titres(copie), 5);
+        EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 3) << QDir(bases.dossier()).entryList().join(", ").toStdString();
+    }
+}
+
+}  // namespace
