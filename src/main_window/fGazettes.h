@@ -123,6 +123,30 @@ public:
 
     // ---- Printed reports and the reference and image-list exports (fGazettes_etats.cpp) ----
     void Menus_Etats_Connecter();
+    void mFichierExporterReference_Click();
+    // Procedures that no menu or button reaches (fGazettes_etats_libres.cpp).
+    void Images_Exporter_Liste();
+    void Etat_Catalogue();
+    void Etat_ImageNonDefinie();
+    void Etat_GazetteNom();
+    void Etat_Archives();
+    void Etat_LivresNo();
+    void Etat_Numeros_Non_Validees();
+    void Etat_Doubles();
+    void Etat_Manquant();
+    void Etat_NonLies();
+    void Etat_Livres_Non_Valides();
+    void Etat_Stats_Gen();
+    void Etat_Stats_Perso();
+    void Etat_GazettesNonValides();
+    void Etat_TitresSansEdition();
+    void Etat_Valorisation();
+    void Etat_Titres_en_double();
+    void Etat_ImagesAbsentes();
+    void Etat_ImagesNonUtilisees();
+    void Export_Articles_Afficher();
+    void Import_Livres_SP();
+    void Rubrique_Supports_Ancien();
 
     // ---- Options, compaction, administration tools, table viewer (fGazettes_outils.cpp,
     //      fGazettes_compactage.cpp) ----

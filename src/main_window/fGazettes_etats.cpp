@@ -1,4 +1,49 @@
 // Printed reports, the reference-list and image-list exports.
 #include "main_window/fGazettes.h"
 
-void fGazettes::Menus_Etats_Connecter() {}
+#include "reports/export_reference.h"
+#include "session/erreur_afficher.h"
+#include "session/mGazettes.h"
+#include "ui/boites.h"
+#include "ui/garde.h"
+
+using namespace mGazettes;
+
+void fGazettes::Menus_Etats_Connecter() {
+    ui::Connecter(ui.mFichierExporterReference, &QAction::triggered, this, [this] { mFichierExporterReference_Click(); });
+}
+
+void fGazettes::mFichierExporterReference_Click() {
+    const QString LF = QStringLiteral("\n");
+    try {
+        ui::DemandeFichier demande;
+        demande.titre = QStringLiteral("Enregistrer la liste de références des gazettes");
+        demande.filtre = QStringLiteral("Texte (*.csv)|*.csv");
+        demande.nomParDefaut = QStringLiteral("Liste_Reference_Gazettes_RZ.csv");
+        demande.dossierInitial = Session.Dossier_Travail;
+        demande.confirmerEcrasement = true;
+        demande.annulerEstErreur = true;
+        const QString fichier = ui::Fichier_Enregistrer(demande);
+
+        ui::Pointeur_Sablier();
+        const int lignes = exports::Reference_Ecrire(fichier);
+        ui::Pointeur_Defaut();
+
+        if (lignes > 0) {
+            if (ui::MsgBox(QStringLiteral("Les ") + QString::number(lignes) +
+                               QStringLiteral(" lignes ont été exportés dans le fichier : ") + LF + QStringLiteral("\"") +
+                               fichier + QStringLiteral("\".") + LF + QStringLiteral("Voulez-vous visualiser le contenu de ce fichier ?"),
+                           ui::vbYesNo + ui::vbQuestion) == ui::vbYes)
+                Fichier_Visualiser(fichier, false);
+        } else {
+            ui::MsgBox(QStringLiteral("Aucune ligne n'a été exportée dans le fichier ") + LF + QStringLiteral("\"") + fichier +
+                           QStringLiteral("\""),
+                       ui::vbInformation);
+        }
+    } catch (const rz::Erreur& e) {
+        // The file is complete or absent: the writer never leaves half of it.
+        ui::Pointeur_Reinitialiser();
+        if (e.Number() == rz::err::DialogueAnnule) return;
+        Erreur_Afficher(e);
+    }
+}

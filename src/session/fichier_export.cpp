@@ -52,9 +52,9 @@ QString Texte_Depuis_Ansi(const QByteArray& octets) {
     return texte;
 }
 
-QString Colonne_Export(const QString& valeur) {
+QString Colonne_Export(const QString& valeur, QChar separateur) {
     for (const QChar c : valeur) {
-        if (c == u';' || c == u'"' || c == u'\r' || c == u'\n') {
+        if (c == separateur || c == u'"' || c == u'\r' || c == u'\n') {
             QString entre = valeur;
             entre.replace(QLatin1Char('"'), QLatin1String("\"\""));
             return QLatin1Char('"') + entre + QLatin1Char('"');
@@ -63,7 +63,8 @@ QString Colonne_Export(const QString& valeur) {
     return valeur;
 }
 
-Fichier_Export::Fichier_Export(const QString& chemin) : m_chemin(chemin), m_fichier(std::make_unique<QSaveFile>(chemin)) {
+Fichier_Export::Fichier_Export(const QString& chemin, QChar separateur)
+    : m_chemin(chemin), m_separateur(separateur), m_fichier(std::make_unique<QSaveFile>(chemin)) {
     if (!m_fichier->open(QIODevice::WriteOnly))
         throw rz::Erreur(rz::err::AccesRefuse,
                          QStringLiteral("Erreur d'accès au fichier %1 : %2").arg(chemin, m_fichier->errorString()));
@@ -89,8 +90,8 @@ void Fichier_Export::Ligne(const QStringList& colonnes) {
     QString ligne;
     for (qsizetype i = 0; i < colonnes.size(); ++i) {
         if (i > 0)
-            ligne.append(QLatin1Char(';'));
-        ligne.append(Colonne_Export(colonnes.at(i)));
+            ligne.append(m_separateur);
+        ligne.append(Colonne_Export(colonnes.at(i), m_separateur));
     }
     m_tampon.append(Texte_Vers_Ansi(ligne));
     m_tampon.append("\r\n", 2);

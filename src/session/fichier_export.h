@@ -16,21 +16,22 @@ QByteArray Texte_Vers_Ansi(const QString& texte);
 // Windows-1252 bytes as text; the five codes the page leaves undefined keep their value.
 QString Texte_Depuis_Ansi(const QByteArray& octets);
 
-// One column's text as the file holds it: unchanged, unless it holds ";", a double
-// quote, CR or LF; then between double quotes with every inner quote doubled,
-// so a reader gets the same columns back.
-QString Colonne_Export(const QString& valeur);
+// One column's text as the file holds it: unchanged, unless it holds the separator,
+// a double quote, CR or LF; then between double quotes with every inner quote
+// doubled, so a reader gets the same columns back.
+QString Colonne_Export(const QString& valeur, QChar separateur = QLatin1Char(';'));
 
 class Fichier_Export {
 public:
     // Opens a temporary file beside chemin. Failure raises rz::Erreur 75.
-    explicit Fichier_Export(const QString& chemin);
+    // The separator is ";" unless a file format says otherwise (TAB).
+    explicit Fichier_Export(const QString& chemin, QChar separateur = QLatin1Char(';'));
     // A file not completed is removed; the target is left as it was.
     ~Fichier_Export();
     Fichier_Export(const Fichier_Export&) = delete;
     Fichier_Export& operator=(const Fichier_Export&) = delete;
 
-    // One line: the columns joined by ";" (each through Colonne_Export), then CR LF.
+    // One line: the columns joined by the separator (each through Colonne_Export), then CR LF.
     void Ligne(const QStringList& colonnes);
     // Gives the complete file its target's name. A write failure met on the way
     // raises rz::Erreur 57 and leaves nothing behind.
@@ -40,6 +41,7 @@ public:
 
 private:
     QString m_chemin;
+    QChar m_separateur;
     std::unique_ptr<QSaveFile> m_fichier;
     QByteArray m_tampon;
     bool m_termine = false;

@@ -1,0 +1,263 @@
+// Reference-list export from the File menu, the image-list export, the report
+// requests without a report, and the other procedures that nothing reaches.
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "main_window/fGazettes.h"
+#include "reports/fEtats.h"
+#include "reports/fExport_Articles.h"
+#include "session/fDossier.h"
+#include "session/fichier_export.h"
+#include "support/principale_essai.h"
+#include "ui/combobox.h"
+#include "ui/textbox.h"
+#include <QCheckBox>
+
+using namespace mGazettes;
+
+namespace {
+
+const QString Entete = QStringLiteral(
+    "No;No_Gazette;Titre;Note;No_Numero;Numéro;Date parution;Nb pages;Format;Note;No_Article;Titre;Page;Auteur;Genre;Note");
+
+class ExportsTest : public PrincipaleEssai {
+protected:
+    // The file's lines, read back from Windows-1252; every line must end with CR LF.
+    static QStringList Lignes_Fichier(const QString& chemin) {
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<absent>")};
+        const QString texte = Texte_Depuis_Ansi(f.readAll());
+        EXPECT_TRUE(texte.endsWith(QStringLiteral("\r\n")));
+        QStringList l = texte.split(QStringLiteral("\r\n"));
+        l.removeLast();
+        return l;
+    }
+    static QString Question_Lignes(int n, const QString& chemin, const QString& quoi = QStringLiteral(" lignes")) {
+        return QStringLiteral("Les ") + QString::number(n) + quoi + QStringLiteral(" ont été exportés dans le fichier : \n\"") +
+               chemin + QStringLiteral("\".\nVoulez-vous visualiser le contenu de ce fichier ?");
+    }
+    static void Ajouter(dao::Database& base, const QString& table, const QVariantMap& champs) {
+        auto rs = base.OpenRecordset(table);
+        rs->AddNew();
+        for (auto it = champs.begin(); it != champs.end(); ++it) (*rs)[it.key()] = it.value();
+        rs->Update();
+        rs->Close();
+    }
+    QTemporaryDir m_sortie;
+};
+
+TEST_F(ExportsTest, ListeDeReferenceTroisSortesDeLignes) {
+    BasesTemp bases(Echantillon(0));
+    {
+        auto ref = BasesTemp::ouvrir(bases.cheminReference());
+        Ajouter(*ref, "Gazettes", {{"NO_GAZETTE", 1}, {"TITRE_GAZETTE", "Le Rayon; revue"}, {"NOTE", "ligne 1\r\nligne 2"}});
+        Ajouter(*ref, "Gazettes", {{"NO_GAZETTE", 2}, {"TITRE_GAZETTE", "Gazette de Vastin"}});
+        Ajouter(*ref, "Numéros", {{"NO_NUMERO", 11}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "3-4"}, {"NB_PAGES", 24}});
+        Ajouter(*ref, "Numéros",
+                {{"NO_NUMERO", 10}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "06 bis"}, {"JOUR", 4}, {"MOIS", 12}, {"AN", 1950},
+                 {"NB_PAGES", 0}, {"NOTE", "Tirage\r\nlimité"}});
+        Ajouter(*ref, "Articles", {{"NO_ARTICLE", 102}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Épilogue"}, {"NUM_PAGE", 9}});
+        Ajouter(*ref, "Articles", {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0},
+                                   {"NOTE", "a\rb"}});
+        Ajouter(*ref, "Articles", {{"NO_ARTICLE", 101}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Le \"grand\" texte"}});
+        ref->Close();
+    }
+    Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), m_sortie.path());
+    auto& f = Demarrer_Sur(bases);
+    const QString chemin = m_sortie.filePath(QStringLiteral("Liste_Reference_Gazettes_RZ.csv"));
+    script.FichierEnregistrer(chemin).Question(Question_Lignes(5, chemin), ui::vbNo);
+    f.ui.mFichierExporterReference->trigger();
+
+    const auto& d = *script.DerniereDemande();
+    EXPECT_EQ(d.titre, QStringLiteral("Enregistrer la liste de références des gazettes"));
+    EXPECT_EQ(d.nomParDefaut, QStringLiteral("Liste_Reference_Gazettes_RZ.csv"));
+    EXPECT_EQ(d.filtre, QStringLiteral("Texte (*.csv)|*.csv"));
+    EXPECT_EQ(d.dossierInitial, m_sortie.path());
+    // Every value under its header name; values that would shift the columns are quoted.
+    EXPECT_EQ(Lignes_Fichier(chemin),
+              (QStringList{Entete, "1;Gz.001;\"Le Rayon; revue\";ligne 1 ligne 2",
+                           "2;Gz.002;Gazette de Vastin;;Num.010;06 bis;04 déc. 1950;;;Tirage limité;Art.100;Préface;0;;;\"a\rb\"",
+                           "3;Gz.002;Gazette de Vastin;;Num.010;06 bis;04 déc. 1950;;;Tirage limité;Art.101;\"Le \"\"grand\"\" texte\";;;;",
+                           "4;Gz.002;Gazette de Vastin;;Num.010;06 bis;04 déc. 1950;;;Tirage limité;Art.102;Épilogue;9;;;",
+                           "5;Gz.002;Gazette de Vastin;;Num.011;3-4;;24;;;"}));
+    EXPECT_TRUE(script.Ouvertures().isEmpty());
+}
+
+TEST_F(ExportsTest, ListeDeReferenceAnnuleeVideOuImpossible) {
+    BasesTemp bases(Echantillon(0));
+    auto& f = Demarrer_Sur(bases);
+    // Cancel: nothing written, nothing said.
+    script.FichierEnregistrer(QString());
+    f.ui.mFichierExporterReference->trigger();
+    EXPECT_TRUE(QDir(m_sortie.path()).isEmpty());
+
+    const QString chemin = m_sortie.filePath(QStringLiteral("liste.csv"));
+    script.FichierEnregistrer(chemin).MessageBoutons(
+        QStringLiteral("Aucune ligne n'a été exportée dans le fichier \n\"") + chemin + QStringLiteral("\""), ui::vbInformation);
+    f.ui.mFichierExporterReference->trigger();
+    EXPECT_EQ(Lignes_Fichier(chemin), QStringList{Entete});
+
+    // A folder that does not exist: the shared error message, no file anywhere.
+    const QString perdu = m_sortie.filePath(QStringLiteral("absent/liste.csv"));
+    script.FichierEnregistrer(perdu).MessageContenant(QStringLiteral("< Erreur n°75>"));
+    f.ui.mFichierExporterReference->trigger();
+    EXPECT_EQ(QDir(m_sortie.path()).entryList(QDir::Files), QStringList{"liste.csv"});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ExportsTest, ListeDesImagesParDossierEtSeparateur) {
+    QTemporaryDir images;
+    for (const char* nom : {"a.jpg", "b.png", ".cachee.jpg"}) {
+        QFile fichier(images.filePath(QString::fromLatin1(nom)));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    }
+    QDir(images.path()).mkdir(QStringLiteral("sous-dossier"));
+    auto& f = Demarrer();
+    auto choisir = [&](const QString& dossier) {
+        script.MessageBoutons(QStringLiteral("Veuillez sélectionner le dossier contenant les images"), ui::vbInformation)
+            .Modal<fDossier>([dossier](fDossier& d) {
+                Controle<ui::TextBox>(d, "tRep").setText(dossier);
+                Controle<QPushButton>(d, "bOk").click();
+            });
+    };
+    struct Cas {
+        const char* fichier;
+        QChar separateur;
+    };
+    for (const Cas& c : {Cas{"Liste_Images.csv", ';'}, Cas{"Liste_Images.txt", '\t'}, Cas{"Liste_Images.CSV", '\t'}}) {
+        const QString chemin = m_sortie.filePath(QString::fromLatin1(c.fichier));
+        choisir(images.path());
+        script.FichierEnregistrer(chemin).Question(Question_Lignes(2, chemin, QStringLiteral(" images")), ui::vbNo);
+        f.Images_Exporter_Liste();
+        QStringList l = Lignes_Fichier(chemin);
+        ASSERT_EQ(l.size(), 3) << c.fichier;
+        EXPECT_EQ(l[0], QStringLiteral("No_Ligne") + c.separateur + QStringLiteral("Image"));
+        // Numbered in the file system's order, hidden files and folders left out.
+        QStringList noms;
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_TRUE(l[i].startsWith(QString::number(i) + c.separateur)) << l[i].toStdString();
+            noms << l[i].section(c.separateur, 1);
+        }
+        noms.sort();
+        EXPECT_EQ(noms, (QStringList{"a.jpg", "b.png"})) << c.fichier;
+    }
+    const auto& d = *script.DerniereDemande();
+    EXPECT_EQ(d.titre, QStringLiteral("Enregistrer la liste des images"));
+    EXPECT_EQ(d.nomParDefaut, QStringLiteral("Liste_Images"));
+    EXPECT_FALSE(d.doitExister);
+
+    // One file, then none.
+    QFile::remove(images.filePath(QStringLiteral("b.png")));
+    choisir(images.path());
+    script.FichierEnregistrer(m_sortie.filePath(QStringLiteral("une.csv")))
+        .MessageBoutons(QStringLiteral("Une seule image a été exportée"), ui::vbInformation);
+    f.Images_Exporter_Liste();
+    QTemporaryDir vide;
+    choisir(vide.path());
+    script.FichierEnregistrer(m_sortie.filePath(QStringLiteral("aucune.csv")))
+        .MessageBoutons(QStringLiteral("Aucune image n'a été exportée"), ui::vbInformation);
+    f.Images_Exporter_Liste();
+    EXPECT_EQ(Lignes_Fichier(m_sortie.filePath(QStringLiteral("aucune.csv"))), QStringList{"No_Ligne;Image"});
+
+    // Cancelling the picker ends the export before the save dialog.
+    script.MessageBoutons(QStringLiteral("Veuillez sélectionner le dossier contenant les images"), ui::vbInformation)
+        .Modal<fDossier>([](fDossier& d) { Controle<QPushButton>(d, "bAnnuler").click(); });
+    f.Images_Exporter_Liste();
+}
+
+TEST_F(ExportsTest, DemandesDEtatsSansEtat) {
+    auto& f = Demarrer();
+    using Demande = void (fGazettes::*)();
+    struct Cas {
+        Demande demande;
+        const char* code;
+    };
+    const Cas cas[] = {{&fGazettes::Etat_Catalogue, "Catalogue"},
+                       {&fGazettes::Etat_ImageNonDefinie, "ImageNonDefinie"},
+                       {&fGazettes::Etat_GazetteNom, "GazetteNom"},
+                       {&fGazettes::Etat_Archives, "Archives"},
+                       {&fGazettes::Etat_LivresNo, "LivresNo"},
+                       {&fGazettes::Etat_Numeros_Non_Validees, "Numéros_Non_Validees"},
+                       {&fGazettes::Etat_Doubles, "Doubles"},
+                       {&fGazettes::Etat_Manquant, "Manquant"},
+                       {&fGazettes::Etat_NonLies, "NonLiés"},
+                       {&fGazettes::Etat_Livres_Non_Valides, "Livres_Non_Valides"},
+                       {&fGazettes::Etat_Stats_Gen, "Stats_Gen"},
+                       {&fGazettes::Etat_Stats_Perso, "Stats_Perso"},
+                       {&fGazettes::Etat_GazettesNonValides, "GazettesNonValides"},
+                       {&fGazettes::Etat_TitresSansEdition, "TitresSansEdition"},
+                       {&fGazettes::Etat_Valorisation, "Valorisation"},
+                       {&fGazettes::Etat_Titres_en_double, "Titres_en_double"}};
+    for (const Cas& c : cas) {
+        const QString code = QString::fromUtf8(c.code);
+        script.MessageBoutons(QStringLiteral("Etat inconnu : ") + code, ui::vbCritical)
+            .Modal<fEtats>([](fEtats& e) { e.Unload(); });
+        (f.*c.demande)();
+        EXPECT_EQ(Session.Code_Demande, code);
+    }
+    // Without the covers' folder the two image lists say so and open nothing.
+    const QString sans = QStringLiteral(
+        "Vous ne disposez pas du dossier contenant les images des couvertures pour établir cette liste.");
+    script.MessageBoutons(sans, ui::vbExclamation).MessageBoutons(sans, ui::vbExclamation);
+    f.Etat_ImagesAbsentes();
+    f.Etat_ImagesNonUtilisees();
+
+    script.MessageBoutons(QStringLiteral("Cette fonction va permettre d'importer une liste des livres personnels contenant "
+                                         "le numéro \"SP\".\nCette fonction n'est pas disponible."),
+                          ui::vbInformation);
+    f.Import_Livres_SP();
+}
+
+TEST_F(ExportsTest, DialogueDesOptionsDExport) {
+    auto& f = Demarrer();
+    script.Modal<fExport_Articles>([](fExport_Articles& d) {
+        EXPECT_EQ(d.Caption(), QStringLiteral("Exportation des articles personnels"));
+        const auto& separateur = Controle<ui::ComboBox>(d, "cbSepar");
+        ASSERT_EQ(separateur.ListCount(), 2);
+        EXPECT_EQ(separateur.List(0), QStringLiteral("point-virgule (.csv)"));
+        EXPECT_EQ(separateur.ItemData(0), 59);
+        EXPECT_EQ(separateur.List(1), QStringLiteral("tabulation (.txt)"));
+        EXPECT_EQ(separateur.ItemData(1), 9);
+        EXPECT_EQ(separateur.ListIndex(), 0);
+        EXPECT_TRUE(Controle<QCheckBox>(d, "ckLivreDateMaj").isChecked());
+        EXPECT_TRUE(Controle<ui::TextBox>(d, "tDateDebut").Text().isEmpty());
+        // "Exporter" writes nothing and keeps the dialog open.
+        Controle<QPushButton>(d, "bExporter").click();
+        EXPECT_TRUE(d.isVisible());
+        Controle<QPushButton>(d, "bFermer").click();
+    });
+    f.Export_Articles_Afficher();
+    EXPECT_TRUE(QDir(m_sortie.path()).isEmpty());
+}
+
+TEST_F(ExportsTest, CoherenceDesDates) {
+    auto& d = ui::Forms::Instance<fExport_Articles>();
+    struct Cas {
+        QString debut, fin;
+        bool valide;
+        QDate dateDebut, dateFin;
+        QString message;
+    };
+    const QDate rien;
+    const Cas cas[] = {
+        {"", "", true, QDate(1900, 1, 1), QDate(2999, 12, 31), ""},
+        {"14/07/1950", "14/07/1950", true, QDate(1950, 7, 14), QDate(1950, 7, 14), ""},
+        {"1-2-05", "03.04.2026", true, QDate(2005, 2, 1), QDate(2026, 4, 3), ""},
+        {"01/01/2000", "31/02/2001", false, QDate(2000, 1, 1), rien, "La date 31/02/2001 n'est pas correcte."},
+        {"bientôt", "", false, rien, rien, "La date bientôt n'est pas correcte."},
+        {"02/01/2000", "01/01/2000", false, QDate(2000, 1, 2), QDate(2000, 1, 1),
+         "La date 02/01/2000 est postérieure à la date fin : 01/01/2000"},
+        {"", "31 12 1899", false, QDate(1900, 1, 1), QDate(1899, 12, 31), "La date  est postérieure à la date fin : 31 12 1899"},
+    };
+    for (const Cas& c : cas) {
+        if (!c.message.isEmpty()) script.MessageBoutons(c.message, ui::vbExclamation);
+        QDate debut, fin;
+        EXPECT_EQ(d.Controle_Coherence_Dates(c.debut, c.fin, debut, fin), c.valide) << c.debut.toStdString();
+        EXPECT_EQ(debut, c.dateDebut) << c.debut.toStdString();
+        EXPECT_EQ(fin, c.dateFin) << c.fin.toStdString();
+    }
+}
+
+}  // namespace
