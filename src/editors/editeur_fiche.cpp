@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 
 #include "session/listes.h"
 #include "session/routines.h"
@@ -59,7 +60,8 @@ void EditeurFiche::Lier(const ControlesFiche& controles, std::vector<Liaison> li
     }
 
     for (const Liaison& l : m_liaisons) {
-        const Liaison* p = &l;  // the vector is not resized after this
+        // A copy: the controls of an unloaded window may still signal after the next Lier.
+        const auto p = std::make_shared<const Liaison>(l);
         if (auto* t = qobject_cast<ui::TextBox*>(l.controle)) {
             ui::Connecter(t, &ui::TextBox::Change, [this, p] { Liaison_Modifiee(*p); });
             ui::Connecter(t, &ui::TextBox::LostFocus, [this, p] { Champ_Quitte(*p); });
