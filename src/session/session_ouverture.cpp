@@ -10,6 +10,7 @@
 #include "session/mGazettes.h"
 #include "session/session.h"
 #include "session/textes.h"
+#include "session/version.h"
 #include "ui/boites.h"
 
 namespace mGazettes {
@@ -106,15 +107,14 @@ bool Base_Reference_Ouvrir() {
     Tables.Table_Periodicites = Tables.Base_Reference->OpenRecordset(QStringLiteral("Périodicités"));
     Tables.Base_Reference_Ouverte = true;
 
-    // The warning waits for a version check: before one, the site's version is unknown (0.0).
+    // The warning waits for a version check: before one, the site's version is unknown.
     Tables.Table_Generale->MoveFirst();
-    const int versionMaj = (*Tables.Table_Generale)["VERSION_MAJ"].Value().toInt();
-    const int revisionMaj = (*Tables.Table_Generale)["REVISION_MAJ"].Value().toInt();
-    const bool siteLu = Session.Version_Maj_Site != 0 || Session.Revision_Maj_Site != 0;
-    if (siteLu && (versionMaj != Session.Version_Maj_Site || revisionMaj != Session.Revision_Maj_Site)) {
+    const QVariant versionMaj = (*Tables.Table_Generale)["VERSION_MAJ"].Value();
+    const QVariant revisionMaj = (*Tables.Table_Generale)["REVISION_MAJ"].Value();
+    if (Version_Base_Differente(versionMaj, revisionMaj)) {
         ui::MsgBox(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : ") +
-                       LF + QStringLiteral("- version actuelle : ") + QString::number(versionMaj) + QStringLiteral(".") +
-                       QString::number(revisionMaj) + LF + QStringLiteral("- version nouvelle : ") +
+                       LF + QStringLiteral("- version actuelle : ") + Sans_Null(versionMaj) + QStringLiteral(".") +
+                       Sans_Null(revisionMaj) + LF + QStringLiteral("- version nouvelle : ") +
                        QString::number(Session.Version_Maj_Site) + QStringLiteral(".") + QString::number(Session.Revision_Maj_Site) + LF +
                        QStringLiteral("Utilisez le menu : \"Fichier - Télécharger\""),
                    ui::vbExclamation);

@@ -79,6 +79,7 @@ Suite Bloc_Base_Reference(const Bloc_Version& bloc) {
     Version_Base_Decouper(bloc.version, versionMaj, revisionMaj);
     Session.Version_Maj_Site = versionMaj;
     Session.Revision_Maj_Site = revisionMaj;
+    Session.Version_Site_Lue = true;
 
     if (Tables.Dossier_Bases.isEmpty() || !rz::chemins::FichierExiste(rz::chemins::Joindre(Tables.Dossier_Bases, Nom_Base_Reference)))
         return Suite::Continuer;
@@ -88,9 +89,7 @@ Suite Bloc_Base_Reference(const Bloc_Version& bloc) {
     Tables.Table_Generale->MoveFirst();
     const QVariant version = Tables.Table_Generale->Fields(QStringLiteral("VERSION_MAJ")).Value();
     const QVariant revision = Tables.Table_Generale->Fields(QStringLiteral("REVISION_MAJ")).Value();
-    const bool differente = (!version.isNull() && version.toInt() != Session.Version_Maj_Site) ||
-                            (!revision.isNull() && revision.toInt() != Session.Revision_Maj_Site);
-    if (!differente)
+    if (!Version_Base_Differente(version, revision))
         return Suite::Continuer;
     ui::Pointeur_Reinitialiser();
     const int reponse = ui::MsgBox(
@@ -191,6 +190,12 @@ bool Telecharger_Fichier(const QString& adresse, const QString& fichier, QString
         break;
     }
     return false;
+}
+
+bool Version_Base_Differente(const QVariant& versionMaj, const QVariant& revisionMaj) {
+    if (!Session.Version_Site_Lue) return false;
+    return (!versionMaj.isNull() && versionMaj.toInt() != Session.Version_Maj_Site) ||
+           (!revisionMaj.isNull() && revisionMaj.toInt() != Session.Revision_Maj_Site);
 }
 
 void Controle_Version(bool signaler) {

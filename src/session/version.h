@@ -2,6 +2,7 @@
 // The program's web site: checking the program's and the reference data's
 // versions against the site's version file, and downloading files from it.
 #include <QString>
+#include <QVariant>
 
 namespace mGazettes {
 
@@ -18,5 +19,10 @@ bool Telecharger_Fichier(const QString& adresse, const QString& fichier, QString
 // Compares the program and the reference data with the site's version file and offers
 // what is newer. signaler: the user asked, so an up-to-date program is reported too.
 void Controle_Version(bool signaler);
+
+// Whether the reference base's data version (VERSION_MAJ, REVISION_MAJ of "Générale")
+// differs from the site's: never before a check has read the site; a Null field
+// counts as no difference. Opening and the check agree through it.
+bool Version_Base_Differente(const QVariant& versionMaj, const QVariant& revisionMaj);
 
 }  // namespace mGazettes

@@ -83,29 +83,48 @@ TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
     EXPECT_TRUE(script.Messages().front().startsWith(QStringLiteral("< Erreur n°3021>\n<")));
 }
 
-TEST_F(Ouverture, AvertissementSeulementApresLectureDuSite) {
-    basemaker::Options o = Echantillon(1);
-    o.versionMaj = 1;
-    o.revisionMaj = 2;
-    BasesTemp bases(o);
-    // The site's version not read yet: no warning.
-    auto& f = Demarrer_Sur(bases);
-    f.ui.mFichierFermer->trigger();
+// The update warning: only once the site's version has been read (0.0 is a
+// version a site may publish), a Null stamp counting as no difference, as in the
+// version check.
+struct CasAvertissement {
+    bool siteLu;
+    int versionSite, revisionSite;
+    QVariant versionBase, revisionBase;  // a null QVariant: Null in "Générale"
+    const char* actuelle;                // nullptr: no warning
+};
 
-    Session.Version_Maj_Site = 1;
-    Session.Revision_Maj_Site = 3;
-    script.Message(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
-                                  "- version actuelle : 1.2\n- version nouvelle : 1.3\n"
-                                  "Utilisez le menu : \"Fichier - Télécharger\""),
-                   ui::vbExclamation, QString(), ui::vbOK);
-    f.ui.mFichierNom_0->trigger();
-    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
+class AvertissementMiseAJour : public PrincipaleEssai, public ::testing::WithParamInterface<CasAvertissement> {};
 
-    // Up to date with the site: silent.
-    Session.Revision_Maj_Site = 2;
-    f.ui.mFichierNom_0->trigger();
+TEST_P(AvertissementMiseAJour, SelonLeSiteLu) {
+    const CasAvertissement cas = GetParam();
+    BasesTemp bases(Echantillon(1));
+    Changer(bases.cheminReference(), "Générale", "VERSION_MAJ", cas.versionBase);
+    Changer(bases.cheminReference(), "Générale", "REVISION_MAJ", cas.revisionBase);
+    Session.Version_Site_Lue = cas.siteLu;
+    Session.Version_Maj_Site = qint16(cas.versionSite);
+    Session.Revision_Maj_Site = qint16(cas.revisionSite);
+    if (cas.actuelle)
+        script.Message(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
+                                      "- version actuelle : %1\n- version nouvelle : %2.%3\n"
+                                      "Utilisez le menu : \"Fichier - Télécharger\"")
+                           .arg(QString::fromUtf8(cas.actuelle))
+                           .arg(cas.versionSite)
+                           .arg(cas.revisionSite),
+                       ui::vbExclamation, QString(), ui::vbOK);
+    Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
+    EXPECT_TRUE(script.ToutConsomme());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ouverture, AvertissementMiseAJour,
+    ::testing::Values(CasAvertissement{false, 1, 3, 1, 2, nullptr},     // site not read yet
+                      CasAvertissement{true, 1, 3, 1, 2, "1.2"},        // older base
+                      CasAvertissement{true, 1, 2, 1, 2, nullptr},      // up to date
+                      CasAvertissement{true, 0, 0, 1, 2, "1.2"},        // the site publishes 0.0
+                      CasAvertissement{true, 0, 0, 0, 0, nullptr},      // both 0.0
+                      CasAvertissement{true, 1, 3, QVariant(), 2, ".2"}, // Null: only the revision counts
+                      CasAvertissement{true, 1, 3, QVariant(), QVariant(), nullptr}));
 
 // A new personal base asks for the user's name, then initials (cut to the column's size), and keeps them.
 struct CasNouvelUtilisateur {
