@@ -12,8 +12,9 @@ using namespace grilles;
 void fGazettes::Articles_Perso_Affiche_Liste() {
     auto& grille = *ui.msArticle_Perso;
     ui.lInfoPersonnel->setText(QString());
-    // The copy current before the refill, shown again when it is still listed;
-    // a copy of another title never stays current.
+    // The copy the user chose stays current, highlighted, while it is listed; no
+    // other copy becomes current without a click, and a copy of another title
+    // never stays current.
     const qint16 precedent = Courants.No_Article_Perso_Courant;
     Remplissage_Grille::Vider(grille);
     Courants.No_Article_Perso_Courant = 0;
@@ -57,9 +58,8 @@ void fGazettes::Articles_Perso_Affiche_Liste() {
         ui.bPersoDetailler->setVisible(false);
     }
 
-    // The highlighted row is the current copy, as in the other two grids.
-    Remplissage_Grille::Reselectionner(grille, precedent);
-    msArticle_Perso_Click();
+    if (precedent != 0 && grille.RowData(Remplissage_Grille::Reselectionner(grille, precedent)) == precedent)
+        Courants.No_Article_Perso_Courant = precedent;
 
     ui.msArticle_Perso->setVisible(true);
     ui.bPersoAjouter->setEnabled(Session.Mode_Administrateur);

@@ -42,6 +42,9 @@ TEST_F(GrillesCourants, ChaqueTitreRemetSesNumerosCourants) {
     Choisir_Titre(f, sansArticle);
     EXPECT_EQ(Courants.No_Numero_Courant, numeroSansArticle);
     EXPECT_EQ(Courants.No_Article_Courant, 0);
+    // The copy of the other title is no longer current, and the listed one waits for a click.
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
+    Cliquer(*f.ui.msArticle_Perso, 1);
     EXPECT_EQ(Courants.No_Article_Perso_Courant, copieSansArticle);
     // No article is current: no copy can be added to the article of the other title.
     EXPECT_FALSE(Visible(f.ui.bPersoAjouter));

@@ -40,6 +40,13 @@ TEST_F(GrillePerso, CopiesDuTitreCourant) {
     EXPECT_TRUE(Visible(f.ui.bPersoAjouter));
     EXPECT_FALSE(f.ui.bPersoAjouter->isEnabled());
 
+    // Listing the copies makes none current: "Détailler..." waits for a click.
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
+    script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
+                   QString(), ui::vbOK);
+    f.ui.bPersoDetailler->click();
+    EXPECT_TRUE(script.ToutConsomme());
+
     // The copy clicked stays current when the copies are listed again.
     Cliquer(*f.ui.msArticle_Perso, 3);
     EXPECT_EQ(Courants.No_Article_Perso_Courant, cles[2]);
