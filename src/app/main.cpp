@@ -10,6 +10,7 @@
 #include "ui/form.h"
 
 int main(int argc, char** argv) {
+    ui::Preparer_Francais();
     QApplication application(argc, argv);
     ui::Installer_Francais(application);
     // The windows' twip sizes were laid out for a small sans-serif (a 900-twip column holds "  Num.011").

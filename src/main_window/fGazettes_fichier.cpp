@@ -37,7 +37,8 @@ void fGazettes::mFichierOuvrir_Click() {
     demande.filtre = QStringLiteral(
         "RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb");
     demande.annulerEstErreur = true;
-    demande.doitExister = true;
+    demande.cheminDoitExister = true;
+    demande.extensionParDefaut = QStringLiteral("mdb");
     demande.dossierInitial = Session.Dossier_General;
     demande.nomParDefaut = Nom_Base_Personnelle;
     QString nomFichier = demande.nomParDefaut;

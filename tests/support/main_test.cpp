@@ -10,7 +10,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "ui/boites.h"
+
 int main(int argc, char** argv) {
+    // French whatever the system says, as the program is (before anything reads the locale).
+    ui::Preparer_Francais();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("RZ_TEST_BINARY_DIR"))
         qputenv("RZ_TEST_BINARY_DIR", RZ_TEST_BINARY_DIR);
@@ -26,6 +30,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
     QApplication app(argc, argv);
+    ui::Installer_Francais(app);
     // The program's own font (src/app/main.cpp): widths of texts in the windows are the user's.
     app.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     ::testing::InitGoogleTest(&argc, argv);

@@ -4,9 +4,11 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QProcess>
@@ -14,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
+#include <optional>
 
 #include "core/erreur.h"
 
@@ -31,9 +35,22 @@ ServiceBoitesQt& ServiceQt() {
 
 QString Titre(const QString& titre) { return titre.isEmpty() ? Titre_Application() : titre; }
 
-QWidget* Parent() { return QApplication::activeWindow(); }
+QWidget* Parent() { return Fenetre_Proprietaire(); }
 
 }  // namespace
+
+QWidget* Fenetre_Proprietaire() {
+    if (QWidget* modale = QApplication::activeModalWidget()) return modale;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    // Under a window manager that gave the focus elsewhere: the main window, or any window shown.
+    QWidget* visible = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+        if (qobject_cast<QMainWindow*>(w)) return w;
+        if (!visible) visible = w;
+    }
+    return visible;
+}
 
 ServiceBoites& Service() { return s_service ? *s_service : ServiceQt(); }
 
@@ -129,8 +146,15 @@ QString Fichier_Choisir(QFileDialog& boite, const DemandeFichier& d) {
         boite.setNameFilters(filtres);
         boite.selectNameFilter(filtres.value(d.indexFiltre - 1, filtres.first()));
     }
-    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) return QString();
-    return boite.selectedFiles().first();
+    if (!d.extensionParDefaut.isEmpty()) boite.setDefaultSuffix(d.extensionParDefaut);
+    for (;;) {
+        if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) return QString();
+        const QString choisi = boite.selectedFiles().first();
+        if (!d.cheminDoitExister || QFileInfo(choisi).absoluteDir().exists()) return choisi;
+        // As the classic dialog: the user corrects the path, the dialog stays.
+        QMessageBox::warning(&boite, boite.windowTitle(),
+                             QStringLiteral("Le chemin d'accès n'existe pas.\nVérifiez que le chemin d'accès est correct."));
+    }
 }
 
 }  // namespace
@@ -183,6 +207,12 @@ QString ServiceBoitesQt::ProgrammeAssocie(const QString& fichier) {
 
 int ServiceBoitesQt::MontrerModal(QDialog& fenetre) {
     fenetre.setWindowModality(Qt::ApplicationModal);
+    // Kept above the window that opens it by the window manager.
+    QWidget* proprietaire = Fenetre_Proprietaire();
+    if (proprietaire && proprietaire->window() != &fenetre) {
+        fenetre.winId();
+        if (QWindow* w = fenetre.windowHandle()) w->setTransientParent(proprietaire->window()->windowHandle());
+    }
     return fenetre.exec();
 }
 
@@ -230,10 +260,46 @@ bool Charger_Traduction_Qt(QTranslator& traduction, const QString& module) {
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+namespace {
+const QLocale Francais(QLocale::French, QLocale::France);
+// The user's LC_ALL before Preparer_Francais, to give back once Qt has read its own.
+std::optional<QByteArray> s_lcAll;
+}  // namespace
+
+void Preparer_Francais() {
+    // Qt reads the system locale once, while the application is made.
+    s_lcAll = qEnvironmentVariableIsSet("LC_ALL") ? std::optional<QByteArray>(qgetenv("LC_ALL")) : std::nullopt;
+    qputenv("LC_ALL", "fr_FR.UTF-8");
+}
+
+namespace {
+// Qt names the kinds of files under a context its French catalogue does not
+// hold yet; the same words stand under the file dialog's own context.
+class TraductionTypesFichiers : public QTranslator {
+public:
+    explicit TraductionTypesFichiers(const QTranslator& qtbase) : m_qtbase(qtbase) {}
+    QString translate(const char* contexte, const char* source, const char*, int n) const override {
+        if (qstrcmp(contexte, "QAbstractFileIconProvider") != 0) return QString();
+        return m_qtbase.translate("QFileDialog", source, nullptr, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator& m_qtbase;
+};
+}  // namespace
+
 bool Installer_Francais(QApplication& application) {
+    if (qgetenv("LC_ALL") == "fr_FR.UTF-8") {
+        if (s_lcAll) qputenv("LC_ALL", *s_lcAll);
+        else qunsetenv("LC_ALL");
+    }
+    QLocale::setDefault(Francais);
     static QTranslator qtbase;
     if (!Charger_Traduction_Qt(qtbase, QStringLiteral("qtbase"))) return false;
     application.installTranslator(&qtbase);
+    static TraductionTypesFichiers typesFichiers(qtbase);
+    application.installTranslator(&typesFichiers);
     return true;
 }
 

@@ -9,6 +9,7 @@ class QApplication;
 class QDialog;
 class QPrinter;
 class QTranslator;
+class QWidget;
 
 namespace ui {
 
@@ -30,6 +31,8 @@ struct DemandeFichier {
     QString nomParDefaut;        // file name proposed (may hold a folder)
     bool annulerEstErreur = false;  // cancel raises rz::Erreur 32755 instead of returning ""
     bool doitExister = false;    // opening: the file must exist
+    bool cheminDoitExister = false;  // the file's folder must exist (the file need not)
+    QString extensionParDefaut;  // added to a name typed without an extension ("mdb")
     bool confirmerEcrasement = true;  // saving: ask before replacing
 };
 
@@ -85,11 +88,20 @@ bool Ouvrir_Document(const QString& cheminOuAdresse);
 bool Lancer_Programme(const QString& programme, const QStringList& arguments);
 QString Programme_Associe(const QString& fichier);
 
+// The window a box or dialog opened now belongs to: the modal window on top,
+// else the active window, else the main window; nullptr when none is shown.
+QWidget* Fenetre_Proprietaire();
+
 // Title of boxes given none: the application's title.
 QString Titre_Application();
 void Definir_Titre_Application(const QString& titre);
 
-// French buttons and dialogs: installs Qt's own French translations; false if they are missing.
+// The program is French whatever the system says. Before the QApplication is
+// made: Qt's system locale, which the standard dialogs read (dates, sizes),
+// becomes French. Then Installer_Francais: the default QLocale French, Qt's own
+// French translations (false if they are missing), the user's environment
+// given back to the programs the program starts.
+void Preparer_Francais();
 bool Installer_Francais(QApplication& application);
 // Loads one of Qt's French translation modules ("qtbase").
 bool Charger_Traduction_Qt(QTranslator& traduction, const QString& module);
