@@ -42,7 +42,7 @@ void EditeurFiche::Lier(const ControlesFiche& controles, std::vector<Liaison> li
     };
     Bouton(m_c.ajouter, [this] { Nouveau(); });
     Bouton(m_c.supprimer, [this] { m_points.Supprimer(); });
-    Bouton(m_c.enregistrer, [this] { Enregistrer_Garde(); });
+    Bouton(m_c.enregistrer, [this] { Enregistrer_Bouton(); });
     Bouton(m_c.annuler, [this] { Affiche(); });
     Bouton(m_c.premier, [this] { Premier(); });
     Bouton(m_c.avant, [this] { Precedent(); });

@@ -125,6 +125,10 @@ public:
     virtual void Ecrire_Champs(dao::Recordset& table) { (void)table; }
     // What else follows the record shown (titles: the issues list).
     virtual void Affiche_Dependant() {}
+    // The save button only: the editor's own confirmations before the guard (false stops), and what
+    // follows a save made there (a window that closes after saving).
+    virtual bool Confirmer_Enregistrement() { return true; }
+    virtual void Apres_Enregistrement() {}
 };
 
 class EditeurFiche {
@@ -149,6 +153,8 @@ public:
     bool Enregistrer();
     // The guard, then the save: every save the user asks for goes through it.
     bool Enregistrer_Garde();
+    // The save button: the editor's confirmations, the guard and the save, then Apres_Enregistrement.
+    void Enregistrer_Bouton();
     // "Ajouter": saves a pending edit first (stops when it fails), then the blank new record.
     void Nouveau();
     // Deletes the record shown, then shows the next one in the list, else the previous one, else

@@ -154,6 +154,11 @@ bool EditeurFiche::Enregistrer_Garde() {
     return Enregistrer();
 }
 
+void EditeurFiche::Enregistrer_Bouton() {
+    if (!m_modifiee || !m_points.Confirmer_Enregistrement()) return;
+    if (Enregistrer_Garde()) m_points.Apres_Enregistrement();
+}
+
 void EditeurFiche::Nouveau() {
     if (m_modifiee && !Enregistrer_Garde()) return;
     m_no = 0;

@@ -56,6 +56,12 @@ protected:
         return !titre->Text().trimmed().isEmpty();
     }
     void Supprimer() override { fiche.Supprimer_Fiche(); }
+    bool Confirmer_Enregistrement() override { return confirmer; }
+    void Apres_Enregistrement() override { ++enregistrements; }
+
+public:
+    bool confirmer = true;
+    int enregistrements = 0;
 };
 
 const QString Toujours = QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite.");
@@ -219,6 +225,24 @@ TEST_F(EditeurFicheTest, GardeSurChaqueEnregistrement) {
         }
         f.Decharger_Force();
     }
+}
+
+TEST_F(EditeurFicheTest, ConfirmationsDuBoutonEnregistrer) {
+    auto& f = Ouvrir(2);
+    f.note->setText(QStringLiteral("refusée"));
+    f.confirmer = false;
+    f.enregistrer->click();
+    EXPECT_NE(Champ(2, "NOTE").toString(), "refusée");
+    EXPECT_TRUE(f.fiche.Fiche_Modifiee());
+    f.confirmer = true;
+    f.enregistrer->click();
+    EXPECT_EQ(Champ(2, "NOTE").toString(), "refusée");
+    EXPECT_EQ(f.enregistrements, 1);
+    f.note->setText(QStringLiteral("par un déplacement"));
+    f.confirmer = false;
+    f.apres->click();  // a move saves without the button's confirmations
+    EXPECT_EQ(Champ(2, "NOTE").toString(), "par un déplacement");
+    EXPECT_EQ(f.enregistrements, 1);
 }
 
 TEST_F(EditeurFicheTest, ListeEnregistrePuisMontreLaFicheChoisie) {
