@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "dao/dao.h"
+#include "ui/boites.h"
 #include "ui/listbox.h"
 
 namespace editeurs {
@@ -84,6 +86,35 @@ bool Navigation_Precedent(const Navigation& n) {
     }
     Fin(n, true);
     return true;
+}
+
+bool Cle_Nouvelle(dao::Recordset& table, const QString& index, const QString& champ, qint16& cle) {
+    int n = 1;
+    if (table.RecordCount() > 0) {
+        table.setIndex(index);
+        table.MoveLast();
+        n = table[champ].Value().toInt() + 1;
+    }
+    if (n > 32767) {
+        ui::MsgBox(QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767."),
+                   ui::vbExclamation);
+        return false;
+    }
+    cle = qint16(n);
+    return true;
+}
+
+bool Fermeture_Enregistrer(bool& annuler, const std::function<bool()>& enregistrer) {
+    switch (ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion)) {
+    case ui::vbCancel:
+        annuler = true;
+        return true;
+    case ui::vbYes:
+        if (!enregistrer()) annuler = true;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Navigation_Visible(const Navigation& n, bool visible) {

@@ -3,12 +3,17 @@
 // the record buttons of each editing state, and the four navigation buttons
 // that move the selection of the sibling list.
 #include <QColor>
+#include <QString>
+#include <functional>
 
 class QPushButton;
 class QWidget;
 
 namespace ui {
 class ListBox;
+}
+namespace dao {
+class Recordset;
 }
 
 namespace editeurs {
@@ -48,5 +53,14 @@ bool Navigation_Suivant(const Navigation& n);
 bool Navigation_Precedent(const Navigation& n);
 // Shows or hides the four buttons.
 void Navigation_Visible(const Navigation& n, bool visible);
+
+// The key of a new row: the last key in key order + 1, 1 for an empty table.
+// False, after telling the user, when it would pass 32767.
+bool Cle_Nouvelle(dao::Recordset& table, const QString& index, const QString& champ, qint16& cle);
+
+// Closing with edits pending: "Voulez-vous enregistrer les modifications ?". Cancel keeps
+// the window (annuler); Yes saves through `enregistrer`, whose failure keeps it too; No
+// closes without saving. False for No: the window hands nothing back.
+bool Fermeture_Enregistrer(bool& annuler, const std::function<bool()>& enregistrer);
 
 }  // namespace editeurs

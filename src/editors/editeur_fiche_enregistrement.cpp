@@ -18,7 +18,7 @@ namespace editeurs {
 
 namespace {
 
-constexpr int Cle_Maximum = 32767;
+constexpr int Cle_Maximum = 32767;  // keys and numbers are 16-bit
 
 // One write inside a transaction of the default workspace when the editor asks for it.
 // An error leaves it open: the handlers' guard rolls it back.
@@ -63,20 +63,11 @@ bool EditeurFiche::Enregistrer() {
 }
 
 bool EditeurFiche::Ecrire_Nouvelle(dao::Recordset& table) {
-    int cle = 1;
-    if (table.RecordCount() > 0) {
-        table.setIndex(m_desc.index_cle);
-        table.MoveLast();
-        cle = table[m_desc.champ_cle].Value().toInt() + 1;
-    }
-    if (cle > Cle_Maximum) {
-        ui::MsgBox(QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767."),
-                   ui::vbExclamation);
-        return false;
-    }
+    qint16 cle = 0;
+    if (!Cle_Nouvelle(table, m_desc.index_cle, m_desc.champ_cle, cle)) return false;
     Ecriture ecriture(m_desc.transaction);
     table.AddNew();
-    const qint16 lue = Ecrire(table, qint16(cle));
+    const qint16 lue = Ecrire(table, cle);
     ecriture.Valider();
     // The key only once the row exists: a failed write hands back no key.
     m_no = lue;
@@ -191,18 +182,7 @@ void EditeurFiche::Supprimer_Fiche() {
 // ---- Closing and the error report ------------------------------------------------------
 
 void EditeurFiche::Fermer(bool& annuler) {
-    if (m_modifiee && Suivi()) {
-        switch (ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion)) {
-        case ui::vbCancel:
-            annuler = true;
-            break;
-        case ui::vbYes:
-            if (!Enregistrer_Garde()) annuler = true;
-            break;
-        default:
-            return;  // closed without saving and without handing anything back
-        }
-    }
+    if (m_modifiee && Suivi() && !Fermeture_Enregistrer(annuler, [this] { return Enregistrer_Garde(); })) return;
     if (m_desc.courant && m_no > 0) Courants.*(m_desc.courant) = m_no;
 }
 

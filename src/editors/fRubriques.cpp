@@ -66,17 +66,7 @@ void fRubriques::Form_Load() {
 }
 
 void fRubriques::Form_Unload(bool& annuler) {
-    if (!Fiche_Modifiee) return;
-    switch (ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion)) {
-    case ui::vbCancel:
-        annuler = true;
-        break;
-    case ui::vbYes:
-        if (!Rubriques_Enregistrer()) annuler = true;
-        break;
-    default:
-        break;
-    }
+    if (Fiche_Modifiee) editeurs::Fermeture_Enregistrer(annuler, [this] { return Rubriques_Enregistrer(); });
 }
 
 void fRubriques::Rubriques_Affiche_Liste() {
@@ -191,10 +181,21 @@ void fRubriques::Rubriques_Suivant() { Rubriques_Deplacer(editeurs::Navigation_S
 void fRubriques::Rubriques_Precedent() { Rubriques_Deplacer(editeurs::Navigation_Precedent); }
 
 void fRubriques::lbRubriques_Click() {
-    if (!Rubriques_Enregistrer()) return;
-    const int ligne = ui->lbRubriques->ListIndex();
+    ui::ListBox& liste = *ui->lbRubriques;
+    if (Fiche_Modifiee) {
+        const long choisie = liste.ListIndex() >= 0 ? liste.ItemData(liste.ListIndex()) : -1;
+        if (!Rubriques_Enregistrer()) return;
+        // The save listed the entries again on the saved one: the line clicked is the one to show.
+        for (int i = 0; i < liste.ListCount(); ++i) {
+            if (liste.ItemData(i) == choisie && i != liste.ListIndex()) {
+                liste.setListIndex(i);  // runs this handler, nothing pending
+                return;
+            }
+        }
+    }
+    const int ligne = liste.ListIndex();
     if (ligne < 0) return;
-    Contexte_Rubrique.Rubrique_Courante = qint16(ui->lbRubriques->ItemData(ligne));
+    Contexte_Rubrique.Rubrique_Courante = qint16(liste.ItemData(ligne));
     Rubriques_Affiche();
 }
 

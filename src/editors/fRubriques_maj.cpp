@@ -124,18 +124,10 @@ bool fRubriques::Rubriques_Enregistrer() {
         if (!Rubriques_Controle_Nom()) return false;
         dao::Recordset& table = Table();
         if (Fiche_Nouvelle) {
-            int numero = 1;
-            if (table.RecordCount() > 0) {
-                table.setIndex(Contexte_Rubrique.Rubrique_Index);
-                table.MoveLast();
-                numero = table[Contexte_Rubrique.Rubrique_Champ_No].Value().toInt() + 1;
-            }
-            if (numero > 32767) {
-                ui::MsgBox(QStringLiteral("La liste est pleine : aucun numéro n'est plus libre après 32767."),
-                           ui::vbExclamation);
+            qint16 numero = 0;
+            if (!editeurs::Cle_Nouvelle(table, Contexte_Rubrique.Rubrique_Index, Contexte_Rubrique.Rubrique_Champ_No, numero))
                 return false;
-            }
-            Contexte_Rubrique.Rubrique_Courante = qint16(numero);
+            Contexte_Rubrique.Rubrique_Courante = numero;
             table.AddNew();
             Rubriques_Ecrire_Champs();
             table.Update();

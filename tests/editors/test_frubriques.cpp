@@ -66,6 +66,16 @@ TEST_F(RubriquesTest, NavigationEnregistreLaModificationEnCours) {
     EXPECT_FALSE(Bouton(f, "bAvant").isEnabled());
 }
 
+TEST_F(RubriquesTest, ListeEnregistrePuisMontreLaLigneChoisie) {
+    auto& f = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), QStringLiteral("Num."), 2);
+    Note(f).setText(QStringLiteral("Maison fondée en 1850\r\nà Lyon"));
+    Liste(f).setListIndex(4);
+    EXPECT_EQ(Valeur(*Tables.Table_Editeurs, "NO_EDITEUR", 2, "NOTE").toString(), "Maison fondée en 1850\r\nà Lyon");
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, Liste(f).ItemData(4));
+    EXPECT_EQ(Liste(f).ListIndex(), 4);
+    EXPECT_EQ(Nom(f).Text(), Valeur(*Tables.Table_Editeurs, "NO_EDITEUR", Liste(f).ItemData(4), "EDITEUR").toString());
+}
+
 TEST_F(RubriquesTest, AnnulerRemetLaFicheEnregistree) {
     auto& f = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), QStringLiteral("Num."), 1);
     const QString avant = Nom(f).Text();
