@@ -159,8 +159,8 @@ public:
     // The kept copy of a compacted base: its name less the last three characters, then "bak".
     static QString Nom_Copie_Compactee(const QString& fichier);
     // The files of a compaction, in an order that a killed process cannot break: `base` is
-    // compacted into `travail`, the kept copy `copie` is written beside under a temporary
-    // name and put in place, then `travail` replaces `base` in one rename. `etape` hears
+    // compacted into `travail`, the kept copy `copie` is made beside under a temporary
+    // name (a second name of the file where possible) and put in place, then `travail` replaces `base` in one rename. `etape` hears
     // each step done (1 compacted, 2 copy written, 3 copy in place, 4 base replaced).
     // A failure leaves `base` as it was and no `travail`.
     static void Compactage_Fichiers(const QString& base, const QString& copie, const QString& travail,

@@ -43,19 +43,25 @@ void fGazettes::Compactage_Fichiers(const QString& base, const QString& copie, c
     // Left over by an interrupted compaction: never a base.
     for (const QString& reste : {travail, copieProvisoire})
         if (QFileInfo::exists(reste) && !QFile::remove(reste)) Echec_Fichier(reste);
+    bool copieEnPlace = false;
     try {
         DBEngine().CompactDatabase(base, travail);
         signaler(1);
-        if (!QFile::copy(base, copieProvisoire)) Echec_Fichier(copie);
+        if (!rz::chemins::Lier_Ou_Copier(base, copieProvisoire)) Echec_Fichier(copie);
         signaler(2);
         // The previous kept copy goes only now, replaced in the same rename.
         if (!rz::chemins::Remplacer(copieProvisoire, copie)) Echec_Fichier(copie);
+        // A rename onto another name of the same file leaves both names.
+        QFile::remove(copieProvisoire);
+        copieEnPlace = true;
         signaler(3);
         if (!rz::chemins::Remplacer(travail, base)) Echec_Fichier(base);
         signaler(4);
     } catch (const rz::Erreur&) {
         QFile::remove(travail);
         QFile::remove(copieProvisoire);
+        // The base was not replaced: a kept copy that may share its file must not follow its changes.
+        if (copieEnPlace) QFile::remove(copie);
         throw;
     }
 }

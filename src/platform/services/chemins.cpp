@@ -40,11 +40,22 @@ bool DossierExiste(const QString& chemin) {
     return info.exists() && info.isDir();
 }
 
+namespace {
+std::filesystem::path Nom_Systeme(const QString& chemin) {
+    return std::filesystem::path(QFile::encodeName(chemin).toStdString());
+}
+}  // namespace
+
 bool Remplacer(const QString& source, const QString& cible) {
     std::error_code erreur;
-    const auto nom = [](const QString& chemin) { return std::filesystem::path(QFile::encodeName(chemin).toStdString()); };
-    std::filesystem::rename(nom(source), nom(cible), erreur);
+    std::filesystem::rename(Nom_Systeme(source), Nom_Systeme(cible), erreur);
     return !erreur;
+}
+
+bool Lier_Ou_Copier(const QString& source, const QString& cible) {
+    std::error_code erreur;
+    std::filesystem::create_hard_link(Nom_Systeme(source), Nom_Systeme(cible), erreur);
+    return !erreur || QFile::copy(source, cible);
 }
 
 }  // namespace rz::chemins

@@ -1,0 +1,82 @@
+// Compaction of the reference base of a full catalogue (16-bit limit), against
+// SQLite's own VACUUM INTO of the same file (goal: ratio <= 1.3):
+//  (a) the engine's CompactDatabase, what "Fichier > Compacter" waits on;
+//  (b) the whole compaction of the menu: engine, kept copy and replacement.
+// Each side runs several times and keeps its best time; every target is removed
+// between runs, so each run writes a new file.
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "basemaker/fabrique.h"
+#include "dao/dao.h"
+#include "main_window/fGazettes.h"
+#include "session/structure.h"
+
+namespace {
+
+constexpr int Tours = 7;
+
+double meilleur(const std::function<void()>& preparer, const std::function<void()>& f) {
+    double mieux = 1e300;
+    for (int i = 0; i < Tours; ++i) {
+        preparer();
+        QElapsedTimer t;
+        t.start();
+        f();
+        mieux = std::min(mieux, double(t.nsecsElapsed()) / 1e6);
+    }
+    return mieux;
+}
+
+bool rapport(const char* nom, double notre, double base, double but) {
+    const double ratio = notre / base;
+    std::printf("%s\n  nous    : %9.3f ms\n  SQLite  : %9.3f ms\n  ratio   : %9.2f (but <= %.1f) %s\n", nom, notre, base,
+                ratio, but, ratio <= but ? "ATTEINT" : "MANQUÉ");
+    return ratio <= but;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dossier;
+    basemaker::Options opts;
+    opts.limite16Bits = true;
+    opts.titres = 300;
+    basemaker::Fabriquer(dossier.path(), opts);
+    const QString base = dossier.filePath(structure::FichierReference);
+    const QString cible = dossier.filePath(QStringLiteral("Copie.mdb"));
+    const QString copie = dossier.filePath(QStringLiteral("RZ_Base_Gazettes.bak"));
+    std::printf("Base de référence : %.1f Mo\n", double(QFile(base).size()) / 1e6);
+    const auto nettoyer = [&] {
+        QFile::remove(cible);
+        QFile::remove(copie);
+    };
+
+    const double moteur = meilleur(nettoyer, [&] { dao::DBEngine::instance().CompactDatabase(base, cible); });
+    const double menu = meilleur(nettoyer, [&] { fGazettes::Compactage_Fichiers(base, copie, cible); });
+    const double brut = meilleur(nettoyer, [&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "VACUUM INTO ?", -1, &st, nullptr);
+        const QByteArray nom = QFile::encodeName(cible);
+        sqlite3_bind_text(st, 1, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) != SQLITE_DONE) std::printf("VACUUM INTO : %s\n", sqlite3_errmsg(db));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    });
+
+    std::printf("Meilleur de %d tours.\n", Tours);
+    const bool a = rapport("(a) CompactDatabase de la base de référence", moteur, brut, 1.3);
+    rapport("(b) compactage complet du menu (copie gardée et remplacement compris)", menu, brut, 1.3);
+    return a ? 0 : 1;
+}
