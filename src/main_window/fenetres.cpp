@@ -1,5 +1,6 @@
 #include "main_window/fenetres.h"
 
+#include "editors/fNumeros.h"
 #include "editors/fRubriques.h"
 #include "reports/fErreurArticle.h"
 #include "reports/fErreurGazette.h"
@@ -12,6 +13,7 @@ namespace fenetre_principale {
 void Fenetres_Installer() {
     mGazettes::Fenetres_Autres& f = mGazettes::Fenetres();
     f.Rubriques = [] { fRubriques::Montrer(); };
+    f.Numeros = [] { fNumeros::Montrer(); };
     f.Erreur_Gazette = [] { fErreurGazette::Montrer(); };
     f.Erreur_Numero = [] { fErreurNumero::Montrer(); };
     f.Erreur_Article = [] { fErreurArticle::Montrer(); };

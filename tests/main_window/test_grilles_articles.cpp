@@ -1,5 +1,6 @@
 // The articles grid: the articles of the current issue, its information line,
 // an issue without articles, the buttons, and the current article.
+#include "editors/fArticle.h"
 #include "grilles_essai.h"
 #include "session/textes.h"
 
@@ -53,11 +54,13 @@ TEST_F(GrilleArticles, ArticlesDuNumeroCourant) {
     // A click makes its article current, and the editor's return lists the grid again on it.
     Cliquer(*f.ui.msArticles, 2);
     ASSERT_EQ(Courants.No_Article_Courant, cles[1]);
+    script.Modal<fArticle>([](fArticle& e) { e.Unload(); });
     f.ui.bArticleDetailler->click();
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(Courants.No_Article_Courant, cles[1]);
     // A new article (an administrator's button): the editor leaves no article, the first row becomes current.
     f.ui.bArticleAjouter->setEnabled(true);
+    script.Modal<fArticle>([](fArticle& e) { e.Unload(); });
     f.ui.bArticleAjouter->click();
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(Courants.No_Article_Courant, cles[0]);

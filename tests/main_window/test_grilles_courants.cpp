@@ -1,9 +1,10 @@
 // The current numbers follow what the grids show: a grid that empties leaves no
 // current record behind, so nothing can be opened or tied to a record of
 // another title or issue.
-#include "editors/fTitresGazettes.h"
 #include <QTest>
 
+#include "editors/fNumeros.h"
+#include "editors/fTitresGazettes.h"
 #include "grilles_essai.h"
 
 using namespace mGazettes;
@@ -81,8 +82,8 @@ TEST_F(GrillesCourants, ListerSansTitreCourant) {
     script.Modal<fTitresGazettes>([](fTitresGazettes& t) { t.Unload(); });
     f.ui.bGazetteAjouter->click();
     ASSERT_EQ(Courants.No_Gazette_Courant, 0);
-    script.Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(),
-                   ui::vbOK);
+    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); })
+        .Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(), ui::vbOK);
     f.ui.bNumeroAjouter->setEnabled(true);  // as in an administrator's session
     f.ui.bNumeroAjouter->click();
     EXPECT_TRUE(Vide(*f.ui.msNumeros));

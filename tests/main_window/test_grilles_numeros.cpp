@@ -1,5 +1,6 @@
 // The issues grid: its rows and cells, the information line, the sort by printed
 // number, the current issue selected again after a refill, a title without issues.
+#include "editors/fNumeros.h"
 #include "grilles_essai.h"
 #include "session/textes.h"
 
@@ -137,6 +138,7 @@ TEST_F(GrilleNumeros, LeNumeroCourantEstReselectionneApresUnRemplissage) {
     Cliquer(g, 45);
     ASSERT_EQ(Courants.No_Numero_Courant, cles[44]);
     // The issue editor returns: the grid is listed again on the same issue, scrolled to it.
+    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
     f.ui.bNumeroDetailler->click();
     EXPECT_EQ(g.Row(), 45);
     EXPECT_EQ(g.TopRow(), 45);
@@ -198,7 +200,9 @@ TEST_F(GrilleNumeros, AjouterUnNumeroListeLeTitreDeNouveau) {
     Cliquer(*f.ui.msNumeros, 2);
     ASSERT_EQ(Courants.No_Numero_Courant, cles[1]);
 
-    // Before the editor writes anything back, the new issue is numbered 0: the refill starts at the first row.
+    // Closed before a save, the editor hands nothing back: the new issue is numbered 0 and the refill
+    // starts at the first row.
+    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
     f.ui.bNumeroAjouter->click();
     EXPECT_EQ(Donnees(*f.ui.msNumeros), (QList<long>{cles[0], cles[1]}));
     EXPECT_EQ(Courants.No_Numero_Courant, cles[0]);

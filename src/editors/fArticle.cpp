@@ -1,0 +1,155 @@
+// Article editor: opening, the issue's header, the list of its articles,
+// showing an article with its picture.
+#include "editors/fArticle.h"
+
+#include "ui_fArticle.h"
+
+#include "session/images.h"
+#include "session/listes.h"
+#include "session/mGazettes.h"
+#include "session/routines.h"
+#include "session/textes.h"
+
+using namespace mGazettes;
+
+namespace {
+
+editeurs::DescriptionFiche Description() {
+    editeurs::DescriptionFiche d;
+    d.table = &Etat_Tables::Table_Articles;
+    d.index_cle = QStringLiteral("IDX_NO_ARTICLE");
+    d.champ_cle = QStringLiteral("NO_ARTICLE");
+    d.introuvable = QStringLiteral("Titre n°");
+    d.champ_auteur = QStringLiteral("AUTEUR_MAJ");
+    d.erreur = &Fenetres_Autres::Erreur_Article;
+    d.erreur_no = &Etat_Contexte_Erreur::Erreur_No_Article;
+    return d;
+}
+
+// One bound control: the field it reads and writes ("" when the editor does it) and
+// the field named in an error report.
+editeurs::Liaison Lien(QWidget* controle, const char* champ, const char* erreur) {
+    editeurs::Liaison l;
+    l.controle = controle;
+    l.champ = QString::fromLatin1(champ);
+    l.champ_erreur = QString::fromLatin1(erreur);
+    return l;
+}
+
+// A lookup combo box and the button that opens its list.
+editeurs::Liaison Lien_Liste(ui::ComboBox* combo, const char* champ, std::shared_ptr<dao::Recordset> Etat_Tables::*table,
+                             const char* texte, const char* origine, const char* libelle, QPushButton* bouton) {
+    editeurs::Liaison l = Lien(combo, champ, champ);
+    l.liste = {table, l.champ, QString::fromLatin1(texte), QString::fromLatin1(origine), QString::fromUtf8(libelle), bouton};
+    return l;
+}
+
+}  // namespace
+
+fArticle::fArticle() : m_fiche(*this, *this, Description()) {}
+fArticle::~fArticle() = default;
+
+void fArticle::Montrer() { ui::Forms::Instance<fArticle>().ShowModal(); }
+
+void fArticle::Construire_Ui() {
+    if (!ui) ui = std::make_unique<Ui::fArticle>();
+    ui->setupUi(this);
+    editeurs::ControlesFiche c;
+    c.ajouter = ui->bAjouterArticle;
+    c.supprimer = ui->bSupprimerArticle;
+    c.enregistrer = ui->bEnregistrerArticle;
+    c.annuler = ui->bAnnulerArticle;
+    c.fermer = ui->bFermer;
+    c.erreur = ui->bErreur;
+    c.validee = ui->ckFicheValidee;
+    c.numero = ui->lNoArticle;
+    c.date_maj = ui->lDateMajArticle;
+    c.liste = ui->lbArticles;
+    m_fiche.Lier(c, {
+        Lien(ui->tTitreArticle, "TITRE_ARTICLE", "TITRE_ARTICLE"),
+        Lien_Liste(ui->cbAuteur, "NO_AUTEUR", &Etat_Tables::Table_Auteurs, "AUTEUR", "Art.", "Auteur de l'article", ui->bAuteur),
+        // The page is read and written by the editor: 0 shows empty, a typed text is checked first.
+        Lien(ui->tPageNoArticle, "", "NUM_PAGE"),
+        Lien_Liste(ui->cbGenre, "NO_GENRE", &Etat_Tables::Table_Genres, "GENRE", "Art.", "Genre de l'article", ui->bGenre),
+        Lien(ui->tArticleImage, "IMAGE", "IMAGE"),
+        Lien(ui->tNoteArticle, "NOTE", "NOTE"),
+    });
+}
+
+void fArticle::Form_Load() { m_fiche.Ouvrir(Courants.No_Article_Courant); }
+
+void fArticle::Form_Unload(bool& annuler) { m_fiche.Fermer(annuler); }
+
+void fArticle::Combos_Remplir() {
+    Combo_Remplir(Table_Ouverte(Tables.Table_Genres), *ui->cbGenre, QStringLiteral("NO_GENRE"), QStringLiteral("GENRE"),
+                  QStringLiteral("NO_GENRE"), QStringLiteral("Liste des genres des articles"));
+    Combo_Remplir(Table_Ouverte(Tables.Table_Auteurs), *ui->cbAuteur, QStringLiteral("NO_AUTEUR"), QStringLiteral("AUTEUR"),
+                  QStringLiteral("NO_AUTEUR"), QStringLiteral("Liste des auteurs des articles"));
+}
+
+void fArticle::Article_Affiche_Entete() {
+    // A new article belongs to the current issue too: the header always names it.
+    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
+    numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
+    numeros.Seek(QStringLiteral("="), {Courants.No_Numero_Courant});
+    if (numeros.NoMatch()) {
+        for (QLabel* l : {ui->lGazette, ui->lNumero, ui->lDate}) l->setText(QString());
+        return;
+    }
+    const qint16 gazette = qint16(numeros["NO_GAZETTE"].Value().toInt());
+    ui->lNumero->setText(Sans_Null(numeros["NUM_NUMERO"].Value()));
+    ui->lDate->setText(Numero_Date_Texte());
+    dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
+    gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
+    gazettes.Seek(QStringLiteral("="), {gazette});
+    ui->lGazette->setText(gazettes.NoMatch() ? QString() : Sans_Null(gazettes["TITRE_GAZETTE"].Value()));
+}
+
+void fArticle::Liste_Remplir(ui::ListBox& liste) {
+    Article_Affiche_Entete();
+    dao::Recordset& articles = Table_Ouverte(Tables.Table_Articles);
+    if (articles.RecordCount() == 0) {
+        ui->lnbArticles->setText(QStringLiteral("aucun article"));
+        return;
+    }
+    const qint16 numero = Courants.No_Numero_Courant;
+    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));
+    articles.Seek(QStringLiteral("="), {numero});
+    if (!articles.NoMatch()) {
+        for (; !articles.Eof() && articles["NO_NUMERO"].Value().toInt() == numero; articles.MoveNext()) {
+            liste.AddItem(Sans_Null(articles["TITRE_ARTICLE"].Value()));
+            liste.setItemData(liste.NewIndex(), articles["NO_ARTICLE"].Value().toInt());
+        }
+    }
+    const int n = liste.ListCount();
+    ui->lnbArticles->setText(n == 0   ? QStringLiteral("Aucun article")
+                             : n == 1 ? QStringLiteral("Un seul article")
+                                      : QString::number(n) + QStringLiteral(" articles"));
+}
+
+QString fArticle::Libelle(qint16 cle) const { return QStringLiteral("Art.") + Nombre_Zeros(cle, 4); }
+
+void fArticle::Lire_Champs(dao::Recordset& table) {
+    const QString image = Sans_Null(table["IMAGE"].Value());
+    const int page = table["NUM_PAGE"].Value().toInt();
+    m_image = image;
+    ui->tPageNoArticle->setText(page == 0 ? QString() : QString::number(page));
+}
+
+void fArticle::Vider_Champs() {
+    m_image.clear();
+    ui->tPageNoArticle->setText(QString());
+    // No author nor genre chosen for a new article.
+    ui->cbAuteur->setListIndex(-1);
+    ui->cbGenre->setListIndex(-1);
+}
+
+void fArticle::Affiche_Dependant() {
+    if (m_fiche.No_Fiche() == 0) {
+        ui->imageArticle->ClearPicture();
+        ui->imageArticle->setVisible(false);
+        ui->limageArticleErreur->setText(QString());
+        return;
+    }
+    Image_Afficher(m_image, Dossier_Site_Articles, *ui->imageArticle, *ui->imageArticleModele, *ui->limageArticleErreur);
+}

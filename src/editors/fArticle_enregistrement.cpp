@@ -1,0 +1,49 @@
+// Article editor: the checks before a save, the fields the editor writes itself,
+// and the delete.
+#include "editors/fArticle.h"
+#include "editors/fArticle_regles.h"
+
+#include "ui_fArticle.h"
+
+#include "session/mGazettes.h"
+#include "session/routines.h"
+#include "session/textes.h"
+#include "ui/boites.h"
+
+using namespace mGazettes;
+
+bool fArticle::Controle() {
+    const editeurs::SaisieArticle saisie{ui->tTitreArticle->Text(), ui->tPageNoArticle->Text(), ui->tArticleImage->Text()};
+    const auto refus = editeurs::Article_Refus(saisie, Courants.No_Numero_Courant, m_fiche.No_Fiche(),
+                                               Table_Ouverte(Tables.Table_Articles));
+    if (!refus) return true;
+    ui::MsgBox(refus->message, ui::vbExclamation);
+    if (auto* controle = findChild<QWidget*>(refus->controle)) controle->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void fArticle::Ecrire_Champs(dao::Recordset& table) {
+    int page = 0;
+    editeurs::Nombre_Saisi(ui->tPageNoArticle->Text(), 0, editeurs::Maximum_16_Bits, page);  // checked by Controle
+    table["NO_NUMERO"] = Courants.No_Numero_Courant;
+    table["NUM_PAGE"] = page;
+}
+
+void fArticle::Supprimer() {
+    const qint16 no = m_fiche.No_Fiche();
+    if (no == 0) return;
+    // A personal copy keeps its article: the key would otherwise come back on another article.
+    if (const qint16 copie = editeurs::Article_Copie_Citant(Table_Ouverte(Tables.Table_Articles_Perso), no)) {
+        ui::MsgBox(QStringLiteral("Cet article est encore cité dans l'article personnel ") + Article_Perso_Libelle(copie),
+                   ui::vbExclamation);
+        return;
+    }
+    dao::Recordset& articles = Table_Ouverte(Tables.Table_Articles);
+    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+    articles.Seek(QStringLiteral("="), {no});
+    const QString titre = articles.NoMatch() ? QString() : Sans_Null(articles["TITRE_ARTICLE"].Value());
+    if (ui::MsgBox(QStringLiteral("Voulez-vous supprimer cet article :\"") + titre + QStringLiteral("\" ?"),
+                   ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+        return;
+    m_fiche.Supprimer_Fiche();
+}

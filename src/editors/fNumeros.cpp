@@ -1,0 +1,185 @@
+// Issue editor: opening, the list of the title's issues, showing an issue with
+// its cover and articles, the date boxes' focus hops.
+#include "editors/fNumeros.h"
+
+#include "ui_fNumeros.h"
+
+#include "session/images.h"
+#include "session/listes.h"
+#include "session/mGazettes.h"
+#include "session/routines.h"
+#include "session/textes.h"
+#include "ui/garde.h"
+
+using namespace mGazettes;
+
+namespace {
+
+editeurs::DescriptionFiche Description() {
+    editeurs::DescriptionFiche d;
+    d.table = &Etat_Tables::Table_Numeros;
+    d.index_cle = QStringLiteral("IDX_NUMERO_NO");
+    d.champ_cle = QStringLiteral("NO_NUMERO");
+    d.introuvable = QStringLiteral("GAZETTE n°");
+    d.champ_auteur = QStringLiteral("AUTEUR");
+    d.courant = &Etat_Courants::No_Numero_Courant;
+    d.erreur = &Fenetres_Autres::Erreur_Numero;
+    d.erreur_no = &Etat_Contexte_Erreur::Erreur_No_Numero;
+    return d;
+}
+
+// One bound control: the field it reads and writes ("" when the editor does it) and
+// the field named in an error report.
+editeurs::Liaison Lien(QWidget* controle, const char* champ, const char* erreur) {
+    editeurs::Liaison l;
+    l.controle = controle;
+    l.champ = QString::fromLatin1(champ);
+    l.champ_erreur = QString::fromLatin1(erreur);
+    return l;
+}
+
+// A lookup combo box and the button that opens its list.
+editeurs::Liaison Lien_Liste(ui::ComboBox* combo, const char* champ, std::shared_ptr<dao::Recordset> Etat_Tables::*table,
+                             const char* texte, const char* origine, const char* libelle, QPushButton* bouton) {
+    editeurs::Liaison l = Lien(combo, champ, champ);
+    l.liste = {table, l.champ, QString::fromLatin1(texte), QString::fromLatin1(origine), QString::fromUtf8(libelle), bouton};
+    return l;
+}
+
+}  // namespace
+
+fNumeros::fNumeros() : m_fiche(*this, *this, Description()) {}
+fNumeros::~fNumeros() = default;
+
+void fNumeros::Montrer() { ui::Forms::Instance<fNumeros>().ShowModal(); }
+
+void fNumeros::Construire_Ui() {
+    if (!ui) ui = std::make_unique<Ui::fNumeros>();
+    ui->setupUi(this);
+    editeurs::ControlesFiche c;
+    c.ajouter = ui->bAjouter;
+    c.supprimer = ui->bSupprimer;
+    c.enregistrer = ui->bEnregistrer;
+    c.annuler = ui->bAnnuler;
+    c.premier = ui->bPremier;
+    c.avant = ui->bAvant;
+    c.apres = ui->bApres;
+    c.dernier = ui->bDernier;
+    c.fermer = ui->bFermer;
+    c.erreur = ui->bErreur;
+    c.validee = ui->ckFicheValidee;
+    c.numero = ui->lNoNumero;
+    c.date_maj = ui->lDateMaj;
+    c.liste = ui->lbNumero;
+    // The numbers are read and written by the editor itself: 0 shows empty and a typed
+    // text is only written once it has been checked.
+    m_fiche.Lier(c, {
+        Lien(ui->tNumero, "NUM_NUMERO", "NUM_NUMERO"),
+        Lien(ui->tJour, "", "JOUR"),
+        Lien(ui->tMois, "", "MOIS"),
+        Lien(ui->tAn, "", "AN"),
+        Lien(ui->tNbPages, "", "NB_PAGES"),
+        Lien_Liste(ui->cbFormat, "NO_FORMAT", &Etat_Tables::Table_Formats, "FORMAT", "Num.", "Format du numéro", ui->bFormat),
+        Lien_Liste(ui->cbEditeur, "NO_EDITEUR", &Etat_Tables::Table_Editeurs, "EDITEUR", "Num.", "Editeur du numéro", ui->bEditeur),
+        Lien_Liste(ui->cbImprimeur, "NO_IMPRIMEUR", &Etat_Tables::Table_Imprimeurs, "IMPRIMEUR", "Num.", "Imprimeur du numéro", ui->bImprimeur),
+        Lien(ui->tNumeroImage, "IMAGE", "IMAGE"),
+        Lien(ui->tNote, "NOTE", "NOTE"),
+    });
+    ui::Connecter(ui->tNumero, &ui::TextBox::GotFocus, [this] { ui::Texte_Selectionner(ui->tNumero); });
+    ui::Connecter(ui->tJour, &ui::TextBox::Change, [this] { Date_Saut(*ui->tJour, 2, *ui->tMois); });
+    ui::Connecter(ui->tMois, &ui::TextBox::Change, [this] { Date_Saut(*ui->tMois, 2, *ui->tAn); });
+    ui::Connecter(ui->tAn, &ui::TextBox::Change, [this] { Date_Saut(*ui->tAn, 4, *ui->tNbPages); });
+}
+
+void fNumeros::Form_Load() { m_fiche.Ouvrir(Courants.No_Numero_Courant); }
+
+void fNumeros::Form_Unload(bool& annuler) { m_fiche.Fermer(annuler); }
+
+void fNumeros::Combos_Remplir() {
+    Combo_Remplir(Table_Ouverte(Tables.Table_Editeurs), *ui->cbEditeur, QStringLiteral("NO_EDITEUR"), QStringLiteral("EDITEUR"),
+                  QStringLiteral("NO_EDITEUR"), QStringLiteral("Liste des éditeurs des numéros"));
+    Combo_Remplir(Table_Ouverte(Tables.Table_Imprimeurs), *ui->cbImprimeur, QStringLiteral("NO_IMPRIMEUR"), QStringLiteral("IMPRIMEUR"),
+                  QStringLiteral("NO_IMPRIMEUR"), QStringLiteral("Liste des imprimeurs des numéros"));
+    Combo_Remplir(Table_Ouverte(Tables.Table_Formats), *ui->cbFormat, QStringLiteral("NO_FORMAT"), QStringLiteral("FORMAT"),
+                  QStringLiteral("NO_FORMAT"), QStringLiteral("Liste des formats des numéros"));
+}
+
+void fNumeros::Liste_Remplir(ui::ListBox& liste) {
+    const qint16 gazette = Courants.No_Gazette_Courant;
+    dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
+    gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
+    gazettes.Seek(QStringLiteral("="), {gazette});
+    ui->lTitreGazette->setText(gazettes.NoMatch() ? QString() : Sans_Null(gazettes["TITRE_GAZETTE"].Value()));
+
+    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
+    if (numeros.RecordCount() == 0) {
+        ui->lnbNumeros->setText(QStringLiteral("aucun numéro"));
+        return;
+    }
+    numeros.setIndex(QStringLiteral("IDX_NUMERO_GAZETTE"));
+    numeros.Seek(QStringLiteral("="), {gazette});
+    if (!numeros.NoMatch()) {
+        for (; !numeros.Eof() && numeros["NO_GAZETTE"].Value().toInt() == gazette; numeros.MoveNext()) {
+            liste.AddItem(QStringLiteral("Numéro ") + Sans_Null(numeros["NUM_NUMERO"].Value()) + QLatin1Char('\t') +
+                          Numero_Date_Texte());
+            liste.setItemData(liste.NewIndex(), numeros["NO_NUMERO"].Value().toInt());
+        }
+    }
+    const int n = liste.ListCount();
+    ui->lnbNumeros->setText(n == 0   ? QStringLiteral("Aucun numéro")
+                            : n == 1 ? QStringLiteral("Un seul numéro")
+                                     : QString::number(n) + QStringLiteral(" numéros"));
+}
+
+QString fNumeros::Libelle(qint16 cle) const { return QStringLiteral("Num.") + Nombre_Zeros(cle, 4); }
+
+void fNumeros::Lire_Champs(dao::Recordset& table) {
+    // Read before any box is set: the boxes' handlers may move the table.
+    const QString image = Sans_Null(table["IMAGE"].Value());
+    const int jour = table["JOUR"].Value().toInt(), mois = table["MOIS"].Value().toInt();
+    const int an = table["AN"].Value().toInt(), pages = table["NB_PAGES"].Value().toInt();
+    m_image = image;
+    for (auto [t, v] : {std::pair{ui->tJour, jour}, {ui->tMois, mois}, {ui->tAn, an}, {ui->tNbPages, pages}})
+        t->setText(v == 0 ? QString() : QString::number(v));
+}
+
+void fNumeros::Vider_Champs() {
+    m_image.clear();
+    for (ui::TextBox* t : {ui->tJour, ui->tMois, ui->tAn, ui->tNbPages}) t->setText(QString());
+}
+
+void fNumeros::Affiche_Dependant() {
+    if (m_fiche.No_Fiche() == 0) {
+        ui->imageNumero->ClearPicture();
+        ui->imageNumero->setVisible(false);
+        ui->limageCouvertureErreur->setText(QString());
+    } else {
+        Image_Afficher(m_image, Dossier_Site_Couvertures, *ui->imageNumero, *ui->imageNumeroModele, *ui->limageCouvertureErreur);
+    }
+    Numero_Affiche_Articles();
+}
+
+void fNumeros::Numero_Affiche_Articles() {
+    ui->lbArticles->Clear();
+    const qint16 numero = m_fiche.No_Fiche();
+    if (numero == 0) {
+        ui->lnbArticles->setText(QString());
+        return;
+    }
+    dao::Recordset& articles = Table_Ouverte(Tables.Table_Articles);
+    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));
+    articles.Seek(QStringLiteral("="), {numero});
+    if (!articles.NoMatch())
+        for (; !articles.Eof() && articles["NO_NUMERO"].Value().toInt() == numero; articles.MoveNext())
+            ui->lbArticles->AddItem(Sans_Null(articles["TITRE_ARTICLE"].Value()));
+    const int n = ui->lbArticles->ListCount();
+    ui->lnbArticles->setText(n == 0   ? QStringLiteral("Aucun article")
+                             : n == 1 ? QStringLiteral("Un article")
+                                      : QString::number(n) + QStringLiteral(" articles"));
+}
+
+void fNumeros::Date_Saut(ui::TextBox& depuis, int longueur, QWidget& vers) {
+    // Only the user's typing hops: the program filling the box never does.
+    if (m_fiche.Chargement() || m_fiche.Remplissage()) return;
+    if (depuis.Text().size() == longueur) vers.setFocus(Qt::OtherFocusReason);
+}
