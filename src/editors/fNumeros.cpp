@@ -31,11 +31,7 @@ editeurs::DescriptionFiche Description() {
 // One bound control: the field it reads and writes ("" when the editor does it) and
 // the field named in an error report.
 editeurs::Liaison Lien(QWidget* controle, const char* champ, const char* erreur) {
-    editeurs::Liaison l;
-    l.controle = controle;
-    l.champ = QString::fromLatin1(champ);
-    l.champ_erreur = QString::fromLatin1(erreur);
-    return l;
+    return editeurs::Liaison(controle, QString::fromLatin1(champ), QString::fromLatin1(erreur));
 }
 
 // A lookup combo box and the button that opens its list.
