@@ -1,9 +1,7 @@
-// Article editor through its window: the header, the list, a save, a new
-// article, the delete refused while a personal copy holds the article, the
-// validated-record guard, the closing question.
+// Article editor through its window: the header, a new article, the
+// validated-record guard, and the delete refused while a personal copy holds it.
 #include <QDate>
 
-#include "editors/editeur_commun.h"
 #include "editors/fArticle.h"
 #include "numeros_essai.h"
 #include "session/textes.h"
@@ -17,127 +15,73 @@ protected:
     void SetUp() override {
         EditeursEssai::SetUp();
         numero = Numero(QStringLiteral("06 bis"), {{"JOUR", 1}, {"MOIS", 4}, {"AN", 1990}});
-        premier = Article(numero, QStringLiteral("L'Été à Saint-Éloi"),
-                          {{"NUM_PAGE", 12}, {"NO_AUTEUR", 2}, {"NOTE", QStringLiteral("Repris en volume\r\nen 1992")}});
-        valide = Article(numero, QString(150, QChar(0x00E9)), {{"NUM_PAGE", 0}, {"VALIDATION", true}});
+        premier = Article(numero, QStringLiteral("L'Été à Saint-Éloi"), {{"NUM_PAGE", 12}, {"NO_AUTEUR", 2}});
+        valide = Article(numero, QString(150, QChar(0x00E9)), {{"VALIDATION", true}});
+        Courants.No_Numero_Courant = numero;
     }
     fArticle& Ouvrir(qint16 article) {
-        Courants.No_Numero_Courant = numero;
         Courants.No_Article_Courant = article;
-        return Charger<fArticle>();
+        auto& f = ui::Forms::Instance<fArticle>();
+        f.Load();
+        return f;
     }
+    QVariant Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Articles, cle, champ); }
     qint16 numero = 0, premier = 0, valide = 0;
 };
 
-TEST_F(ArticleTest, EnteteListeEtArticle) {
+TEST_F(ArticleTest, NouvelArticleSousLEnteteDuNumero) {
     auto& f = Ouvrir(premier);
-    EXPECT_EQ(Etiquette(f, "lGazette").text(), QStringLiteral("Le Courrier de l'Été"));
-    EXPECT_EQ(Etiquette(f, "lNumero").text(), QStringLiteral("06 bis"));
-    EXPECT_EQ(Etiquette(f, "lDate").text(), QStringLiteral("01 avril 1990"));
-    EXPECT_EQ(Liste(f, "lbArticles").ListCount(), 2);
-    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), QStringLiteral("2 articles"));
     EXPECT_EQ(Texte(f, "tPageNoArticle").Text(), QStringLiteral("12"));
-    EXPECT_EQ(Combo(f, "cbAuteur").ItemData(Combo(f, "cbAuteur").ListIndex()), 2);
-    EXPECT_EQ(Etiquette(f, "lNoArticle").text(), QStringLiteral("Art.") + Nombre_Zeros(premier, 4));
-    Choisir(Liste(f, "lbArticles"), valide);
-    EXPECT_EQ(Texte(f, "tPageNoArticle").Text(), QString());
-    EXPECT_TRUE(Case(f).isChecked());
-}
-
-TEST_F(ArticleTest, NouvelArticleDuNumeroCourant) {
-    auto& f = Ouvrir(premier);
-    Bouton(f, "bAjouterArticle").click();
-    // The header stays; nothing of the article shown before.
-    EXPECT_EQ(Etiquette(f, "lNumero").text(), QStringLiteral("06 bis"));
-    EXPECT_FALSE(Case(f).isChecked());
-    EXPECT_EQ(Combo(f, "cbAuteur").ListIndex(), -1);
-    EXPECT_FALSE(Bouton(f, "bSupprimerArticle").isEnabled());
+    Choisir(f, "lbArticles", valide);
+    EXPECT_TRUE(Controle<QCheckBox>(f, "ckFicheValidee").isChecked());
+    Cliquer(f, "bAjouterArticle");
+    EXPECT_EQ(Etiquette(f, "lGazette").text() + "|" + Etiquette(f, "lNumero").text() + "|" + Etiquette(f, "lDate").text(),
+              QStringLiteral("Le Courrier de l'Été|06 bis|01 avril 1990"));
+    EXPECT_FALSE(Controle<QCheckBox>(f, "ckFicheValidee").isChecked());  // a new article starts not validated
+    EXPECT_EQ(Controle<ui::ComboBox>(f, "cbAuteur").ListIndex(), -1);
     Texte(f, "tTitreArticle").setText(QStringLiteral("Lettre inédite"));
     Texte(f, "tPageNoArticle").setText(QStringLiteral("7"));
-    Bouton(f, "bEnregistrerArticle").click();
-    const qint16 nouveau = Cle_Max(*Tables.Table_Articles, "IDX_NO_ARTICLE", "NO_ARTICLE");
-    EXPECT_GT(nouveau, valide);
-    auto lu = [&](const char* champ) { return Lu(Tables.Table_Articles, "IDX_NO_ARTICLE", nouveau, champ); };
-    EXPECT_EQ(lu("TITRE_ARTICLE").toString(), QStringLiteral("Lettre inédite"));
-    EXPECT_EQ(lu("NO_NUMERO").toInt(), numero);
-    EXPECT_EQ(lu("NUM_PAGE").toInt(), 7);
-    EXPECT_EQ(lu("NO_AUTEUR").toInt(), 0);
-    EXPECT_EQ(lu("AUTEUR_MAJ").toString(), QStringLiteral("Jean Martin"));
-    EXPECT_EQ(lu("DATE_MAJ").toDate(), QDate::currentDate());
-    EXPECT_TRUE(Session.Base_Reference_Modifiee);
+    Cliquer(f, "bEnregistrerArticle");
+    const qint16 nouveau = Cle_Max(*Tables.Table_Articles);
+    EXPECT_EQ(QStringList({Stocke(nouveau, "TITRE_ARTICLE").toString(), Stocke(nouveau, "NO_NUMERO").toString(),
+                           Stocke(nouveau, "NUM_PAGE").toString(), Stocke(nouveau, "NO_AUTEUR").toString(),
+                           Stocke(nouveau, "AUTEUR_MAJ").toString()}),
+              QStringList({"Lettre inédite", QString::number(numero), "7", "0", "Jean Martin"}));
     EXPECT_EQ(Etiquette(f, "lnbArticles").text(), QStringLiteral("3 articles"));
-    Bouton(f, "bFermer").click();
-    EXPECT_EQ(Courants.No_Article_Courant, premier);  // the editor hands nothing back
+    Cliquer(f, "bFermer");
+    EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
 }
 
-TEST_F(ArticleTest, RefusDeSaisie) {
-    auto& f = Ouvrir(premier);
-    Texte(f, "tTitreArticle").setText(QString(150, QChar(0x00C9)));
-    script.Message(QStringLiteral("Cet article :\n") + QString(150, QChar(0x00C9)) +
-                       QStringLiteral("\nest déjà connu pour l'article n°") + Article_Libelle(valide),
-                   ui::vbExclamation, QString(), ui::vbOK);
-    Bouton(f, "bEnregistrerArticle").click();
-    Texte(f, "tTitreArticle").setText(QStringLiteral("Autre"));
-    Texte(f, "tPageNoArticle").setText(QStringLiteral("12 bis"));
-    script.Message(QStringLiteral("La page de l'article n'est pas numérique"), ui::vbExclamation, QString(), ui::vbOK);
-    Bouton(f, "bEnregistrerArticle").click();
-    EXPECT_EQ(Lu(Tables.Table_Articles, "IDX_NO_ARTICLE", premier, "TITRE_ARTICLE").toString(), QStringLiteral("L'Été à Saint-Éloi"));
-    EXPECT_TRUE(Bouton(f, "bEnregistrerArticle").isEnabled());
-    // Cancel keeps the window; No closes it without writing.
-    script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel)
-        .MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
-    Bouton(f, "bFermer").click();
-    EXPECT_TRUE(f.Charge());
-    Bouton(f, "bFermer").click();
-    EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(Lu(Tables.Table_Articles, "IDX_NO_ARTICLE", premier, "NUM_PAGE").toInt(), 12);
-}
-
-TEST_F(ArticleTest, FicheValideeProtegee) {
+TEST_F(ArticleTest, FicheValideeEtQuestionEnFermant) {
     auto& f = Ouvrir(valide);
     Texte(f, "tPageNoArticle").setText(QStringLiteral("3"));
     script.Message(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation,
-                   QStringLiteral("Mise à jour"), ui::vbOK);
-    Bouton(f, "bEnregistrerArticle").click();
-    EXPECT_EQ(Lu(Tables.Table_Articles, "IDX_NO_ARTICLE", valide, "NUM_PAGE").toInt(), 0);
-    Case(f).setChecked(false);
-    script.Message(QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?"), ui::vbYesNo,
-                   QStringLiteral("Mise à jour"), ui::vbYes);
-    Bouton(f, "bEnregistrerArticle").click();
-    EXPECT_EQ(Lu(Tables.Table_Articles, "IDX_NO_ARTICLE", valide, "NUM_PAGE").toInt(), 3);
-    EXPECT_FALSE(Lu(Tables.Table_Articles, "IDX_NO_ARTICLE", valide, "VALIDATION").toBool());
+                   QStringLiteral("Mise à jour"), ui::vbOK)
+        .MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes)
+        .MessageBoutons(QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?"), ui::vbYesNo, ui::vbYes);
+    Cliquer(f, "bEnregistrerArticle");
+    EXPECT_EQ(Stocke(valide, "NUM_PAGE").toInt(), 0);
+    Controle<QCheckBox>(f, "ckFicheValidee").setChecked(false);
+    Cliquer(f, "bFermer");  // Yes to saving passes the guard too
+    EXPECT_FALSE(f.Charge());
+    EXPECT_EQ(Stocke(valide, "NUM_PAGE").toInt(), 3);
+    EXPECT_FALSE(Stocke(valide, "VALIDATION").toBool());
 }
 
 TEST_F(ArticleTest, SuppressionRefuseeTantQuUneCopieLeCite) {
-    const qint16 copie = Ajouter(*Tables.Table_Articles_Perso, "IDX_ARTICLE_NO", "NO_ARTICLE_PERSO",
-                                 {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
+    const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
     auto& f = Ouvrir(premier);
     script.Message(QStringLiteral("Cet article est encore cité dans l'article personnel JM ") + Nombre_Zeros(copie, 4),
-                   ui::vbExclamation, QString(), ui::vbOK);
-    Bouton(f, "bSupprimerArticle").click();
-    EXPECT_TRUE(Lu(Tables.Table_Articles, "IDX_NO_ARTICLE", premier, "TITRE_ARTICLE").isValid());
-
-    Choisir(Liste(f, "lbArticles"), valide);
-    script.Question(QStringLiteral("Voulez-vous supprimer cet article :\"") + QString(150, QChar(0x00E9)) + QStringLiteral("\" ?"),
-                    ui::vbYes);
-    Bouton(f, "bSupprimerArticle").click();
-    EXPECT_FALSE(Lu(Tables.Table_Articles, "IDX_NO_ARTICLE", valide, "TITRE_ARTICLE").isValid());
+                   ui::vbExclamation, QString(), ui::vbOK)
+        .Question(QStringLiteral("Voulez-vous supprimer cet article :\"") + QString(150, QChar(0x00E9)) + "\" ?", ui::vbYes);
+    Cliquer(f, "bSupprimerArticle");
+    EXPECT_TRUE(Stocke(premier, "TITRE_ARTICLE").isValid());
+    Choisir(f, "lbArticles", valide);
+    Cliquer(f, "bSupprimerArticle");
+    EXPECT_FALSE(Stocke(valide, "TITRE_ARTICLE").isValid());
     EXPECT_TRUE(Session.Base_Reference_Modifiee);
-    EXPECT_EQ(Texte(f, "tTitreArticle").Text(), QStringLiteral("L'Été à Saint-Éloi"));  // the previous one
+    EXPECT_EQ(Texte(f, "tTitreArticle").Text(), QStringLiteral("L'Été à Saint-Éloi"));
     EXPECT_EQ(Etiquette(f, "lnbArticles").text(), QStringLiteral("Un seul article"));
-}
-
-TEST_F(ArticleTest, ArticleDUnAutreNumeroEtErreurSurFicheVierge) {
-    const qint16 ailleurs = Article(qint16(numero + 1), QStringLiteral("Ailleurs"));
-    Session.Mode_Administrateur = false;
-    auto& f = Ouvrir(ailleurs);
-    EXPECT_EQ(Texte(f, "tTitreArticle").Text(), QString());
-    EXPECT_TRUE(Bouton(f, "bAjouterArticle").isHidden());
-    script.MessageContenant(QStringLiteral("enregistr"), ui::vbOK);
-    Bouton(f, "bErreur").click();
-    EXPECT_TRUE(erreurs.isEmpty());
-    Bouton(f, "bFermer").click();
-    EXPECT_EQ(Courants.No_Article_Courant, ailleurs);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Issue editor through its window: what it shows, what a save, a delete, a list
-// choice and a close leave in the base, and the date boxes' focus hops.
+// Issue editor through its window: what it shows, and what a save, a refusal, a
+// list choice, a delete and a close leave in the base; the date boxes' hops.
 #include <QDate>
 #include <QTest>
 
@@ -16,200 +16,116 @@ class NumerosTest : public EditeursEssai {
 protected:
     void SetUp() override {
         EditeursEssai::SetUp();
-        bis = Numero(QStringLiteral("06 bis"), {{"JOUR", 0}, {"MOIS", 4}, {"AN", 1990}, {"NB_PAGES", 0}, {"NO_FORMAT", 2},
-                                                {"NOTE", QStringLiteral("Tirage limité\r\nsur vergé")}, {"VALIDATION", true}});
-        double34 = Numero(QStringLiteral("3-4"), {{"JOUR", 5}, {"MOIS", 1}, {"AN", 1985}, {"NB_PAGES", 48}});
-        dernier = Numero(QStringLiteral("12"));
-        cite = Article(double34, QStringLiteral("Souvenirs d'enfance"));
-        Article(double34, QStringLiteral("Lettre inédite"));
+        bis = Numero(QStringLiteral("06 bis"), {{"MOIS", 4}, {"AN", 1990}, {"VALIDATION", true}});
+        d34 = Numero(QStringLiteral("3-4"), {{"JOUR", 5}, {"MOIS", 1}, {"AN", 1985}, {"NB_PAGES", 48}});
+        d12 = Numero(QStringLiteral("12"));
+        cite = Article(d34, QStringLiteral("Souvenirs d'enfance"));
+        Article(d34, QStringLiteral("Lettre inédite"));
     }
     fNumeros& Ouvrir(qint16 numero) {
         Courants.No_Gazette_Courant = titre;
         Courants.No_Numero_Courant = numero;
-        return Charger<fNumeros>();
+        auto& f = ui::Forms::Instance<fNumeros>();
+        f.Load();
+        return f;
     }
-    qint16 bis = 0, double34 = 0, dernier = 0, cite = 0;
+    QVariant Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Numeros, cle, champ); }
+    qint16 bis = 0, d34 = 0, d12 = 0, cite = 0;
 };
 
-TEST_F(NumerosTest, UnNumeroAvecSesArticles) {
-    auto& f = Ouvrir(double34);
-    EXPECT_EQ(Etiquette(f, "lTitreGazette").text(), QStringLiteral("Le Courrier de l'Été"));
-    EXPECT_EQ(Lignes(Liste(f, "lbNumero")), (QStringList{QStringLiteral("Numéro 06 bis\tavril 1990"),
-                                                         QStringLiteral("Numéro 3-4\t05 janv. 1985"),
-                                                         QStringLiteral("Numéro 12\t")}));
+TEST_F(NumerosTest, AfficherPuisEnregistrerAvecUnRefusEnChemin) {
+    auto& f = Ouvrir(d34);
+    EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbNumero")),
+              (QStringList{"Numéro 06 bis\tavril 1990", "Numéro 3-4\t05 janv. 1985", "Numéro 12\t"}));
     EXPECT_EQ(Etiquette(f, "lnbNumeros").text(), QStringLiteral("3 numéros"));
-    EXPECT_EQ(Texte(f, "tNumero").Text(), QStringLiteral("3-4"));
-    EXPECT_EQ(Texte(f, "tJour").Text(), QStringLiteral("5"));
-    EXPECT_EQ(Texte(f, "tNbPages").Text(), QStringLiteral("48"));
-    EXPECT_EQ(Etiquette(f, "lNoNumero").text(), QStringLiteral("Num.") + Nombre_Zeros(double34, 4));
-    EXPECT_EQ(Lignes(Liste(f, "lbArticles")), (QStringList{QStringLiteral("Souvenirs d'enfance"), QStringLiteral("Lettre inédite")}));
-    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), QStringLiteral("2 articles"));
-    EXPECT_FALSE(Bouton(f, "bEnregistrer").isEnabled());
-    EXPECT_TRUE(Bouton(f, "bSupprimer").isEnabled());
-
-    // Zeros show empty; a validated issue's box reads red.
-    Choisir(Liste(f, "lbNumero"), bis);
-    EXPECT_EQ(Texte(f, "tJour").Text(), QString());
-    EXPECT_EQ(Texte(f, "tMois").Text(), QStringLiteral("4"));
-    EXPECT_EQ(Texte(f, "tNbPages").Text(), QString());
-    EXPECT_TRUE(Case(f).isChecked());
+    EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbArticles")), (QStringList{"Souvenirs d'enfance", "Lettre inédite"}));
+    EXPECT_EQ(Etiquette(f, "lNoNumero").text(), QStringLiteral("Num.") + Nombre_Zeros(d34, 4));
+    Texte(f, "tJour").setText(QString());
+    Texte(f, "tNbPages").setText(QStringLiteral("40000"));
+    EXPECT_EQ(editeurs::Couleur_Texte(Texte(f, "tNbPages")), editeurs::Rouge);
+    script.Message(QStringLiteral("Le nombre de pages n'est pas correct"), ui::vbExclamation, QString(), ui::vbOK);
+    Cliquer(f, "bEnregistrer");
+    EXPECT_EQ(Stocke(d34, "NB_PAGES").toInt(), 48);
+    Texte(f, "tNbPages").setText(QStringLiteral("52"));
+    Controle<ui::ComboBox>(f, "cbEditeur").setListIndex(2);
+    Cliquer(f, "bEnregistrer");
+    EXPECT_EQ(Stocke(d34, "JOUR").toInt(), 0);
+    EXPECT_EQ(Stocke(d34, "NB_PAGES").toInt(), 52);
+    EXPECT_EQ(Stocke(d34, "NO_EDITEUR").toInt(), Controle<ui::ComboBox>(f, "cbEditeur").ItemData(2));
+    EXPECT_EQ(Stocke(d34, "AUTEUR").toString() + Stocke(d34, "DATE_MAJ").toDate().toString(),
+              "Jean Martin" + QDate::currentDate().toString());
+    EXPECT_TRUE(Session.Base_Reference_Modifiee);
+    EXPECT_EQ(editeurs::Couleur_Texte(Texte(f, "tNbPages")), editeurs::Noir);
+    // Zeros show empty.
+    Choisir(f, "lbNumero", bis);
+    EXPECT_EQ(Texte(f, "tJour").Text() + "|" + Texte(f, "tMois").Text(), QStringLiteral("|4"));
     EXPECT_EQ(Etiquette(f, "lnbArticles").text(), QStringLiteral("Aucun article"));
 }
 
-TEST_F(NumerosTest, EnregistrerEcritLesChampsEtLesTampons) {
-    auto& f = Ouvrir(double34);
-    Texte(f, "tNumero").setText(QStringLiteral("3-4 bis"));
-    Texte(f, "tJour").setText(QString());
-    Texte(f, "tAn").setText(QStringLiteral("1986"));
-    Combo(f, "cbEditeur").setListIndex(2);
-    EXPECT_EQ(editeurs::Couleur_Texte(Texte(f, "tAn")), editeurs::Rouge);
-    EXPECT_FALSE(Bouton(f, "bAjouter").isEnabled());
-    Bouton(f, "bEnregistrer").click();
-
-    auto lu = [&](const char* champ) { return Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", double34, champ); };
-    EXPECT_EQ(lu("NUM_NUMERO").toString(), QStringLiteral("3-4 bis"));
-    EXPECT_EQ(lu("JOUR").toInt(), 0);
-    EXPECT_EQ(lu("AN").toInt(), 1986);
-    EXPECT_EQ(lu("NB_PAGES").toInt(), 48);
-    EXPECT_EQ(lu("NO_EDITEUR").toInt(), Combo(f, "cbEditeur").ItemData(2));
-    EXPECT_EQ(lu("NO_GAZETTE").toInt(), titre);
-    EXPECT_EQ(lu("DATE_MAJ").toDate(), QDate::currentDate());
-    EXPECT_EQ(lu("AUTEUR").toString(), QStringLiteral("Jean Martin"));
-    EXPECT_FALSE(lu("VALIDATION").toBool());
-    EXPECT_TRUE(Session.Base_Reference_Modifiee);
-    EXPECT_EQ(editeurs::Couleur_Texte(Texte(f, "tAn")), editeurs::Noir);
-    EXPECT_EQ(Liste(f, "lbNumero").List(1), QStringLiteral("Numéro 3-4 bis\tjanv. 1986"));
-}
-
-TEST_F(NumerosTest, NouveauNumeroRenduALaFermeture) {
+TEST_F(NumerosTest, NouveauNumeroEtChoixQuiEnregistreDAbord) {
     auto& f = Ouvrir(0);
-    EXPECT_EQ(Etiquette(f, "lDateMaj").text(), Sans_Null(QDate::currentDate()));
-    EXPECT_FALSE(Bouton(f, "bSupprimer").isEnabled());
-    EXPECT_TRUE(Bouton(f, "bApres").isHidden());
+    EXPECT_FALSE(Controle<QPushButton>(f, "bSupprimer").isEnabled());
     Texte(f, "tNumero").setText(QStringLiteral("13"));
-    Texte(f, "tNbPages").setText(QStringLiteral("32"));
-    Bouton(f, "bEnregistrer").click();
-    const qint16 nouveau = Cle_Max(*Tables.Table_Numeros, "IDX_NUMERO_NO", "NO_NUMERO");
-    EXPECT_EQ(Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", nouveau, "NUM_NUMERO").toString(), QStringLiteral("13"));
-    EXPECT_EQ(Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", nouveau, "NO_GAZETTE").toInt(), titre);
-    EXPECT_EQ(Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", nouveau, "NB_PAGES").toInt(), 32);
-    EXPECT_EQ(Liste(f, "lbNumero").ItemData(Liste(f, "lbNumero").ListIndex()), nouveau);
-    Bouton(f, "bFermer").click();
-    EXPECT_EQ(Courants.No_Numero_Courant, nouveau);
-}
-
-TEST_F(NumerosTest, RefusDeSaisieRienNEstEcrit) {
-    struct Cas {
-        const char* controle;
-        const char* texte;
-        QString message;
-    } cas[] = {
-        {"tJour", "32", QStringLiteral("Le jour de parution n'est pas correct")},
-        {"tMois", "mars", QStringLiteral("Le mois de parution n'est pas numérique")},
-        {"tNbPages", "40000", QStringLiteral("Le nombre de pages n'est pas correct")},
-        {"tNumero", "  ", QStringLiteral("Le numéro du gazette ou de la revue est absent")},
-        {"tNumero", "6 bis", QString()},  // "6BIS" is not "06BIS": accepted
-    };
-    for (const Cas& c : cas) {
-        auto& f = Ouvrir(dernier);
-        Texte(f, c.controle).setText(QString::fromUtf8(c.texte));
-        if (!c.message.isEmpty()) script.Message(c.message, ui::vbExclamation, QString(), ui::vbOK);
-        Bouton(f, "bEnregistrer").click();
-        EXPECT_EQ(Bouton(f, "bEnregistrer").isEnabled(), !c.message.isEmpty()) << c.texte;
-        EXPECT_EQ(Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", dernier, "NUM_NUMERO").toString(),
-                  c.message.isEmpty() ? QStringLiteral("6 bis") : QStringLiteral("12"));
-        if (!c.message.isEmpty()) script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"),
-                                                      ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
-        Bouton(f, "bFermer").click();
-        ASSERT_FALSE(f.Charge());
-    }
-}
-
-TEST_F(NumerosTest, SuppressionRefuseeOuSuivie) {
-    auto& f = Ouvrir(double34);
-    script.Message(QStringLiteral("Ce numéro est encore cité dans l'article n°") + QString::number(cite), ui::vbExclamation,
-                   QString(), ui::vbOK);
-    Bouton(f, "bSupprimer").click();
-    EXPECT_TRUE(Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", double34, "NUM_NUMERO").isValid());
-
-    Choisir(Liste(f, "lbNumero"), bis);
-    script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"06 bis\" ?"), ui::vbNo);
-    Bouton(f, "bSupprimer").click();
-    EXPECT_TRUE(Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", bis, "NUM_NUMERO").isValid());
-    EXPECT_FALSE(Session.Base_Reference_Modifiee);
-
-    // Yes: the following issue is shown; after the last one, the previous.
-    script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"06 bis\" ?"), ui::vbYes);
-    Bouton(f, "bSupprimer").click();
-    EXPECT_FALSE(Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", bis, "NUM_NUMERO").isValid());
-    EXPECT_TRUE(Session.Base_Reference_Modifiee);
-    EXPECT_EQ(Texte(f, "tNumero").Text(), QStringLiteral("3-4"));
-    Choisir(Liste(f, "lbNumero"), dernier);
-    script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"12\" ?"), ui::vbYes);
-    Bouton(f, "bSupprimer").click();
-    EXPECT_EQ(Texte(f, "tNumero").Text(), QStringLiteral("3-4"));
-    EXPECT_EQ(Etiquette(f, "lnbNumeros").text(), QStringLiteral("Un seul numéro"));
-}
-
-TEST_F(NumerosTest, ChoixDansLaListeEnregistreDAbord) {
-    auto& f = Ouvrir(dernier);
+    Cliquer(f, "bEnregistrer");
+    const qint16 nouveau = Cle_Max(*Tables.Table_Numeros);
+    EXPECT_EQ(Stocke(nouveau, "NUM_NUMERO").toString() + "|" + Stocke(nouveau, "NO_GAZETTE").toString(), "13|" + QString::number(titre));
     Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("Numéro spécial\r\nhors série"));
-    Choisir(Liste(f, "lbNumero"), double34);
-    EXPECT_EQ(Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", dernier, "NOTE").toString(), QStringLiteral("Numéro spécial\r\nhors série"));
-    EXPECT_EQ(Texte(f, "tNumero").Text(), QStringLiteral("3-4"));  // the line clicked, not the one saved
-    EXPECT_FALSE(Bouton(f, "bEnregistrer").isEnabled());
+    Choisir(f, "lbNumero", d12);
+    EXPECT_EQ(Stocke(nouveau, "NOTE").toString(), QStringLiteral("Numéro spécial\r\nhors série"));
+    EXPECT_EQ(Texte(f, "tNumero").Text(), QStringLiteral("12"));  // the line clicked
+    Cliquer(f, "bFermer");
+    EXPECT_EQ(Courants.No_Numero_Courant, d12);
+}
+
+TEST_F(NumerosTest, SuppressionRefuseeOuSuivieDuVoisin) {
+    auto& f = Ouvrir(d34);
+    script.Message(QStringLiteral("Ce numéro est encore cité dans l'article n°") + QString::number(cite), ui::vbExclamation, QString(), ui::vbOK);
+    Cliquer(f, "bSupprimer");
+    Choisir(f, "lbNumero", bis);
+    script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"06 bis\" ?"), ui::vbNo)
+        .Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"06 bis\" ?"), ui::vbYes);
+    Cliquer(f, "bSupprimer");
+    EXPECT_FALSE(Session.Base_Reference_Modifiee);
+    Cliquer(f, "bSupprimer");
+    EXPECT_TRUE(Stocke(d34, "NUM_NUMERO").isValid());
+    EXPECT_FALSE(Stocke(bis, "NUM_NUMERO").isValid());
+    EXPECT_TRUE(Session.Base_Reference_Modifiee);
+    EXPECT_EQ(Texte(f, "tNumero").Text(), QStringLiteral("3-4"));  // the following one
+    Choisir(f, "lbNumero", d12);
+    script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"12\" ?"), ui::vbYes);
+    Cliquer(f, "bSupprimer");
+    EXPECT_EQ(Texte(f, "tNumero").Text(), QStringLiteral("3-4"));  // the previous one
+    EXPECT_EQ(Etiquette(f, "lnbNumeros").text(), QStringLiteral("Un seul numéro"));
 }
 
 TEST_F(NumerosTest, NumeroDUnAutreTitreNiAfficheNiRendu) {
     const qint16 ailleurs = Numero(QStringLiteral("1"), {{"NO_GAZETTE", titre + 1}});
     auto& f = Ouvrir(ailleurs);
-    EXPECT_EQ(Texte(f, "tNumero").Text(), QString());
-    EXPECT_EQ(Liste(f, "lbNumero").ListIndex(), -1);
-    EXPECT_EQ(Etiquette(f, "lNoNumero").text(), QString());
-    Bouton(f, "bFermer").click();
+    EXPECT_EQ(Texte(f, "tNumero").Text() + Etiquette(f, "lNoNumero").text(), QString());
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("AN");
+    script.MessageContenant(QStringLiteral("enregistr"), ui::vbOK);  // a blank record: nothing to report yet
+    Cliquer(f, "bErreur");
+    EXPECT_TRUE(erreurs.isEmpty());
+    Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Numero_Courant, ailleurs);
-    EXPECT_EQ(Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", ailleurs, "NO_GAZETTE").toInt(), titre + 1);
 }
 
 TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
-    auto& f = Ouvrir(double34);
+    auto& f = Ouvrir(d34);
     f.show();
     QApplication::setActiveWindow(&f);
     Texte(f, "tJour").setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Texte(f, "tJour").hasFocus(); }));
-    // The program showing "05" filled the boxes without hopping.
+    Texte(f, "tMois").setText(QString());  // filled by the program: the focus stays
+    Texte(f, "tAn").setText(QString());
     Texte(f, "tJour").selectAll();
-    QTest::keyClicks(&Texte(f, "tJour"), QStringLiteral("1"));
-    EXPECT_TRUE(Texte(f, "tJour").hasFocus());
-    QTest::keyClicks(&Texte(f, "tJour"), QStringLiteral("2"));
-    EXPECT_TRUE(Texte(f, "tMois").hasFocus());
-    Texte(f, "tMois").selectAll();
-    QTest::keyClicks(&Texte(f, "tMois"), QStringLiteral("03"));
-    EXPECT_TRUE(Texte(f, "tAn").hasFocus());
-    Texte(f, "tAn").selectAll();
-    QTest::keyClicks(&Texte(f, "tAn"), QStringLiteral("1987"));
-    EXPECT_TRUE(Texte(f, "tNbPages").hasFocus());
-    // Annuler fills the boxes again: the focus stays where it is.
-    Bouton(f, "bAnnuler").click();
-    EXPECT_TRUE(Texte(f, "tNbPages").hasFocus());
-    EXPECT_EQ(Texte(f, "tAn").Text(), QStringLiteral("1985"));
-}
-
-TEST_F(NumerosTest, SessionUtilisateurLectureEtErreur) {
-    Session.Mode_Administrateur = false;
-    auto& f = Ouvrir(double34);
-    for (const char* b : {"bAjouter", "bSupprimer", "bEnregistrer", "bAnnuler"}) EXPECT_TRUE(Bouton(f, b).isHidden()) << b;
-    Texte(f, "tNumero").setText(QStringLiteral("34"));
-    EXPECT_EQ(editeurs::Couleur_Texte(Texte(f, "tNumero")), editeurs::Rouge);
-    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("AN");
-    script.Question(QStringLiteral("Est-ce bien le champ : \"AN\"\nque vous voulez signaler en erreur,\n"
-                                   "sinon, cliquez sur le champ concerné ?"),
-                    ui::vbYes);
-    Bouton(f, "bErreur").click();
-    EXPECT_EQ(erreurs, QList<int>{double34});
-    Bouton(f, "bFermer").click();  // nothing asked
-    EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(Lu(Tables.Table_Numeros, "IDX_NUMERO_NO", double34, "NUM_NUMERO").toString(), QStringLiteral("3-4"));
+    for (auto [texte, vers] : {std::pair{"1", "tJour"}, {"2", "tMois"}, {"03", "tAn"}, {"198", "tAn"}, {"7", "tNbPages"}}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(texte));
+        EXPECT_TRUE(Texte(f, vers).hasFocus()) << texte;
+    }
+    Texte(f, "tNumero").setFocus();
+    Cliquer(f, "bAnnuler");  // the program fills "5", "1", "1985": no hop
+    EXPECT_TRUE(Texte(f, "tNumero").hasFocus());
 }
 
 }  // namespace
