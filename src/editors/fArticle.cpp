@@ -26,20 +26,6 @@ editeurs::DescriptionFiche Description() {
     return d;
 }
 
-// One bound control: the field it reads and writes ("" when the editor does it) and
-// the field named in an error report.
-editeurs::Liaison Lien(QWidget* controle, const char* champ, const char* erreur) {
-    return editeurs::Liaison(controle, QString::fromLatin1(champ), QString::fromLatin1(erreur));
-}
-
-// A lookup combo box and the button that opens its list.
-editeurs::Liaison Lien_Liste(ui::ComboBox* combo, const char* champ, std::shared_ptr<dao::Recordset> Etat_Tables::*table,
-                             const char* texte, const char* origine, const char* libelle, QPushButton* bouton) {
-    editeurs::Liaison l = Lien(combo, champ, champ);
-    l.liste = {table, l.champ, QString::fromLatin1(texte), QString::fromLatin1(origine), QString::fromUtf8(libelle), bouton};
-    return l;
-}
-
 }  // namespace
 
 fArticle::fArticle() : m_fiche(*this, *this, Description()) {}
@@ -62,13 +48,15 @@ void fArticle::Construire_Ui() {
     c.date_maj = ui->lDateMajArticle;
     c.liste = ui->lbArticles;
     m_fiche.Lier(c, {
-        Lien(ui->tTitreArticle, "TITRE_ARTICLE", "TITRE_ARTICLE"),
-        Lien_Liste(ui->cbAuteur, "NO_AUTEUR", &Etat_Tables::Table_Auteurs, "AUTEUR", "Art.", "Auteur de l'article", ui->bAuteur),
+        {ui->tTitreArticle, "TITRE_ARTICLE", "TITRE_ARTICLE"},
+        {ui->cbAuteur, "NO_AUTEUR", "NO_AUTEUR",
+         {&Etat_Tables::Table_Auteurs, "NO_AUTEUR", "AUTEUR", "Art.", "Auteur de l'article", ui->bAuteur}},
         // The page is read and written by the editor: 0 shows empty, a typed text is checked first.
-        Lien(ui->tPageNoArticle, "", "NUM_PAGE"),
-        Lien_Liste(ui->cbGenre, "NO_GENRE", &Etat_Tables::Table_Genres, "GENRE", "Art.", "Genre de l'article", ui->bGenre),
-        Lien(ui->tArticleImage, "IMAGE", "IMAGE"),
-        Lien(ui->tNoteArticle, "NOTE", "NOTE"),
+        {ui->tPageNoArticle, QString(), "NUM_PAGE"},
+        {ui->cbGenre, "NO_GENRE", "NO_GENRE",
+         {&Etat_Tables::Table_Genres, "NO_GENRE", "GENRE", "Art.", "Genre de l'article", ui->bGenre}},
+        {ui->tArticleImage, "IMAGE", "IMAGE"},
+        {ui->tNoteArticle, "NOTE", "NOTE"},
     });
 }
 

@@ -28,20 +28,6 @@ editeurs::DescriptionFiche Description() {
     return d;
 }
 
-// One bound control: the field it reads and writes ("" when the editor does it) and
-// the field named in an error report.
-editeurs::Liaison Lien(QWidget* controle, const char* champ, const char* erreur) {
-    return editeurs::Liaison(controle, QString::fromLatin1(champ), QString::fromLatin1(erreur));
-}
-
-// A lookup combo box and the button that opens its list.
-editeurs::Liaison Lien_Liste(ui::ComboBox* combo, const char* champ, std::shared_ptr<dao::Recordset> Etat_Tables::*table,
-                             const char* texte, const char* origine, const char* libelle, QPushButton* bouton) {
-    editeurs::Liaison l = Lien(combo, champ, champ);
-    l.liste = {table, l.champ, QString::fromLatin1(texte), QString::fromLatin1(origine), QString::fromUtf8(libelle), bouton};
-    return l;
-}
-
 }  // namespace
 
 fNumeros::fNumeros() : m_fiche(*this, *this, Description()) {}
@@ -70,16 +56,19 @@ void fNumeros::Construire_Ui() {
     // The numbers are read and written by the editor itself: 0 shows empty and a typed
     // text is only written once it has been checked.
     m_fiche.Lier(c, {
-        Lien(ui->tNumero, "NUM_NUMERO", "NUM_NUMERO"),
-        Lien(ui->tJour, "", "JOUR"),
-        Lien(ui->tMois, "", "MOIS"),
-        Lien(ui->tAn, "", "AN"),
-        Lien(ui->tNbPages, "", "NB_PAGES"),
-        Lien_Liste(ui->cbFormat, "NO_FORMAT", &Etat_Tables::Table_Formats, "FORMAT", "Num.", "Format du numéro", ui->bFormat),
-        Lien_Liste(ui->cbEditeur, "NO_EDITEUR", &Etat_Tables::Table_Editeurs, "EDITEUR", "Num.", "Editeur du numéro", ui->bEditeur),
-        Lien_Liste(ui->cbImprimeur, "NO_IMPRIMEUR", &Etat_Tables::Table_Imprimeurs, "IMPRIMEUR", "Num.", "Imprimeur du numéro", ui->bImprimeur),
-        Lien(ui->tNumeroImage, "IMAGE", "IMAGE"),
-        Lien(ui->tNote, "NOTE", "NOTE"),
+        {ui->tNumero, "NUM_NUMERO", "NUM_NUMERO"},
+        {ui->tJour, QString(), "JOUR"},
+        {ui->tMois, QString(), "MOIS"},
+        {ui->tAn, QString(), "AN"},
+        {ui->tNbPages, QString(), "NB_PAGES"},
+        {ui->cbFormat, "NO_FORMAT", "NO_FORMAT",
+         {&Etat_Tables::Table_Formats, "NO_FORMAT", "FORMAT", "Num.", "Format du numéro", ui->bFormat}},
+        {ui->cbEditeur, "NO_EDITEUR", "NO_EDITEUR",
+         {&Etat_Tables::Table_Editeurs, "NO_EDITEUR", "EDITEUR", "Num.", "Editeur du numéro", ui->bEditeur}},
+        {ui->cbImprimeur, "NO_IMPRIMEUR", "NO_IMPRIMEUR",
+         {&Etat_Tables::Table_Imprimeurs, "NO_IMPRIMEUR", "IMPRIMEUR", "Num.", "Imprimeur du numéro", ui->bImprimeur}},
+        {ui->tNumeroImage, "IMAGE", "IMAGE"},
+        {ui->tNote, "NOTE", "NOTE"},
     });
     ui::Connecter(ui->tNumero, &ui::TextBox::GotFocus, [this] { ui::Texte_Selectionner(ui->tNumero); });
     ui::Connecter(ui->tJour, &ui::TextBox::Change, [this] { Date_Saut(*ui->tJour, 2, *ui->tMois); });
