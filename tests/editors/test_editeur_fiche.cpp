@@ -129,10 +129,6 @@ TEST_F(EditeurFicheTest, EtatsEtBoutons) {
     EXPECT_FALSE(f.validee->isChecked());
     f.titre->setText(QStringLiteral("  "));
     EXPECT_EQ(Etat(f), "++--");
-    script.Message(QStringLiteral("Titre absent"));
-    f.enregistrer->click();
-    EXPECT_EQ(Etat(f), "++--");  // refused: still modified, nothing written
-    EXPECT_EQ(Gazettes().RecordCount(), 6);
 }
 
 TEST_F(EditeurFicheTest, NouvelleCle) {

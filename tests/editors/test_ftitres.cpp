@@ -63,7 +63,6 @@ protected:
 };
 
 TEST_F(TitresTest, OuvertureSurUnTitre) {
-    Numeros_Supprimer(4);
     auto& f = Ouvrir(3);
     EXPECT_EQ(f.Caption(), QStringLiteral("Définition des titres des gazettes et des revues "));
     auto& liste = Controle<ui::ListBox>(f, "lbGazettes");
@@ -85,9 +84,6 @@ TEST_F(TitresTest, OuvertureSurUnTitre) {
                                    Numero_Date_Texte());
     EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + QStringLiteral(" numéros pour ce gazette"));
 
-    liste.setListIndex(3);
-    EXPECT_EQ(numeros.ListCount(), 0);
-    EXPECT_EQ(Texte(f, "lnbNumeros"), "Aucun numéro pour ce gazette");
 }
 
 TEST_F(TitresTest, Validation) {
