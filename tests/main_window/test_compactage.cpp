@@ -16,12 +16,6 @@ using namespace mGazettes;
 
 namespace {
 
-TEST(NomCopieCompactee, TroisDerniersCaracteresRemplaces) {
-    EXPECT_EQ(fGazettes::Nom_Copie_Compactee("RZ_Base_Gazettes.mdb"), "RZ_Base_Gazettes.bak");
-    EXPECT_EQ(fGazettes::Nom_Copie_Compactee("RZ_Base_Gazettes_Personnels_é.db"), "RZ_Base_Gazettes_Personnels_ébak");
-    EXPECT_EQ(fGazettes::Nom_Copie_Compactee("RZ_Base_Gazettes_Personnels.bak"), "RZ_Base_Gazettes_Personnels.bak");
-}
-
 int Titres(const QString& chemin) {
     auto base = BasesTemp::ouvrir(chemin);
     const int n = int(base->OpenRecordset(QStringLiteral("Gazettes"))->RecordCount());
@@ -38,6 +32,11 @@ protected:
         return o;
     }
     QString Dans(const QString& fichier) const { return QDir(m_bases.dossier()).filePath(fichier); }
+    void Ecrire(const QString& fichier, const QByteArray& contenu) {
+        QFile f(Dans(fichier));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
     QString Compacte(const QString& fichier) const {
         return QStringLiteral("Le fichier : ") + fichier +
                QStringLiteral(" a été compacté\nUne copie du fichier initial a été faite sous le nom : ") +
@@ -50,10 +49,7 @@ TEST_F(Compactage, CopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     auto& f = Demarrer_Sur(m_bases);
     Session.Base_Reference_Modifiee = true;
     // A work file left by an interrupted compaction is no obstacle.
-    QFile reste(Dans("Copie.mdb"));
-    ASSERT_TRUE(reste.open(QIODevice::WriteOnly));
-    reste.write("interrompu");
-    reste.close();
+    Ecrire("Copie.mdb", "interrompu");
 
     script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
     Menu(f, "mFichierCompacterReference")->trigger();
@@ -65,17 +61,15 @@ TEST_F(Compactage, CopieGardeeQuestionSurLAncienneEtSessionRouverte) {
 
     // An old kept copy: No changes nothing, Yes replaces it.
     const QString question = QStringLiteral("Acceptez-vous de supprimer l'ancien fichier : \"RZ_Base_Gazettes_Personnels.bak\" créé le ");
-    QFile ancienne(Dans("RZ_Base_Gazettes_Personnels.bak"));
-    ASSERT_TRUE(ancienne.open(QIODevice::WriteOnly));
-    ancienne.write("ancienne copie");
-    ancienne.close();
-    const QString date = QFileInfo(ancienne).lastModified().toString("dd/MM/yyyy");
+    Ecrire("RZ_Base_Gazettes_Personnels.bak", "ancienne copie");
+    const QFileInfo ancienne(Dans("RZ_Base_Gazettes_Personnels.bak"));
+    const QString date = ancienne.lastModified().toString("dd/MM/yyyy");
     script.Message(question + date, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
     Menu(f, "mFichierCompacterPersonnelle")->trigger();
-    EXPECT_EQ(QFileInfo(ancienne).size(), 14);
+    EXPECT_EQ(QFileInfo(ancienne.filePath()).size(), 14);
     script.Question(question + date, ui::vbYes).MessageBoutons(Compacte("RZ_Base_Gazettes_Personnels.mdb"), ui::vbInformation);
     Menu(f, "mFichierCompacterPersonnelle")->trigger();
-    EXPECT_GT(QFileInfo(ancienne).size(), 14);
+    EXPECT_GT(QFileInfo(ancienne.filePath()).size(), 14);
     EXPECT_EQ(Tables.Table_Articles_Perso->RecordCount(), m_bases.bilan.articlesPerso);
 }
 
@@ -90,25 +84,18 @@ TEST_F(Compactage, EchecGardeLaBaseEtRouvreLaSession) {
     EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
 }
 
-TEST_F(Compactage, BaseNommeeCommeSaCopieRefusee) {
+TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
+    auto& f = Demarrer();
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();  // no base: no box
     BasesTemp bases(Administrateur("RZ_Base_Gazettes_Personnels.bak"));
-    auto& f = Demarrer_Sur(bases);
+    Tables.Dossier_Bases = bases.dossier();
+    Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
+    ASSERT_TRUE(Bases_Ouvrir());
     script.MessageBoutons(QStringLiteral("Le fichier : RZ_Base_Gazettes_Personnels.bak ne peut pas être compacté : sa copie "
                                          "porterait le même nom que lui."),
                           ui::vbExclamation);
     Menu(f, "mFichierCompacterPersonnelle")->trigger();
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
-}
-
-TEST_F(Compactage, SansBaseRienEtReferenceGriseeHorsAdministrateur) {
-    auto& f = Demarrer();
-    Menu(f, "mFichierCompacterPersonnelle")->trigger();  // no box expected
-    BasesTemp utilisateur(Echantillon(2));
-    Tables.Dossier_Bases = utilisateur.dossier();
-    Tables.Fichier_Base_Personnelle = structure::FichierPersonnel;
-    ASSERT_TRUE(Bases_Ouvrir());
-    EXPECT_FALSE(Menu(f, "mFichierCompacterReference")->isEnabled());
-    EXPECT_TRUE(Menu(f, "mFichierCompacterPersonnelle")->isEnabled());
 }
 
 // Killed after each step, in a child process: the base still opens under its

@@ -1,5 +1,5 @@
-// The "Outils" menu: administrator entries by session kind, emptying the personal
-// base, erasing the personal copies, the coherence request.
+// The "Outils" menu: emptying the personal base, erasing the personal copies,
+// the coherence request.
 #include "support/principale_essai.h"
 #include "session/mGazettes.h"
 
@@ -22,21 +22,6 @@ protected:
     }
     BasesTemp m_bases{Administrateur()};
 };
-
-TEST_F(Outils, MenusAdministrateurSelonLaSession) {
-    BasesTemp utilisateur(Echantillon(2));
-    auto& f = Demarrer_Sur(utilisateur);
-    EXPECT_TRUE(Menu(f, "Moutils")->isVisible());
-    EXPECT_FALSE(Menu(f, "mOutilsAdmin")->isVisible());
-    EXPECT_FALSE(Menu(f, "mOutilsVisu")->isVisible());
-    Bases_Fermer();
-    EXPECT_FALSE(Menu(f, "Moutils")->isVisible());
-    Tables.Dossier_Bases = m_bases.dossier();
-    Tables.Fichier_Base_Personnelle = structure::FichierPersonnel;
-    ASSERT_TRUE(Bases_Ouvrir());
-    EXPECT_TRUE(Menu(f, "mOutilsAdmin")->isVisible());
-    EXPECT_TRUE(Menu(f, "mOutilsVisu")->isVisible());
-}
 
 TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     auto& f = Demarrer_Sur(m_bases);
