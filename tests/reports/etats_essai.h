@@ -4,7 +4,6 @@
 #include <QDate>
 
 #include "reports/etat_erreurs.h"
-#include "reports/etat_moteur.h"
 #include "support/session_essai.h"
 
 class EtatsEssai : public SessionEssai {
@@ -12,39 +11,36 @@ protected:
     void SetUp() override {
         using namespace mGazettes;
         SessionEssai::SetUp();
-        Tables.Table_Erreurs_Gazette = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Gazette"));
-        Tables.Table_Erreurs_Numero = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Numero"));
-        Tables.Table_Erreurs_Article = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
-    }
-
-    static void Vider(dao::Recordset& table) {
-        while (table.RecordCount() > 0) {
-            table.MoveFirst();
-            table.Delete();
+        for (auto [table, nom] : {std::pair{&Tables.Table_Erreurs_Gazette, "Erreurs_Gazette"},
+                                  {&Tables.Table_Erreurs_Numero, "Erreurs_Numero"},
+                                  {&Tables.Table_Erreurs_Article, "Erreurs_Article"}}) {
+            *table = m_personnelle->OpenRecordset(QString::fromLatin1(nom));
+            while ((*table)->RecordCount() > 0) {
+                (*table)->MoveFirst();
+                (*table)->Delete();
+            }
         }
     }
 
     // One report; numero and article are written only where the table has them.
     struct Erreur {
         int no = 1;
-        int gazette = 5;
-        QString titre = QStringLiteral("La Gazette du Rayon");
-        int numero = 0;
+        int numero = 1;
         int article = 0;
-        QString champ = QStringLiteral("NUM_NUMERO");
+        QString titre = QStringLiteral("La Gazette du Rayon");
         QString avant = QStringLiteral("06 bis");
         QVariant apres = QStringLiteral("6 bis");
         QVariant note;
     };
-    static void Ecrire(dao::Recordset& table, const QString& cle, const Erreur& e) {
+    static void Ecrire(dao::Recordset& table, const char* cle, const Erreur& e) {
         table.AddNew();
         table[cle] = e.no;
-        table["NO_GAZETTE"] = e.gazette;
+        table["NO_GAZETTE"] = 5;
         if (table.Name() != QLatin1String("Erreurs_Gazette")) table["NO_NUMERO"] = e.numero;
         if (table.Name() == QLatin1String("Erreurs_Article")) table["NO_ARTICLE"] = e.article;
         table["TITRE_GAZETTE"] = e.titre;
         table["UTILISATEUR"] = QStringLiteral("Jean Martin");
-        table["NOM_CHAMP"] = e.champ;
+        table["NOM_CHAMP"] = QStringLiteral("NUM_NUMERO");
         table["CHAMP_AVANT"] = e.avant;
         table["CHAMP_APRES"] = e.apres;
         table["NOTE"] = e.note;
@@ -52,18 +48,12 @@ protected:
         table.Update();
     }
     static void Numeros(const std::vector<Erreur>& erreurs) {
-        Vider(*mGazettes::Tables.Table_Erreurs_Numero);
-        for (const auto& e : erreurs) Ecrire(*mGazettes::Tables.Table_Erreurs_Numero, QStringLiteral("NO_ERRNUMERO"), e);
+        for (const auto& e : erreurs) Ecrire(*mGazettes::Tables.Table_Erreurs_Numero, "NO_ERRNUMERO", e);
     }
-    // `n` ordinary reports on the issues of the sample.
+    // `n` ordinary reports numbered from 1.
     static void Numeros(int n) {
-        std::vector<Erreur> v;
-        for (int i = 1; i <= n; ++i) {
-            Erreur e;
-            e.no = i;
-            e.numero = 1;
-            v.push_back(e);
-        }
+        std::vector<Erreur> v(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) v[size_t(i)].no = i + 1;
         Numeros(v);
     }
 
@@ -74,10 +64,10 @@ protected:
             if (!t.ligne && (page == 0 || t.page == page)) r << t.texte;
         return r;
     }
-    // The first text drawn that equals or begins with `debut`; nullptr when none.
-    static const etats::Trace* Texte(const std::vector<etats::Trace>& journal, const QString& debut, int page = 0) {
+    // The first text drawn that begins with `debut`; nullptr when none.
+    static const etats::Trace* Texte(const std::vector<etats::Trace>& journal, const QString& debut) {
         for (const auto& t : journal)
-            if (!t.ligne && (page == 0 || t.page == page) && t.texte.startsWith(debut)) return &t;
+            if (!t.ligne && t.texte.startsWith(debut)) return &t;
         return nullptr;
     }
     static std::vector<etats::Trace> Lignes(const std::vector<etats::Trace>& journal, int page) {
@@ -86,19 +76,12 @@ protected:
             if (t.ligne && t.page == page) r.push_back(t);
         return r;
     }
-    static int Pages(const std::vector<etats::Trace>& journal) {
-        int n = 0;
-        for (const auto& t : journal) n = std::max(n, t.page);
-        return n;
-    }
 
     // An engine in the preview drawing on a recording device, header time fixed.
-    void Moteur_Preparer(const QString& mode = QStringLiteral("A")) {
-        moteur.Mode_Sortie = mode;
+    void Moteur_Preparer() {
+        moteur.Mode_Sortie = QStringLiteral("A");
         moteur.Sortie = &sortie;
         moteur.Instant = QDateTime(QDate(2026, 12, 4), QTime(9, 5));
-        moteur.No_Page = 0;
-        moteur.Nb_Pages = 0;
     }
 
     etats::Sortie_Enregistreuse sortie;
