@@ -174,4 +174,16 @@ TEST_F(FenetreEtatsTest, AbandonEntreDeuxPagesSansFichierFenetreUtilisable) {
     EXPECT_TRUE(QDir(m_dossier.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
+TEST_F(FenetreEtatsTest, ImprimanteSansSortieMessageEtFenetreOuverte) {
+    Numeros(3);
+    fEtats::Imprimante().setOutputFileName(QString());
+    Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) {
+        script.MessageBoutons(QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer."), ui::vbExclamation);
+        Onglet(f, QStringLiteral("Imprimer"));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
+        Onglet(f, QStringLiteral("Fermer"));
+    });
+}
+
 }  // namespace
