@@ -13,6 +13,11 @@
 using namespace mGazettes;
 
 bool fArticle::Controle() {
+    // An article of no issue would be listed nowhere.
+    if (!editeurs::Fiche_Existe(Table_Ouverte(Tables.Table_Numeros), Courants.No_Numero_Courant)) {
+        ui::MsgBox(QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."), ui::vbExclamation);
+        return false;
+    }
     const editeurs::SaisieArticle saisie{ui->tTitreArticle->Text(), ui->tPageNoArticle->Text(), ui->tArticleImage->Text()};
     const auto refus = editeurs::Article_Refus(saisie, Courants.No_Numero_Courant, m_fiche.No_Fiche(),
                                                Table_Ouverte(Tables.Table_Articles));

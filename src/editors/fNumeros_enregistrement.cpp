@@ -15,6 +15,11 @@
 using namespace mGazettes;
 
 bool fNumeros::Controle() {
+    // An issue of no title would be listed nowhere.
+    if (!editeurs::Fiche_Existe(Table_Ouverte(Tables.Table_Gazettes), Courants.No_Gazette_Courant)) {
+        ui::MsgBox(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation);
+        return false;
+    }
     const editeurs::SaisieNumero saisie{ui->tNumero->Text(), ui->tJour->Text(), ui->tMois->Text(),
                                         ui->tAn->Text(),     ui->tNbPages->Text(), ui->tNumeroImage->Text()};
     const auto refus = editeurs::Numero_Refus(saisie, Courants.No_Gazette_Courant, m_fiche.No_Fiche(),

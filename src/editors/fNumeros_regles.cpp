@@ -86,6 +86,13 @@ std::optional<Refus> Numero_Refus(const SaisieNumero& s, qint16 noGazette, qint1
     return std::nullopt;
 }
 
+bool Fiche_Existe(dao::Recordset& table, qint16 cle) {
+    if (cle <= 0) return false;
+    table.setIndex(table.IndexNames().first());
+    table.Seek(QStringLiteral("="), {cle});
+    return !table.NoMatch();
+}
+
 qint16 Numero_Article_Cite(dao::Recordset& articles, qint16 noNumero) {
     // The articles' issue index reaches the issue's first article, in key order within it.
     articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));

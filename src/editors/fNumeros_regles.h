@@ -46,6 +46,9 @@ struct SaisieNumero {
 std::optional<Refus> Numero_Refus(const SaisieNumero& saisie, qint16 noGazette, qint16 noFiche,
                                   dao::Recordset& numeros, int anneeCourante);
 
+// The record of key cle exists in the table (its key index is the first one).
+bool Fiche_Existe(dao::Recordset& table, qint16 cle);
+
 // The first article, in key order, that belongs to the issue; 0 when none does.
 qint16 Numero_Article_Cite(dao::Recordset& articles, qint16 noNumero);
 

@@ -110,6 +110,19 @@ TEST_F(NumerosTest, NumeroDUnAutreTitreNiAfficheNiRendu) {
     EXPECT_EQ(Courants.No_Numero_Courant, ailleurs);
 }
 
+TEST_F(NumerosTest, SansTitreRienNEstAjoute) {
+    titre = 0;
+    auto& f = Ouvrir(0);
+    const long avant = Tables.Table_Numeros->RecordCount();
+    Texte(f, "tNumero").setText(QStringLiteral("1"));
+    script.Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(), ui::vbOK);
+    Cliquer(f, "bEnregistrer");
+    EXPECT_EQ(Tables.Table_Numeros->RecordCount(), avant);
+    script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
+    Cliquer(f, "bFermer");
+    EXPECT_FALSE(f.Charge());
+}
+
 TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
     auto& f = Ouvrir(d34);
     f.show();
