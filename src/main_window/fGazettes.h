@@ -120,6 +120,19 @@ public:
 
     // ---- Error reports, their lists, exports and print requests (fGazettes_erreurs.cpp) ----
     void Menus_Erreurs_Connecter();
+    void ErreursExporterNumeros();
+    void ErreursExporterGazettes();
+    void ErreursExporterArticles();
+    void Erreurs_Imprimer_Numero();
+    void Erreurs_Imprimer_Gazette();
+    void Erreurs_Imprimer_Article();
+    // The export and the print request of an error table, by its name ("Erreurs_Numero"...).
+    void Erreurs_Exporter(const QString& table);
+    void Erreurs_Imprimer(const QString& table);
+    void mAffichageErreursGazettes_Click();
+    void mAffichageErreursNumeros_Click();
+    void mAffichageErreursArticles_Click();
+    void mOutilsAdminCorrectionsErreurs_Click();
 
     // ---- Printed reports and the reference and image-list exports (fGazettes_etats.cpp) ----
     void Menus_Etats_Connecter();

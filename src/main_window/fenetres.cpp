@@ -1,6 +1,7 @@
 #include "main_window/fenetres.h"
 
 #include "editors/fNumeros.h"
+#include "main_window/fGazettes.h"
 #include "editors/fRubriques.h"
 #include "reports/fErreurArticle.h"
 #include "reports/fErreurGazette.h"
@@ -18,6 +19,8 @@ void Fenetres_Installer() {
     f.Erreur_Numero = [] { fErreurNumero::Montrer(); };
     f.Erreur_Article = [] { fErreurArticle::Montrer(); };
     f.Etats = [] { fEtats::Montrer(); };
+    f.Erreurs_Exporter = [](const QString& table) { ui::Forms::Instance<fGazettes>().Erreurs_Exporter(table); };
+    f.Erreurs_Imprimer = [](const QString& table) { ui::Forms::Instance<fGazettes>().Erreurs_Imprimer(table); };
 }
 
 }  // namespace fenetre_principale

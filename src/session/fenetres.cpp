@@ -14,4 +14,9 @@ void Fenetre_Montrer(const std::function<void()>& ouvrir) {
     ouvrir();
 }
 
+void Fenetre_Montrer(const std::function<void(const QString&)>& ouvrir, const QString& argument) {
+    if (!ouvrir) throw rz::Erreur(91, QStringLiteral("Cette fenêtre n'est pas disponible"));
+    ouvrir(argument);
+}
+
 }  // namespace mGazettes

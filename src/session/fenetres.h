@@ -3,6 +3,7 @@
 // them, nor can the editors and the reports name each other's. The program
 // installs every opener once at start (fenetre_principale::Fenetres_Installer);
 // a test may install its own.
+#include <QString>
 #include <functional>
 
 namespace mGazettes {
@@ -18,6 +19,10 @@ struct Fenetres_Autres {
     std::function<void()> Erreur_Article;
     // The report window, on Session.Code_Demande.
     std::function<void()> Etats;
+    // The main window's export and print request of one error table, by the
+    // table's name ("Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article").
+    std::function<void(const QString&)> Erreurs_Exporter;
+    std::function<void(const QString&)> Erreurs_Imprimer;
 };
 
 // The installed openers.
@@ -25,5 +30,6 @@ Fenetres_Autres& Fenetres();
 
 // Runs one opener; error 91 when none is installed.
 void Fenetre_Montrer(const std::function<void()>& ouvrir);
+void Fenetre_Montrer(const std::function<void(const QString&)>& ouvrir, const QString& argument);
 
 }  // namespace mGazettes

@@ -1,5 +1,7 @@
 #include "ui/listview.h"
 
+#include <QMouseEvent>
+
 #include <QHeaderView>
 
 #include "core/erreur.h"
@@ -51,7 +53,6 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* courant) {
         if (!m_muet && courant) emit ItemClick(ListItem(courant));
     });
-    connect(this, &QTreeWidget::itemClicked, this, [this] { emit Click(); });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
 }
 
@@ -142,6 +143,12 @@ void ListView::setSortOrder(int ordre) {
 
 void ListView::Trier_Maintenant() {
     sortItems(m_cleTri, m_ordre == lvwDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+// The classic Click fires on any mouse click in the list, on a row or not.
+void ListView::mouseReleaseEvent(QMouseEvent* e) {
+    QTreeWidget::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) emit Click();
 }
 
 }  // namespace ui

@@ -67,6 +67,9 @@ signals:
     void DblClick();
     void Click();
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
 private:
     void Trier_Maintenant();
     bool m_trie = false;
