@@ -126,7 +126,7 @@ bool fTitresGazettes::Gazette_Controle() {
     if (taille > 0 && titre.length() > taille)
         return Refus(QStringLiteral("Le titre est trop long\n") + Texte_Couper(titre, taille));
 
-    // Titres that differ only in case, accents, blanks or punctuation are the same title.
+    // Titles that differ only in case, accents, blanks or punctuation are the same title.
     const QString cle = Cle_Tri(titre);
     dao::Recordset& gazettes = m_fiche.Table();
     if (gazettes.RecordCount() == 0) return true;
