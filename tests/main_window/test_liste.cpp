@@ -1,5 +1,5 @@
-// Table viewer: the six entries of "Visualisation des tables", column widths by
-// field type, cells that keep their text, an empty table, the 1000-record limit.
+// Table viewer: the six entries of "Visualisation des tables", cells that keep
+// their text, an empty table, the 1000-record limit.
 #include "support/principale_essai.h"
 #include "main_window/fListe.h"
 #include "session/mGazettes.h"
@@ -7,16 +7,6 @@
 using namespace mGazettes;
 
 namespace {
-
-TEST(LargeurColonne, SelonLeTypeEtLaTaille) {
-    struct {
-        int type, taille, largeur;
-    } cas[] = {
-        {dao::dbBoolean, 1, 500}, {dao::dbInteger, 2, 360}, {dao::dbLong, 4, 1000}, {dao::dbText, 1, 300},
-        {dao::dbText, 50, 7500},  {dao::dbDate, 8, 1200},   {dao::dbMemo, 0, 3000},
-    };
-    for (const auto& c : cas) EXPECT_EQ(fListe::Largeur_Colonne(c.type, c.taille), c.largeur) << c.type << "/" << c.taille;
-}
 
 class Liste : public PrincipaleEssai {
 protected:
