@@ -49,21 +49,25 @@ Sortie::~Sortie() = default;
 void Sortie::setFontName(const QString& nom) {
     m_nom = nom;
     m_police.reset();
+    m_mesures.reset();
 }
 
 void Sortie::setFontSize(double points) {
     m_taille = points;
     m_police.reset();
+    m_mesures.reset();
 }
 
 void Sortie::setFontBold(bool gras) {
     m_gras = gras;
     m_police.reset();
+    m_mesures.reset();
 }
 
 void Sortie::setFontItalic(bool italique) {
     m_italique = italique;
     m_police.reset();
+    m_mesures.reset();
 }
 
 const QFont& Sortie::Police() const {
@@ -79,11 +83,14 @@ const QFont& Sortie::Police() const {
     return *m_police;
 }
 
-double Sortie::TextWidth(const QString& texte) const {
-    return QFontMetricsF(Police()).horizontalAdvance(texte) / UnitesParMm;
+const QFontMetricsF& Sortie::Mesures() const {
+    if (!m_mesures) m_mesures.emplace(Police());
+    return *m_mesures;
 }
 
-double Sortie::TextHeight() const { return QFontMetricsF(Police()).height() / UnitesParMm; }
+double Sortie::TextWidth(const QString& texte) const { return Mesures().horizontalAdvance(texte) / UnitesParMm; }
+
+double Sortie::TextHeight() const { return Mesures().height() / UnitesParMm; }
 
 void Sortie::Print(const QString& texte, bool finLigne) {
     if (!texte.isEmpty()) {
@@ -137,7 +144,7 @@ void Sortie_Peintre::Dessiner_Texte(double x, double y, const QString& texte, co
     p->setFont(police);
     p->setPen(Couleur(couleur));
     // The position is the text's top; the painter writes on the baseline.
-    p->drawText(QPointF(x * UnitesParMm, y * UnitesParMm + QFontMetricsF(police).ascent()), texte);
+    p->drawText(QPointF(x * UnitesParMm, y * UnitesParMm + Mesures().ascent()), texte);
 }
 
 void Sortie_Peintre::Dessiner_Ligne(double x1, double y1, double x2, double y2, int couleur) {

@@ -8,6 +8,7 @@
 //   Sortie_Imprimante papier(imprimante); // QPrinter, paper or PDF
 //   Sortie_Enregistreuse essai;           // keeps every text and line, draws nothing
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPicture>
 #include <QString>
 #include <QStringList>
@@ -93,6 +94,8 @@ protected:
     virtual void Dessiner_Ligne(double x1, double y1, double x2, double y2, int couleur) = 0;
     void Page_Suivante() { ++m_page; }
     const QFont& Police() const;
+    // Measures of the current font, in the drawing unit.
+    const QFontMetricsF& Mesures() const;
 
 private:
     QString m_nom;
@@ -102,6 +105,7 @@ private:
     int m_couleur = 0;
     int m_page = 1;
     mutable std::optional<QFont> m_police;
+    mutable std::optional<QFontMetricsF> m_mesures;
     bool m_journaliser = false;
     std::vector<Trace> m_journal;
 };
