@@ -233,8 +233,6 @@ TEST_F(TitresPrincipale, UnUtilisateurParcourtEtSignaleUneErreur) {
     BasesTemp bases(Echantillon());
     auto& f = Demarrer_Sur(bases);
     ASSERT_FALSE(Session.Mode_Administrateur);
-    int signalements = 0;
-    Fenetres().Erreur_Gazette = [&] { ++signalements; };
     script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
         EXPECT_TRUE(Controle<QPushButton>(t, "bEnregistrer").isHidden() && Controle<QPushButton>(t, "bAjouter").isHidden());
         // Typing turns red, but nothing is tracked: moving saves nothing and closing asks nothing.
@@ -248,10 +246,21 @@ TEST_F(TitresPrincipale, UnUtilisateurParcourtEtSignaleUneErreur) {
     script.Question(QStringLiteral("Est-ce bien le champ : \"TITRE_GAZETTE\"\nque vous voulez signaler en erreur,\n"
                                    "sinon, cliquez sur le champ concerné ?"),
                     ui::vbYes);
+    script.Modal(QStringLiteral("fErreurGazette"), [](QDialog& d) {
+        Controle<ui::TextBox>(d, "tApres").setText(QStringLiteral("La Gazette de France"));
+        Controle<QPushButton>(d, "bOk").click();
+    });
+    script.MessageContenant(QStringLiteral("a bien été prise en compte"));
     Menu(f, QStringLiteral("mAffichageGazettes"))->trigger();
-    EXPECT_EQ(signalements, 1);
-    EXPECT_EQ(Contexte_Erreur.Erreur_No_Gazette, 6);
-    EXPECT_EQ(Contexte_Erreur.Erreur_Champ_Avant, f.ui.lbGazettes->List(5));
+
+    dao::Recordset& erreurs = *Tables.Table_Erreurs_Gazette;
+    ASSERT_GT(erreurs.RecordCount(), 0);
+    erreurs.setIndex(QStringLiteral("NO_ERR_GAZETTE"));
+    erreurs.MoveLast();
+    EXPECT_EQ(erreurs["NO_GAZETTE"].Value().toInt(), 6);
+    EXPECT_EQ(erreurs["NOM_CHAMP"].Value().toString(), "TITRE_GAZETTE");
+    EXPECT_EQ(erreurs["CHAMP_AVANT"].Value().toString(), f.ui.lbGazettes->List(5));
+    EXPECT_EQ(erreurs["CHAMP_APRES"].Value().toString(), "La Gazette de France");
     EXPECT_EQ(Courants.No_Gazette_Courant, 6);
     EXPECT_EQ(f.ui.lbGazettes->ItemData(f.ui.lbGazettes->ListIndex()), 6);
 }
