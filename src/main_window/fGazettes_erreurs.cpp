@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "reports/fErreurMajNumero.h"
 #include "reports/fListeErreurArticle.h"
 #include "reports/fListeErreurGazette.h"
 #include "reports/fListeErreurNumero.h"
@@ -183,4 +184,8 @@ void fGazettes::mAffichageErreursGazettes_Click() { fListeErreurGazette::Montrer
 void fGazettes::mAffichageErreursNumeros_Click() { fListeErreurNumero::Montrer(); }
 void fGazettes::mAffichageErreursArticles_Click() { fListeErreurArticle::Montrer(); }
 
-void fGazettes::mOutilsAdminCorrectionsErreurs_Click() {}
+void fGazettes::mOutilsAdminCorrectionsErreurs_Click() {
+    // Only the maintainer writes corrections into the reference base.
+    if (Session.Mode_Administrateur)
+        fErreurMajNumero::Montrer();
+}

@@ -1,0 +1,214 @@
+// Corrections import: reading the next report and writing its correction.
+#include "reports/fErreurMajNumero.h"
+
+#include "ui_fErreurMajNumero.h"
+
+#include <QDate>
+#include <algorithm>
+
+#include "editors/fNumeros_regles.h"
+#include "session/listes.h"
+#include "session/mGazettes.h"
+#include "session/routines.h"
+#include "session/textes.h"
+#include "ui/boites.h"
+
+using namespace mGazettes;
+
+namespace {
+
+bool Chercher(dao::Recordset& table, const QString& index, qint16 cle) {
+    table.setIndex(index);
+    table.Seek(QStringLiteral("="), {cle});
+    return !table.NoMatch();
+}
+
+QString Ligne_Ignoree(int ligne, const QString& raison) {
+    return QStringLiteral("La ligne n°") + QString::number(ligne) + QStringLiteral(" du fichier des erreurs ") + raison +
+           QStringLiteral(" : elle n'est pas prise en compte.");
+}
+
+QString Numero_Absent(qint16 no) {
+    return QStringLiteral("Ce numéro : \"") + Numero_Libelle(no) + QStringLiteral("\" n'existe plus.");
+}
+
+// A stored number as the issue editor shows it: 0 is an empty box.
+QString Nombre_Affiche(const QVariant& v) {
+    const int n = v.toInt();
+    return n == 0 ? QString() : QString::number(n);
+}
+
+}  // namespace
+
+void fErreurMajNumero::Correction_Suivante() {
+    Correction_Affiche_Vide();
+    if (!m_lecteur)
+        return;
+    for (;;) {
+        const std::optional<erreurs::Ligne_Lue> ligne = m_lecteur->Suivante();
+        if (!ligne) {
+            Fichier_Fermer();
+            ui->lInfo->setText(QStringLiteral("Lecture terminée des ") + QString::number(Nb_Corrections) +
+                               QStringLiteral(" corrections."));
+            Correction_Affiche_Vide();
+            return;
+        }
+        ++Nb_Corrections;
+        // A line that cannot be read is named, and the reading goes on with the next.
+        if (Correction_Afficher(*ligne))
+            return;
+    }
+}
+
+bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
+    const QStringList& c = ligne.champs;
+    const int utilisees = std::max({Position_Erreur, Position_Gazette, Position_Numero, Position_Champ, Position_Avant,
+                                    Position_Apres, Position_Note});
+    if (c.size() < utilisees) {
+        ui::MsgBox(Ligne_Ignoree(ligne.ligne, QStringLiteral("est incomplète")), ui::vbExclamation);
+        return false;
+    }
+    // More fields than the header: the mark of a ";" written inside a value.
+    if (c.size() > Noms_Colonnes.size()) {
+        ui::MsgBox(Ligne_Ignoree(ligne.ligne, QStringLiteral("a plus de colonnes que son en-tête")), ui::vbExclamation);
+        return false;
+    }
+    const std::optional<qint16> gazette = erreurs::Nombre_16_Bits(c.at(Position_Gazette - 1));
+    const std::optional<qint16> numero = erreurs::Nombre_16_Bits(c.at(Position_Numero - 1));
+    if (!gazette || !numero) {
+        ui::MsgBox(Ligne_Ignoree(ligne.ligne, QStringLiteral("ne donne pas un numéro de gazette et de numéro valable")),
+                   ui::vbExclamation);
+        return false;
+    }
+    No_Gazette = *gazette;
+    No_Numero = *numero;
+
+    dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
+    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
+    if (!Chercher(gazettes, QStringLiteral("IDX_GAZETTE_NO"), No_Gazette)) {
+        ui::MsgBox(QStringLiteral("Ce Gazette : ") + Gazette_Libelle(No_Gazette) + QStringLiteral(" est inconnu."),
+                   ui::vbExclamation);
+        ui->bEnregistrer->setEnabled(false);
+    } else {
+        ui->lNoGazette->setText(Gazette_Libelle(No_Gazette));
+        ui->lGazette->setText(Sans_Null(gazettes["TITRE_GAZETTE"].Value()));
+        if (!Chercher(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) {
+            ui::MsgBox(Numero_Absent(No_Numero), ui::vbExclamation);
+            ui->bEnregistrer->setEnabled(false);
+        } else {
+            ui->lNoEdition->setText(Numero_Libelle(No_Numero));
+            ui->lDateMaj->setText(Sans_Null(numeros["DATE_MAJ"].Value()));
+            ui->lNumero->setText(Sans_Null(numeros["NUM_NUMERO"].Value()));
+            ui->lNbPages->setText(Nombre_Affiche(numeros["NB_PAGES"].Value()));
+            ui->lAuteur->setText(Sans_Null(numeros["AUTEUR"].Value()));
+            ui->lnoErreur->setText(QStringLiteral("Erreur n°") + c.at(Position_Erreur - 1));
+            ui->lChamp->setText(c.at(Position_Champ - 1));
+            ui->lValeurAvant->setText(c.at(Position_Avant - 1));
+            ui->tValeurApres->setText(c.at(Position_Apres - 1));
+
+            for (const Champ_Correction& champ : Champs_Corrigeables())
+                if (champ.libelle == ui->lChamp->text()) {
+                    Champ_A_Corriger = champ;
+                    break;
+                }
+            const auto Hauteur = [](QWidget* w, int twips) { w->resize(w->width(), ui::TwipsVersPixels(twips)); };
+            if (Champ_A_Corriger) {
+                if (Champ_A_Corriger->type == 1) {
+                    dao::Recordset& liste = Table_Ouverte(Champ_A_Corriger->table);
+                    liste.setIndex(Champ_A_Corriger->champ);
+                    Combo_Remplir(liste, *ui->cbApres, Champ_A_Corriger->champ, Champ_A_Corriger->champ.mid(3),
+                                  Champ_A_Corriger->champ, QString());
+                    const QString propose = ui->tValeurApres->Text();
+                    for (int i = 0; i < ui->cbApres->ListCount(); ++i)
+                        if (ui->cbApres->List(i).compare(propose, Qt::CaseInsensitive) == 0) {
+                            ui->cbApres->setListIndex(i);
+                            break;
+                        }
+                    ui->cbApres->setVisible(true);
+                    ui->bRubrique->setVisible(true);
+                    Hauteur(ui->tValeurApres, 285);
+                } else {
+                    ui->cbApres->setVisible(false);
+                    ui->bRubrique->setVisible(false);
+                    const bool note = Champ_A_Corriger->champ == QLatin1String("NOTE");
+                    Hauteur(ui->lValeurAvant, note ? 765 : 265);
+                    Hauteur(ui->tValeurApres, note ? 765 : 285);
+                }
+                ui->tValeurApres->setVisible(true);
+                ui->ckApres->setVisible(false);
+                ui->bEnregistrer->setEnabled(true);
+            } else {
+                ui::MsgBox(QStringLiteral("Le champ à corriger : \"") + ui->lChamp->text() +
+                               QStringLiteral("\" est absent du fichier des erreurs.\nCette erreur : ") +
+                               ui->lnoErreur->text() + QStringLiteral(" ne sera pas prise en compte."),
+                           ui::vbCritical);
+                ui->bEnregistrer->setEnabled(false);
+            }
+        }
+    }
+    ui->lNote->setText(c.at(Position_Note - 1));
+    ui->bEnregistrer->setVisible(true);
+    ui->bSuivant->setVisible(true);
+    ui->bDetailler->setVisible(true);
+    return true;
+}
+
+void fErreurMajNumero::Correction_Enregistrer() {
+    if (!Champ_A_Corriger)
+        return;
+    const Champ_Correction champ = *Champ_A_Corriger;
+    if (champ.type == 1 && ui->cbApres->ListIndex() < 0) {
+        ui::MsgBox(QStringLiteral("Veuillez sélectionner la rubrique correspondante à cette création."), ui::vbExclamation);
+        return;
+    }
+    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
+    // The issue may have been deleted in the editor opened by Détailler.
+    if (!Chercher(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) {
+        ui::MsgBox(Numero_Absent(No_Numero), ui::vbExclamation);
+        return;
+    }
+    QVariant valeur;
+    if (champ.type == 1) {
+        valeur = static_cast<qint16>(ui->cbApres->ItemData(ui->cbApres->ListIndex()));
+    } else if (champ.champ == QLatin1String("NOTE")) {
+        valeur = ui->tValeurApres->Text();
+    } else {
+        // The issue editor's own checks, on the issue as stored with this one field corrected.
+        editeurs::SaisieNumero saisie{Sans_Null(numeros["NUM_NUMERO"].Value()), Nombre_Affiche(numeros["JOUR"].Value()),
+                                      Nombre_Affiche(numeros["MOIS"].Value()),   Nombre_Affiche(numeros["AN"].Value()),
+                                      Nombre_Affiche(numeros["NB_PAGES"].Value()), Sans_Null(numeros["IMAGE"].Value())};
+        const QString texte = ui->tValeurApres->Text();
+        const struct {
+            const char* nom;
+            QString* cible;
+        } parties[] = {{"NUM_NUMERO", &saisie.numero}, {"JOUR", &saisie.jour}, {"MOIS", &saisie.mois},
+                       {"AN", &saisie.an}, {"NB_PAGES", &saisie.nbPages}, {"IMAGE", &saisie.image}};
+        for (const auto& p : parties)
+            if (champ.champ == QLatin1String(p.nom))
+                *p.cible = texte;
+        const qint16 gazette = static_cast<qint16>(numeros["NO_GAZETTE"].Value().toInt());
+        if (const auto refus = editeurs::Numero_Refus(saisie, gazette, No_Numero, numeros, QDate::currentDate().year())) {
+            ui::MsgBox(refus->message, ui::vbExclamation);
+            return;
+        }
+        if (champ.champ == QLatin1String("NUM_NUMERO") || champ.champ == QLatin1String("IMAGE")) {
+            valeur = texte;
+        } else {
+            int n = 0;
+            editeurs::Nombre_Saisi(texte, 0, editeurs::Maximum_16_Bits, n);  // empty: 0
+            valeur = static_cast<qint16>(n);
+        }
+        Chercher(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero);
+    }
+    numeros.Edit();
+    numeros[champ.champ] = valeur;
+    numeros["DATE_MAJ"] = QDate::currentDate();
+    for (const char* auteur : {"AUTEUR", "AUTEUR_MAJ"}) {
+        dao::Field f = numeros[auteur];
+        f = Texte_Couper(Session.Nom_Utilisateur, f.Size());
+    }
+    numeros.Update();
+    Session.Base_Reference_Modifiee = true;
+    ui->lnoErreur->setText(ui->lnoErreur->text() + QStringLiteral(" corrigée"));
+    ui->bEnregistrer->setEnabled(false);
+}

@@ -1,0 +1,79 @@
+// Reading an error-list file back: code page, fields, quoted values, numbers.
+#include <gtest/gtest.h>
+
+#include "reports/corrections_fichier.h"
+#include "session/fichier_export.h"
+
+using namespace erreurs;
+
+namespace {
+
+TEST(CorrectionsFichier, CodePage) {
+    const struct {
+        QByteArray octets;
+        const char* texte;
+    } cas[] = {
+        {"NOTE;\xC9t\xE9 \x80", "NOTE;Été €"},                           // Windows-1252
+        {"NOTE;\xC3\x89t\xC3\xA9 \xE2\x82\xAC", "NOTE;Été €"},           // valid UTF-8
+        {"\xEF\xBB\xBFNOTE;abc", "NOTE;abc"},                           // byte-order mark
+        {"\xEF\xBB\xBFNOTE;\xC3\xA0", "NOTE;à"},
+        {"NOTE;\xC3\xA9 puis \xE9", "NOTE;Ã© puis é"},                   // not UTF-8 as a whole
+        {"plain", "plain"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Corrections_Texte(c.octets), QString::fromUtf8(c.texte)) << c.texte;
+}
+
+TEST(CorrectionsFichier, LignesEtChamps) {
+    const struct {
+        const char* texte;
+        QList<QPair<int, QStringList>> lignes;
+    } cas[] = {
+        {"a;b\r\nc;d\r\n", {{1, {"a", "b"}}, {2, {"c", "d"}}}},
+        {"a;b\nc;d", {{1, {"a", "b"}}, {2, {"c", "d"}}}},
+        {"a;b;\r\n\r\n;;\r\n;\nx", {{1, {"a", "b", ""}}, {5, {"x"}}}},
+        {"1;\"a;b\";\"dit \"\"oui\"\"\"\r\n", {{1, {"1", "a;b", "dit \"oui\""}}}},
+        {"1;\"ligne 1\r\nligne 2\";z\r\n2;y\r\n", {{1, {"1", "ligne 1\r\nligne 2", "z"}}, {3, {"2", "y"}}}},
+        // A quote that is not a well-formed field is an ordinary character.
+        {"1;dit \"oui\";\"ouvert;x\r\n2", {{1, {"1", "dit \"oui\"", "\"ouvert", "x"}}, {2, {"2"}}}},
+        {"1;\"a\"b;c", {{1, {"1", "\"a\"b", "c"}}}},
+        {"\"NO_ERRNUMERO\";\"NOTE\"\r\n", {{1, {"NO_ERRNUMERO", "NOTE"}}}},
+        {"", {}},
+        {"\r\n\r\n", {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Lecteur_Corrections l(QString::fromUtf8(c.texte));
+        for (const auto& [ligne, champs] : c.lignes) {
+            const auto lue = l.Suivante();
+            ASSERT_TRUE(lue.has_value());
+            EXPECT_EQ(lue->ligne, ligne);
+            EXPECT_EQ(lue->champs, champs);
+        }
+        EXPECT_FALSE(l.Suivante().has_value());
+    }
+}
+
+TEST(CorrectionsFichier, ExportRelu) {
+    // Every value the writer quotes comes back whole, in its column.
+    const QStringList valeurs{QStringLiteral("06 bis"), QStringLiteral("a;b"), QStringLiteral("\"x\""),
+                              QStringLiteral("l1\r\nl2"), QString(), QStringLiteral("\u00A0;\"\n")};
+    QStringList colonnes;
+    for (const QString& v : valeurs) colonnes << mGazettes::Colonne_Export(v);
+    Lecteur_Corrections l(colonnes.join(QLatin1Char(';')) + QStringLiteral("\r\n"));
+    EXPECT_EQ(l.Suivante()->champs, valeurs);
+}
+
+TEST(CorrectionsFichier, Nombres16Bits) {
+    const struct {
+        const char* texte;
+        std::optional<qint16> valeur;
+    } cas[] = {{"42", 42},         {" 42 ", 42},     {"+7", 7},          {"-5", -5},          {"32767", 32767},
+               {"-32768", -32768}, {"32768", {}},    {"-32769", {}},     {"0000000042", 42},  {"99999999999", {}},
+               {"", {}},           {"  ", {}},       {"4,2", {}},        {"4.0", {}},         {"Num.042", {}},
+               {"1e3", {}},        {"-", {}},        {"0", 0}};
+    for (const auto& c : cas)
+        EXPECT_EQ(Nombre_16_Bits(QString::fromUtf8(c.texte)), c.valeur) << c.texte;
+}
+
+}  // namespace
