@@ -40,6 +40,9 @@ TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
     // Upper-case names with underscores are fields or indexes wherever they appear.
     const QRegularExpression majuscules(QString::fromUtf8(R"re("((?:IDX_)?[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re"));
 
+    // Column names that older error-list files carry and the corrections import still reads.
+    const QSet<QString> anciens{QStringLiteral("NO_ERREDIT"), QStringLiteral("NOTE_ERREUR")};
+
     int verifies = 0;
     QStringList inconnus;
     auto verifier = [&](const QRegularExpression& motif, const QString& texte, const QString& ou,
@@ -73,7 +76,7 @@ TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
                 verifier(table, l, ou, {&structure.tables});
                 verifier(index, l, ou, {&structure.index});
                 verifier(champ, l, ou, {&structure.champs});
-                verifier(majuscules, l, ou, {&structure.champs, &structure.index});
+                verifier(majuscules, l, ou, {&structure.champs, &structure.index, &anciens});
             }
         }
     }
