@@ -99,7 +99,6 @@ struct Liaison {
     QString champ;          // field read and written ("": the editor's points do it)
     QString champ_erreur;   // field name kept for an error report when the control is left ("": none)
     ListeLiee liste;        // combo boxes only
-    bool nombre = false;    // text box of a 16-bit number: written as a number, empty = 0
     QWidget* couleur = nullptr;  // what turns red when edited (default: the control)
     int taille = 0;         // the column's Size, read at each opening (texts)
 };
@@ -214,8 +213,5 @@ private:
     int m_affichage = 0;  // > 0 while the core fills controls: no marks
     bool m_muet = false;  // the list's highlight moves without showing a record
 };
-
-// A number typed by the user: blanks around, digits only, within min..max; empty is 0.
-bool Entier_Saisi(const QString& texte, int min, int max, qint16& valeur);
 
 }  // namespace editeurs

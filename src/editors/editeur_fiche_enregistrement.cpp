@@ -18,8 +18,6 @@ namespace editeurs {
 
 namespace {
 
-constexpr int Cle_Maximum = 32767;  // keys and numbers are 16-bit
-
 // One write inside a transaction of the default workspace when the editor asks for it.
 // An error leaves it open: the handlers' guard rolls it back.
 class Ecriture {
@@ -37,18 +35,6 @@ private:
 };
 
 }  // namespace
-
-bool Entier_Saisi(const QString& texte, int min, int max, qint16& valeur) {
-    long n = 0;
-    for (QChar c : texte.trimmed()) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-        n = n * 10 + (c.unicode() - '0');
-        if (n > max) return false;
-    }
-    if (n < min) return false;
-    valeur = qint16(n);
-    return true;
-}
 
 // ---- Saving ------------------------------------------------------------------------
 
@@ -100,14 +86,7 @@ qint16 EditeurFiche::Ecrire(dao::Recordset& table, qint16 cle_nouvelle) {
     for (const Liaison& l : m_liaisons) {
         if (l.champ.isEmpty()) continue;
         if (auto* t = qobject_cast<ui::TextBox*>(l.controle)) {
-            if (l.nombre) {
-                qint16 n = 0;
-                // The editor's validation refuses these first; never a clamped value.
-                if (!Entier_Saisi(t->Text(), 0, Cle_Maximum, n)) throw rz::Erreur(13, QStringLiteral("Type incompatible"));
-                table[l.champ] = QVariant::fromValue<qint16>(n);
-            } else {
-                table[l.champ] = t->Text();
-            }
+            table[l.champ] = t->Text();
         } else if (auto* m = qobject_cast<ui::TextBoxMulti*>(l.controle)) {
             table[l.champ] = m->Text();
         } else if (auto* c = qobject_cast<ui::ComboBox*>(l.controle)) {

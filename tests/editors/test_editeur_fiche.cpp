@@ -320,18 +320,4 @@ TEST_F(EditeurFicheTest, SignalerUneErreur) {
     EXPECT_EQ(Contexte_Erreur.Erreur_Champ_Avant, Champ(2, "TITRE_GAZETTE").toString());
 }
 
-TEST(EntierSaisi, ChiffresSeulsDansLaPlage) {
-    struct Cas {
-        const char* texte;
-        bool accepte;
-        int valeur;
-    } cas[] = {{"", true, 0}, {" 12 ", true, 12}, {"32767", true, 32767}, {"32768", false, 0}, {"-1", false, 0},
-               {"3-4", false, 0}, {"06 bis", false, 0}, {"1,5", false, 0}, {"0000012", true, 12}, {"１２", false, 0}};
-    for (const Cas& c : cas) {
-        qint16 v = -7;
-        EXPECT_EQ(editeurs::Entier_Saisi(QString::fromUtf8(c.texte), 0, 32767, v), c.accepte) << c.texte;
-        EXPECT_TRUE(!c.accepte || v == c.valeur) << c.texte;
-    }
-}
-
 }  // namespace
