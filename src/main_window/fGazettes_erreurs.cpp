@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "reports/erreurs_export.h"
 #include "reports/fErreurMajNumero.h"
 #include "reports/fListeErreurArticle.h"
 #include "reports/fListeErreurGazette.h"
 #include "reports/fListeErreurNumero.h"
 #include "session/erreur_afficher.h"
 #include "session/fenetres.h"
-#include "session/fichier_export.h"
 #include "session/mGazettes.h"
 #include "session/routines.h"
 #include "session/textes.h"
@@ -60,45 +60,6 @@ const Table_Erreurs& Table_Par_Nom(const QString& nom) {
     throw rz::Erreur(rz::err::ArgumentInvalide, QStringLiteral("Table d'erreurs inconnue : ") + nom);
 }
 
-// The hourglass for the time of a write, the default pointer back on every road.
-struct Sablier {
-    Sablier() { ui::Pointeur_Sablier(); }
-    ~Sablier() { ui::Pointeur_Defaut(); }
-};
-
-// Writes the table to the file; the number of report lines.
-long Erreurs_Ecrire(const std::shared_ptr<dao::Recordset>& table, const QString& index, const QString& chemin) {
-    Sablier sablier;
-    dao::Recordset& t = *table;
-    Fichier_Export fichier(chemin);
-    const int n = t.FieldCount();
-    QStringList colonnes;
-    for (int i = 0; i < n; ++i)
-        colonnes << t.Fields(i).Name();
-    fichier.Ligne(colonnes);
-    long lignes = 0;
-    t.setIndex(index);
-    t.MoveFirst();
-    while (!t.Eof()) {
-        colonnes.clear();
-        for (int i = 0; i < n; ++i) {
-            dao::Field champ = t.Fields(i);
-            if (champ.Name() == QLatin1String("NOTE")) {
-                QString note;
-                Champ_Sans_Retour(note, table, champ.Name());
-                colonnes << note;
-            } else {
-                colonnes << Sans_Null(champ.Value());
-            }
-        }
-        fichier.Ligne(colonnes);
-        ++lignes;
-        t.MoveNext();
-    }
-    fichier.Terminer();
-    return lignes;
-}
-
 void Exporter(const Table_Erreurs& e) {
     const std::shared_ptr<dao::Recordset>& table = Tables.*(e.table);
     if (Table_Ouverte(table).RecordCount() == 0) {
@@ -120,7 +81,7 @@ void Exporter(const Table_Erreurs& e) {
         const QString affiche = QDir::toNativeSeparators(chemin);
 
         // Nothing is deleted unless the file was written whole.
-        const long lignes = Erreurs_Ecrire(table, QString::fromUtf8(e.index), chemin);
+        const long lignes = erreurs::Erreurs_Ecrire(table, QString::fromUtf8(e.index), chemin);
         if (lignes > 0) {
             if (ui::MsgBox(QString::fromUtf8(e.question), ui::vbYesNo) == ui::vbYes) {
                 dao::Recordset& t = *table;
