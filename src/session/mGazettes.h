@@ -91,6 +91,7 @@ inline Etat_Courants Courants;
 
 // Entries of the recent-bases list.
 inline constexpr int Nombre_Fichiers_Recents = 3;
+using Fichiers_Recents_Liste = std::array<QString, Nombre_Fichiers_Recents>;
 
 // ---- The user, the session's flags and folders, values passed between windows -----
 
@@ -119,7 +120,7 @@ struct Etat_Session {
     bool Grille_Accueil = false;
     QString Titre_Init;
     // The recent personal bases, the most recent first; "" for an empty entry.
-    std::array<QString, Nombre_Fichiers_Recents> Fichiers_Recents;
+    Fichiers_Recents_Liste Fichiers_Recents;
 
     QString Code_Demande;
     QString Code_Table;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "session/mGazettes.h"
+
 namespace mGazettes {
 
 // What the opening and the closing of the session tell the main window. The
@@ -54,6 +56,9 @@ void Base_Personnelle_Mise_A_Niveau();
 // Ends the session: views emptied, personal base closed, recent list saved with
 // the current base first, reference base stamped when changed and closed.
 void Bases_Fermer();
+// The recent list once `chemin` is closed: that path first, no path twice (case
+// ignored), the oldest dropped, and a path that names no personal base emptied.
+Fichiers_Recents_Liste Fichiers_Recents_En_Tete(const Fichiers_Recents_Liste& liste, const QString& chemin);
 // Shows or hides every menu and control that needs an open session.
 void Menus_Activer(bool actif);
 // Administrator menus, from Mode_Administrateur.

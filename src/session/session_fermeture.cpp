@@ -47,24 +47,10 @@ void Bases_Fermer() {
     fenetre.Panneau_Texte(QStringLiteral("Administrateur"), QString());
     fenetre.Panneau_Texte(QStringLiteral("DateMaj"), QString());
 
-    // Recent list: the closed base first, no base twice, the oldest dropped.
     const QString courant = rz::chemins::Joindre(Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle);
-    QStringList chemins;
-    for (const QString& chemin : Session.Fichiers_Recents)
-        chemins << (chemin.contains(Debut_Nom_Base_Personnelle) ? chemin : QString());
-    for (int i = 0; i < chemins.size(); ++i) {
-        if (chemins[i].compare(courant, Qt::CaseInsensitive) == 0) {
-            chemins.removeAt(i);
-            chemins << QString();
-            break;
-        }
-    }
-    chemins.prepend(courant);
-    chemins.removeLast();
-    for (int i = 0; i < Nombre_Fichiers_Recents; ++i) {
-        Session.Fichiers_Recents[i] = chemins[i];
-        Fichier_Recent_Enregistrer(i + 1, chemins[i]);
-    }
+    Session.Fichiers_Recents = Fichiers_Recents_En_Tete(Session.Fichiers_Recents, courant);
+    for (int i = 0; i < Nombre_Fichiers_Recents; ++i)
+        Fichier_Recent_Enregistrer(i + 1, Session.Fichiers_Recents[i]);
     fenetre.Fichiers_Recents_Afficher(QString());
 
     Tables.Fichier_Base_Personnelle.clear();
@@ -85,6 +71,24 @@ void Bases_Fermer() {
     Tables.Fichier_Base_Reference.clear();
 
     Menus_Activer(false);
+}
+
+Fichiers_Recents_Liste Fichiers_Recents_En_Tete(const Fichiers_Recents_Liste& liste, const QString& chemin) {
+    QStringList chemins;
+    for (const QString& c : liste)
+        chemins << (c.contains(Debut_Nom_Base_Personnelle) ? c : QString());
+    for (int i = 0; i < chemins.size(); ++i) {
+        if (chemins[i].compare(chemin, Qt::CaseInsensitive) == 0) {
+            chemins.removeAt(i);
+            chemins << QString();
+            break;
+        }
+    }
+    chemins.prepend(chemin);
+    Fichiers_Recents_Liste resultat;
+    for (int i = 0; i < Nombre_Fichiers_Recents; ++i)
+        resultat[i] = chemins[i];
+    return resultat;
 }
 
 void Menus_Activer(bool actif) { Fenetre_Principale().Menus_Session_Afficher(actif); }

@@ -40,57 +40,7 @@ TEST_F(Recents, EntreesPerimeesEffaceesAuDemarrage) {
     EXPECT_FALSE(Menu(f, "mFichierNom", 2)->isVisible());
 }
 
-// Closing base C with the list given: the list shown and saved afterwards.
-struct CasFermeture {
-    const char* nom;
-    QStringList avant;  // "C" stands for the open base
-    QStringList apres;
-};
-
-class FermetureListe : public Recents, public ::testing::WithParamInterface<CasFermeture> {};
-
-TEST_P(FermetureListe, BaseFermeeEnTete) {
-    const CasFermeture cas = GetParam();
-    BasesTemp bases(Echantillon(1));
-    const QString c = bases.cheminPersonnel();
-    auto remplacer = [&](QStringList l) {
-        for (QString& s : l) {
-            if (s == "C")
-                s = c;
-            else if (s == "c")
-                s = QDir(bases.dossier()).filePath("RZ_Base_Gazettes_Personnels.MDB");
-        }
-        return l;
-    };
-    const QStringList avant = remplacer(cas.avant);
-    const QStringList apres = remplacer(cas.apres);
-
-    auto& f = Demarrer_Sur(bases);
-    for (int i = 0; i < 3; ++i)
-        Session.Fichiers_Recents[i] = avant[i];
-    f.ui.mFichierFermer->trigger();
-
-    EXPECT_EQ(Enregistres(), apres);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ui::Legende(Menu(f, "mFichierNom", i)), apres[i].isEmpty() ? QString() : Entree(i + 1, apres[i]));
-        EXPECT_EQ(Menu(f, "mFichierNom", i)->isVisible(), !apres[i].isEmpty());
-        EXPECT_FALSE(Menu(f, "mFichierNom", i)->isChecked());
-    }
-    EXPECT_TRUE(Menu(f, "mFichierSep3")->isVisible());
-}
-
 const QString A = QStringLiteral("/a/RZ_Base_Gazettes_Personnels_A.mdb");
-const QString B = QStringLiteral("/b/RZ_Base_Gazettes_Personnels_B.mdb");
-const QString D = QStringLiteral("/d/RZ_Base_Gazettes_Personnels_D.mdb");
-
-INSTANTIATE_TEST_SUITE_P(
-    Cas, FermetureListe,
-    ::testing::Values(CasFermeture{"ABC", {A, B, "C"}, {"C", A, B}},
-                      CasFermeture{"ABD", {A, B, D}, {"C", A, B}},
-                      CasFermeture{"CasseDifferente", {A, "c", B}, {"C", A, B}},
-                      CasFermeture{"HorsPrefixe", {"/x/Autre.mdb", A, QString()}, {"C", QString(), A}},
-                      CasFermeture{"Vide", {QString(), QString(), QString()}, {"C", QString(), QString()}}),
-    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Recents, FermerSansBaseNeChangeRien) {
     auto& f = Demarrer();

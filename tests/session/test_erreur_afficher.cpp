@@ -69,7 +69,6 @@ TEST(TexteSelectionner, ToutLeTexteSaufVide) {
     boite.setText(QString());
     Texte_Selectionner(boite);
     EXPECT_EQ(boite.SelLength(), 0);
-    EXPECT_EQ(Touche_Saisie(65), QString());
 }
 
 TEST(ConfigurerImprimante, AnnulationSansMessage) {

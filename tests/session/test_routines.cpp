@@ -103,3 +103,20 @@ TEST(NomBasePersonnelle, DixNeufOuVingtSeptCaracteres) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing base C: the recent list afterwards ("c" is C in other letter case; "" an empty entry).
+TEST(FichiersRecents, BaseFermeeEnTete) {
+    const QString C = QStringLiteral("/c/RZ_Base_Gazettes_Personnels.mdb"), A = QStringLiteral("/a/RZ_Base_Gazettes_Personnels_A.mdb"),
+                  B = QStringLiteral("/b/RZ_Base_Gazettes_Personnels_B.mdb"), D = QStringLiteral("/d/RZ_Base_Gazettes_Personnels_D.mdb");
+    const QString c = QStringLiteral("/c/RZ_Base_Gazettes_Personnels.MDB");
+    const std::pair<Fichiers_Recents_Liste, Fichiers_Recents_Liste> cas[] = {
+        {{A, B, C}, {C, A, B}},  {{A, B, D}, {C, A, B}},  {{A, c, B}, {C, A, B}}, {{C, A, B}, {C, A, B}},
+        {{QStringLiteral("/x/Autre.mdb"), A, ""}, {C, "", A}},  {{"", "", ""}, {C, "", ""}},
+    };
+    for (const auto& [avant, apres] : cas)
+        EXPECT_EQ(Fichiers_Recents_En_Tete(avant, C), apres) << avant[0].toStdString() << ' ' << avant[1].toStdString();
+}
+
+}  // namespace
