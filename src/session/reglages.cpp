@@ -62,11 +62,6 @@ QStringList Fichiers_Recents_Lire() {
     return existants;
 }
 
-void Fichiers_Recents_Enregistrer(const QStringList& chemins) {
-    for (int i = 1; i <= Nombre_Fichiers_Recents; ++i)
-        Fichier_Recent_Enregistrer(i, i <= chemins.size() ? chemins.at(i - 1) : QString());
-}
-
 void Fichiers_Recents_Charger() {
     const QStringList chemins = Fichiers_Recents_Lire();
     Session.Fichiers_Recents = {};

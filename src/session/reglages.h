@@ -57,8 +57,6 @@ void Fichier_Recent_Enregistrer(int i, const QString& chemin);
 // Fichier1..Fichier3 in order: empty entries skipped, existing files kept, an entry whose
 // file is gone (or whose name the file system rejects) saved back as "".
 QStringList Fichiers_Recents_Lire();
-// Writes the list into Fichier1..Fichier3, "" for the keys beyond it.
-void Fichiers_Recents_Enregistrer(const QStringList& chemins);
 // Session.Fichiers_Recents from Fichiers_Recents_Lire, numbered from the first entry without gaps.
 void Fichiers_Recents_Charger();
 

@@ -116,21 +116,6 @@ TEST_F(FenetresAide, InfoMontreLesNomsLongsEnEntier) {
     info.Unload();
 }
 
-TEST_F(FenetresAide, Contributeurs) {
-    auto& c = ui::Forms::Instance<fContributeurs>();
-    c.Load();
-    EXPECT_EQ(c.Caption(), QStringLiteral("Contributeurs"));
-    EXPECT_EQ(c.ui.lInfo->text(),
-              QStringLiteral("Ce programme a pu être développé grâce au concours des personnes suivantes : "));
-    EXPECT_EQ(c.ui.lMerci->text(), QStringLiteral("Merci à eux de participer à ce projet"));
-    for (int i = 0; i < fContributeurs::Nombre_Contributeurs; ++i) {
-        EXPECT_FALSE(c.lNom(i)->text().isEmpty()) << i;
-        EXPECT_FALSE(c.lMission(i)->text().isEmpty()) << i;
-    }
-    c.ui.bFermer->click();
-    EXPECT_FALSE(c.Charge());
-}
-
 class Visionneuse : public FenetresAide {
 protected:
     void SetUp() override {

@@ -79,47 +79,29 @@ TEST_F(GrilleNumeros, PlusieursNumerosEtCellulesVides) {
     EXPECT_EQ(g.TextMatrix(2, 6), QStringLiteral("Avec tabulation"));
 }
 
-// Printed numbers, in the order they are entered, and the order the grid must show.
-struct CasTri {
-    const char* nom;
-    QStringList saisis;
-    QStringList attendus;
-    friend void PrintTo(const CasTri& cas, std::ostream* os) { *os << cas.nom; }
-};
-
-class TriNumeros : public GrillesEssai, public ::testing::WithParamInterface<CasTri> {};
-
-TEST_P(TriNumeros, NombresParValeurPuisTextes) {
-    const CasTri& cas = GetParam();
+// Printed numbers entered in any order: numbers by value, then the empty one, then texts
+// without regard to case; each row keeps its record.
+TEST_F(GrilleNumeros, NombresParValeurPuisTextes) {
+    const QStringList saisis = {"12bis", "10", "b", "Hors-série 1", "2", "", "12", "1a", "A", "spécial"};
+    const QStringList attendus = {"2", "10", "12", "", "12bis", "1a", "A", "b", "Hors-série 1", "spécial"};
     int titre;
     QMap<QString, int> cles;
     auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Les Cahiers"));
-        for (const QString& num : cas.saisis) cles.insert(num, r.Ajouter_Numero(titre, num));
+        for (const QString& num : saisis) cles.insert(num, r.Ajouter_Numero(titre, num));
     });
     Choisir_Titre(f, titre);
 
     const auto& g = *f.ui.msNumeros;
-    EXPECT_EQ(Colonne(g, 1), cas.attendus);
-    // Rows keep their record: the first cell and the row data move with the number.
+    EXPECT_EQ(Colonne(g, 1), attendus);
     for (int r = 1; r < g.Rows(); ++r) {
         const int cle = cles.value(g.TextMatrix(r, 1));
         EXPECT_EQ(g.RowData(r), cle) << r;
         EXPECT_EQ(g.TextMatrix(r, 0), QStringLiteral("  ") + Numero_Libelle(qint16(cle))) << r;
     }
     EXPECT_EQ(g.Row(), 1);
-    EXPECT_EQ(Courants.No_Numero_Courant, cles.value(cas.attendus.first()));
+    EXPECT_EQ(Courants.No_Numero_Courant, cles.value(attendus.first()));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Numeros, TriNumeros,
-    ::testing::Values(CasTri{"DeuxAvantDix", {"10", "2", "1"}, {"1", "2", "10"}},
-                      CasTri{"BisEtTextesApresLesNombres",
-                             {"12bis", "10", "Hors-série 1", "2", "12", "1a", "spécial"},
-                             {"2", "10", "12", "12bis", "1a", "Hors-série 1", "spécial"}},
-                      CasTri{"TextesSansRegardALaCasse", {"b", "A", "c", "3"}, {"3", "A", "b", "c"}},
-                      CasTri{"NumeroVideApresLesNombres", {"5", "", "4"}, {"4", "5", ""}}),
-    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(GrilleNumeros, LeNumeroCourantEstReselectionneApresUnRemplissage) {
     int titre, autre;

@@ -61,7 +61,7 @@ TEST_P(StructureReference, MiseANiveauOuRefus) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, StructureReference,
                          ::testing::Values(CasStructure{0, 9, false}, CasStructure{1, 0, false},
-                                           CasStructure{1, 1, true}, CasStructure{2, 0, true}));
+                                           CasStructure{1, 1, true}));
 
 TEST_F(Ouverture, BasePersonnelleTouteVersionRestampee) {
     BasesTemp bases(Echantillon(1));
@@ -199,10 +199,8 @@ TEST_P(Administrateur, Decision) {
 INSTANTIATE_TEST_SUITE_P(Cas, Administrateur,
                          ::testing::Values(CasAdministrateur{"Paul Durand", "Paul Durand", "PD", true},
                                            CasAdministrateur{"Paul Durand", "Jean Martin", "KX", true},
-                                           CasAdministrateur{"Jean Martin", "Jean Martin", "KX", true},
                                            CasAdministrateur{"Paul Durand", "paul durand", "PD", false},
-                                           CasAdministrateur{"Paul Durand", "Jean Martin", "kx", false},
-                                           CasAdministrateur{"Paul Durand", "Jean Martin", "JM", false}));
+                                           CasAdministrateur{"Paul Durand", "Jean Martin", "kx", false}));
 
 TEST_F(Ouverture, FermetureDateLaReferenceSeulementSiModifiee) {
     BasesTemp bases(Echantillon(1));

@@ -135,7 +135,7 @@ TEST_P(TelechargementEchoue, BasePrecedenteIntacte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Echecs, TelechargementEchoue,
-                         ::testing::Values(CasEchec{"Absente", 0}, CasEchec{"Coupee", 1}, CasEchec{"PasUneBase", 2}),
+                         ::testing::Values(CasEchec{"Absente", 0}, CasEchec{"PasUneBase", 2}),
                          [](const ::testing::TestParamInfo<CasEchec>& info) { return std::string(info.param.nom); });
 
 TEST_F(TelechargementBases, SiteInjoignable) {

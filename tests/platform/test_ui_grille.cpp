@@ -21,30 +21,19 @@ void Preparer(Grille& g, int cols = 3) {
     g.setTextMatrix(0, 1, "Numéro");
 }
 
-struct CasTri {
-    const char* a;
-    const char* b;
-    int signe;
-};
-
-void PrintTo(const CasTri& c, std::ostream* os) { *os << '[' << c.a << "]-[" << c.b << ']'; }
-
-class TriGenerique : public ::testing::TestWithParam<CasTri> {};
-
-TEST_P(TriGenerique, OrdreTotal) {
-    const auto& c = GetParam();
-    const int r = ui::Comparer_Generique(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
-    EXPECT_EQ((r > 0) - (r < 0), c.signe) << c.a << " / " << c.b;
-    const int inverse = ui::Comparer_Generique(QString::fromUtf8(c.b), QString::fromUtf8(c.a));
-    EXPECT_EQ((inverse > 0) - (inverse < 0), -c.signe) << "antisymétrie " << c.a << " / " << c.b;
+// Cell pairs and the sign of their comparison; the order is antisymmetric.
+TEST(Grille, TriGeneriqueOrdreTotal) {
+    const struct { const char *a, *b; int signe; } cas[] = {
+        {"2", "10", -1},  {"10", "12bis", -1}, {"12bis", "abc", -1}, {"2", "12bis", -1}, {"abc", "ABD", -1},
+        {"abc", "ABC", 1}, {"abc", "abc", 0},   {"-3", "2", -1},      {"1,5", "2", -1},   {"02", "2", -1},
+        {"", "abc", -1},  {"9", "", -1},       {" 7 ", "8", -1},     {"1.2.3", "1", 1}};
+    for (const auto& c : cas) {
+        const int r = ui::Comparer_Generique(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
+        EXPECT_EQ((r > 0) - (r < 0), c.signe) << c.a << " / " << c.b;
+        const int inverse = ui::Comparer_Generique(QString::fromUtf8(c.b), QString::fromUtf8(c.a));
+        EXPECT_EQ((inverse > 0) - (inverse < 0), -c.signe) << "antisymétrie " << c.a << " / " << c.b;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cellules, TriGenerique,
-                         ::testing::Values(CasTri{"2", "10", -1}, CasTri{"10", "12bis", -1}, CasTri{"12bis", "abc", -1},
-                                           CasTri{"2", "12bis", -1}, CasTri{"abc", "ABD", -1}, CasTri{"abc", "ABC", 1},
-                                           CasTri{"abc", "abc", 0}, CasTri{"-3", "2", -1}, CasTri{"1,5", "2", -1},
-                                           CasTri{"02", "2", -1}, CasTri{"", "abc", -1}, CasTri{"9", "", -1},
-                                           CasTri{" 7 ", "8", -1}, CasTri{"1.2.3", "1", 1}));
 
 TEST(Grille, TriDesLignesGardeLesDonneesDeLigne) {
     Grille g;

@@ -156,12 +156,4 @@ TEST_F(ReglagesTest, RecentsDisparusEffacesLesAutresGardentLeurCle) {
     EXPECT_EQ(GetSetting("Gazettes", "Fichier3", "?"), "");
 }
 
-TEST_F(ReglagesTest, RecentsEnregistresEnOrdreEtCompletes) {
-    SaveSetting("Gazettes", "Fichier3", "ancien");
-    Fichiers_Recents_Enregistrer({"a.mdb", "b.mdb"});
-    EXPECT_EQ(Fichier_Recent_Lire(1), "a.mdb");
-    EXPECT_EQ(Fichier_Recent_Lire(2), "b.mdb");
-    EXPECT_EQ(GetSetting("Gazettes", "Fichier3", "?"), "");
-}
-
 }  // namespace
