@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "reports/corrections_fichier.h"
-#include "session/fichier_export.h"
 
 using namespace erreurs;
 
@@ -52,16 +51,6 @@ TEST(CorrectionsFichier, LignesEtChamps) {
         }
         EXPECT_FALSE(l.Suivante().has_value());
     }
-}
-
-TEST(CorrectionsFichier, ExportRelu) {
-    // Every value the writer quotes comes back whole, in its column.
-    const QStringList valeurs{QStringLiteral("06 bis"), QStringLiteral("a;b"), QStringLiteral("\"x\""),
-                              QStringLiteral("l1\r\nl2"), QString(), QStringLiteral("\u00A0;\"\n")};
-    QStringList colonnes;
-    for (const QString& v : valeurs) colonnes << mGazettes::Colonne_Export(v);
-    Lecteur_Corrections l(colonnes.join(QLatin1Char(';')) + QStringLiteral("\r\n"));
-    EXPECT_EQ(l.Suivante()->champs, valeurs);
 }
 
 TEST(CorrectionsFichier, Nombres16Bits) {

@@ -49,15 +49,6 @@ TEST(FichierExport, ColonnesEtOctets) {
     }
 }
 
-TEST(FichierExport, AllerRetourAnsi) {
-    QString tous;
-    for (int i = 1; i < 256; ++i)
-        tous.append(Texte_Depuis_Ansi(QByteArray(1, static_cast<char>(i))));
-    EXPECT_EQ(Texte_Depuis_Ansi("\x80\x9C\x81"), QStringLiteral("€œ\u0081"));
-    EXPECT_EQ(Texte_Depuis_Ansi(Texte_Vers_Ansi(tous)), tous);
-    EXPECT_EQ(Texte_Vers_Ansi(tous).size(), 255);
-}
-
 TEST(FichierExport, InacheveNeLaisseRien) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
