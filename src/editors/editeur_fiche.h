@@ -128,6 +128,9 @@ public:
     // follows a save made there (a window that closes after saving).
     virtual bool Confirmer_Enregistrement() { return true; }
     virtual void Apres_Enregistrement() {}
+    // A change kept outside the bound controls that also needs saving (a copy moved to another
+    // article): saved, asked about on closing and dropped by Annuler like an edit.
+    virtual bool Autre_Modification() const { return false; }
 };
 
 class EditeurFiche {
@@ -170,6 +173,8 @@ public:
     qint16 No_Fiche() const { return m_no; }
     bool Fiche_Nouvelle() const { return m_nouvelle; }
     bool Fiche_Modifiee() const { return m_modifiee; }
+    // An edit or the editor's other change awaits saving.
+    bool En_Attente() const { return m_modifiee || m_points.Autre_Modification(); }
     bool Fiche_Validee() const { return m_validee; }
     bool Chargement() const { return m_chargement; }
     // The core is filling the controls (showing a record): handlers must not take it for typing.

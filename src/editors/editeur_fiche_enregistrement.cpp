@@ -39,7 +39,7 @@ private:
 // ---- Saving ------------------------------------------------------------------------
 
 bool EditeurFiche::Enregistrer() {
-    if (!m_modifiee) return true;
+    if (!En_Attente()) return true;
     if (!m_points.Controle()) return false;
     dao::Recordset& table = Table();
     if (!(m_nouvelle ? Ecrire_Nouvelle(table) : Ecrire_Existante(table))) return false;
@@ -107,7 +107,7 @@ qint16 EditeurFiche::Ecrire(dao::Recordset& table, qint16 cle_nouvelle) {
 }
 
 bool EditeurFiche::Enregistrer_Garde() {
-    if (!m_modifiee) return true;
+    if (!En_Attente()) return true;
     if (m_c.validee && m_validee) {
         if (m_c.validee->isChecked()) {
             ui::MsgBox(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation,
@@ -125,12 +125,12 @@ bool EditeurFiche::Enregistrer_Garde() {
 }
 
 void EditeurFiche::Enregistrer_Bouton() {
-    if (!m_modifiee || !m_points.Confirmer_Enregistrement()) return;
+    if (!En_Attente() || !m_points.Confirmer_Enregistrement()) return;
     if (Enregistrer_Garde()) m_points.Apres_Enregistrement();
 }
 
 void EditeurFiche::Nouveau() {
-    if (m_modifiee && !Enregistrer_Garde()) return;
+    if (En_Attente() && !Enregistrer_Garde()) return;
     m_no = 0;
     Affiche();
 }
@@ -161,7 +161,7 @@ void EditeurFiche::Supprimer_Fiche() {
 // ---- Closing and the error report ------------------------------------------------------
 
 void EditeurFiche::Fermer(bool& annuler) {
-    if (m_modifiee && Suivi() && !Fermeture_Enregistrer(annuler, [this] { return Enregistrer_Garde(); })) return;
+    if (En_Attente() && Suivi() && !Fermeture_Enregistrer(annuler, [this] { return Enregistrer_Garde(); })) return;
     if (m_desc.courant && m_no > 0) Courants.*(m_desc.courant) = m_no;
 }
 
