@@ -124,8 +124,8 @@ public:
     virtual void Ecrire_Champs(dao::Recordset& table) { (void)table; }
     // What else follows the record shown (titles: the issues list).
     virtual void Affiche_Dependant() {}
-    // The save button only: the editor's own confirmations before the guard (false stops), and what
-    // follows a save made there (a window that closes after saving).
+    // The save button and "Ajouter" with edits pending: the editor's own confirmations before the
+    // guard (false stops); after a save from the button only, what follows (a window that closes).
     virtual bool Confirmer_Enregistrement() { return true; }
     virtual void Apres_Enregistrement() {}
     // A change kept outside the bound controls that also needs saving (a copy moved to another
@@ -157,7 +157,8 @@ public:
     bool Enregistrer_Garde();
     // The save button: the editor's confirmations, the guard and the save, then Apres_Enregistrement.
     void Enregistrer_Bouton();
-    // "Ajouter": saves a pending edit first (stops when it fails), then the blank new record.
+    // "Ajouter": saves a pending edit first, with the editor's confirmations (stops when one refuses
+    // or the save fails), then the blank new record.
     void Nouveau();
     // Deletes the record shown, then shows the next one in the list, else the previous one, else
     // the blank new record. The editor has checked and asked before.

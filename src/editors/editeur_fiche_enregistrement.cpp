@@ -130,7 +130,7 @@ void EditeurFiche::Enregistrer_Bouton() {
 }
 
 void EditeurFiche::Nouveau() {
-    if (En_Attente() && !Enregistrer_Garde()) return;
+    if (En_Attente() && (!m_points.Confirmer_Enregistrement() || !Enregistrer_Garde())) return;
     m_no = 0;
     Affiche();
 }
