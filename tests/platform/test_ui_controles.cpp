@@ -127,9 +127,10 @@ TEST(TextBox, TexteDuProgrammeLanceChangeEtKeyPressRemplace) {
 TEST(TextBoxMulti, TexteEtPositionsEnCrLf) {
     ui::TextBoxMulti t;
     for (const auto& [donne, lu] : {std::pair{"a\r\nb", "a\r\nb"}, {"a\nb", "a\r\nb"}, {"a\rb", "a\r\nb"},
-                                    {"a\r\n\r\nb\r\n", "a\r\n\r\nb\r\n"}, {"", ""}}) {
-        t.setText(QString::fromLatin1(donne));
-        EXPECT_EQ(t.Text(), QString::fromLatin1(lu));
+                                    {"a\r\n\r\nb\r\n", "a\r\n\r\nb\r\n"}, {"", ""},
+                                    {"à\u00a0Lyon\r\n", "à\u00a0Lyon\r\n"}}) {
+        t.setText(QString::fromUtf8(donne));
+        EXPECT_EQ(t.Text(), QString::fromUtf8(lu));
     }
     int changes = 0;
     QObject::connect(&t, &ui::TextBoxMulti::Change, [&] { ++changes; });

@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "core/texte.h"
 
@@ -23,6 +24,14 @@ bool Touches(W* w, QKeyEvent* e) {
         return false;
     }
     return true;
+}
+
+// The text as held, no-break spaces included (toPlainText turns them into blanks).
+QString Texte_Brut(const QPlainTextEdit& t) {
+    QString r = t.document()->toRawText();
+    r.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    r.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return r;
 }
 
 QString VersCrLf(QString t) {
@@ -110,7 +119,7 @@ TextBoxMulti::TextBoxMulti(QWidget* parent) : Controle(parent) {
     });
 }
 
-QString TextBoxMulti::Text() const { return VersCrLf(toPlainText()); }
+QString TextBoxMulti::Text() const { return VersCrLf(Texte_Brut(*this)); }
 
 void TextBoxMulti::setText(const QString& texte) {
     const QString t = CouperCrLf(VersCrLf(texte), m_maxLength);
@@ -119,14 +128,14 @@ void TextBoxMulti::setText(const QString& texte) {
 }
 
 int TextBoxMulti::VersQt(int position) const {
-    const QString t = toPlainText();
+    const QString t = Texte_Brut(*this);
     int crlf = 0, i = 0;
     for (; i < t.size() && crlf < position; ++i) crlf += t[i] == QLatin1Char('\n') ? 2 : 1;
     return i;
 }
 
 int TextBoxMulti::DepuisQt(int position) const {
-    const QString t = toPlainText().left(position);
+    const QString t = Texte_Brut(*this).left(position);
     return int(t.size() + t.count(QLatin1Char('\n')));
 }
 
