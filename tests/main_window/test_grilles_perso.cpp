@@ -1,5 +1,6 @@
 // The personal-copies grid: the user's copies of the current title, its
 // information line and buttons, a title without copies.
+#include "editors/fArticles_Perso.h"
 #include "grilles_essai.h"
 #include "session/textes.h"
 
@@ -50,6 +51,10 @@ TEST_F(GrillePerso, CopiesDuTitreCourant) {
     // The copy clicked stays current when the copies are listed again.
     Cliquer(*f.ui.msArticle_Perso, 3);
     EXPECT_EQ(Courants.No_Article_Perso_Courant, cles[2]);
+    script.Modal<fArticles_Perso>([&](fArticles_Perso& e) {
+        EXPECT_EQ(e.Fiche().No_Fiche(), cles[2]);
+        Controle<QPushButton>(e, "bFermer").click();
+    });
     f.ui.bPersoDetailler->click();
     EXPECT_EQ(Courants.No_Article_Perso_Courant, cles[2]);
     EXPECT_EQ(g.Row(), 3);
