@@ -1,7 +1,6 @@
 #pragma once
 // Fixture of the issue and article editors' tests: the session's sample plus a
-// title whose issues and articles the tests write, an administrator session,
-// and stand-ins for the error-report dialogs.
+// title whose issues and articles the tests write, an administrator session.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,19 +16,16 @@ protected:
         SessionEssai::SetUp();
         fenetre_principale::Fenetres_Installer();
         mGazettes::Session.Mode_Administrateur = true;
-        mGazettes::Fenetres().Erreur_Numero = [this] { erreurs << mGazettes::Contexte_Erreur.Erreur_No_Numero; };
         titre = Ajouter(mGazettes::Tables.Table_Gazettes, {{"TITRE_GAZETTE", QStringLiteral("Le Courrier de l'Été")}});
     }
     // A row under the next key of its table (the first field); returns the key.
-    static qint16 Ajouter(const std::shared_ptr<dao::Recordset>& table, const QVariantMap& champs) {
+    static qint16 Ajouter(const std::shared_ptr<dao::Recordset>& table, QVariantMap champs) {
         dao::Recordset& t = *table;
-        const QString cle = t[0].Name();
-        const qint16 no = qint16(Cle_Max(t) + 1);
+        champs.insert(t[0].Name(), Cle_Max(t) + 1);
         t.AddNew();
-        t[cle] = no;
         for (auto it = champs.begin(); it != champs.end(); ++it) t[it.key()] = it.value();
         t.Update();
-        return no;
+        return qint16(champs.value(t[0].Name()).toInt());
     }
     // The highest key, in the key index (the table's first index).
     static qint16 Cle_Max(dao::Recordset& t) {
@@ -50,9 +46,8 @@ protected:
     static QVariant Lu(const std::shared_ptr<dao::Recordset>& t, int cle, const char* champ) {
         return Valeur(*t, t->IndexNames().first(), cle, QString::fromLatin1(champ));
     }
-
     static ui::TextBox& Texte(const QWidget& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
-    static QLabel& Etiquette(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom); }
+    static QString Etiquette(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom).text(); }
     static void Cliquer(const QWidget& f, const char* bouton) { Controle<QPushButton>(f, bouton).click(); }
     // The user's choice of the line whose item data is cle.
     static void Choisir(const QWidget& f, const char* liste, int cle) {
@@ -63,5 +58,4 @@ protected:
     }
 
     qint16 titre = 0;
-    QList<int> erreurs;  // keys handed to the error-report dialog
 };

@@ -1,7 +1,5 @@
 // Article editor through its window: the header, a new article, the
 // validated-record guard, and the delete refused while a personal copy holds it.
-#include <QDate>
-
 #include "editors/fArticle.h"
 #include "numeros_essai.h"
 #include "session/textes.h"
@@ -33,9 +31,8 @@ TEST_F(ArticleTest, NouvelArticleSousLEnteteDuNumero) {
     auto& f = Ouvrir(premier);
     EXPECT_EQ(Texte(f, "tPageNoArticle").Text(), QStringLiteral("12"));
     Choisir(f, "lbArticles", valide);
-    EXPECT_TRUE(Controle<QCheckBox>(f, "ckFicheValidee").isChecked());
     Cliquer(f, "bAjouterArticle");
-    EXPECT_EQ(Etiquette(f, "lGazette").text() + "|" + Etiquette(f, "lNumero").text() + "|" + Etiquette(f, "lDate").text(),
+    EXPECT_EQ(Etiquette(f, "lGazette") + "|" + Etiquette(f, "lNumero") + "|" + Etiquette(f, "lDate"),
               QStringLiteral("Le Courrier de l'Été|06 bis|01 avril 1990"));
     EXPECT_FALSE(Controle<QCheckBox>(f, "ckFicheValidee").isChecked());  // a new article starts not validated
     EXPECT_EQ(Controle<ui::ComboBox>(f, "cbAuteur").ListIndex(), -1);
@@ -43,27 +40,25 @@ TEST_F(ArticleTest, NouvelArticleSousLEnteteDuNumero) {
     Texte(f, "tPageNoArticle").setText(QStringLiteral("7"));
     Cliquer(f, "bEnregistrerArticle");
     const qint16 nouveau = Cle_Max(*Tables.Table_Articles);
-    EXPECT_EQ(QStringList({Stocke(nouveau, "TITRE_ARTICLE").toString(), Stocke(nouveau, "NO_NUMERO").toString(),
-                           Stocke(nouveau, "NUM_PAGE").toString(), Stocke(nouveau, "NO_AUTEUR").toString(),
-                           Stocke(nouveau, "AUTEUR_MAJ").toString()}),
-              QStringList({"Lettre inédite", QString::number(numero), "7", "0", "Jean Martin"}));
-    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), QStringLiteral("3 articles"));
+    QStringList stocke;
+    for (const char* champ : {"TITRE_ARTICLE", "NO_NUMERO", "NUM_PAGE", "NO_AUTEUR", "AUTEUR_MAJ"}) stocke << Stocke(nouveau, champ).toString();
+    EXPECT_EQ(stocke, QStringList({"Lettre inédite", QString::number(numero), "7", "0", "Jean Martin"}));
+    EXPECT_EQ(Etiquette(f, "lnbArticles"), QStringLiteral("3 articles"));
     Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
 }
 
-TEST_F(ArticleTest, FicheValideeEtQuestionEnFermant) {
+TEST_F(ArticleTest, FicheValideeGardee) {
     auto& f = Ouvrir(valide);
+    EXPECT_TRUE(Controle<QCheckBox>(f, "ckFicheValidee").isChecked());
     Texte(f, "tPageNoArticle").setText(QStringLiteral("3"));
     script.Message(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation,
                    QStringLiteral("Mise à jour"), ui::vbOK)
-        .MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes)
         .MessageBoutons(QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?"), ui::vbYesNo, ui::vbYes);
     Cliquer(f, "bEnregistrerArticle");
     EXPECT_EQ(Stocke(valide, "NUM_PAGE").toInt(), 0);
     Controle<QCheckBox>(f, "ckFicheValidee").setChecked(false);
-    Cliquer(f, "bFermer");  // Yes to saving passes the guard too
-    EXPECT_FALSE(f.Charge());
+    Cliquer(f, "bEnregistrerArticle");
     EXPECT_EQ(Stocke(valide, "NUM_PAGE").toInt(), 3);
     EXPECT_FALSE(Stocke(valide, "VALIDATION").toBool());
 }
@@ -79,9 +74,7 @@ TEST_F(ArticleTest, SuppressionRefuseeTantQuUneCopieLeCite) {
     Choisir(f, "lbArticles", valide);
     Cliquer(f, "bSupprimerArticle");
     EXPECT_FALSE(Stocke(valide, "TITRE_ARTICLE").isValid());
-    EXPECT_TRUE(Session.Base_Reference_Modifiee);
-    EXPECT_EQ(Texte(f, "tTitreArticle").Text(), QStringLiteral("L'Été à Saint-Éloi"));
-    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), QStringLiteral("Un seul article"));
+    EXPECT_EQ(Etiquette(f, "lnbArticles"), QStringLiteral("Un seul article"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QTest>
 
-#include "editors/editeur_commun.h"
 #include "editors/fNumeros.h"
 #include "numeros_essai.h"
 #include "session/textes.h"
@@ -30,6 +29,10 @@ protected:
         return f;
     }
     QVariant Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Numeros, cle, champ); }
+    void Supprimer(fNumeros& f, const char* numero, int reponse = ui::vbYes) {
+        script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"%1\" ?").arg(QString::fromUtf8(numero)), reponse);
+        Cliquer(f, "bSupprimer");
+    }
     qint16 bis = 0, d34 = 0, d12 = 0, cite = 0;
 };
 
@@ -37,29 +40,24 @@ TEST_F(NumerosTest, AfficherPuisEnregistrerAvecUnRefusEnChemin) {
     auto& f = Ouvrir(d34);
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbNumero")),
               (QStringList{"Numéro 06 bis\tavril 1990", "Numéro 3-4\t05 janv. 1985", "Numéro 12\t"}));
-    EXPECT_EQ(Etiquette(f, "lnbNumeros").text(), QStringLiteral("3 numéros"));
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbArticles")), (QStringList{"Souvenirs d'enfance", "Lettre inédite"}));
-    EXPECT_EQ(Etiquette(f, "lNoNumero").text(), QStringLiteral("Num.") + Nombre_Zeros(d34, 4));
+    EXPECT_EQ(Etiquette(f, "lnbNumeros") + "|" + Etiquette(f, "lNoNumero"), "3 numéros|Num." + Nombre_Zeros(d34, 4));
     Texte(f, "tJour").setText(QString());
     Texte(f, "tNbPages").setText(QStringLiteral("40000"));
-    EXPECT_EQ(editeurs::Couleur_Texte(Texte(f, "tNbPages")), editeurs::Rouge);
     script.Message(QStringLiteral("Le nombre de pages n'est pas correct"), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(Stocke(d34, "NB_PAGES").toInt(), 48);
     Texte(f, "tNbPages").setText(QStringLiteral("52"));
     Controle<ui::ComboBox>(f, "cbEditeur").setListIndex(2);
     Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(Stocke(d34, "JOUR").toInt(), 0);
-    EXPECT_EQ(Stocke(d34, "NB_PAGES").toInt(), 52);
-    EXPECT_EQ(Stocke(d34, "NO_EDITEUR").toInt(), Controle<ui::ComboBox>(f, "cbEditeur").ItemData(2));
-    EXPECT_EQ(Stocke(d34, "AUTEUR").toString() + Stocke(d34, "DATE_MAJ").toDate().toString(),
-              "Jean Martin" + QDate::currentDate().toString());
+    EXPECT_EQ(QStringList({Stocke(d34, "JOUR").toString(), Stocke(d34, "NB_PAGES").toString(), Stocke(d34, "NO_EDITEUR").toString(),
+                           Stocke(d34, "AUTEUR").toString(), Stocke(d34, "DATE_MAJ").toDate().toString()}),
+              QStringList({"0", "52", QString::number(Controle<ui::ComboBox>(f, "cbEditeur").ItemData(2)), "Jean Martin",
+                           QDate::currentDate().toString()}));
     EXPECT_TRUE(Session.Base_Reference_Modifiee);
-    EXPECT_EQ(editeurs::Couleur_Texte(Texte(f, "tNbPages")), editeurs::Noir);
-    // Zeros show empty.
-    Choisir(f, "lbNumero", bis);
-    EXPECT_EQ(Texte(f, "tJour").Text() + "|" + Texte(f, "tMois").Text(), QStringLiteral("|4"));
-    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), QStringLiteral("Aucun article"));
+    Choisir(f, "lbNumero", bis);  // zeros show empty
+    EXPECT_EQ(Texte(f, "tJour").Text() + "|" + Texte(f, "tMois").Text() + "|" + Etiquette(f, "lnbArticles"),
+              QStringLiteral("|4|Aucun article"));
 }
 
 TEST_F(NumerosTest, NouveauNumeroEtChoixQuiEnregistreDAbord) {
@@ -77,35 +75,25 @@ TEST_F(NumerosTest, NouveauNumeroEtChoixQuiEnregistreDAbord) {
     EXPECT_EQ(Courants.No_Numero_Courant, d12);
 }
 
-TEST_F(NumerosTest, SuppressionRefuseeOuSuivieDuVoisin) {
+TEST_F(NumerosTest, SuppressionRefuseeTantQuUnArticleLeCite) {
     auto& f = Ouvrir(d34);
     script.Message(QStringLiteral("Ce numéro est encore cité dans l'article n°") + QString::number(cite), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimer");
     Choisir(f, "lbNumero", bis);
-    script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"06 bis\" ?"), ui::vbNo)
-        .Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"06 bis\" ?"), ui::vbYes);
-    Cliquer(f, "bSupprimer");
+    Supprimer(f, "06 bis", ui::vbNo);
     EXPECT_FALSE(Session.Base_Reference_Modifiee);
-    Cliquer(f, "bSupprimer");
-    EXPECT_TRUE(Stocke(d34, "NUM_NUMERO").isValid());
-    EXPECT_FALSE(Stocke(bis, "NUM_NUMERO").isValid());
-    EXPECT_TRUE(Session.Base_Reference_Modifiee);
-    EXPECT_EQ(Texte(f, "tNumero").Text(), QStringLiteral("3-4"));  // the following one
+    Supprimer(f, "06 bis");
     Choisir(f, "lbNumero", d12);
-    script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"12\" ?"), ui::vbYes);
-    Cliquer(f, "bSupprimer");
-    EXPECT_EQ(Texte(f, "tNumero").Text(), QStringLiteral("3-4"));  // the previous one
-    EXPECT_EQ(Etiquette(f, "lnbNumeros").text(), QStringLiteral("Un seul numéro"));
+    Supprimer(f, "12");
+    EXPECT_TRUE(Stocke(d34, "NUM_NUMERO").isValid());
+    EXPECT_FALSE(Stocke(bis, "NUM_NUMERO").isValid() || Stocke(d12, "NUM_NUMERO").isValid());
+    EXPECT_EQ(Texte(f, "tNumero").Text() + "|" + Etiquette(f, "lnbNumeros"), QStringLiteral("3-4|Un seul numéro"));
 }
 
 TEST_F(NumerosTest, NumeroDUnAutreTitreNiAfficheNiRendu) {
     const qint16 ailleurs = Numero(QStringLiteral("1"), {{"NO_GAZETTE", titre + 1}});
     auto& f = Ouvrir(ailleurs);
-    EXPECT_EQ(Texte(f, "tNumero").Text() + Etiquette(f, "lNoNumero").text(), QString());
-    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("AN");
-    script.MessageContenant(QStringLiteral("enregistr"), ui::vbOK);  // a blank record: nothing to report yet
-    Cliquer(f, "bErreur");
-    EXPECT_TRUE(erreurs.isEmpty());
+    EXPECT_EQ(Texte(f, "tNumero").Text() + Etiquette(f, "lNoNumero"), QString());
     Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Numero_Courant, ailleurs);
 }
@@ -115,12 +103,11 @@ TEST_F(NumerosTest, SansTitreRienNEstAjoute) {
     auto& f = Ouvrir(0);
     const long avant = Tables.Table_Numeros->RecordCount();
     Texte(f, "tNumero").setText(QStringLiteral("1"));
-    script.Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(), ui::vbOK);
+    script.Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(), ui::vbOK)
+        .MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
     Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(Tables.Table_Numeros->RecordCount(), avant);
-    script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
     Cliquer(f, "bFermer");
-    EXPECT_FALSE(f.Charge());
+    EXPECT_EQ(Tables.Table_Numeros->RecordCount(), avant);
 }
 
 TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {

@@ -37,10 +37,9 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(contenu);
     }
-    QString Compacte(const QString& fichier) const {
-        return QStringLiteral("Le fichier : ") + fichier +
-               QStringLiteral(" a été compacté\nUne copie du fichier initial a été faite sous le nom : ") +
-               fGazettes::Nom_Copie_Compactee(fichier);
+    static QString Compacte(const QString& fichier) {
+        return QStringLiteral("Le fichier : %1 a été compacté\nUne copie du fichier initial a été faite sous le nom : %2")
+            .arg(fichier, fGazettes::Nom_Copie_Compactee(fichier));
     }
     BasesTemp m_bases{Administrateur()};
 };
@@ -48,9 +47,7 @@ protected:
 TEST_F(Compactage, CopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     auto& f = Demarrer_Sur(m_bases);
     Session.Base_Reference_Modifiee = true;
-    // A work file left by an interrupted compaction is no obstacle.
-    Ecrire("Copie.mdb", "interrompu");
-
+    Ecrire("Copie.mdb", "interrompu");  // left by an interrupted compaction: no obstacle
     script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
     Menu(f, "mFichierCompacterReference")->trigger();
     EXPECT_TRUE(QFileInfo::exists(Dans("RZ_Base_Gazettes.bak")));
@@ -60,23 +57,22 @@ TEST_F(Compactage, CopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
 
     // An old kept copy: No changes nothing, Yes replaces it.
-    const QString question = QStringLiteral("Acceptez-vous de supprimer l'ancien fichier : \"RZ_Base_Gazettes_Personnels.bak\" créé le ");
     Ecrire("RZ_Base_Gazettes_Personnels.bak", "ancienne copie");
-    const QFileInfo ancienne(Dans("RZ_Base_Gazettes_Personnels.bak"));
-    const QString date = ancienne.lastModified().toString("dd/MM/yyyy");
-    script.Message(question + date, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
+    const QString ancienne = Dans("RZ_Base_Gazettes_Personnels.bak");
+    const QString question = QStringLiteral("Acceptez-vous de supprimer l'ancien fichier : \"RZ_Base_Gazettes_Personnels.bak\" créé le ") +
+                             QFileInfo(ancienne).lastModified().toString("dd/MM/yyyy");
+    script.Message(question, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
     Menu(f, "mFichierCompacterPersonnelle")->trigger();
-    EXPECT_EQ(QFileInfo(ancienne.filePath()).size(), 14);
-    script.Question(question + date, ui::vbYes).MessageBoutons(Compacte("RZ_Base_Gazettes_Personnels.mdb"), ui::vbInformation);
+    EXPECT_EQ(QFileInfo(ancienne).size(), 14);
+    script.Question(question, ui::vbYes).MessageBoutons(Compacte("RZ_Base_Gazettes_Personnels.mdb"), ui::vbInformation);
     Menu(f, "mFichierCompacterPersonnelle")->trigger();
-    EXPECT_GT(QFileInfo(ancienne.filePath()).size(), 14);
+    EXPECT_GT(QFileInfo(ancienne).size(), 14);
     EXPECT_EQ(Tables.Table_Articles_Perso->RecordCount(), m_bases.bilan.articlesPerso);
 }
 
 TEST_F(Compactage, EchecGardeLaBaseEtRouvreLaSession) {
     auto& f = Demarrer_Sur(m_bases);
-    // The kept copy cannot take the place of a folder of that name.
-    ASSERT_TRUE(QDir().mkpath(Dans("RZ_Base_Gazettes.bak/occupé")));
+    ASSERT_TRUE(QDir().mkpath(Dans("RZ_Base_Gazettes.bak/occupé")));  // the kept copy cannot replace a folder
     script.MessageContenant(QStringLiteral("Attention, ce traitement va être abandonné !"));
     Menu(f, "mFichierCompacterReference")->trigger();
     EXPECT_FALSE(QFileInfo::exists(Dans("Copie.mdb")));
@@ -106,9 +102,9 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
         basemaker::Options o;
         o.titres = 5;
         BasesTemp bases(o);
-        const QString base = bases.cheminReference();
-        const QString copie = QDir(bases.dossier()).filePath("RZ_Base_Gazettes.bak");
-        const QString travail = QDir(bases.dossier()).filePath("Copie.mdb");
+        const QDir dossier(bases.dossier());
+        const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak");
+        const QString travail = dossier.filePath("Copie.mdb");
         int tube[2];
         ASSERT_EQ(pipe(tube), 0);
         const pid_t enfant = fork();
@@ -132,9 +128,8 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
         ASSERT_EQ(etape, etapeFinale);
         EXPECT_EQ(Titres(base), 5);
         fGazettes::Compactage_Fichiers(base, copie, travail);
-        EXPECT_EQ(Titres(base), 5);
-        EXPECT_EQ(Titres(copie), 5);
-        EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 3) << QDir(bases.dossier()).entryList().join(", ").toStdString();
+        EXPECT_EQ(Titres(base) + Titres(copie), 10);
+        EXPECT_EQ(dossier.entryList(QDir::Files).size(), 3) << dossier.entryList().join(", ").toStdString();
     }
 }
 

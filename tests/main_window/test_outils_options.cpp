@@ -36,6 +36,7 @@ protected:
         Menu(*m_f, "mOutilsOptions")->trigger();
     }
     static ui::TextBox& Boite(fOptions& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
+    static void Cliquer(fOptions& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
     BasesTemp m_bases{Echantillon(2)};
     fGazettes* m_f = nullptr;
 };
@@ -43,8 +44,7 @@ protected:
 TEST_F(Options, RemplissagesSansQuestionPuisDossierNonOui) {
     Ouvrir(3, [](fOptions& f) {
         Controle<ui::TabStrip>(f, "tsOngletOpt").setSelectedItem(2);
-        EXPECT_EQ(Boite(f, "tNom").Text(), "Jean Martin");
-        EXPECT_EQ(Boite(f, "tDossierTravail").Text(), "/avant");
+        EXPECT_EQ(Boite(f, "tNom").Text() + "|" + Boite(f, "tDossierTravail").Text(), "Jean Martin|/avant");
     });  // the fills are no changes: no question
     QTemporaryDir dossier;
     const QString avant = Session.Dossier_Travail;
@@ -56,9 +56,8 @@ TEST_F(Options, RemplissagesSansQuestionPuisDossierNonOui) {
             EXPECT_TRUE(f.isVisible()) << "Cancel keeps the window";
             Question(reponse);
         });
-        const QString attendu = reponse == ui::vbYes ? dossier.path() : QStringLiteral("/avant");
-        EXPECT_EQ(Lire(Section_Session, Cle_Dossier_Travail), attendu);
-        EXPECT_EQ(Session.Dossier_Travail, reponse == ui::vbYes ? attendu : avant);
+        EXPECT_EQ(Lire(Section_Session, Cle_Dossier_Travail), reponse == ui::vbYes ? dossier.path() : "/avant");
+        EXPECT_EQ(Session.Dossier_Travail, reponse == ui::vbYes ? dossier.path() : avant);
     }
 }
 
@@ -82,7 +81,7 @@ TEST_F(Options, DureeQuitteeEtDefauts) {
             QApplication::processEvents();
             EXPECT_EQ(Boite(f, "tDureeAccueil").Text(), QString::fromUtf8(c.reste));
             EXPECT_EQ(Session.Duree_Accueil, c.duree);
-            Controle<QPushButton>(f, "bDefaut").click();
+            Cliquer(f, "bDefaut");
             f.obTitre(0)->click();
             Question(ui::vbYes);
         });
@@ -101,7 +100,7 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
             Boite(f, "tNom").setText(c.nom);
             Boite(f, "tInitiales").setText(c.initiales);
             Question(ui::vbYes);
-            Controle<QPushButton>(f, "bOk").click();
+            Cliquer(f, "bOk");
         });
         EXPECT_EQ(Session.Prefixe_Perso, c.initiales);
         EXPECT_EQ(m_f->ui.barreEtat->PanelText("Administrateur"), c.admin ? "Administrateur" : "Utilisateur");
@@ -113,9 +112,8 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
         Controle<ui::TabStrip>(f, "tsOngletOpt").setSelectedItem(3);
         Boite(f, "tNom").setText(QString(taille + 1, QChar(u'é')));
         Question(ui::vbYes);
-        script.MessageBoutons(QStringLiteral("Le nom de l'utilisateur ne peut dépasser %1 caractères.").arg(taille),
-                              ui::vbExclamation);
-        Controle<QPushButton>(f, "bOk").click();
+        script.MessageBoutons(QStringLiteral("Le nom de l'utilisateur ne peut dépasser %1 caractères.").arg(taille), ui::vbExclamation);
+        Cliquer(f, "bOk");
         EXPECT_TRUE(f.isVisible());
         Question(ui::vbNo);
     });
@@ -126,17 +124,16 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
 
 TEST_F(Options, ParcourirOuvreSurLaBoiteEtAnnulerLaGarde) {
     QTemporaryDir dossier;
-    for (const std::string bouton : {"bAnnuler", "bOk"}) {
+    for (const char* bouton : {"bAnnuler", "bOk"}) {
         Ouvrir(2, [&](fOptions& f) {
             Boite(f, "tDossierSauvegarde").setText(dossier.path());
             script.Modal<fDossier>([&](fDossier& d) {
-                EXPECT_EQ(Session.Code_Demande, "Sauvegarde");
-                EXPECT_EQ(Controle<ui::TextBox>(d, "tRep").Text(), dossier.path());
+                EXPECT_EQ(Session.Code_Demande + "|" + Controle<ui::TextBox>(d, "tRep").Text(), "Sauvegarde|" + dossier.path());
                 Controle<ui::TextBox>(d, "tRep").setText("/");
-                Controle<QPushButton>(d, bouton.c_str()).click();
+                Controle<QPushButton>(d, bouton).click();
             });
-            Controle<QPushButton>(f, "bDossierSauvegarde").click();
-            EXPECT_EQ(Boite(f, "tDossierSauvegarde").Text(), bouton == "bOk" ? "/" : dossier.path());
+            Cliquer(f, "bDossierSauvegarde");
+            EXPECT_EQ(Boite(f, "tDossierSauvegarde").Text(), bouton == std::string("bOk") ? "/" : dossier.path());
             Question(ui::vbNo);
         });
     }

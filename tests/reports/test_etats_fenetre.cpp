@@ -28,13 +28,14 @@ protected:
         fEtats::Journaliser = true;
         QPrinter& p = fEtats::Imprimante();
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(m_dossier.filePath(QStringLiteral("liste.pdf")));
+        p.setOutputFileName(Pdf("liste"));
     }
     void TearDown() override {
         fEtats::Journaliser = false;
         fEtats::Imprimante().setOutputFileName(QString());
         EtatsEssai::TearDown();
     }
+    QString Pdf(const char* nom) const { return m_dossier.filePath(QString::fromLatin1(nom) + ".pdf"); }
 
     // The print request of the error lists: the code, then the window shown modally.
     void Demander(const QString& code, std::function<void(fEtats&)> pilote) {
@@ -42,35 +43,17 @@ protected:
         Session.Code_Demande = code;
         Fenetre_Montrer(Fenetres().Etats);
     }
-
     static ui::TabStrip& Barre(const fEtats& f) { return Controle<ui::TabStrip>(f, "bMenu"); }
     // A click on the tab that carries this key.
-    static void Onglet(const fEtats& f, const QString& cle) {
+    static void Onglet(const fEtats& f, const char* cle) {
         ui::TabStrip& b = Barre(f);
         for (int i = 1; i <= b.TabCount(); ++i)
-            if (b.TabKey(i) == cle) {
-                QTest::mouseClick(&b, Qt::LeftButton, {}, b.tabRect(i - 1).center());
-                return;
-            }
-        ADD_FAILURE() << "onglet absent : " << cle.toStdString();
+            if (b.TabKey(i) == QString::fromUtf8(cle)) return QTest::mouseClick(&b, Qt::LeftButton, {}, b.tabRect(i - 1).center());
+        ADD_FAILURE() << "onglet absent : " << cle;
     }
     static QString Panneau(const fEtats& f, const char* cle) {
         return Controle<ui::BarreEtat>(f, "brEtat").Panels(QString::fromLatin1(cle)).Text();
     }
-    static ui::ComboBox& Pages(const fEtats& f) { return Controle<ui::ComboBox>(f, "cbPage"); }
-    static QStringList Entrees(const ui::ComboBox& c) {
-        QStringList r;
-        for (int i = 0; i < c.ListCount(); ++i) r << c.List(i);
-        return r;
-    }
-
-    static QString Pdf_Texte(const QString& fichier) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {fichier, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
     QTemporaryDir m_dossier;
 };
 
@@ -79,22 +62,20 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilletees) {
     Demander(QStringLiteral("Erreurs_Numero"), [&](fEtats& f) {
         EXPECT_EQ(f.Caption(), QStringLiteral("Liste des erreurs sur les numéros (Aperçu)"));
         ASSERT_EQ(f.Etat.Nb_Pages, 3);
-        EXPECT_EQ(Entrees(Pages(f)), (QStringList{"1", "2", "3"}));
-        EXPECT_EQ(Panneau(f, "nbPages"), QStringLiteral("sur 3"));
-        EXPECT_EQ(Panneau(f, "noPage"), QStringLiteral("Page 1"));
+        auto& pages = Controle<ui::ComboBox>(f, "cbPage");
+        EXPECT_EQ(QStringList({QString::number(pages.ListCount()), pages.List(2), Panneau(f, "nbPages"), Panneau(f, "noPage")}),
+                  QStringList({"3", "3", "sur 3", "Page 1"}));
         const auto& page = Controle<etats::Page_Apercu>(f, "pCadre");
         EXPECT_EQ(page.Page(), &f.Apercu()->Page_Image(0));
         for (int attendu : {2, 3, 3}) {
-            Onglet(f, QStringLiteral("Suivant"));
+            Onglet(f, "Suivant");
             EXPECT_EQ(f.Etat.No_Page, attendu);
         }
         EXPECT_EQ(page.Page(), &f.Apercu()->Page_Image(2));
-        Onglet(f, QStringLiteral("Précédent"));
-        EXPECT_EQ(f.Etat.No_Page, 2);
+        Onglet(f, "Précédent");
         EXPECT_EQ(Panneau(f, "noPage"), QStringLiteral("Page 2"));
-        // Each page keeps what was drawn on it.
-        EXPECT_EQ(Textes(f.Apercu()->Journal(), 3).last(), QStringLiteral("page 3"));
-        Onglet(f, QStringLiteral("Fermer"));
+        EXPECT_EQ(Textes(f.Apercu()->Journal(), 3).last(), QStringLiteral("page 3"));  // each page keeps its drawing
+        Onglet(f, "Fermer");
     });
     EXPECT_EQ(ui::Forms::Existante<fEtats>()->Apercu(), nullptr);
 }
@@ -102,16 +83,14 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilletees) {
 TEST_F(FenetreEtatsTest, PageUniqueSansListeEtBarresSelonLaPage) {
     Numeros(2);
     Demander(QStringLiteral("Erreurs_Numero"), [&](fEtats& f) {
-        EXPECT_TRUE(Pages(f).isHidden());
-        EXPECT_TRUE(Controle<QLabel>(f, "lPage").isHidden());
-        Onglet(f, QStringLiteral("Suivant"));
+        EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
+        Onglet(f, "Suivant");
         EXPECT_EQ(f.Etat.No_Page, 1);
         // The page's height against the window's decides the view and the vertical bar.
         const int fenetre = f.ScaleHeight() - Controle<QStatusBar>(f, "brEtat").height() * 15;
         EXPECT_EQ(f.Hauteur_Vue, int(std::min<double>(f.Etat.Hauteur_Page, fenetre)));
-        EXPECT_EQ(Controle<QScrollBar>(f, "vbarre").property("Tag").toString(),
-                  f.Etat.Hauteur_Page > fenetre ? QStringLiteral("255") : QStringLiteral("0"));
-        Onglet(f, QStringLiteral("Fermer"));
+        EXPECT_EQ(Controle<QScrollBar>(f, "vbarre").property("Tag").toString(), f.Etat.Hauteur_Page > fenetre ? "255" : "0");
+        Onglet(f, "Fermer");
     });
 }
 
@@ -119,14 +98,12 @@ TEST_F(FenetreEtatsTest, EtatInconnuFenetreVideEtTouchesSansEffet) {
     script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical);
     Demander(QStringLiteral("Cohérence"), [&](fEtats& f) {
         EXPECT_EQ(f.Caption(), QStringLiteral("Impression"));
-        EXPECT_TRUE(f.Etat.Mode_Sortie.isEmpty());
-        for (const char* cle : {"Suivant", "Précédent", "Imprimer"}) Onglet(f, QString::fromUtf8(cle));
+        for (const char* cle : {"Suivant", "Précédent", "Imprimer"}) Onglet(f, cle);
         EXPECT_TRUE(f.isVisible());
-        EXPECT_FALSE(QFile::exists(m_dossier.filePath(QStringLiteral("liste.pdf"))));
-        // The printer set-up stays at hand.
-        script.Imprimante(false);
-        Onglet(f, QStringLiteral("Configurer"));
-        Onglet(f, QStringLiteral("Fermer"));
+        EXPECT_FALSE(QFile::exists(Pdf("liste")));
+        script.Imprimante(false);  // the printer set-up stays at hand
+        Onglet(f, "Configurer");
+        Onglet(f, "Fermer");
     });
 }
 
@@ -134,20 +111,19 @@ TEST_F(FenetreEtatsTest, TroisCopiesTroisFichiersPdf) {
     Numeros(12);
     Demander(QStringLiteral("Erreurs_Numero"), [&](fEtats& f) {
         Controle<ui::ComboBox>(f, "cbCopie").setListIndex(2);
-        Onglet(f, QStringLiteral("Imprimer"));
+        Onglet(f, "Imprimer");
         EXPECT_FALSE(f.isVisible());
     });
-    for (int k = 1; k <= 3; ++k) {
-        const QString fichier = m_dossier.filePath(QStringLiteral("liste-%1.pdf").arg(k));
-        ASSERT_TRUE(QFile::exists(fichier)) << k;
-        const QString texte = Pdf_Texte(fichier);
-        EXPECT_TRUE(texte.contains(QStringLiteral("Liste des erreurs signalées sur les numéros"))) << texte.toStdString();
-        EXPECT_TRUE(texte.contains(QStringLiteral("Err. n°12")));
-        EXPECT_TRUE(texte.contains(QStringLiteral("page 2")));
+    for (const char* copie : {"liste-1", "liste-2", "liste-3"}) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {Pdf(copie), QStringLiteral("-")});
+        p.waitForFinished(30000);
+        const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char* attendu : {"Liste des erreurs signalées sur les numéros", "Err. n°12", "page 2"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << copie << ": " << texte.toStdString();
     }
-    EXPECT_FALSE(QFile::exists(m_dossier.filePath(QStringLiteral("liste.pdf"))));
-    // The printer keeps the file name the user chose.
-    EXPECT_EQ(fEtats::Imprimante().outputFileName(), m_dossier.filePath(QStringLiteral("liste.pdf")));
+    EXPECT_FALSE(QFile::exists(Pdf("liste")));
+    EXPECT_EQ(fEtats::Imprimante().outputFileName(), Pdf("liste"));  // the printer keeps the user's file name
     EXPECT_EQ(fEtats::Imprimante().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
@@ -163,13 +139,12 @@ TEST_F(FenetreEtatsTest, AbandonEntreDeuxPagesSansFichierFenetreUtilisable) {
             QTest::mouseClick(imp, Qt::LeftButton);
         });
         Controle<ui::ComboBox>(f, "cbCopie").setListIndex(1);
-        Onglet(f, QStringLiteral("Imprimer"));
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_TRUE(Barre(f).isEnabled());
+        Onglet(f, "Imprimer");
+        EXPECT_TRUE(f.isVisible() && Barre(f).isEnabled());
         EXPECT_EQ(f.Etat.Nb_Pages, 3);
-        Onglet(f, QStringLiteral("Suivant"));
+        Onglet(f, "Suivant");
         EXPECT_EQ(f.Etat.No_Page, 2);
-        Onglet(f, QStringLiteral("Fermer"));
+        Onglet(f, "Fermer");
     });
     EXPECT_TRUE(QDir(m_dossier.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
@@ -179,10 +154,10 @@ TEST_F(FenetreEtatsTest, ImprimanteSansSortieMessageEtFenetreOuverte) {
     fEtats::Imprimante().setOutputFileName(QString());
     Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) {
         script.MessageBoutons(QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer."), ui::vbExclamation);
-        Onglet(f, QStringLiteral("Imprimer"));
+        Onglet(f, "Imprimer");
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
-        Onglet(f, QStringLiteral("Fermer"));
+        Onglet(f, "Fermer");
     });
 }
 

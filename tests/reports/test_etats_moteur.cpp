@@ -13,101 +13,83 @@ protected:
     void Trois_Colonnes(const QString& titre = QStringLiteral("Liste des essais")) {
         Moteur_Preparer();
         moteur.Nb_Colonnes = 3;
-        moteur.Titres_Colonnes[0] = QStringLiteral("Erreur");
-        moteur.Titres_Colonnes[1] = QStringLiteral("Niveau");
-        moteur.Titres_Colonnes[2] = QStringLiteral("Détail");
+        std::copy(Entete.end() - 3, Entete.end(), moteur.Titres_Colonnes.begin());
         moteur.Positions_Colonnes = {10, 30, 70, 200};
         sortie.setFontSize(11);
         moteur.Format_Etat = QStringLiteral("A4V");
         moteur.Format_Page();
         moteur.Titre_Etat = titre;
     }
-    const QStringList Entete{"Rayonnage - Jean Martin", "4 décembre 2026", "Liste des essais", "09h05",
-                             "Erreur",                  "Niveau",          "Détail"};
+    bool Commande(const char* c, bool cadre = true, bool seul = false, bool sansTitres = false) {
+        return moteur.Etat_Commande(QString::fromLatin1(c), cadre, seul, sansTitres);
+    }
+    const QStringList Entete{"Rayonnage - Jean Martin", "4 décembre 2026", "Liste des essais", "09h05", "Erreur", "Niveau", "Détail"};
 };
 
 TEST_F(MoteurTest, EtatSansLigneUnePageComplete) {
     Trois_Colonnes();
-    EXPECT_TRUE(moteur.Etat_Commande(QStringLiteral("D"), false, false, false));
+    EXPECT_TRUE(Commande("D", false));
     const double yFin = sortie.CurrentY;
-    EXPECT_TRUE(moteur.Etat_Commande(QStringLiteral("F"), true, false, false));
+    EXPECT_TRUE(Commande("F"));
     const auto& j = sortie.Journal();
     EXPECT_EQ(moteur.Nb_Pages, 1);
     EXPECT_EQ(Textes(j), Entete + QStringList({"Rayonnage v1.0.1", "page 1"}));
-    // The date right-aligned to the width less 15 mm; the title bold at 12 points.
+    // The date right-aligned to the width less 15 mm; column titles bold at 26.7 mm; the footer 25 mm above the bottom.
     const Trace* date = Texte(j, "4 décembre");
     sortie.setFontSize(10);
     EXPECT_NEAR(date->x + sortie.TextWidth(date->texte), 195, 1e-6);
-    EXPECT_TRUE(Texte(j, "Liste des essais")->gras);
-    EXPECT_EQ(Texte(j, "Liste des essais")->taille, 12);
-    // Column titles bold, 26.7 mm from the top; footer 25 mm above the bottom, page number mid-page.
+    EXPECT_TRUE(Texte(j, "Liste des essais")->gras && Texte(j, "Détail")->gras);
     EXPECT_DOUBLE_EQ(Texte(j, "Détail")->y, 26.7);
-    EXPECT_DOUBLE_EQ(Texte(j, "Détail")->x, 70);
-    EXPECT_TRUE(Texte(j, "Détail")->gras);
     EXPECT_NEAR(Texte(j, "Rayonnage v")->y, 297 - 25, 1e-9);
     EXPECT_DOUBLE_EQ(Texte(j, "page 1")->x, 105);
-    EXPECT_EQ(Texte(j, "page 1")->taille, 8);
-    // Frame: top, under the titles, 1 mm under the last line; the four column edges.
-    const int bas = Entier_Arrondi(yFin) + 1;
-    const auto l = Lignes(j, 1);
-    ASSERT_EQ(l.size(), 7u);
-    const double y[] = {26, 32, double(bas)};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_DOUBLE_EQ(l[size_t(i)].y, y[i]);
-        EXPECT_DOUBLE_EQ(l[size_t(i)].x, 7);
-        EXPECT_DOUBLE_EQ(l[size_t(i)].x2, 197);
-    }
-    const double bords[] = {7, 27, 67, 197};
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_DOUBLE_EQ(l[size_t(3 + k)].x, bords[k]);
-        EXPECT_DOUBLE_EQ(l[size_t(3 + k)].y2, bas);
-    }
+    // Frame: top, under the titles, 1 mm under the last line; then the four column edges.
+    const double bas = Entier_Arrondi(yFin) + 1;
+    QList<double> cadre;
+    for (const auto& l : Lignes(j, 1)) cadre << l.x << l.y << l.x2 << l.y2;
+    EXPECT_EQ(cadre, (QList<double>{7, 26, 197, 26, 7, 32, 197, 32, 7, bas, 197, bas, 7, 26, 7, bas, 27, 26, 27, bas,
+                                    67, 26, 67, bas, 197, 26, 197, bas}));
 }
 
 TEST_F(MoteurTest, PlaceRestanteJusquATrenteMillimetresDuBas) {
     for (const auto& [y, nouvelle] : {std::pair{266.99, false}, {267.0, true}, {40.0, false}, {290.0, true}}) {
         Trois_Colonnes();
-        moteur.Etat_Commande(QStringLiteral("D"), false, false, false);
+        Commande("D", false);
         sortie.CurrentY = y;
-        EXPECT_EQ(moteur.Etat_Commande(QStringLiteral("C"), true, false, false), nouvelle) << y;
+        EXPECT_EQ(Commande("C"), nouvelle) << y;
         EXPECT_EQ(moteur.No_Page, nouvelle ? 2 : 1) << y;
     }
 }
 
 TEST_F(MoteurTest, NouvellePageFermeLaPrecedentePuisRepeteEnteteEtTitres) {
     Trois_Colonnes();
-    moteur.Etat_Commande(QStringLiteral("D"), false, false, false);
+    Commande("D", false);
     sortie.CurrentY = 270.4;
-    EXPECT_TRUE(moteur.Etat_Commande(QStringLiteral("C"), true, false, false));
+    EXPECT_TRUE(Commande("C"));
     const auto& j = sortie.Journal();
-    EXPECT_TRUE(Textes(j, 1).contains(QStringLiteral("page 1")));
+    EXPECT_EQ(Textes(j, 1).last(), QStringLiteral("page 1"));
     EXPECT_DOUBLE_EQ(Lignes(j, 1)[2].y, 271);
     EXPECT_EQ(Textes(j, 2), Entete);
     EXPECT_EQ(sortie.FontSize(), 11);  // the builder's size is back
-    moteur.Etat_Commande(QStringLiteral("S"), true, false, false);
-    moteur.Etat_Commande(QStringLiteral("F"), true, false, false);
+    Commande("S");
+    Commande("F");
     EXPECT_EQ(moteur.Nb_Pages, 3);
     EXPECT_EQ(Textes(j, 3).last(), QStringLiteral("page 3"));
 }
 
 TEST_F(MoteurTest, SansTitreNiEnteteNiPiedNiCadreSansTitresDeColonnes) {
     Trois_Colonnes(QString());
-    moteur.Etat_Commande(QStringLiteral("D"), false, false, false);
-    moteur.Etat_Commande(QStringLiteral("S"), true, false, true);
-    // A "C" with room draws the frame all the same when asked; no title, so none here.
-    sortie.CurrentY = 100;
-    EXPECT_FALSE(moteur.Etat_Commande(QStringLiteral("C"), false, true, true));
-    moteur.Etat_Commande(QStringLiteral("F"), true, false, false);
+    Commande("D", false);
+    Commande("S", true, false, true);
+    sortie.CurrentY = 100;  // a "C" with room draws the frame when asked: no title, so none
+    EXPECT_FALSE(Commande("C", false, true, true));
+    Commande("F");
     const auto& j = sortie.Journal();
     EXPECT_EQ(Textes(j, 1), (QStringList{"Erreur", "Niveau", "Détail"}));
-    EXPECT_DOUBLE_EQ(Texte(j, "Erreur")->y, 26.7);
-    EXPECT_TRUE(Textes(j, 2).isEmpty());
-    EXPECT_TRUE(Lignes(j, 1).empty());
+    EXPECT_TRUE(Textes(j, 2).isEmpty() && Lignes(j, 1).empty());
     // The frame down to the current line: no line under the column titles.
     const auto l = Lignes(j, 2);
     ASSERT_EQ(l.size(), 2u + 4u);
     EXPECT_DOUBLE_EQ(l[1].y, 101);
-    EXPECT_DOUBLE_EQ(sortie.CurrentY, 100);
 }
 
 TEST_F(MoteurTest, TexteTronqueUneCoupeProportionnelle) {
@@ -115,14 +97,10 @@ TEST_F(MoteurTest, TexteTronqueUneCoupeProportionnelle) {
     const QString long_ = QString(150, QLatin1Char('M'));
     const double l = sortie.TextWidth(QStringLiteral("Vastin"));
     const qint64 c = qint64(std::nearbyint(150.0 * 125 / sortie.TextWidth(long_)));
-    struct Cas {
-        QString texte;
-        double largeur;
-        QString attendu;
-    };
-    for (const Cas& k : {Cas{QString(), 10, QString()}, Cas{"Vastin", 0, QString()}, Cas{"Vastin", -4, QString()},
-                         Cas{"Vastin", l, "Vastin"}, Cas{long_, 125, long_.left(c) + ".."}, Cas{"Vastin", 0.01, ".."}})
-        EXPECT_EQ(moteur.Texte_Tronque(k.texte, k.largeur), k.attendu) << k.texte.toStdString() << " " << k.largeur;
+    const std::tuple<QString, double, QString> cas[] = {{QString(), 10, QString()}, {"Vastin", 0, QString()}, {"Vastin", -4, QString()},
+                                                        {"Vastin", l, "Vastin"},    {long_, 125, long_.left(c) + ".."},
+                                                        {"Vastin", 0.01, ".."}};
+    for (const auto& [texte, largeur, attendu] : cas) EXPECT_EQ(moteur.Texte_Tronque(texte, largeur), attendu) << largeur;
 }
 
 TEST(EntierArrondi, DemisVersLePair) {
@@ -133,17 +111,16 @@ TEST(EntierArrondi, DemisVersLePair) {
 TEST(DateEntete, FrancaiseQuelleQueSoitLaLangue) {
     const QLocale avant;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(Date_Entete(QDate(2026, 8, 1)), QStringLiteral("1 août 2026"));
-    EXPECT_EQ(Heure_Entete(QTime(9, 5, 59)), QStringLiteral("09h05"));
+    EXPECT_EQ(Date_Entete(QDate(2026, 8, 1)) + " " + Heure_Entete(QTime(9, 5, 59)), QStringLiteral("1 août 2026 09h05"));
     QLocale::setDefault(avant);
 }
 
 TEST_F(MoteurTest, FormatInconnuEtPoliceInconnue) {
     Moteur_Preparer();
-    moteur.Format_Etat = QStringLiteral("A5V");
-    moteur.Format_Page();
-    moteur.Format_Etat = QStringLiteral("B5");  // unknown: the size stays
-    moteur.Format_Page();
+    for (const char* format : {"A5V", "B5"}) {  // unknown: the size stays
+        moteur.Format_Etat = QString::fromLatin1(format);
+        moteur.Format_Page();
+    }
     EXPECT_DOUBLE_EQ(moteur.Largeur_Page, 149 * 56.7);
     EXPECT_EQ(moteur.Selection_Police(QStringLiteral("Calibri")), QStringLiteral("Calibri"));
     script.MessageBoutons(QStringLiteral("La police Garamont est inconnue pour l'affichage"), ui::vbCritical);

@@ -8,16 +8,13 @@
 
 namespace {
 
-class SiteEtats : public ::testing::Environment {
-public:
+struct SiteEtats : ::testing::Environment {
     void SetUp() override {
-        m_site = std::make_unique<rz::test::SiteLocal>();
-        m_site->Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
+        site = std::make_unique<rz::test::SiteLocal>();
+        site->Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
     }
-    void TearDown() override { m_site.reset(); }
-
-private:
-    std::unique_ptr<rz::test::SiteLocal> m_site;
+    void TearDown() override { site.reset(); }
+    std::unique_ptr<rz::test::SiteLocal> site;
 };
 
 [[maybe_unused]] ::testing::Environment* const g_site = ::testing::AddGlobalTestEnvironment(new SiteEtats);

@@ -18,16 +18,17 @@ class DossierTest : public FenetresEssai {
 protected:
     void SetUp() override {
         FenetresEssai::SetUp();
-        ASSERT_TRUE(QDir(m_racine.path()).mkpath(QStringLiteral("Revues Été/Numéros 06 bis")));
-        ASSERT_TRUE(QDir(m_racine.path()).mkpath(QStringLiteral("Revues Été/Archives")));
+        for (const char* d : {"Revues Été/Numéros 06 bis", "Revues Été/Archives"}) ASSERT_TRUE(QDir(m_racine.path()).mkpath(d));
     }
     QString Chemin(const QString& relatif) const { return QDir(m_racine.path()).filePath(relatif); }
-    // Runs the picker on `depart`; `pilote` drives it and clicks OK or Annuler.
-    bool Choisir(const QString& depart, const std::function<void(fDossier&, ui::TextBox&)>& pilote) {
-        script.Modal<fDossier>([&](fDossier& f) { pilote(f, Controle<ui::TextBox>(f, "tRep")); });
+    // Runs the picker on `depart`; `pilote` drives it, then OK (or Annuler) is clicked.
+    bool Choisir(const QString& depart, const std::function<void(fDossier&, ui::TextBox&)>& pilote, const char* bouton = "bOk") {
+        script.Modal<fDossier>([&](fDossier& f) {
+            pilote(f, Controle<ui::TextBox>(f, "tRep"));
+            Controle<QPushButton>(f, bouton).click();
+        });
         return fDossier::Choisir(depart);
     }
-    static void Cliquer(fDossier& f, const char* bouton) { Controle<QPushButton>(f, bouton).click(); }
     QTemporaryDir m_racine;
 };
 
@@ -36,45 +37,37 @@ TEST_F(DossierTest, LegendeEtRetourSelonLeRole) {
                             {"Sauvegarde", "Dossier de sauvegarde"}, {"Couvertures", "Dossier des couvertures"},
                             {"Cohérence", "Recherche dossier"}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(c[0]);
         Session.Code_Demande = QString::fromUtf8(c[0]);
         Session.Dossier_Choisi = QStringLiteral("/avant");
         const bool connu = Session.Code_Demande != QStringLiteral("Cohérence");
-        EXPECT_EQ(Choisir(Chemin("Revues Été"), [&](fDossier& f, ui::TextBox&) {
-                      EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c[1]));
-                      Cliquer(f, "bOk");
-                  }),
+        EXPECT_EQ(Choisir(Chemin("Revues Été"), [&](fDossier& f, ui::TextBox&) { EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c[1])); }),
                   connu);
-        EXPECT_EQ(Session.Dossier_Choisi, connu ? Chemin("Revues Été") : QStringLiteral("/avant"));
+        EXPECT_EQ(Session.Dossier_Choisi, connu ? Chemin("Revues Été") : QStringLiteral("/avant")) << c[0];
     }
 }
 
 TEST_F(DossierTest, OuvreSurLeDossierDuDemandeurCasseGardee) {
     Session.Code_Demande = QStringLiteral("Travail");
     EXPECT_TRUE(Choisir(Chemin("Revues Été"), [&](fDossier& f, ui::TextBox& tRep) {
-        auto& lecteurs = Controle<ui::DriveList>(f, "dDrive");
-        EXPECT_GE(lecteurs.findText(QDir::cleanPath(QDir::homePath())), 0) << "the home folder stands beside the roots";
+        EXPECT_GE(Controle<ui::DriveList>(f, "dDrive").findText(QDir::cleanPath(QDir::homePath())), 0) << "home beside the roots";
         auto& rep = Controle<ui::DirList>(f, "dRepertoire");
         EXPECT_EQ(tRep.Text(), Chemin("Revues Été"));
         ASSERT_EQ(rep.ListCount(), 2);
         rep.setListIndex(1);
         EXPECT_EQ(tRep.Text(), Chemin("Revues Été/Numéros 06 bis"));
-        Cliquer(f, "bOk");
     }));
     EXPECT_EQ(Session.Dossier_Choisi, Chemin("Revues Été/Numéros 06 bis"));
     // A root stays itself; a missing folder opens on nothing; Cancel leaves the answer alone.
     for (const QString& depart : {QStringLiteral("/"), Chemin("absent")})
-        EXPECT_FALSE(Choisir(depart, [&](fDossier& f, ui::TextBox& tRep) {
+        EXPECT_FALSE(Choisir(depart, [&](fDossier&, ui::TextBox& tRep) {
             EXPECT_EQ(tRep.Text(), depart == "/" ? depart : QString());
             tRep.setText(Chemin("Revues Été/Archives"));
-            Cliquer(f, "bAnnuler");
-        }));
+        }, "bAnnuler"));
     EXPECT_EQ(Session.Dossier_Choisi, Chemin("Revues Été/Numéros 06 bis"));
 }
 
 TEST_F(DossierTest, ControleDuCheminQuitte) {
-    const QString dossier = Chemin("Revues Été");
-    const QString absent = QStringLiteral("Ce répertoire %1 n'existe pas");
+    const QString dossier = Chemin("Revues Été"), absent = QStringLiteral("Ce répertoire %1 n'existe pas");
     const struct {
         QString saisi, message, reste;  // message "" = accepted
     } cas[] = {
@@ -96,8 +89,7 @@ TEST_F(DossierTest, ControleDuCheminQuitte) {
             QApplication::processEvents();
             EXPECT_EQ(tRep.Text(), c.reste);
             EXPECT_EQ(QApplication::focusWidget() == &tRep, !c.message.isEmpty());
-            Cliquer(f, "bAnnuler");
-        });
+        }, "bAnnuler");
         EXPECT_TRUE(script.ToutConsomme());
     }
 }
