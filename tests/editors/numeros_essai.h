@@ -47,7 +47,7 @@ protected:
         return Valeur(*t, t->IndexNames().first(), cle, QString::fromLatin1(champ));
     }
     static ui::TextBox& Texte(const QWidget& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
-    static QString Etiquette(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom).text(); }
+    static QLabel& Etiquette(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom); }
     static void Cliquer(const QWidget& f, const char* bouton) { Controle<QPushButton>(f, bouton).click(); }
     // The user's choice of the line whose item data is cle.
     static void Choisir(const QWidget& f, const char* liste, int cle) {

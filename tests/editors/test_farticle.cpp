@@ -32,7 +32,7 @@ TEST_F(ArticleTest, NouvelArticleSousLEnteteDuNumero) {
     EXPECT_EQ(Texte(f, "tPageNoArticle").Text(), QStringLiteral("12"));
     Choisir(f, "lbArticles", valide);
     Cliquer(f, "bAjouterArticle");
-    EXPECT_EQ(Etiquette(f, "lGazette") + "|" + Etiquette(f, "lNumero") + "|" + Etiquette(f, "lDate"),
+    EXPECT_EQ(Etiquette(f, "lGazette").text() + "|" + Etiquette(f, "lNumero").text() + "|" + Etiquette(f, "lDate").text(),
               QStringLiteral("Le Courrier de l'Été|06 bis|01 avril 1990"));
     EXPECT_FALSE(Controle<QCheckBox>(f, "ckFicheValidee").isChecked());  // a new article starts not validated
     EXPECT_EQ(Controle<ui::ComboBox>(f, "cbAuteur").ListIndex(), -1);
@@ -43,7 +43,7 @@ TEST_F(ArticleTest, NouvelArticleSousLEnteteDuNumero) {
     QStringList stocke;
     for (const char* champ : {"TITRE_ARTICLE", "NO_NUMERO", "NUM_PAGE", "NO_AUTEUR", "AUTEUR_MAJ"}) stocke << Stocke(nouveau, champ).toString();
     EXPECT_EQ(stocke, QStringList({"Lettre inédite", QString::number(numero), "7", "0", "Jean Martin"}));
-    EXPECT_EQ(Etiquette(f, "lnbArticles"), QStringLiteral("3 articles"));
+    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), QStringLiteral("3 articles"));
     Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
 }
@@ -74,7 +74,7 @@ TEST_F(ArticleTest, SuppressionRefuseeTantQuUneCopieLeCite) {
     Choisir(f, "lbArticles", valide);
     Cliquer(f, "bSupprimerArticle");
     EXPECT_FALSE(Stocke(valide, "TITRE_ARTICLE").isValid());
-    EXPECT_EQ(Etiquette(f, "lnbArticles"), QStringLiteral("Un seul article"));
+    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), QStringLiteral("Un seul article"));
 }
 
 }  // namespace

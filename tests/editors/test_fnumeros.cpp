@@ -41,7 +41,7 @@ TEST_F(NumerosTest, AfficherPuisEnregistrerAvecUnRefusEnChemin) {
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbNumero")),
               (QStringList{"Numéro 06 bis\tavril 1990", "Numéro 3-4\t05 janv. 1985", "Numéro 12\t"}));
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbArticles")), (QStringList{"Souvenirs d'enfance", "Lettre inédite"}));
-    EXPECT_EQ(Etiquette(f, "lnbNumeros") + "|" + Etiquette(f, "lNoNumero"), "3 numéros|Num." + Nombre_Zeros(d34, 4));
+    EXPECT_EQ(Etiquette(f, "lnbNumeros").text() + "|" + Etiquette(f, "lNoNumero").text(), "3 numéros|Num." + Nombre_Zeros(d34, 4));
     Texte(f, "tJour").setText(QString());
     Texte(f, "tNbPages").setText(QStringLiteral("40000"));
     script.Message(QStringLiteral("Le nombre de pages n'est pas correct"), ui::vbExclamation, QString(), ui::vbOK);
@@ -56,7 +56,7 @@ TEST_F(NumerosTest, AfficherPuisEnregistrerAvecUnRefusEnChemin) {
                            QDate::currentDate().toString()}));
     EXPECT_TRUE(Session.Base_Reference_Modifiee);
     Choisir(f, "lbNumero", bis);  // zeros show empty
-    EXPECT_EQ(Texte(f, "tJour").Text() + "|" + Texte(f, "tMois").Text() + "|" + Etiquette(f, "lnbArticles"),
+    EXPECT_EQ(Texte(f, "tJour").Text() + "|" + Texte(f, "tMois").Text() + "|" + Etiquette(f, "lnbArticles").text(),
               QStringLiteral("|4|Aucun article"));
 }
 
@@ -87,13 +87,13 @@ TEST_F(NumerosTest, SuppressionRefuseeTantQuUnArticleLeCite) {
     Supprimer(f, "12");
     EXPECT_TRUE(Stocke(d34, "NUM_NUMERO").isValid());
     EXPECT_FALSE(Stocke(bis, "NUM_NUMERO").isValid() || Stocke(d12, "NUM_NUMERO").isValid());
-    EXPECT_EQ(Texte(f, "tNumero").Text() + "|" + Etiquette(f, "lnbNumeros"), QStringLiteral("3-4|Un seul numéro"));
+    EXPECT_EQ(Texte(f, "tNumero").Text() + "|" + Etiquette(f, "lnbNumeros").text(), QStringLiteral("3-4|Un seul numéro"));
 }
 
 TEST_F(NumerosTest, NumeroDUnAutreTitreNiAfficheNiRendu) {
     const qint16 ailleurs = Numero(QStringLiteral("1"), {{"NO_GAZETTE", titre + 1}});
     auto& f = Ouvrir(ailleurs);
-    EXPECT_EQ(Texte(f, "tNumero").Text() + Etiquette(f, "lNoNumero"), QString());
+    EXPECT_EQ(Texte(f, "tNumero").Text() + Etiquette(f, "lNoNumero").text(), QString());
     Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Numero_Courant, ailleurs);
 }
