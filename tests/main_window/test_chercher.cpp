@@ -58,10 +58,7 @@ TEST_F(ChercherTest, TexteVideDansLeTitreListeTousLesTitres) {
 }
 
 // Case folds; accents and punctuation must match as typed.
-class CasseTest : public ChercherTest, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
-
-TEST_P(CasseTest, LaCasseSeuleEstIgnoree) {
-    const auto [tape, trouve] = GetParam();
+TEST_F(ChercherTest, LaCasseSeuleEstIgnoree) {
     const QString titre = QStringLiteral("Zèbre : l'Écho des Étés");
     const int no = Titres().back().second + 1;
     Tables.Table_Gazettes->AddNew();
@@ -69,19 +66,18 @@ TEST_P(CasseTest, LaCasseSeuleEstIgnoree) {
     (*Tables.Table_Gazettes)["TITRE_GAZETTE"] = titre;
     Tables.Table_Gazettes->Update();
     auto& f = Ouvrir();
-    Chercher(f, 0, QString::fromUtf8(tape));
-    ASSERT_EQ(Liste(f).ListCount(), 1);
-    EXPECT_EQ(Liste(f).ItemData(0), trouve ? no : 0);
-    EXPECT_EQ(Liste(f).List(0), trouve ? titre
-                                       : QStringLiteral("Aucun titre de gazette ou de revue avec ce texte : \"") +
-                                             QString::fromUtf8(tape).toLower() + '"');
+    const std::pair<const char*, bool> cas[] = {{"zèbre : l'écho", true}, {"ZÈBRE : L'ÉCHO DES ÉTÉS", true},
+                                                {"ZèBrE", true},          {"zebre", false},
+                                                {"zèbre l'écho", false},  {"ÉTÉS ZZZ", false}};
+    for (const auto& [tape, trouve] : cas) {
+        Chercher(f, 0, QString::fromUtf8(tape));
+        ASSERT_EQ(Liste(f).ListCount(), 1) << tape;
+        EXPECT_EQ(Liste(f).ItemData(0), trouve ? no : 0) << tape;
+        EXPECT_EQ(Liste(f).List(0), trouve ? titre
+                                           : QStringLiteral("Aucun titre de gazette ou de revue avec ce texte : \"") +
+                                                 QString::fromUtf8(tape).toLower() + '"');
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Textes, CasseTest,
-                         ::testing::Values(std::make_pair("zèbre : l'écho", true),
-                                           std::make_pair("ZÈBRE : L'ÉCHO DES ÉTÉS", true),
-                                           std::make_pair("ZèBrE", true), std::make_pair("zebre", false),
-                                           std::make_pair("zèbre l'écho", false), std::make_pair("ÉTÉS ZZZ", false)));
 
 TEST_F(ChercherTest, UnClicSurLaListeChoisitEtFerme) {
     const auto titres = Titres();
