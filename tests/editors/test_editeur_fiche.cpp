@@ -7,9 +7,8 @@
 #include <QPushButton>
 
 #include "editors/editeur_fiche.h"
-#include "main_window/fenetres.h"
 #include "session/textes.h"
-#include "support/session_essai.h"
+#include "titres_essai.h"
 #include "ui/boites.h"
 #include "ui/textbox.h"
 
@@ -20,7 +19,14 @@ namespace {
 // The smallest editor: titles, whose title must not be empty.
 class fFicheEssai : public ui::Form, public editeurs::PointsFiche {
 public:
-    static inline editeurs::DescriptionFiche description;
+    static inline editeurs::DescriptionFiche description{.table = &Etat_Tables::Table_Gazettes,
+                                                         .index_cle = QStringLiteral("IDX_GAZETTE_NO"),
+                                                         .champ_cle = QStringLiteral("NO_GAZETTE"),
+                                                         .introuvable = QStringLiteral("Titre n°"),
+                                                         .champ_auteur = QStringLiteral("AUTEUR"),
+                                                         .courant = &Etat_Courants::No_Gazette_Courant,
+                                                         .erreur = &Fenetres_Autres::Erreur_Gazette,
+                                                         .erreur_no = &Etat_Contexte_Erreur::Erreur_No_Gazette};
     fFicheEssai() : fiche(*this, *this, description) {}
     ui::ListBox* liste;
     ui::TextBox* titre;
@@ -29,6 +35,8 @@ public:
     QLabel *numero, *date;
     QPushButton *ajouter, *supprimer, *enregistrer, *annuler, *premier, *avant, *apres, *dernier, *fermer, *erreur;
     editeurs::EditeurFiche fiche;
+    bool confirmer = true;
+    int enregistrements = 0;
 
 protected:
     void Construire_Ui() override {
@@ -52,144 +60,114 @@ protected:
     }
     QString Libelle(qint16 cle) const override { return Gazette_Libelle(cle); }
     bool Controle() override {
-        if (titre->Text().trimmed().isEmpty()) ui::MsgBox(QStringLiteral("Titre absent"), ui::vbExclamation);
-        return !titre->Text().trimmed().isEmpty();
+        const bool ok = !titre->Text().trimmed().isEmpty();
+        if (!ok) ui::MsgBox(QStringLiteral("Titre absent"), ui::vbExclamation);
+        return ok;
     }
     void Supprimer() override { fiche.Supprimer_Fiche(); }
     bool Confirmer_Enregistrement() override { return confirmer; }
     void Apres_Enregistrement() override { ++enregistrements; }
-
-public:
-    bool confirmer = true;
-    int enregistrements = 0;
 };
 
 const QString Toujours = QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite.");
 const QString Etait = QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?");
-const QString Question_Fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
 
-class EditeurFicheTest : public SessionEssai {
+class EditeurFicheTest : public TitresEssai {
 protected:
     void SetUp() override {
-        SessionEssai::SetUp();
-        Session.Mode_Administrateur = true;
-        fFicheEssai::description = {.table = &Etat_Tables::Table_Gazettes,
-                                    .index_cle = QStringLiteral("IDX_GAZETTE_NO"),
-                                    .champ_cle = QStringLiteral("NO_GAZETTE"),
-                                    .introuvable = QStringLiteral("Titre n°"),
-                                    .champ_auteur = QStringLiteral("AUTEUR"),
-                                    .courant = &Etat_Courants::No_Gazette_Courant,
-                                    .erreur = &Fenetres_Autres::Erreur_Gazette,
-                                    .erreur_no = &Etat_Contexte_Erreur::Erreur_No_Gazette};
-        for (int cle = 1; cle <= 6; ++cle) Ecrire(cle, "VALIDATION", false);
+        TitresEssai::SetUp();
+        fFicheEssai::description.non_garde_les_modifications = false;
     }
-    fFicheEssai& Ouvrir(qint16 cle) {
-        Courants.No_Gazette_Courant = cle;
-        auto& f = ui::Forms::Instance<fFicheEssai>();
-        f.Load();
-        return f;
-    }
-    dao::Recordset& Gazettes() { return *Tables.Table_Gazettes; }
-    QVariant Champ(int cle, const char* champ) { return Valeur(Gazettes(), QStringLiteral("IDX_GAZETTE_NO"), cle, champ); }
-    void Ecrire(int cle, const char* champ, const QVariant& v) {
-        ASSERT_TRUE(Existe(Gazettes(), QStringLiteral("IDX_GAZETTE_NO"), cle));
-        Gazettes().Edit();
-        Gazettes()[champ] = v;
-        Gazettes().Update();
-    }
-    // Enregistrer, Annuler, Ajouter, Supprimer as + (enabled) or - ; then "nav" when the moving buttons show.
+    static fFicheEssai& Ouvrir(qint16 cle) { return Ouvrir_Sur<fFicheEssai>(cle); }
+    // "record shown/record of the list's line", then Enregistrer, Annuler, Ajouter, Supprimer
+    // as + (enabled) or -, then "nav" when the moving buttons show: "3/3 --++ nav".
     static QString Etat(const fFicheEssai& f) {
-        QString s;
+        const int ligne = f.liste->ListIndex();
+        QString s = QStringLiteral("%1/%2 ").arg(f.fiche.No_Fiche()).arg(ligne < 0 ? QStringLiteral("-") : QString::number(f.liste->ItemData(ligne)));
         for (QPushButton* b : {f.enregistrer, f.annuler, f.ajouter, f.supprimer}) s += b->isEnabled() ? '+' : '-';
         return f.premier->isHidden() ? s : s + QStringLiteral(" nav");
     }
+    static QString Montree(int cle) { return QStringLiteral("%1/%1 --++ nav").arg(cle); }
 };
 
 TEST_F(EditeurFicheTest, EtatsEtBoutons) {
     auto& f = Ouvrir(3);
     const QString titre = Champ(3, "TITRE_GAZETTE").toString();
-    EXPECT_EQ(Etat(f), "--++ nav");
+    EXPECT_EQ(Etat(f), Montree(3));
     EXPECT_EQ(f.numero->text(), "Gz.003");
-    EXPECT_EQ(f.liste->ItemData(f.liste->ListIndex()), 3);
-
     f.titre->setText(QStringLiteral("Le Petit Écho de la mode"));
-    EXPECT_EQ(Etat(f), "++-- nav");
+    EXPECT_EQ(Etat(f), "3/3 ++-- nav");
     EXPECT_EQ(editeurs::Couleur_Texte(*f.titre), editeurs::Rouge);
     f.annuler->click();
     EXPECT_EQ(f.titre->Text(), titre);
     EXPECT_EQ(editeurs::Couleur_Texte(*f.titre), editeurs::Noir);
-    EXPECT_EQ(Etat(f), "--++ nav");
+    EXPECT_EQ(Etat(f), Montree(3));
 
     // The blank new record keeps key 0 and shows nothing of another title.
     f.ajouter->click();
-    EXPECT_EQ(Etat(f), "--+-");
-    EXPECT_EQ(f.fiche.No_Fiche(), 0);
-    EXPECT_EQ(f.liste->ListIndex(), -1);
+    EXPECT_EQ(Etat(f), "0/- --+-");
     EXPECT_EQ(f.titre->Text() + f.numero->text() + f.date->text(), Sans_Null(QDate::currentDate()));
     EXPECT_FALSE(f.validee->isChecked());
     f.titre->setText(QStringLiteral("  "));
-    EXPECT_EQ(Etat(f), "++--");
+    EXPECT_EQ(Etat(f), "0/- ++--");
 }
 
+// A new key follows the last one, even past a gap; none is left after 32767; an empty table starts at 1.
 TEST_F(EditeurFicheTest, NouvelleCle) {
-    struct Cas {
+    const struct {
         const char* nom;
-        int derniere;  // key given to title 6 first; 0: table emptied
+        int de, vers;  // title `de` renumbered `vers` first (-1: every title deleted)
         int attendue;  // 0: refused
-    } cas[] = {{"suite", 6, 7}, {"trou", 40, 41}, {"pleine", 32767, 0}, {"vide", 0, 1}};
-    for (const Cas& c : cas) {
+    } cas[] = {{"suite", 0, 0, 7}, {"trou", 7, 40, 41}, {"pleine", 41, 32767, 0}, {"vide", -1, 0, 1}};
+    for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        if (c.derniere == 0) {
-            while (Gazettes().RecordCount() > 0) Gazettes().MoveFirst(), Gazettes().Delete();
-        } else if (c.derniere != 6) {
-            Gazettes().setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-            Gazettes().MoveLast();
-            Ecrire(Gazettes()["NO_GAZETTE"].Value().toInt(), "NO_GAZETTE", c.derniere);
-        }
+        if (c.de < 0) Tout_Supprimer();
+        if (c.de > 0) Ecrire(c.de, "NO_GAZETTE", c.vers);
         const long avant = Gazettes().RecordCount();
         Session.Base_Reference_Modifiee = false;
         auto& f = Ouvrir(0);
         f.titre->setText(QStringLiteral("Revue n° %1 — « été »").arg(c.nom));
-        if (c.attendue == 0) {
+        if (!c.attendue) {
             script.Message(QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767."))
                 .Message(Question_Fermer, ui::vbNo);
         }
         f.enregistrer->click();
         EXPECT_EQ(Gazettes().RecordCount(), avant + (c.attendue ? 1 : 0));
-        EXPECT_EQ(f.fiche.No_Fiche(), c.attendue);
         EXPECT_EQ(Session.Base_Reference_Modifiee, c.attendue != 0);
-        if (c.attendue) {
-            EXPECT_EQ(Champ(c.attendue, "TITRE_GAZETTE").toString(), f.titre->Text());
-            EXPECT_EQ(Etat(f), "--++ nav");
-        }
+        EXPECT_EQ(Etat(f), c.attendue ? Montree(c.attendue) : "0/- ++--");
+        EXPECT_EQ(Champ(c.attendue, "TITRE_GAZETTE").toString(), c.attendue ? f.titre->Text() : "");
         f.fermer->click();
         EXPECT_FALSE(f.Charge());
         EXPECT_EQ(Courants.No_Gazette_Courant, c.attendue);  // handed back only once saved
     }
 }
 
+// Every way of saving goes through the title check and the validated-record guard; when either
+// refuses, the edits stay on screen and so does their line.
 TEST_F(EditeurFicheTest, GardeSurChaqueEnregistrement) {
     enum Chemin { Bouton, Suivant, Liste, Fermer };
-    struct Cas {
+    const struct {
         const char* nom;
-        bool validee, decocher;
+        bool validee, decocher, sans_titre;
         Chemin chemin;
-        int reponse;       // to "La fiche était validée..."; 0 none asked
-        bool garder;       // the editor's setting: "Non" keeps the edits
-        bool ecrit;        // the note reached the base
-        qint16 montree;    // record shown afterwards
+        int reponse;     // to "La fiche était validée..."; 0 none asked
+        bool garder;     // the editor's setting: "Non" keeps the edits
+        bool ecrit;      // the note reached the base
+        qint16 montree;  // record shown afterwards
     } cas[] = {
-        {"libre", false, false, Bouton, 0, false, true, 2},
-        {"toujours validée, bouton", true, false, Bouton, 0, false, false, 2},
-        {"toujours validée, suivant", true, false, Suivant, 0, false, false, 2},
-        {"toujours validée, liste", true, false, Liste, 0, false, false, 2},
-        {"toujours validée, fermeture", true, false, Fermer, 0, false, false, 2},
-        {"décochée, oui", true, true, Bouton, ui::vbYes, false, true, 2},
-        {"décochée, oui, suivant", true, true, Suivant, ui::vbYes, false, true, 3},
-        {"décochée, non abandonne", true, true, Suivant, ui::vbNo, false, false, 3},
-        {"décochée, non garde", true, true, Liste, ui::vbNo, true, false, 2},
+        {"libre", false, false, false, Bouton, 0, false, true, 2},
+        {"libre, liste", false, false, false, Liste, 0, false, true, 4},
+        {"sans titre, liste", false, false, true, Liste, 0, false, false, 2},
+        {"toujours validée, bouton", true, false, false, Bouton, 0, false, false, 2},
+        {"toujours validée, suivant", true, false, false, Suivant, 0, false, false, 2},
+        {"toujours validée, liste", true, false, false, Liste, 0, false, false, 2},
+        {"toujours validée, fermeture", true, false, false, Fermer, 0, false, false, 2},
+        {"décochée, oui", true, true, false, Bouton, ui::vbYes, false, true, 2},
+        {"décochée, oui, suivant", true, true, false, Suivant, ui::vbYes, false, true, 3},
+        {"décochée, non abandonne", true, true, false, Suivant, ui::vbNo, false, false, 3},
+        {"décochée, non garde", true, true, false, Liste, ui::vbNo, true, false, 2},
     };
-    for (const Cas& c : cas) {
+    for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         ui::Forms::Detruire();  // the setting is read when the editor is built
         fFicheEssai::description.non_garde_les_modifications = c.garder;
@@ -199,6 +177,7 @@ TEST_F(EditeurFicheTest, GardeSurChaqueEnregistrement) {
         EXPECT_EQ(f.fiche.Fiche_Validee(), c.validee);
         f.note->setText(QStringLiteral("après\r\nrelue"));
         if (c.decocher) f.validee->setChecked(false);
+        if (c.sans_titre) f.titre->setText(QString()), script.Message(QStringLiteral("Titre absent"));
         if (c.chemin == Fermer) script.Message(Question_Fermer, ui::vbYes);
         if (c.validee && !c.decocher) script.Message(Toujours, ui::vbExclamation, QStringLiteral("Mise à jour"), ui::vbOK);
         if (c.reponse) script.Message(Etait, ui::vbYesNo, QStringLiteral("Mise à jour"), c.reponse);
@@ -209,16 +188,12 @@ TEST_F(EditeurFicheTest, GardeSurChaqueEnregistrement) {
         case Fermer: f.fermer->click(); break;
         }
         EXPECT_EQ(Champ(2, "NOTE").toString(), c.ecrit ? "après\r\nrelue" : "avant");
-        if (c.ecrit) {
-            EXPECT_EQ(Champ(2, "VALIDATION").toBool(), !c.decocher && c.validee);
-        }
-        EXPECT_EQ(f.fiche.No_Fiche(), c.montree);
+        if (c.ecrit) { EXPECT_EQ(Champ(2, "VALIDATION").toBool(), !c.decocher && c.validee); }
         EXPECT_TRUE(f.Charge());
-        if (!c.ecrit && c.montree == 2) {  // refused: the edits stay on screen, and so does their line
-            EXPECT_EQ(f.note->Text(), "après\r\nrelue");
-            EXPECT_TRUE(f.fiche.Fiche_Modifiee());
-            EXPECT_EQ(f.liste->ItemData(f.liste->ListIndex()), 2);
-        }
+        const bool refusee = !c.ecrit && c.montree == 2;
+        EXPECT_EQ(Etat(f), refusee ? "2/2 ++-- nav" : Montree(c.montree));
+        if (refusee) { EXPECT_EQ(f.note->Text(), "après\r\nrelue"); }
+        if (!c.sans_titre) { EXPECT_EQ(f.titre->Text(), Champ(c.montree, "TITRE_GAZETTE").toString()); }
         f.Decharger_Force();
     }
 }
@@ -241,33 +216,10 @@ TEST_F(EditeurFicheTest, ConfirmationsDuBoutonEnregistrer) {
     EXPECT_EQ(f.enregistrements, 1);
 }
 
-TEST_F(EditeurFicheTest, ListeEnregistrePuisMontreLaFicheChoisie) {
-    auto& f = Ouvrir(2);
-    f.titre->setText(QStringLiteral("Gazette du Bon Ton"));
-    f.liste->setListIndex(4);
-    EXPECT_EQ(Champ(2, "TITRE_GAZETTE").toString(), "Gazette du Bon Ton");
-    EXPECT_EQ(f.fiche.No_Fiche(), 5);
-    EXPECT_EQ(f.titre->Text(), Champ(5, "TITRE_GAZETTE").toString());
-    EXPECT_EQ(Etat(f), "--++ nav");
-
-    f.titre->setText(QString());
-    script.Message(QStringLiteral("Titre absent"));
-    f.liste->setListIndex(0);
-    EXPECT_EQ(f.fiche.No_Fiche(), 5);
-    EXPECT_EQ(f.liste->ItemData(f.liste->ListIndex()), 5);
-    EXPECT_TRUE(f.fiche.Fiche_Modifiee());
-    script.Message(Question_Fermer, ui::vbCancel);
-    f.fermer->click();
-    EXPECT_TRUE(f.Charge());
-}
-
 TEST_F(EditeurFicheTest, Fermeture) {
-    struct Cas {
-        int reponse;
-        bool ferme;
-        qint16 courant;
-    } cas[] = {{ui::vbCancel, false, 4}, {ui::vbNo, true, 1}, {ui::vbYes, true, 4}};
-    for (const Cas& c : cas) {
+    const struct { int reponse; bool ferme; qint16 courant; } cas[] = {
+        {ui::vbCancel, false, 4}, {ui::vbNo, true, 1}, {ui::vbYes, true, 4}};
+    for (const auto& c : cas) {
         SCOPED_TRACE(c.reponse);
         auto& f = Ouvrir(1);
         f.liste->setListIndex(3);
@@ -291,9 +243,7 @@ TEST_F(EditeurFicheTest, SuppressionMontreLaSuivanteSinonLaPrecedente) {
         auto& f = Ouvrir(c[0]);
         f.supprimer->click();
         EXPECT_FALSE(Existe(Gazettes(), "IDX_GAZETTE_NO", c[0]));
-        EXPECT_EQ(f.fiche.No_Fiche(), c[1]);
-        EXPECT_EQ(f.liste->ListIndex() < 0 ? 0 : f.liste->ItemData(f.liste->ListIndex()), c[1]);
-        EXPECT_EQ(Etat(f), c[1] ? "--++ nav" : "--+-");
+        EXPECT_EQ(Etat(f), c[1] ? Montree(c[1]) : "0/- --+-");
         EXPECT_TRUE(Session.Base_Reference_Modifiee);
         f.Decharger_Force();
     }

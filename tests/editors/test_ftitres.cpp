@@ -9,10 +9,10 @@
 #include "editors/editeur_commun.h"
 #include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
-#include "main_window/fenetres.h"
 #include "session/textes.h"
 #include "support/principale_essai.h"
 #include "support/site_local.h"
+#include "titres_essai.h"
 #include "ui/combobox.h"
 #include "ui/textbox.h"
 
@@ -20,104 +20,57 @@ using namespace mGazettes;
 
 namespace {
 
-class TitresTest : public SessionEssai {
+void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
+ui::TextBox& Titre(const QWidget& f) { return Controle<ui::TextBox>(f, "tTitre"); }
+QString Texte(const QWidget& f, const char* label) { return Controle<QLabel>(f, label).text(); }
+
+class TitresTest : public TitresEssai {
 protected:
-    void SetUp() override {
-        SessionEssai::SetUp();
-        fenetre_principale::Fenetres_Installer();
-        Session.Mode_Administrateur = true;
-        // Validated titles are the guard's business (its own tests).
-        dao::Recordset& g = Gazettes();
-        g.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-        for (g.MoveFirst(); !g.Eof(); g.MoveNext()) {
-            g.Edit();
-            g["VALIDATION"] = false;
-            g.Update();
-        }
-    }
-    fTitresGazettes& Ouvrir(qint16 cle) {
-        Courants.No_Gazette_Courant = cle;
-        auto& f = ui::Forms::Instance<fTitresGazettes>();
-        f.Load();
-        return f;
-    }
-    static void Cliquer(const fTitresGazettes& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
-    static ui::TextBox& Titre(const fTitresGazettes& f) { return Controle<ui::TextBox>(f, "tTitre"); }
-    static QString Texte(const fTitresGazettes& f, const char* label) { return Controle<QLabel>(f, label).text(); }
-    dao::Recordset& Gazettes() { return *Tables.Table_Gazettes; }
-    QVariant Champ(int cle, const char* champ) { return Valeur(Gazettes(), QStringLiteral("IDX_GAZETTE_NO"), cle, champ); }
-    // The key of the first issue of the title in issue-key order, and its number text.
-    QPair<int, QString> Premier_Numero(int titre) {
-        dao::Recordset& n = *Tables.Table_Numeros;
-        n.setIndex(QStringLiteral("IDX_NUMERO_NO"));
-        for (n.MoveFirst(); !n.Eof(); n.MoveNext())
-            if (n["NO_GAZETTE"].Value().toInt() == titre) return {n["NO_NUMERO"].Value().toInt(), n["NUM_NUMERO"].Value().toString()};
-        return {0, {}};
-    }
-    void Numeros_Supprimer(int titre) {
-        for (auto n = Premier_Numero(titre); n.first != 0; n = Premier_Numero(titre)) {
-            ASSERT_TRUE(Existe(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), n.first));
-            Tables.Table_Numeros->Delete();
-        }
-    }
+    static fTitresGazettes& Ouvrir(qint16 cle) { return Ouvrir_Sur<fTitresGazettes>(cle); }
 };
 
 TEST_F(TitresTest, OuvertureSurUnTitre) {
     auto& f = Ouvrir(3);
     EXPECT_EQ(f.Caption(), QStringLiteral("Définition des titres des gazettes et des revues "));
-    auto& liste = Controle<ui::ListBox>(f, "lbGazettes");
-    EXPECT_EQ(liste.ItemData(5), 6);  // key order
-    EXPECT_EQ(Texte(f, "lnbGazettes"), "6 titres");
-    EXPECT_EQ(Texte(f, "lNoTitre"), "Gz.003");
+    EXPECT_EQ(Controle<ui::ListBox>(f, "lbGazettes").ItemData(5), 6);  // key order
+    EXPECT_EQ(Texte(f, "lnbGazettes") + ' ' + Texte(f, "lNoTitre"), "6 titres Gz.003");
     EXPECT_EQ(Titre(f).Text(), Champ(3, "TITRE_GAZETTE").toString());
     auto& periodicite = Controle<ui::ComboBox>(f, "cbPeriodicite");
     EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), Champ(3, "NO_PERIODICITE").toInt());
 
     // The issues of the title, as the issues table holds them.
     auto& numeros = Controle<ui::ListBox>(f, "lbNumero");
-    dao::Recordset& n = *Tables.Table_Numeros;
-    n.setIndex(QStringLiteral("IDX_NUMERO_GAZETTE"));
-    n.Seek(QStringLiteral("="), {3});
-    ASSERT_FALSE(n.NoMatch());
+    ASSERT_TRUE(Existe(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_GAZETTE"), 3));
     ASSERT_GT(numeros.ListCount(), 1);
-    EXPECT_EQ(numeros.List(0), QStringLiteral("N°") + n["NUM_NUMERO"].Value().toString() + QStringLiteral("\t du ") +
-                                   Numero_Date_Texte());
+    EXPECT_EQ(numeros.List(0), "N°" + (*Tables.Table_Numeros)["NUM_NUMERO"].Value().toString() + "\t du " + Numero_Date_Texte());
     EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + QStringLiteral(" numéros pour ce gazette"));
-
 }
 
 TEST_F(TitresTest, Validation) {
     const int taille = Gazettes()["TITRE_GAZETTE"].Size();
-    const QString deux = Champ(2, "TITRE_GAZETTE").toString();
-    // The same title with other capitals, no accents, other blanks and punctuation.
-    QString variante = deux.toUpper().replace(QLatin1Char(' '), QStringLiteral(" - "));
+    // Title 2 with other capitals, no accents, other blanks and punctuation.
+    QString variante = Champ(2, "TITRE_GAZETTE").toString().toUpper().replace(QLatin1Char(' '), QStringLiteral(" - "));
     variante = variante.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
-    struct Cas {
-        QString saisi;
-        QString message;  // "" accepted
-    } cas[] = {
+    const struct { QString saisi, message; /* "" accepted */ } cas[] = {
         {QStringLiteral(" \u00a0 "), QStringLiteral("Le titre du gazette ou de la revue est absent")},
         {QString(taille + 1, QChar(0xe9)), QStringLiteral("Le titre est trop long\n") + QString(taille, QChar(0xe9))},
         {variante, QStringLiteral("Ce titre :\n") + variante + QStringLiteral("\nest déjà connu pour le titre n°Gz.002")},
         {QString(taille, QChar(0xe9)), {}},
         {Champ(3, "TITRE_GAZETTE").toString().toUpper(), {}},  // its own name
     };
-    for (const Cas& c : cas) {
+    for (const auto& c : cas) {
         SCOPED_TRACE(c.saisi.toStdString());
         auto& f = Ouvrir(3);
         Titre(f).setText(c.saisi);
-        if (!c.message.isEmpty()) script.Message(c.message, ui::vbExclamation, {}, ui::vbOK);
+        if (!c.message.isEmpty()) script.Message(c.message, ui::vbExclamation, {}, ui::vbOK).Message(Question_Fermer, ui::vbNo);
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Champ(3, "TITRE_GAZETTE").toString() == c.saisi, c.message.isEmpty());
-        if (!c.message.isEmpty()) script.Message(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbNo);
         f.Unload();
     }
 }
 
 TEST_F(TitresTest, NouveauTitreEcrit) {
     Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
-    Session.Base_Reference_Modifiee = false;
-    const int taille_auteur = Gazettes()["AUTEUR"].Size();
     auto& f = Ouvrir(2);
     Cliquer(f, "bAjouter");
     Titre(f).setText(QStringLiteral("Le Journal\u00a0des Dames — n° « 06 bis »"));
@@ -127,49 +80,46 @@ TEST_F(TitresTest, NouveauTitreEcrit) {
     Controle<QCheckBox>(f, "ckFicheValidee").setChecked(true);
     Cliquer(f, "bEnregistrer");
 
-    EXPECT_EQ(Gazettes().RecordCount(), 7);
     EXPECT_EQ(Champ(7, "TITRE_GAZETTE").toString(), Titre(f).Text());
     EXPECT_EQ(Champ(7, "NOTE").toString(), "Première ligne\r\nSeconde ligne");
     EXPECT_EQ(Champ(7, "NO_PERIODICITE").toInt(), periodicite.ItemData(periodicite.ListCount() - 1));
     EXPECT_EQ(Champ(7, "DATE_MAJ").toDate(), QDate::currentDate());
-    EXPECT_EQ(Champ(7, "AUTEUR").toString(), QString(taille_auteur, QLatin1Char('N')));
+    EXPECT_EQ(Champ(7, "AUTEUR").toString(), QString(Gazettes()["AUTEUR"].Size(), QLatin1Char('N')));
     EXPECT_TRUE(Champ(7, "VALIDATION").toBool());
-    EXPECT_TRUE(Session.Base_Reference_Modifiee);
-    EXPECT_EQ(Texte(f, "lNoTitre"), "Gz.007");
-    EXPECT_EQ(Texte(f, "lnbGazettes"), "7 titres");
+    EXPECT_EQ(Texte(f, "lNoTitre") + ' ' + Texte(f, "lnbGazettes"), "Gz.007 7 titres");
     EXPECT_EQ(Texte(f, "lnbNumeros"), "Aucun numéro pour ce gazette");
-    f.Unload();
-    EXPECT_EQ(Courants.No_Gazette_Courant, 7);
-}
-
-TEST_F(TitresTest, Suppression) {
-    auto& f = Ouvrir(1);
-    script.Message(QStringLiteral("Ce titre est encore cité dans le numéro n°") + Premier_Numero(1).second, ui::vbExclamation,
-                   {}, ui::vbOK);
-    Cliquer(f, "bSupprimer");
-    EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", 1));
-
-    Numeros_Supprimer(2);
-    Session.Base_Reference_Modifiee = false;
-    Controle<ui::ListBox>(f, "lbGazettes").setListIndex(1);
-    const QString question = QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"") +
-                             Champ(2, "TITRE_GAZETTE").toString() + QStringLiteral("\" ?");
-    script.Question(question, ui::vbNo).Question(question, ui::vbYes);
-    Cliquer(f, "bSupprimer");
-    EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", 2));
-    Cliquer(f, "bSupprimer");
-    EXPECT_FALSE(Existe(Gazettes(), "IDX_GAZETTE_NO", 2));
-    EXPECT_EQ(Texte(f, "lnbGazettes"), "5 titres");
 }
 
 TEST_F(TitresTest, TableVide) {
-    while (Gazettes().RecordCount() > 0) Gazettes().MoveFirst(), Gazettes().Delete();
+    Tout_Supprimer();
     auto& f = Ouvrir(4);
     EXPECT_EQ(Texte(f, "lnbGazettes") + Titre(f).Text(), "aucun titre");
     Titre(f).setText(QStringLiteral("Seul titre"));
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(Champ(1, "TITRE_GAZETTE").toString(), "Seul titre");
     EXPECT_EQ(Texte(f, "lnbGazettes"), "1 titres");
+}
+
+// A title cited by an issue stays; another goes once the user confirms.
+TEST_F(TitresTest, Suppression) {
+    dao::Recordset& n = *Tables.Table_Numeros;  // the first issue of title 1 in issue-key order
+    n.setIndex(QStringLiteral("IDX_NUMERO_NO"));
+    for (n.MoveFirst(); n["NO_GAZETTE"].Value().toInt() != 1; n.MoveNext()) {}
+    auto& f = Ouvrir(1);
+    script.Message("Ce titre est encore cité dans le numéro n°" + n["NUM_NUMERO"].Value().toString(), ui::vbExclamation, {}, ui::vbOK);
+    Cliquer(f, "bSupprimer");
+    EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", 1));
+
+    Cliquer(f, "bAjouter");
+    Titre(f).setText(QStringLiteral("Le Chat noir"));
+    Cliquer(f, "bEnregistrer");
+    const QString question = QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"Le Chat noir\" ?");
+    script.Question(question, ui::vbNo).Question(question, ui::vbYes);
+    Cliquer(f, "bSupprimer");
+    EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", 7));
+    Cliquer(f, "bSupprimer");
+    EXPECT_FALSE(Existe(Gazettes(), "IDX_GAZETTE_NO", 7));
+    EXPECT_EQ(Texte(f, "lnbGazettes"), "6 titres");
 }
 
 TEST_F(TitresTest, ListeDesPeriodicites) {
@@ -194,15 +144,9 @@ class TitresPrincipale : public PrincipaleEssai {
 protected:
     void SetUp() override {
         PrincipaleEssai::SetUp();
-        // The start-up's version check finds nothing to offer.
-        m_site = std::make_unique<rz::test::SiteLocal>();
-        m_site->Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
+        m_site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
     }
-    void TearDown() override {
-        PrincipaleEssai::TearDown();
-        m_site.reset();
-    }
-    std::unique_ptr<rz::test::SiteLocal> m_site;
+    rz::test::SiteLocal m_site;  // the start-up's version check finds nothing to offer
 };
 
 TEST_F(TitresPrincipale, UnAdministrateurRenommeEtLaListeLeMontre) {
@@ -213,12 +157,12 @@ TEST_F(TitresPrincipale, UnAdministrateurRenommeEtLaListeLeMontre) {
     ASSERT_TRUE(Session.Mode_Administrateur);
     f.ui.lbGazettes->setListIndex(1);
     script.Modal<fTitresGazettes>([this](fTitresGazettes& t) {
-        Controle<QPushButton>(t, "bApres").click();
+        Cliquer(t, "bApres");
         auto& validee = Controle<QCheckBox>(t, "ckFicheValidee");
         const bool etait = validee.isChecked();
         validee.setChecked(false);
-        Controle<ui::TextBox>(t, "tTitre").setText(QStringLiteral("Le Mercure galant"));
-        script.Message(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYes);
+        Titre(t).setText(QStringLiteral("Le Mercure galant"));
+        script.Message(Question_Fermer, ui::vbYes);
         if (etait)
             script.Message(QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?"), ui::vbYes);
         t.Unload();
@@ -236,11 +180,11 @@ TEST_F(TitresPrincipale, UnUtilisateurParcourtEtSignaleUneErreur) {
     script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
         EXPECT_TRUE(Controle<QPushButton>(t, "bEnregistrer").isHidden() && Controle<QPushButton>(t, "bAjouter").isHidden());
         // Typing turns red, but nothing is tracked: moving saves nothing and closing asks nothing.
-        Controle<ui::TextBox>(t, "tTitre").setText(QStringLiteral("Brouillon"));
-        EXPECT_EQ(editeurs::Couleur_Texte(Controle<ui::TextBox>(t, "tTitre")), editeurs::Rouge);
-        Controle<QPushButton>(t, "bDernier").click();
-        emit Controle<ui::TextBox>(t, "tTitre").LostFocus();
-        Controle<QPushButton>(t, "bErreur").click();
+        Titre(t).setText(QStringLiteral("Brouillon"));
+        EXPECT_EQ(editeurs::Couleur_Texte(Titre(t)), editeurs::Rouge);
+        Cliquer(t, "bDernier");
+        emit Titre(t).LostFocus();
+        Cliquer(t, "bErreur");
         t.Unload();
     });
     script.Question(QStringLiteral("Est-ce bien le champ : \"TITRE_GAZETTE\"\nque vous voulez signaler en erreur,\n"
@@ -248,19 +192,17 @@ TEST_F(TitresPrincipale, UnUtilisateurParcourtEtSignaleUneErreur) {
                     ui::vbYes);
     script.Modal(QStringLiteral("fErreurGazette"), [](QDialog& d) {
         Controle<ui::TextBox>(d, "tApres").setText(QStringLiteral("La Gazette de France"));
-        Controle<QPushButton>(d, "bOk").click();
+        Cliquer(d, "bOk");
     });
     script.MessageContenant(QStringLiteral("a bien été prise en compte"));
     Menu(f, QStringLiteral("mAffichageGazettes"))->trigger();
 
     dao::Recordset& erreurs = *Tables.Table_Erreurs_Gazette;
-    ASSERT_GT(erreurs.RecordCount(), 0);
     erreurs.setIndex(QStringLiteral("NO_ERR_GAZETTE"));
     erreurs.MoveLast();
-    EXPECT_EQ(erreurs["NO_GAZETTE"].Value().toInt(), 6);
-    EXPECT_EQ(erreurs["NOM_CHAMP"].Value().toString(), "TITRE_GAZETTE");
-    EXPECT_EQ(erreurs["CHAMP_AVANT"].Value().toString(), f.ui.lbGazettes->List(5));
-    EXPECT_EQ(erreurs["CHAMP_APRES"].Value().toString(), "La Gazette de France");
+    EXPECT_EQ(QStringList({erreurs["NO_GAZETTE"].Value().toString(), erreurs["NOM_CHAMP"].Value().toString(),
+                           erreurs["CHAMP_AVANT"].Value().toString(), erreurs["CHAMP_APRES"].Value().toString()}),
+              QStringList({"6", "TITRE_GAZETTE", f.ui.lbGazettes->List(5), "La Gazette de France"}));
     EXPECT_EQ(Courants.No_Gazette_Courant, 6);
     EXPECT_EQ(f.ui.lbGazettes->ItemData(f.ui.lbGazettes->ListIndex()), 6);
 }

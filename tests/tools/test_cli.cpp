@@ -17,23 +17,16 @@ struct Resultat {
 Resultat Lancer(const QStringList& arguments) {
     QProcess p;
     p.start(Programme(QStringLiteral("rz-basemaker")), arguments);
-    if (!p.waitForFinished(300000)) {
-        p.kill();
-        p.waitForFinished();
-        return {-1, {}, QStringLiteral("rz-basemaker ne s'est pas terminé")};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    const bool fini = p.waitForFinished(300000);  // else killed with p
+    return {fini && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
 class LigneDeCommande : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(QFileInfo(Programme("rz-basemaker")).isExecutable()); }
     QString Chemin(const QString& nom) const { return QDir(dir.path()).absoluteFilePath(nom); }
     QTemporaryDir dir;
 };
-
-}  // namespace
 
 TEST_F(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
     const QString perso = Chemin("RZ_Base_Gazettes_Personnels_JM.mdb");
@@ -43,23 +36,13 @@ TEST_F(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
     ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
     for (const QString& attendu : {Chemin(structure::FichierReference), perso, QStringLiteral("4 titres")})
         EXPECT_TRUE(r.sortie.contains(attendu)) << r.sortie.toStdString();
-    auto ref = BasesTemp::ouvrir(Chemin(structure::FichierReference));
-    auto g = ref->OpenRecordset(QStringLiteral("Générale"));
-    g->MoveFirst();
-    EXPECT_EQ(QStringList({g->Fields("VERSION_BASE").Value().toString(), g->Fields("REVISION_BASE").Value().toString(),
-                           g->Fields("VERSION_MAJ").Value().toString(), g->Fields("REVISION_MAJ").Value().toString(),
-                           g->Fields("ADMINISTRATEUR").Value().toString()}),
+    BasesOuvertes b(Chemin(structure::FichierReference), perso);
+    EXPECT_EQ(Premiere_Ligne(*b.reference, "Générale",
+                             {"VERSION_BASE", "REVISION_BASE", "VERSION_MAJ", "REVISION_MAJ", "ADMINISTRATEUR"}),
               (QStringList{"0", "9", "1", "1", "Jean Martin"}));
-    EXPECT_EQ(ref->OpenRecordset(QStringLiteral("Gazettes"))->RecordCount(), 4);
-    auto bp = BasesTemp::ouvrir(perso);
-    auto u = bp->OpenRecordset(QStringLiteral("Utilisateur"));
-    u->MoveFirst();
-    EXPECT_EQ(u->Fields("UTILISATEUR").Value().toString(), QStringLiteral("Jean Martin"));
-    EXPECT_EQ(u->Fields("INITIALES").Value().toString(), QStringLiteral("JM"));
-    g.reset();
-    u.reset();
-    ref->Close();
-    bp->Close();
+    EXPECT_EQ(Premiere_Ligne(*b.personnelle, "Utilisateur", {"UTILISATEUR", "INITIALES"}),
+              (QStringList{"Jean Martin", "JM"}));
+    EXPECT_EQ(b.reference->OpenRecordset(QStringLiteral("Gazettes"))->RecordCount(), 4);
 }
 
 TEST_F(LigneDeCommande, EchecsAvecMessageEnFrancaisEtCodeDErreur) {
@@ -79,23 +62,21 @@ TEST_F(LigneDeCommande, EchecsAvecMessageEnFrancaisEtCodeDErreur) {
     EXPECT_FALSE(QFileInfo::exists(autre));
 }
 
-// Issues and articles up to the last 16-bit key.
+// Issues and articles up to the last 16-bit key, the last issue in the last title.
 TEST_F(LigneDeCommande, EcritLesDeuxBasesALaLimiteDe16Bits) {
     const Resultat r = Lancer({dir.path(), "--limite-16-bits", "--utilisateur", "Simone Aubert"});
     ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
     EXPECT_TRUE(r.sortie.contains(QStringLiteral("32767 numéros, 32767 articles"))) << r.sortie.toStdString();
-    auto ref = BasesTemp::ouvrir(Chemin(structure::FichierReference));
-    const QVariantList numeros = Colonne(*ref, QStringLiteral("Numéros"), QStringLiteral("IDX_NUMERO_NO"), QStringLiteral("NO_NUMERO"));
-    const QVariantList articles = Colonne(*ref, QStringLiteral("Articles"), QStringLiteral("IDX_NO_ARTICLE"), QStringLiteral("NO_ARTICLE"));
-    EXPECT_EQ(numeros.size(), 32767);
-    EXPECT_EQ(numeros.constLast().toInt(), 32767);
-    EXPECT_EQ(articles.size(), 32767);
-    EXPECT_EQ(articles.constLast().toInt(), 32767);
-    // The last issue belongs to the last title.
-    EXPECT_EQ(Colonne(*ref, QStringLiteral("Numéros"), QStringLiteral("IDX_NUMERO_GAZETTE"), QStringLiteral("NO_GAZETTE")).constLast(),
-              Colonne(*ref, QStringLiteral("Gazettes"), QStringLiteral("IDX_GAZETTE_NO"), QStringLiteral("NO_GAZETTE")).constLast());
-    ref->Close();
-    auto perso = BasesTemp::ouvrir(Chemin(structure::FichierPersonnel));
-    EXPECT_GT(perso->OpenRecordset(QStringLiteral("Articles"))->RecordCount(), 0);
-    perso->Close();
+    BasesOuvertes b(Chemin(structure::FichierReference), Chemin(structure::FichierPersonnel));
+    for (const auto& [table, index, cle] : {std::tuple{"Numéros", "IDX_NUMERO_NO", "NO_NUMERO"},
+                                            std::tuple{"Articles", "IDX_NO_ARTICLE", "NO_ARTICLE"}}) {
+        const QVariantList cles = Colonne(*b.reference, table, index, cle);
+        EXPECT_EQ(cles.size(), 32767) << table;
+        EXPECT_EQ(cles.constLast().toInt(), 32767) << table;
+    }
+    EXPECT_EQ(Colonne(*b.reference, "Numéros", "IDX_NUMERO_GAZETTE", "NO_GAZETTE").constLast(),
+              Colonne(*b.reference, "Gazettes", "IDX_GAZETTE_NO", "NO_GAZETTE").constLast());
+    EXPECT_GT(b.personnelle->OpenRecordset(QStringLiteral("Articles"))->RecordCount(), 0);
 }
+
+}  // namespace

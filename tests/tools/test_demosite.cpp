@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <QUrl>
@@ -20,14 +21,9 @@
 
 namespace {
 
-// Every picture name of one table's IMAGE field.
-QSet<QString> Images(const QString& base, const QString& table) {
-    QSet<QString> noms;
-    auto db = BasesTemp::ouvrir(base);
-    for (const QVariant& v : Colonne(*db, table, {}, QStringLiteral("IMAGE")))
-        if (!mGazettes::Sans_Null(v).isEmpty()) noms << v.toString();
-    db->Close();
-    return noms;
+QByteArray Octets(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class SiteDemo : public ::testing::Test {
@@ -43,26 +39,27 @@ protected:
     QTemporaryDir dossier;
 };
 
-// Its contents are read by the version check below.
+// Read by the version check below: Windows-1252, not UTF-8, and no CR.
 TEST_F(SiteDemo, FichierDesVersionsEnWindows1252SansCR) {
-    QFile f(Chemin(QStringLiteral("rz_version.txt")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray octets = f.readAll();
+    const QByteArray octets = Octets(Chemin(QStringLiteral("rz_version.txt")));
     EXPECT_TRUE(octets.startsWith("[Versions]\n"));
     EXPECT_FALSE(octets.contains('\r'));
-    EXPECT_TRUE(octets.contains("Premi\xE8re"));  // Windows-1252, not UTF-8
+    EXPECT_TRUE(octets.contains("Premi\xE8re"));
 }
 
 TEST_F(SiteDemo, UneImageParNomDesFiches) {
-    const QString reference = Chemin(QStringLiteral("bases/RZ_Base_Gazettes.mdb"));
     ASSERT_TRUE(QFile::exists(Chemin(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb"))));
+    auto reference = BasesTemp::ouvrir(Chemin(QStringLiteral("bases/RZ_Base_Gazettes.mdb")));
     for (const auto& [table, dossierImages] : {std::pair{"Numéros", "gazettes"}, std::pair{"Articles", "articles"}}) {
-        const QSet<QString> noms = Images(reference, QString::fromUtf8(table));
+        QSet<QString> noms;
+        for (const QVariant& v : Colonne(*reference, QString::fromUtf8(table), {}, QStringLiteral("IMAGE")))
+            if (!mGazettes::Sans_Null(v).isEmpty()) noms << v.toString();
         ASSERT_FALSE(noms.isEmpty()) << table;
         for (const QString& nom : noms)
             EXPECT_FALSE(ui::Charger_Image(Chemin(QString(dossierImages) + '/' + nom)).isNull()) << nom.toStdString();
         EXPECT_EQ(QDir(Chemin(dossierImages)).entryList(QDir::Files).size(), noms.size());
     }
+    reference->Close();
 }
 
 TEST_F(SiteDemo, ServiEnLocalLeControleEstAJour) {
@@ -83,14 +80,14 @@ TEST_F(SiteDemo, ServiEnLocalLeControleEstAJour) {
     ASSERT_TRUE(pret) << message.toStdString();
 
     // The program looks at the served folder until the test ends, whatever its outcome.
-    struct Site {
-        const QByteArray avant = qgetenv(services::SITE_VARIABLE);
-        explicit Site(const QString& racine) { qputenv(services::SITE_VARIABLE, racine.toUtf8()); }
-        ~Site() {
-            qputenv(services::SITE_VARIABLE, avant);
-            mGazettes::Etat_Reinitialiser();
-        }
-    } site(racine);
+    const QByteArray avant = qgetenv(services::SITE_VARIABLE);
+    const auto retour = qScopeGuard([&] {
+        qputenv(services::SITE_VARIABLE, avant);
+        mGazettes::Etat_Reinitialiser();
+        serveur.kill();
+        serveur.waitForFinished();
+    });
+    qputenv(services::SITE_VARIABLE, racine.toUtf8());
     mGazettes::Etat_Reinitialiser();
     {
         rz::test::BoitesScript script;
@@ -102,13 +99,9 @@ TEST_F(SiteDemo, ServiEnLocalLeControleEstAJour) {
     EXPECT_EQ(mGazettes::Session.Revision_Maj_Site, 0);
     // The base comes down whole; an absent file is refused.
     EXPECT_TRUE(mGazettes::Telecharger_Fichier(racine + QStringLiteral("bases/RZ_Base_Gazettes.mdb"), copie, message));
-    QFile recue(copie), publiee(Chemin(QStringLiteral("bases/RZ_Base_Gazettes.mdb")));
-    ASSERT_TRUE(recue.open(QIODevice::ReadOnly) && publiee.open(QIODevice::ReadOnly));
-    EXPECT_EQ(recue.readAll(), publiee.readAll());
+    EXPECT_EQ(Octets(copie), Octets(Chemin(QStringLiteral("bases/RZ_Base_Gazettes.mdb"))));
     EXPECT_FALSE(mGazettes::Telecharger_Fichier(racine + QStringLiteral("gazettes/absente.jpg"), copie, message));
     EXPECT_EQ(message, QStringLiteral("Erreur de téléchargement."));
-    serveur.kill();
-    serveur.waitForFinished();
 }
 
 }  // namespace

@@ -1,32 +1,21 @@
 // The rows every new pair of bases starts with, and the maker's options.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "core/erreur.h"
 #include "outils_bases.h"
-#include "session/structure.h"
 
 namespace {
-
-// The one row of Générale or Utilisateur.
-std::shared_ptr<dao::Recordset> Ligne(dao::Database& base, const QString& table) {
-    auto rs = base.OpenRecordset(table);
-    EXPECT_EQ(rs->RecordCount(), 1) << table.toStdString();
-    rs->MoveFirst();
-    return rs;
-}
 
 QByteArray Octets(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-}  // namespace
-
-// Structure stamps (an old 0.9 base, newer 1.1 data...), date of making, user and administrator.
+// Structure stamps (an old 0.9 base, newer 1.1 data...), date of making, user and administrator;
+// no user given leaves them empty: the program asks for the name and initials at opening.
 TEST(Fabrique, UneLigneTamponneeDansGeneraleEtUtilisateur) {
     const struct { int vb, rb, vm, rm; const char* utilisateur; const char* initiales; } cas[] = {
         {1, 0, 1, 0, "", ""}, {0, 9, 1, 0, "Hélène Duval", "HD"}, {1, 1, 2, 3, "Hélène Duval", "HD"}};
@@ -40,22 +29,17 @@ TEST(Fabrique, UneLigneTamponneeDansGeneraleEtUtilisateur) {
         o.fabrication = QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0));
         BasesTemp bases(o);
         BasesOuvertes b(bases);
-        auto g = Ligne(*b.reference, QStringLiteral("Générale"));
-        EXPECT_EQ(g->Fields("VERSION_BASE").Value().toInt(), c.vb);
-        EXPECT_EQ(g->Fields("REVISION_BASE").Value().toInt(), c.rb);
-        EXPECT_EQ(g->Fields("VERSION_MAJ").Value().toInt(), c.vm);
-        EXPECT_EQ(g->Fields("REVISION_MAJ").Value().toInt(), c.rm);
-        EXPECT_EQ(g->Fields("ADMINISTRATEUR").Value().toString(), "Jean Martin");
-        for (const char* date : {"DATE_MAJ_BASE", "DATE_MAJ", "DATE_DERNIER_ACCES"})
-            EXPECT_EQ(g->Fields(date).Value().toDate(), QDate(2024, 3, 5)) << date;
-        EXPECT_EQ(g->Fields("HEURE_DERNIER_ACCES").Value().toTime(), QTime(14, 30, 0));
-        auto u = Ligne(*b.personnelle, QStringLiteral("Utilisateur"));
-        EXPECT_EQ(u->Fields("VERSION_BASE").Value().toInt(), c.vb);
-        EXPECT_EQ(u->Fields("REVISION_BASE").Value().toInt(), c.rb);
-        // No user given: empty, the program asks for the name and initials at opening.
-        EXPECT_EQ(u->Fields("UTILISATEUR").Value().toString(), QString::fromUtf8(c.utilisateur));
-        EXPECT_EQ(u->Fields("INITIALES").Value().toString(), QString::fromUtf8(c.initiales));
-        EXPECT_EQ(u->Fields("DATE_MAJ").Value().toDate(), QDate(2024, 3, 5));
+        const QString vb = QString::number(c.vb), rb = QString::number(c.rb), jour = QStringLiteral("2024-03-05");
+        EXPECT_EQ(Premiere_Ligne(*b.reference, "Générale",
+                                 {"VERSION_BASE", "REVISION_BASE", "VERSION_MAJ", "REVISION_MAJ", "ADMINISTRATEUR",
+                                  "DATE_MAJ_BASE", "DATE_MAJ", "DATE_DERNIER_ACCES", "HEURE_DERNIER_ACCES"}),
+                  (QStringList{vb, rb, QString::number(c.vm), QString::number(c.rm), "Jean Martin", jour, jour, jour,
+                               "14:30:00.000"}));
+        EXPECT_EQ(Premiere_Ligne(*b.personnelle, "Utilisateur",
+                                 {"VERSION_BASE", "REVISION_BASE", "UTILISATEUR", "INITIALES", "DATE_MAJ"}),
+                  (QStringList{vb, rb, o.utilisateur, o.initiales, jour}));
+        EXPECT_EQ(b.reference->OpenRecordset("Générale")->RecordCount(), 1);
+        EXPECT_EQ(b.personnelle->OpenRecordset("Utilisateur")->RecordCount(), 1);
     }
 }
 
@@ -77,32 +61,27 @@ TEST(Fabrique, CatalogueVideAvecLaLigneSansChoixDeChaqueListe) {
         EXPECT_EQ(b.personnelle->OpenRecordset(table)->RecordCount(), 0) << table;
 }
 
-// The editors check their fields against Rubriques, found by caption alone.
+// The editors check their fields against Rubriques, found by caption; the personal-copy
+// captions are looked up by caption alone, so each names one personal-copy row.
 TEST(Fabrique, RubriquesDesEditeurs) {
     BasesTemp bases;
     BasesOuvertes b(bases);
-    auto rs = b.reference->OpenRecordset(QStringLiteral("Rubriques"));
-    rs->setIndex(QStringLiteral("NO_RUBRIQUE"));
     QString types;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        const QString table = rs->Fields("TABLE").Value().toString();
-        if (!table.isEmpty() && !types.contains(table.at(0))) types += table.at(0);
-        EXPECT_TRUE(QStringList({"O", "R", "F"}).contains(rs->Fields("PRESENCE").Value().toString()));
-    }
+    std::map<QString, QStringList> tables;  // caption -> record types using it
+    int lignes = 0;
+    Parcourir(*b.reference, "Rubriques", "NO_RUBRIQUE", [&](dao::Recordset& rs) {
+        const QString table = rs["TABLE"].Value().toString();
+        if (!types.contains(table.at(0))) types += table.at(0);
+        tables[rs["RUBRIQUE"].Value().toString()] << table.left(1);
+        EXPECT_TRUE(QStringList({"O", "R", "F"}).contains(rs["PRESENCE"].Value().toString()));
+        ++lignes;
+    });
     EXPECT_EQ(types, QStringLiteral("TNAP")) << "titles, issues, articles, personal copies";
-    EXPECT_EQ(rs->RecordCount(), bases.bilan.rubriques);
-    rs->setIndex(QStringLiteral("RUBRIQUE"));
-    for (const char* rubrique : {"Possession", "Stockage", "Etat", "Support"}) {
-        rs->Seek(QStringLiteral("="), {QString::fromUtf8(rubrique)});
-        ASSERT_FALSE(rs->NoMatch()) << rubrique;
-        EXPECT_TRUE(rs->Fields("TABLE").Value().toString().startsWith('P')) << rubrique;
-        rs->MoveNext();
-        EXPECT_TRUE(rs->Eof() || rs->Fields("RUBRIQUE").Value().toString() != QString::fromUtf8(rubrique)) << rubrique;
-    }
-    for (const char* rubrique : {"Titre", "Périodicité", "Numéro", "Année", "Nb pages", "Editeur", "Auteur", "Genre"}) {
-        rs->Seek(QStringLiteral("="), {QString::fromUtf8(rubrique)});
-        EXPECT_FALSE(rs->NoMatch()) << rubrique;
-    }
+    EXPECT_EQ(lignes, bases.bilan.rubriques);
+    for (const char* rubrique : {"Possession", "Stockage", "Etat", "Support"})
+        EXPECT_EQ(tables[rubrique], QStringList{"P"}) << rubrique;
+    for (const char* rubrique : {"Titre", "Périodicité", "Numéro", "Année", "Nb pages", "Editeur", "Auteur", "Genre"})
+        EXPECT_TRUE(tables.count(QString::fromUtf8(rubrique))) << rubrique;
 }
 
 TEST(Fabrique, DossierCreeAutreNomPersonnelEtMotDePasse) {
@@ -139,3 +118,4 @@ TEST(Fabrique, FichiersExistantsEtMauvaisesOptionsRefuses) {
     }
 }
 
+}  // namespace
