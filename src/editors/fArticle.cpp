@@ -7,6 +7,7 @@
 #include "session/images.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 
@@ -74,19 +75,15 @@ void fArticle::Combos_Remplir() {
 void fArticle::Article_Affiche_Entete() {
     // A new article belongs to the current issue too: the header always names it.
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-    numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    numeros.Seek(QStringLiteral("="), {Courants.No_Numero_Courant});
-    if (numeros.NoMatch()) {
+    if (!Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), Courants.No_Numero_Courant)) {
         for (QLabel* l : {ui->lGazette, ui->lNumero, ui->lDate}) l->setText(QString());
         return;
     }
     const qint16 gazette = qint16(numeros["NO_GAZETTE"].Value().toInt());
     ui->lNumero->setText(Sans_Null(numeros["NUM_NUMERO"].Value()));
     ui->lDate->setText(Numero_Date_Texte());
-    dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
-    gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-    gazettes.Seek(QStringLiteral("="), {gazette});
-    ui->lGazette->setText(gazettes.NoMatch() ? QString() : Sans_Null(gazettes["TITRE_GAZETTE"].Value()));
+    ui->lGazette->setText(Texte_Par_Cle(Table_Ouverte(Tables.Table_Gazettes), QStringLiteral("IDX_GAZETTE_NO"), gazette,
+                                        QStringLiteral("TITRE_GAZETTE")));
 }
 
 void fArticle::Liste_Remplir(ui::ListBox& liste) {
@@ -97,14 +94,10 @@ void fArticle::Liste_Remplir(ui::ListBox& liste) {
         return;
     }
     const qint16 numero = Courants.No_Numero_Courant;
-    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));
-    articles.Seek(QStringLiteral("="), {numero});
-    if (!articles.NoMatch()) {
-        for (; !articles.Eof() && articles["NO_NUMERO"].Value().toInt() == numero; articles.MoveNext()) {
-            liste.AddItem(Sans_Null(articles["TITRE_ARTICLE"].Value()));
-            liste.setItemData(liste.NewIndex(), articles["NO_ARTICLE"].Value().toInt());
-        }
-    }
+    Parcourir_Egaux(articles, QStringLiteral("IDX_NO_ARTICLE_NUMERO"), QStringLiteral("NO_NUMERO"), numero, [&](dao::Recordset& a) {
+        liste.AddItem(Sans_Null(a["TITRE_ARTICLE"].Value()));
+        liste.setItemData(liste.NewIndex(), a["NO_ARTICLE"].Value().toInt());
+    });
     const int n = liste.ListCount();
     ui->lnbArticles->setText(n == 0   ? QStringLiteral("Aucun article")
                              : n == 1 ? QStringLiteral("Un seul article")

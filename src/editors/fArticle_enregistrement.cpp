@@ -6,6 +6,7 @@
 #include "ui_fArticle.h"
 
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 #include "ui/boites.h"
@@ -43,10 +44,8 @@ void fArticle::Supprimer() {
                    ui::vbExclamation);
         return;
     }
-    dao::Recordset& articles = Table_Ouverte(Tables.Table_Articles);
-    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-    articles.Seek(QStringLiteral("="), {no});
-    const QString titre = articles.NoMatch() ? QString() : Sans_Null(articles["TITRE_ARTICLE"].Value());
+    const QString titre =
+        Texte_Par_Cle(Table_Ouverte(Tables.Table_Articles), QStringLiteral("IDX_NO_ARTICLE"), no, QStringLiteral("TITRE_ARTICLE"));
     if (ui::MsgBox(QStringLiteral("Voulez-vous supprimer cet article :\"") + titre + QStringLiteral("\" ?"),
                    ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
         return;

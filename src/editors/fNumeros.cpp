@@ -7,6 +7,7 @@
 #include "session/images.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 #include "ui/garde.h"
@@ -91,25 +92,18 @@ void fNumeros::Combos_Remplir() {
 
 void fNumeros::Liste_Remplir(ui::ListBox& liste) {
     const qint16 gazette = Courants.No_Gazette_Courant;
-    dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
-    gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-    gazettes.Seek(QStringLiteral("="), {gazette});
-    ui->lTitreGazette->setText(gazettes.NoMatch() ? QString() : Sans_Null(gazettes["TITRE_GAZETTE"].Value()));
+    ui->lTitreGazette->setText(Texte_Par_Cle(Table_Ouverte(Tables.Table_Gazettes), QStringLiteral("IDX_GAZETTE_NO"), gazette,
+                                             QStringLiteral("TITRE_GAZETTE")));
 
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
     if (numeros.RecordCount() == 0) {
         ui->lnbNumeros->setText(QStringLiteral("aucun numéro"));
         return;
     }
-    numeros.setIndex(QStringLiteral("IDX_NUMERO_GAZETTE"));
-    numeros.Seek(QStringLiteral("="), {gazette});
-    if (!numeros.NoMatch()) {
-        for (; !numeros.Eof() && numeros["NO_GAZETTE"].Value().toInt() == gazette; numeros.MoveNext()) {
-            liste.AddItem(QStringLiteral("Numéro ") + Sans_Null(numeros["NUM_NUMERO"].Value()) + QLatin1Char('\t') +
-                          Numero_Date_Texte());
-            liste.setItemData(liste.NewIndex(), numeros["NO_NUMERO"].Value().toInt());
-        }
-    }
+    Parcourir_Egaux(numeros, QStringLiteral("IDX_NUMERO_GAZETTE"), QStringLiteral("NO_GAZETTE"), gazette, [&](dao::Recordset& n) {
+        liste.AddItem(QStringLiteral("Numéro ") + Sans_Null(n["NUM_NUMERO"].Value()) + QLatin1Char('\t') + Numero_Date_Texte());
+        liste.setItemData(liste.NewIndex(), n["NO_NUMERO"].Value().toInt());
+    });
     const int n = liste.ListCount();
     ui->lnbNumeros->setText(n == 0   ? QStringLiteral("Aucun numéro")
                             : n == 1 ? QStringLiteral("Un seul numéro")
@@ -151,12 +145,8 @@ void fNumeros::Numero_Affiche_Articles() {
         ui->lnbArticles->setText(QString());
         return;
     }
-    dao::Recordset& articles = Table_Ouverte(Tables.Table_Articles);
-    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));
-    articles.Seek(QStringLiteral("="), {numero});
-    if (!articles.NoMatch())
-        for (; !articles.Eof() && articles["NO_NUMERO"].Value().toInt() == numero; articles.MoveNext())
-            ui->lbArticles->AddItem(Sans_Null(articles["TITRE_ARTICLE"].Value()));
+    Parcourir_Egaux(Table_Ouverte(Tables.Table_Articles), QStringLiteral("IDX_NO_ARTICLE_NUMERO"), QStringLiteral("NO_NUMERO"), numero,
+                    [this](dao::Recordset& a) { ui->lbArticles->AddItem(Sans_Null(a["TITRE_ARTICLE"].Value())); });
     const int n = ui->lbArticles->ListCount();
     ui->lnbArticles->setText(n == 0   ? QStringLiteral("Aucun article")
                              : n == 1 ? QStringLiteral("Un article")

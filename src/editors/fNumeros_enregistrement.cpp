@@ -8,6 +8,7 @@
 #include "ui_fNumeros.h"
 
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 #include "ui/boites.h"
@@ -47,10 +48,8 @@ void fNumeros::Ecrire_Champs(dao::Recordset& table) {
 void fNumeros::Supprimer() {
     const qint16 no = m_fiche.No_Fiche();
     if (no == 0) return;
-    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-    numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    numeros.Seek(QStringLiteral("="), {no});
-    const QString numero = numeros.NoMatch() ? QString() : Sans_Null(numeros["NUM_NUMERO"].Value());
+    const QString numero =
+        Texte_Par_Cle(Table_Ouverte(Tables.Table_Numeros), QStringLiteral("IDX_NUMERO_NO"), no, QStringLiteral("NUM_NUMERO"));
     if (const qint16 article = editeurs::Numero_Article_Cite(Table_Ouverte(Tables.Table_Articles), no)) {
         ui::MsgBox(QStringLiteral("Ce numéro est encore cité dans l'article n°") + QString::number(article), ui::vbExclamation);
         return;

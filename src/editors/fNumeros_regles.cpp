@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dao/dao.h"
+#include "session/parcours.h"
 #include "session/textes.h"
 
 namespace editeurs {
@@ -87,17 +88,12 @@ std::optional<Refus> Numero_Refus(const SaisieNumero& s, qint16 noGazette, qint1
 }
 
 bool Fiche_Existe(dao::Recordset& table, qint16 cle) {
-    if (cle <= 0) return false;
-    table.setIndex(table.IndexNames().first());
-    table.Seek(QStringLiteral("="), {cle});
-    return !table.NoMatch();
+    return cle > 0 && mGazettes::Chercher_Cle(table, table.IndexNames().first(), cle);
 }
 
 qint16 Numero_Article_Cite(dao::Recordset& articles, qint16 noNumero) {
     // The articles' issue index reaches the issue's first article, in key order within it.
-    articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));
-    articles.Seek(QStringLiteral("="), {noNumero});
-    if (articles.NoMatch()) return 0;
+    if (!mGazettes::Chercher_Cle(articles, QStringLiteral("IDX_NO_ARTICLE_NUMERO"), noNumero)) return 0;
     return qint16(articles["NO_ARTICLE"].Value().toInt());
 }
 

@@ -5,6 +5,7 @@
 
 #include "session/fenetres.h"
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 #include "ui/boites.h"
@@ -50,10 +51,7 @@ QString Liste_Erreur::Cle() const {
 }
 
 bool Liste_Erreur::Chercher_Erreur(qint16 numero) const {
-    dao::Recordset& table = Table();
-    table.setIndex(Index());
-    table.Seek(QStringLiteral("="), {numero});
-    return !table.NoMatch();
+    return Chercher_Cle(Table(), Index(), numero);
 }
 
 void Liste_Erreur::Controles_Connecter(const Controles& c) {
@@ -170,10 +168,8 @@ void Liste_Erreur::Erreurs_Affiche_Detail() {
     if (m_sorte == Sorte::Numero) {
         const qint16 noNumero = qint16(table["NO_NUMERO"].Value().toInt());
         m_c.lNoNumero->setText(QStringLiteral("Num.") + Nombre_Zeros(noNumero, 4));
-        dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-        numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
-        numeros.Seek(QStringLiteral("="), {noNumero});
-        m_c.lNumero->setText(numeros.NoMatch() ? QString() : Sans_Null(numeros["NUM_NUMERO"].Value()));
+        m_c.lNumero->setText(Texte_Par_Cle(Table_Ouverte(Tables.Table_Numeros), QStringLiteral("IDX_NUMERO_NO"), noNumero,
+                                           QStringLiteral("NUM_NUMERO")));
     } else if (m_sorte == Sorte::Article) {
         m_c.lNoEdition->setText(Numero_Libelle(qint16(table["NO_NUMERO"].Value().toInt())));
         if (Sans_Null(table["NO_ARTICLE"].Value()).isEmpty()) {
@@ -182,10 +178,8 @@ void Liste_Erreur::Erreurs_Affiche_Detail() {
         } else {
             const qint16 noArticle = qint16(table["NO_ARTICLE"].Value().toInt());
             m_c.lNoArticle->setText(Article_Libelle(noArticle));
-            dao::Recordset& articles = Table_Ouverte(Tables.Table_Articles);
-            articles.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-            articles.Seek(QStringLiteral("="), {noArticle});
-            m_c.lArticle->setText(articles.NoMatch() ? QString() : Sans_Null(articles["TITRE_ARTICLE"].Value()));
+            m_c.lArticle->setText(Texte_Par_Cle(Table_Ouverte(Tables.Table_Articles), QStringLiteral("IDX_NO_ARTICLE"), noArticle,
+                                                QStringLiteral("TITRE_ARTICLE")));
         }
     }
     m_c.lChamp->setText(Sans_Null(table["NOM_CHAMP"].Value()));

@@ -38,6 +38,18 @@ protected:
     };
     Liste_Erreur(Sorte sorte);
     void Controles_Connecter(const Controles& c);
+    // The three lists' forms name their controls alike; the issue and article rows
+    // are taken where the form has them.
+    template <class Formulaire>
+    void Controles_Lier(Formulaire& u) {
+        Controles c{u.lvErreurs, u.lnbErreurs, u.bSupprimerTout, u.bImprimer, u.bExporter, u.lNumeroErreur, u.lDateMaj,
+                    u.bSupprimer, u.lNoGazette, u.lGazette, nullptr, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, u.lChamp, u.lAvant, u.lApres, u.lNote, u.bModifier, u.bFermer};
+        if constexpr (requires { u.lNoNumero; }) c.lNoNumero = u.lNoNumero, c.lNumero = u.lNumero;
+        if constexpr (requires { u.lNoArticle; })
+            c.lNoEdition = u.lNoEdition, c.lEdition = u.lEdition, c.lNoArticle = u.lNoArticle, c.lArticle = u.lArticle;
+        Controles_Connecter(c);
+    }
     void Form_Load() override;
 
 public:

@@ -14,12 +14,6 @@ using namespace mGazettes;
 
 namespace erreurs {
 
-bool Chercher(dao::Recordset& table, const QString& index, qint16 cle) {
-    table.setIndex(index);
-    table.Seek(QStringLiteral("="), {cle});
-    return !table.NoMatch();
-}
-
 QString Texte_Si(bool trouve, dao::Recordset& table, const QString& champ) {
     return trouve ? Sans_Null(table[champ].Value()) : QString();
 }

@@ -17,9 +17,6 @@ class TextBoxMulti;
 
 namespace erreurs {
 
-// Seeks "=" cle on the index; true when found (the record is then current).
-bool Chercher(dao::Recordset& table, const QString& index, qint16 cle);
-
 // The value of a reference record's field, "" when no record was found: a
 // failed seek never lets a field be read from another record.
 QString Texte_Si(bool trouve, dao::Recordset& table, const QString& champ);

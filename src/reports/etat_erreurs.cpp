@@ -1,6 +1,7 @@
 #include "reports/etat_erreurs.h"
 
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 #include "ui/boites.h"
@@ -33,16 +34,6 @@ constexpr double Largeur_Detail = 200 - 70 - 5;
 constexpr int Rouge = 255;
 constexpr int Noir = 0;
 
-// A field of the record found under this key, "" when no record has it any more.
-QString Texte_De(const std::shared_ptr<dao::Recordset>& table, const QString& index, const QVariant& cle,
-                 const QString& champ) {
-    dao::Recordset& t = Table_Ouverte(table);
-    t.setIndex(index);
-    t.Seek(QStringLiteral("="), {cle});
-    if (t.NoMatch()) return QString();
-    return Sans_Null(t[champ].Value());
-}
-
 // One line of a block: the code at 30 mm, the detail at 70 mm shortened to the frame.
 void Ligne(Moteur_Etat& etat, const QString& code, const QString& detail) {
     Sortie& s = *etat.Sortie;
@@ -70,13 +61,13 @@ void Rapport_Imprimer(Moteur_Etat& etat, const std::shared_ptr<dao::Recordset>& 
         etat.Etat_Commande(QStringLiteral("C"), true, false, false);
         const QVariant no = table["NO_NUMERO"].Value();
         Ligne(etat, Numero_Libelle(qint16(no.toInt())),
-              Texte_De(Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), no, QStringLiteral("NUM_NUMERO")));
+              Texte_Par_Cle(Table_Ouverte(Tables.Table_Numeros), QStringLiteral("IDX_NUMERO_NO"), no, QStringLiteral("NUM_NUMERO")));
     }
     if (liste.ligne_article) {
         etat.Etat_Commande(QStringLiteral("C"), true, false, false);
         const QVariant no = table["NO_ARTICLE"].Value();
         Ligne(etat, Article_Libelle(qint16(no.toInt())),
-              Texte_De(Tables.Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), no, QStringLiteral("TITRE_ARTICLE")));
+              Texte_Par_Cle(Table_Ouverte(Tables.Table_Articles), QStringLiteral("IDX_NO_ARTICLE"), no, QStringLiteral("TITRE_ARTICLE")));
     }
 
     etat.Etat_Commande(QStringLiteral("C"), true, false, false);

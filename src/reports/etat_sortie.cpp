@@ -95,18 +95,9 @@ double Sortie::TextHeight() const { return Mesures().height() / UnitesParMm; }
 void Sortie::Print(const QString& texte, bool finLigne) {
     if (!texte.isEmpty()) {
         Dessiner_Texte(CurrentX, CurrentY, texte, Police(), m_couleur);
-        if (m_journaliser) {
-            Trace t;
-            t.page = m_page;
-            t.x = CurrentX;
-            t.y = CurrentY;
-            t.texte = texte;
-            t.taille = m_taille;
-            t.gras = m_gras;
-            t.italique = m_italique;
-            t.couleur = m_couleur;
-            m_journal.push_back(std::move(t));
-        }
+        if (m_journaliser)
+            m_journal.push_back({.page = m_page, .x = CurrentX, .y = CurrentY, .texte = texte, .taille = m_taille,
+                                 .gras = m_gras, .italique = m_italique, .couleur = m_couleur});
     }
     if (finLigne) {
         CurrentX = 0;
@@ -118,17 +109,8 @@ void Sortie::Print(const QString& texte, bool finLigne) {
 
 void Sortie::Line(double x1, double y1, double x2, double y2, int couleur) {
     Dessiner_Ligne(x1, y1, x2, y2, couleur);
-    if (m_journaliser) {
-        Trace t;
-        t.page = m_page;
-        t.ligne = true;
-        t.x = x1;
-        t.y = y1;
-        t.x2 = x2;
-        t.y2 = y2;
-        t.couleur = couleur;
-        m_journal.push_back(std::move(t));
-    }
+    if (m_journaliser)
+        m_journal.push_back({.page = m_page, .ligne = true, .x = x1, .y = y1, .x2 = x2, .y2 = y2, .texte = {}, .couleur = couleur});
 }
 
 QStringList Sortie::Polices() {

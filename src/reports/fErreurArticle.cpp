@@ -4,11 +4,11 @@
 #include "ui_fErreurArticle.h"
 
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 
 using namespace mGazettes;
-using erreurs::Chercher;
 using erreurs::Texte_Si;
 
 namespace {
@@ -23,19 +23,19 @@ struct Article_Lu {
 Article_Lu Article_Lire(qint16 no) {
     Article_Lu a;
     dao::Recordset& articles = Table_Ouverte(Tables.Table_Articles);
-    a.articleLu = Chercher(articles, QStringLiteral("IDX_NO_ARTICLE"), no);
+    a.articleLu = Chercher_Cle(articles, QStringLiteral("IDX_NO_ARTICLE"), no);
     if (a.articleLu) {
         a.noNumero = static_cast<qint16>(articles["NO_NUMERO"].Value().toInt());
         a.titreArticle = Sans_Null(articles["TITRE_ARTICLE"].Value());
     }
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-    a.numeroLu = a.articleLu && Chercher(numeros, QStringLiteral("IDX_NUMERO_NO"), a.noNumero);
+    a.numeroLu = a.articleLu && Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), a.noNumero);
     if (a.numeroLu) {
         a.noGazette = static_cast<qint16>(numeros["NO_GAZETTE"].Value().toInt());
         a.numNumero = Sans_Null(numeros["NUM_NUMERO"].Value());
     }
     dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
-    a.titreLu = a.numeroLu && Chercher(gazettes, QStringLiteral("IDX_GAZETTE_NO"), a.noGazette);
+    a.titreLu = a.numeroLu && Chercher_Cle(gazettes, QStringLiteral("IDX_GAZETTE_NO"), a.noGazette);
     a.titre = Texte_Si(a.titreLu, gazettes, QStringLiteral("TITRE_GAZETTE"));
     return a;
 }

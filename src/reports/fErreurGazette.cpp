@@ -4,11 +4,11 @@
 #include "ui_fErreurGazette.h"
 
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 
 using namespace mGazettes;
-using erreurs::Chercher;
 
 fErreurGazette::fErreurGazette() = default;
 fErreurGazette::~fErreurGazette() = default;
@@ -25,7 +25,7 @@ void fErreurGazette::Form_Load() {
     const qint16 no = Contexte_Erreur.Erreur_No_Gazette;
     ui->lNoGazette->setText(Gazette_Libelle(no));
     dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
-    ui->lGazette->setText(erreurs::Texte_Si(Chercher(gazettes, QStringLiteral("IDX_GAZETTE_NO"), no), gazettes,
+    ui->lGazette->setText(erreurs::Texte_Si(Chercher_Cle(gazettes, QStringLiteral("IDX_GAZETTE_NO"), no), gazettes,
                                             QStringLiteral("TITRE_GAZETTE")));
     Contexte_Afficher();
 }
@@ -33,7 +33,7 @@ void fErreurGazette::Form_Load() {
 void fErreurGazette::Erreur_Enregistrer() {
     const qint16 no = Contexte_Erreur.Erreur_No_Gazette;
     dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
-    const bool titreLu = Chercher(gazettes, QStringLiteral("IDX_GAZETTE_NO"), no);
+    const bool titreLu = Chercher_Cle(gazettes, QStringLiteral("IDX_GAZETTE_NO"), no);
     const QString titre = erreurs::Texte_Si(titreLu, gazettes, QStringLiteral("TITRE_GAZETTE"));
     Erreur_Ecrire({Table_Ouverte(Tables.Table_Erreurs_Gazette), QStringLiteral("NO_ERR_GAZETTE"), QStringLiteral("NO_ERRGAZETTE")},
                   [&](dao::Recordset& erreur, bool nouvelle) {

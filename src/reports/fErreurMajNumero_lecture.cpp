@@ -9,6 +9,7 @@
 #include "editors/fNumeros_regles.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 #include "ui/boites.h"
@@ -16,12 +17,6 @@
 using namespace mGazettes;
 
 namespace {
-
-bool Chercher(dao::Recordset& table, const QString& index, qint16 cle) {
-    table.setIndex(index);
-    table.Seek(QStringLiteral("="), {cle});
-    return !table.NoMatch();
-}
 
 QString Ligne_Ignoree(int ligne, const QString& raison) {
     return QStringLiteral("La ligne n°") + QString::number(ligne) + QStringLiteral(" du fichier des erreurs ") + raison +
@@ -85,14 +80,14 @@ bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
 
     dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-    if (!Chercher(gazettes, QStringLiteral("IDX_GAZETTE_NO"), No_Gazette)) {
+    if (!Chercher_Cle(gazettes, QStringLiteral("IDX_GAZETTE_NO"), No_Gazette)) {
         ui::MsgBox(QStringLiteral("Ce Gazette : ") + Gazette_Libelle(No_Gazette) + QStringLiteral(" est inconnu."),
                    ui::vbExclamation);
         ui->bEnregistrer->setEnabled(false);
     } else {
         ui->lNoGazette->setText(Gazette_Libelle(No_Gazette));
         ui->lGazette->setText(Sans_Null(gazettes["TITRE_GAZETTE"].Value()));
-        if (!Chercher(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) {
+        if (!Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) {
             ui::MsgBox(Numero_Absent(No_Numero), ui::vbExclamation);
             ui->bEnregistrer->setEnabled(false);
         } else {
@@ -163,7 +158,7 @@ void fErreurMajNumero::Correction_Enregistrer() {
     }
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
     // The issue may have been deleted in the editor opened by Détailler.
-    if (!Chercher(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) {
+    if (!Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) {
         ui::MsgBox(Numero_Absent(No_Numero), ui::vbExclamation);
         return;
     }
@@ -198,7 +193,7 @@ void fErreurMajNumero::Correction_Enregistrer() {
             editeurs::Nombre_Saisi(texte, 0, editeurs::Maximum_16_Bits, n);  // empty: 0
             valeur = static_cast<qint16>(n);
         }
-        Chercher(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero);
+        Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero);
     }
     numeros.Edit();
     numeros[champ.champ] = valeur;

@@ -4,11 +4,11 @@
 #include "ui_fErreurNumero.h"
 
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 
 using namespace mGazettes;
-using erreurs::Chercher;
 using erreurs::Texte_Si;
 
 fErreurNumero::fErreurNumero() = default;
@@ -26,11 +26,11 @@ void fErreurNumero::Form_Load() {
     const qint16 no = Contexte_Erreur.Erreur_No_Numero;
     ui->lNoNumero->setText(Numero_Libelle(no));
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-    const bool numeroLu = Chercher(numeros, QStringLiteral("IDX_NUMERO_NO"), no);
+    const bool numeroLu = Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), no);
     const qint16 noGazette = numeroLu ? static_cast<qint16>(numeros["NO_GAZETTE"].Value().toInt()) : 0;
     ui->lNoTitre->setText(numeroLu ? Gazette_Libelle(noGazette) : QString());
     dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
-    const bool titreLu = numeroLu && Chercher(gazettes, QStringLiteral("IDX_GAZETTE_NO"), noGazette);
+    const bool titreLu = numeroLu && Chercher_Cle(gazettes, QStringLiteral("IDX_GAZETTE_NO"), noGazette);
     ui->lTitreGazette->setText(Texte_Si(titreLu, gazettes, QStringLiteral("TITRE_GAZETTE")));
     ui->lNumero->setText(Texte_Si(numeroLu, numeros, QStringLiteral("NUM_NUMERO")));
     Contexte_Afficher();
@@ -39,10 +39,10 @@ void fErreurNumero::Form_Load() {
 void fErreurNumero::Erreur_Enregistrer() {
     const qint16 no = Contexte_Erreur.Erreur_No_Numero;
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-    const bool numeroLu = Chercher(numeros, QStringLiteral("IDX_NUMERO_NO"), no);
+    const bool numeroLu = Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), no);
     const qint16 noGazette = numeroLu ? static_cast<qint16>(numeros["NO_GAZETTE"].Value().toInt()) : 0;
     dao::Recordset& gazettes = Table_Ouverte(Tables.Table_Gazettes);
-    const bool titreLu = numeroLu && Chercher(gazettes, QStringLiteral("IDX_GAZETTE_NO"), noGazette);
+    const bool titreLu = numeroLu && Chercher_Cle(gazettes, QStringLiteral("IDX_GAZETTE_NO"), noGazette);
     const QString titre = Texte_Si(titreLu, gazettes, QStringLiteral("TITRE_GAZETTE"));
     Erreur_Ecrire({Table_Ouverte(Tables.Table_Erreurs_Numero), QStringLiteral("NO_ERR_NUMERO"), QStringLiteral("NO_ERRNUMERO")},
                   [&](dao::Recordset& erreur, bool nouvelle) {

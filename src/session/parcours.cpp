@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "session/textes.h"
 #include "ui/grille.h"
 
 namespace mGazettes {
+
+bool Chercher_Cle(dao::Recordset& table, const QString& index, const QVariant& cle) {
+    table.setIndex(index);
+    table.Seek(QStringLiteral("="), {cle});
+    return !table.NoMatch();
+}
+
+QString Texte_Par_Cle(dao::Recordset& table, const QString& index, const QVariant& cle, const QString& champ) {
+    return Chercher_Cle(table, index, cle) ? Sans_Null(table[champ].Value()) : QString();
+}
 
 int Parcourir_Egaux(dao::Recordset& table, const QString& index, const QString& champ, const QVariant& cle,
                     const std::function<void(dao::Recordset&)>& ligne) {

@@ -15,6 +15,11 @@ class Grille;
 
 namespace mGazettes {
 
+// Makes the record of `table` whose key in `index` is `cle` current; false when none has it.
+bool Chercher_Cle(dao::Recordset& table, const QString& index, const QVariant& cle);
+// A text field of that record, "" when no record has the key (any more).
+QString Texte_Par_Cle(dao::Recordset& table, const QString& index, const QVariant& cle, const QString& champ);
+
 // Calls `ligne` on each record of `table` whose numeric field `champ` equals `cle`,
 // in the order of `index` (an index whose first column is `champ`): a Seek "=" then
 // a walk while the key holds. Returns the number of records visited (0: none).
