@@ -5,6 +5,7 @@
 
 #include "session/listes.h"
 #include "session/mGazettes.h"
+#include "session/parcours.h"
 #include "session/routines.h"
 #include "session/textes.h"
 #include "ui/boites.h"
@@ -97,18 +98,12 @@ void fTitresGazettes::Numeros_Affiche_Liste() {
     ui->lbNumero->Clear();
     const qint16 titre = m_fiche.No_Fiche();
     if (titre == 0) return;
-    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-    numeros.setIndex(QStringLiteral("IDX_NUMERO_GAZETTE"));
-    numeros.Seek(QStringLiteral("="), {titre});
-    if (!numeros.NoMatch()) {
-        while (!numeros.Eof() && numeros["NO_GAZETTE"].Value().toInt() == titre) {
-            ui->lbNumero->AddItem(QStringLiteral("N°") + Sans_Null(numeros["NUM_NUMERO"].Value()) + QStringLiteral("\t du ") +
-                                  Numero_Date_Texte());
-            ui->lbNumero->setItemData(ui->lbNumero->NewIndex(), numeros["NO_NUMERO"].Value().toInt());
-            numeros.MoveNext();
-        }
-    }
-    const int n = ui->lbNumero->ListCount();
+    const int n = Parcourir_Egaux(Table_Ouverte(Tables.Table_Numeros), QStringLiteral("IDX_NUMERO_GAZETTE"),
+                                  QStringLiteral("NO_GAZETTE"), titre, [this](dao::Recordset& numeros) {
+        ui->lbNumero->AddItem(QStringLiteral("N°") + Sans_Null(numeros["NUM_NUMERO"].Value()) + QStringLiteral("\t du ") +
+                              Numero_Date_Texte());
+        ui->lbNumero->setItemData(ui->lbNumero->NewIndex(), numeros["NO_NUMERO"].Value().toInt());
+    });
     ui->lnbNumeros->setText(n == 0   ? QStringLiteral("Aucun numéro pour ce gazette")
                             : n == 1 ? QStringLiteral("Un seul numéro pour ce gazette")
                                      : QString::number(n) + QStringLiteral(" numéros pour ce gazette"));

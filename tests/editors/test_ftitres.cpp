@@ -69,10 +69,12 @@ TEST_F(TitresTest, Validation) {
     }
 }
 
-TEST_F(TitresTest, NouveauTitreEcrit) {
+// From an empty table: the lists say so, and the first title gets every field written.
+TEST_F(TitresTest, PremierTitreEcrit) {
     Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
-    auto& f = Ouvrir(2);
-    Cliquer(f, "bAjouter");
+    Tout_Supprimer();
+    auto& f = Ouvrir(4);
+    EXPECT_EQ(Texte(f, "lnbGazettes") + Titre(f).Text(), "aucun titre");
     Titre(f).setText(QStringLiteral("Le Journal\u00a0des Dames — n° « 06 bis »"));
     Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("Première ligne\r\nSeconde ligne"));
     auto& periodicite = Controle<ui::ComboBox>(f, "cbPeriodicite");
@@ -80,24 +82,13 @@ TEST_F(TitresTest, NouveauTitreEcrit) {
     Controle<QCheckBox>(f, "ckFicheValidee").setChecked(true);
     Cliquer(f, "bEnregistrer");
 
-    EXPECT_EQ(Champ(7, "TITRE_GAZETTE").toString(), Titre(f).Text());
-    EXPECT_EQ(Champ(7, "NOTE").toString(), "Première ligne\r\nSeconde ligne");
-    EXPECT_EQ(Champ(7, "NO_PERIODICITE").toInt(), periodicite.ItemData(periodicite.ListCount() - 1));
-    EXPECT_EQ(Champ(7, "DATE_MAJ").toDate(), QDate::currentDate());
-    EXPECT_EQ(Champ(7, "AUTEUR").toString(), QString(Gazettes()["AUTEUR"].Size(), QLatin1Char('N')));
-    EXPECT_TRUE(Champ(7, "VALIDATION").toBool());
-    EXPECT_EQ(Texte(f, "lNoTitre") + ' ' + Texte(f, "lnbGazettes"), "Gz.007 7 titres");
-    EXPECT_EQ(Texte(f, "lnbNumeros"), "Aucun numéro pour ce gazette");
-}
-
-TEST_F(TitresTest, TableVide) {
-    Tout_Supprimer();
-    auto& f = Ouvrir(4);
-    EXPECT_EQ(Texte(f, "lnbGazettes") + Titre(f).Text(), "aucun titre");
-    Titre(f).setText(QStringLiteral("Seul titre"));
-    Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(Champ(1, "TITRE_GAZETTE").toString(), "Seul titre");
-    EXPECT_EQ(Texte(f, "lnbGazettes"), "1 titres");
+    EXPECT_EQ(Champ(1, "TITRE_GAZETTE").toString(), Titre(f).Text());
+    EXPECT_EQ(Champ(1, "NOTE").toString(), "Première ligne\r\nSeconde ligne");
+    EXPECT_EQ(Champ(1, "NO_PERIODICITE").toInt(), periodicite.ItemData(periodicite.ListCount() - 1));
+    EXPECT_EQ(Champ(1, "DATE_MAJ").toDate(), QDate::currentDate());
+    EXPECT_EQ(Champ(1, "AUTEUR").toString(), QString(Gazettes()["AUTEUR"].Size(), QLatin1Char('N')));
+    EXPECT_TRUE(Champ(1, "VALIDATION").toBool());
+    EXPECT_EQ(Texte(f, "lNoTitre") + ' ' + Texte(f, "lnbGazettes"), "Gz.001 1 titres");
 }
 
 // A title cited by an issue stays; another goes once the user confirms.
@@ -113,6 +104,7 @@ TEST_F(TitresTest, Suppression) {
     Cliquer(f, "bAjouter");
     Titre(f).setText(QStringLiteral("Le Chat noir"));
     Cliquer(f, "bEnregistrer");
+    EXPECT_EQ(Texte(f, "lnbNumeros"), "Aucun numéro pour ce gazette");
     const QString question = QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"Le Chat noir\" ?");
     script.Question(question, ui::vbNo).Question(question, ui::vbYes);
     Cliquer(f, "bSupprimer");

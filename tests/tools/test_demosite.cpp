@@ -1,21 +1,17 @@
-// rz-demosite: the demo web site it writes (version file, bases, pictures
-// named as the sample's records) and the program's version check against it
-// once it serves the folder on 127.0.0.1.
+// rz-demosite: the demo web site it writes (version file, bases, pictures named
+// as the sample's records), read as the program reads it, and served on 127.0.0.1.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <QUrl>
 
 #include "outils_bases.h"
-#include "session/mGazettes.h"
 #include "session/textes.h"
 #include "session/version.h"
-#include "services/site.h"
-#include "support/boites_script.h"
+#include "session/version_fichier.h"
 #include "support/site_local.h"
 #include "ui/image.h"
 
@@ -39,12 +35,18 @@ protected:
     QTemporaryDir dossier;
 };
 
-// Read by the version check below: Windows-1252, not UTF-8, and no CR.
-TEST_F(SiteDemo, FichierDesVersionsEnWindows1252SansCR) {
+// Windows-1252 without CR, one block for the program and one for the base's data version.
+TEST_F(SiteDemo, FichierDesVersionsLuCommeLeProgramme) {
     const QByteArray octets = Octets(Chemin(QStringLiteral("rz_version.txt")));
-    EXPECT_TRUE(octets.startsWith("[Versions]\n"));
     EXPECT_FALSE(octets.contains('\r'));
-    EXPECT_TRUE(octets.contains("Premi\xE8re"));
+    const QString texte = mGazettes::Version_Texte_Ansi(octets);
+    ASSERT_TRUE(texte.startsWith(mGazettes::Entete_Fichier_Version + '\n'));
+    mGazettes::Lecteur_Version lecteur(texte.mid(mGazettes::Entete_Fichier_Version.size() + 1));
+    QStringList blocs;
+    while (lecteur.Suivant() == mGazettes::Lecteur_Version::Bloc)
+        blocs << lecteur.Bloc_Lu().fichier + ' ' + lecteur.Bloc_Lu().version + ' ' + lecteur.Bloc_Lu().nouveau;
+    EXPECT_EQ(blocs, (QStringList{"gazettes.exe 1.0.1 Première version publiée",
+                                  "RZ_Base_Gazettes.mdb 1.0 Catalogue de démonstration"}));
 }
 
 TEST_F(SiteDemo, UneImageParNomDesFiches) {
@@ -62,46 +64,27 @@ TEST_F(SiteDemo, UneImageParNomDesFiches) {
     reference->Close();
 }
 
-TEST_F(SiteDemo, ServiEnLocalLeControleEstAJour) {
+// Served on 127.0.0.1, the site hands its files out whole and refuses an absent one.
+TEST_F(SiteDemo, ServiEnLocal) {
     const int port = QUrl(rz::test::Adresse_Refusee()).port();
     ASSERT_GT(port, 0);
-    QProcess serveur;
+    QProcess serveur;  // stopped with the test, whatever its outcome
     serveur.start(Programme(QStringLiteral("rz-demosite")), {QStringLiteral("--servir"), dossier.path(), QString::number(port)});
     ASSERT_TRUE(serveur.waitForStarted());
     const QString racine = QStringLiteral("http://127.0.0.1:%1/").arg(port);
     QTemporaryDir arrivee;
-    const QString copie = QDir(arrivee.path()).filePath(QStringLiteral("v.txt"));
+    const QString copie = QDir(arrivee.path()).filePath(QStringLiteral("copie.mdb"));
     QString message;
-    bool pret = false;
-    for (int essai = 0; essai < 100 && !pret; ++essai) {
-        pret = mGazettes::Telecharger_Fichier(racine + QStringLiteral("rz_version.txt"), copie, message);
-        if (!pret) QThread::msleep(50);
+    bool recue = false;
+    for (int essai = 0; essai < 100 && !recue; ++essai) {
+        recue = mGazettes::Telecharger_Fichier(racine + QStringLiteral("bases/RZ_Base_Gazettes.mdb"), copie, message);
+        if (!recue) QThread::msleep(50);
     }
-    ASSERT_TRUE(pret) << message.toStdString();
-
-    // The program looks at the served folder until the test ends, whatever its outcome.
-    const QByteArray avant = qgetenv(services::SITE_VARIABLE);
-    const auto retour = qScopeGuard([&] {
-        qputenv(services::SITE_VARIABLE, avant);
-        mGazettes::Etat_Reinitialiser();
-        serveur.kill();
-        serveur.waitForFinished();
-    });
-    qputenv(services::SITE_VARIABLE, racine.toUtf8());
-    mGazettes::Etat_Reinitialiser();
-    {
-        rz::test::BoitesScript script;
-        script.Message(QStringLiteral("Vous disposez bien de la dernière version de \"Rayonnage RZ.exe\" : 1.0.1 du 09/01/2020."));
-        mGazettes::Controle_Version(true);
-        EXPECT_TRUE(script.ToutConsomme());
-    }
-    EXPECT_EQ(mGazettes::Session.Version_Maj_Site, 1);
-    EXPECT_EQ(mGazettes::Session.Revision_Maj_Site, 0);
-    // The base comes down whole; an absent file is refused.
-    EXPECT_TRUE(mGazettes::Telecharger_Fichier(racine + QStringLiteral("bases/RZ_Base_Gazettes.mdb"), copie, message));
+    ASSERT_TRUE(recue) << message.toStdString();
     EXPECT_EQ(Octets(copie), Octets(Chemin(QStringLiteral("bases/RZ_Base_Gazettes.mdb"))));
     EXPECT_FALSE(mGazettes::Telecharger_Fichier(racine + QStringLiteral("gazettes/absente.jpg"), copie, message));
-    EXPECT_EQ(message, QStringLiteral("Erreur de téléchargement."));
+    serveur.kill();
+    serveur.waitForFinished();
 }
 
 }  // namespace

@@ -57,22 +57,9 @@ TEST(Echantillon, TaillesSuiventLesOptions) {
 
 QString Nom(const QString& table, bool perso) { return (perso ? "P:" : "R:") + table; }
 
-// Keys in key order run 1, 2, 3...; lookup lists from their no-choice row 0.
-TEST(Echantillon, ClesDepuisUnEtListesDepuisZero) {
-    BasesTemp bases(Exemple(10, 5));
-    QSet<QString> listes;
-    for (const structure::Liste& l : structure::Listes()) listes << Nom(l.table, l.personnelle);
-    Chaque_Table(BasesOuvertes(bases), [&](dao::Database& base, const dao::DefTable& t, bool perso) {
-        if (t.index.empty()) return;
-        const QVariantList cles = Colonne(base, t.nom, t.index.front().nom, t.champs.front().nom);
-        const int premiere = listes.contains(Nom(t.nom, perso)) ? 0 : 1;
-        EXPECT_GT(cles.size(), 1) << t.nom.toStdString();
-        for (int i = 0; i < cles.size(); ++i) EXPECT_EQ(cles[i].toInt(), premiere + i) << t.nom.toStdString();
-    });
-}
-
-// Every key field outside its own table names a record that exists; the titles, issues and
-// users a row repeats agree with the records they come from; a printed number is once per title.
+// Keys in key order run 1, 2, 3... (lookup lists from their no-choice row 0); every key field
+// outside its own table names a record that exists; the titles, issues and users a row repeats
+// agree with the records they come from; a printed number is once per title.
 TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
     BasesTemp bases(Exemple(30, 11));
     BasesOuvertes b(bases);
@@ -90,6 +77,8 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
     auto& gazetteDuNumero = numerotees["NO_NUMERO"].second;
     auto& numeroDeLArticle = numerotees["NO_ARTICLE"].second;
     std::map<int, QSet<QString>> numerosImprimes;
+    QSet<QString> listes;
+    for (const structure::Liste& l : structure::Listes()) listes << Nom(l.table, l.personnelle);
     int references = 0;
     Chaque_Table(b, [&](dao::Database& base, const dao::DefTable& t, bool perso) {
         QSet<QString> champs;
@@ -97,8 +86,12 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
         const auto A = [&](const char* c1, const char* c2, const char* sauf) {
             return champs.contains(c1) && champs.contains(c2) && Nom(t.nom, perso) != Nom(QString::fromUtf8(sauf), false);
         };
-        Parcourir(base, t.nom, {}, [&](dao::Recordset& rs) {
+        const QString cle = t.index.empty() ? QString() : t.champs.front().nom;
+        const int premiere = listes.contains(Nom(t.nom, perso)) ? 0 : 1;
+        int suivante = premiere;
+        Parcourir(base, t.nom, t.index.empty() ? QString() : t.index.front().nom, [&](dao::Recordset& rs) {
             SCOPED_TRACE(t.nom.toStdString());
+            if (!cle.isEmpty()) { EXPECT_EQ(rs[cle].Value().toInt(), suivante++); }
             auto no = [&](const char* c) { return rs[c].Value().toInt(); };
             for (const QString& c : champs) {
                 if (!numerotees.count(c) || numerotees[c].first == Nom(t.nom, perso)) continue;
@@ -119,6 +112,7 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
                 numerosImprimes[no("NO_GAZETTE")] << imprime;
             }
         });
+        if (!cle.isEmpty()) { EXPECT_GT(suivante - premiere, 1) << t.nom.toStdString(); }
     });
     EXPECT_GT(references, 1000);
 }

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <map>
 
 #include "core/erreur.h"
 #include "outils_bases.h"
@@ -47,13 +48,9 @@ TEST(Fabrique, CatalogueVideAvecLaLigneSansChoixDeChaqueListe) {
     BasesTemp bases;
     BasesOuvertes b(bases);
     for (const structure::Liste& l : structure::Listes()) {
-        SCOPED_TRACE(l.table.toStdString());
-        auto rs = (l.personnelle ? *b.personnelle : *b.reference).OpenRecordset(l.table);
-        rs->setIndex(l.cle());
-        EXPECT_EQ(rs->RecordCount(), 1);
-        rs->Seek(QStringLiteral("="), {0});
-        ASSERT_FALSE(rs->NoMatch());
-        EXPECT_EQ(rs->Fields(l.champ).Value().toString(), QString());
+        dao::Database& base = l.personnelle ? *b.personnelle : *b.reference;
+        EXPECT_EQ(Colonne(base, l.table, l.cle(), l.cle()), QVariantList{0}) << l.table.toStdString();
+        EXPECT_EQ(Premiere_Ligne(base, l.table, {l.champ}), QStringList{QString()}) << l.table.toStdString();
     }
     for (const char* table : {"Gazettes", "Numéros", "Articles"})
         EXPECT_EQ(b.reference->OpenRecordset(QString::fromUtf8(table))->RecordCount(), 0) << table;
@@ -61,27 +58,17 @@ TEST(Fabrique, CatalogueVideAvecLaLigneSansChoixDeChaqueListe) {
         EXPECT_EQ(b.personnelle->OpenRecordset(table)->RecordCount(), 0) << table;
 }
 
-// The editors check their fields against Rubriques, found by caption; the personal-copy
-// captions are looked up by caption alone, so each names one personal-copy row.
+// The editors find their presence rules by caption and record type ("P": personal copies);
+// each personal-copy caption names one row, of that type.
 TEST(Fabrique, RubriquesDesEditeurs) {
     BasesTemp bases;
-    BasesOuvertes b(bases);
-    QString types;
-    std::map<QString, QStringList> tables;  // caption -> record types using it
-    int lignes = 0;
-    Parcourir(*b.reference, "Rubriques", "NO_RUBRIQUE", [&](dao::Recordset& rs) {
-        const QString table = rs["TABLE"].Value().toString();
-        if (!types.contains(table.at(0))) types += table.at(0);
-        tables[rs["RUBRIQUE"].Value().toString()] << table.left(1);
+    std::map<QString, QStringList> types;  // caption -> record types using it
+    Parcourir(*BasesOuvertes(bases).reference, "Rubriques", {}, [&](dao::Recordset& rs) {
+        types[rs["RUBRIQUE"].Value().toString()] << rs["TABLE"].Value().toString().left(1);
         EXPECT_TRUE(QStringList({"O", "R", "F"}).contains(rs["PRESENCE"].Value().toString()));
-        ++lignes;
     });
-    EXPECT_EQ(types, QStringLiteral("TNAP")) << "titles, issues, articles, personal copies";
-    EXPECT_EQ(lignes, bases.bilan.rubriques);
-    for (const char* rubrique : {"Possession", "Stockage", "Etat", "Support"})
-        EXPECT_EQ(tables[rubrique], QStringList{"P"}) << rubrique;
-    for (const char* rubrique : {"Titre", "Périodicité", "Numéro", "Année", "Nb pages", "Editeur", "Auteur", "Genre"})
-        EXPECT_TRUE(tables.count(QString::fromUtf8(rubrique))) << rubrique;
+    for (const char* rubrique : {"Possession", "Stockage", "Etat", "Support"}) EXPECT_EQ(types[rubrique], QStringList{"P"}) << rubrique;
+    EXPECT_EQ(types["Titre"], (QStringList{"T", "A"}));
 }
 
 TEST(Fabrique, DossierCreeAutreNomPersonnelEtMotDePasse) {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <functional>
 
 #include "basemaker/fabrique.h"
 #include "core/erreur.h"
@@ -112,28 +113,36 @@ QString Texte(const std::shared_ptr<dao::Recordset>& table, const char* champ) {
     return mGazettes::Sans_Null(table->Fields(champ).Value());
 }
 
-// One cover per distinct picture named by the issues.
+// Draws and writes each picture the table's records name in its IMAGE field and the
+// folder does not hold yet (records may share one); returns how many were written.
+int Images(const std::shared_ptr<dao::Recordset>& table, const QString& dossier, const std::function<QImage()>& dessiner) {
+    int faites = 0;
+    for (table->MoveFirst(); !table->Eof(); table->MoveNext()) {
+        const QString nom = Texte(table, "IMAGE");
+        const QString chemin = QDir(dossier).filePath(nom);
+        if (nom.isEmpty() || QFile::exists(chemin))
+            continue;
+        Enregistrer_Image(dessiner(), chemin);
+        ++faites;
+    }
+    table->Close();
+    return faites;
+}
+
 int Couvertures(dao::Database& base, const QString& dossier) {
     auto gazettes = base.OpenRecordset(QStringLiteral("Gazettes"));
     gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
     auto numeros = base.OpenRecordset(QStringLiteral("Numéros"));
     numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    int faites = 0;
-    for (numeros->MoveFirst(); !numeros->Eof(); numeros->MoveNext()) {
-        const QString nom = Texte(numeros, "IMAGE");
-        const QString chemin = QDir(dossier).filePath(nom);
-        if (nom.isEmpty() || QFile::exists(chemin))
-            continue;
+    const int faites = Images(numeros, dossier, [&] {
         const int noGazette = numeros->Fields(QStringLiteral("NO_GAZETTE")).Value().toInt();
         gazettes->Seek(QStringLiteral("="), {noGazette});
         const QString titre = gazettes->NoMatch() ? QString() : Texte(gazettes, "TITRE_GAZETTE");
         const QString date = mGazettes::Numero_Date_Texte(numeros->Fields(QStringLiteral("JOUR")).Value(),
                                                           numeros->Fields(QStringLiteral("MOIS")).Value(),
                                                           numeros->Fields(QStringLiteral("AN")).Value());
-        Enregistrer_Image(Couverture(noGazette, titre, Texte(numeros, "NUM_NUMERO"), date), chemin);
-        ++faites;
-    }
-    numeros->Close();
+        return Couverture(noGazette, titre, Texte(numeros, "NUM_NUMERO"), date);
+    });
     gazettes->Close();
     return faites;
 }
@@ -141,19 +150,9 @@ int Couvertures(dao::Database& base, const QString& dossier) {
 int Images_Articles(dao::Database& base, const QString& dossier) {
     auto articles = base.OpenRecordset(QStringLiteral("Articles"));
     articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-    int faites = 0;
-    for (articles->MoveFirst(); !articles->Eof(); articles->MoveNext()) {
-        const QString nom = Texte(articles, "IMAGE");
-        const QString chemin = QDir(dossier).filePath(nom);
-        if (nom.isEmpty() || QFile::exists(chemin))
-            continue;
-        Enregistrer_Image(Illustration(articles->Fields(QStringLiteral("NO_ARTICLE")).Value().toInt(),
-                                       Texte(articles, "TITRE_ARTICLE")),
-                          chemin);
-        ++faites;
-    }
-    articles->Close();
-    return faites;
+    return Images(articles, dossier, [&] {
+        return Illustration(articles->Fields(QStringLiteral("NO_ARTICLE")).Value().toInt(), Texte(articles, "TITRE_ARTICLE"));
+    });
 }
 
 QString Version_Donnees(dao::Database& base) {
