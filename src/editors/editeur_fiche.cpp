@@ -11,6 +11,7 @@
 #include "session/listes.h"
 #include "session/routines.h"
 #include "session/textes.h"
+#include "ui/boites.h"
 #include "ui/combobox.h"
 #include "ui/form.h"
 #include "ui/garde.h"
@@ -274,7 +275,9 @@ void EditeurFiche::Liste_Click() {
     const int ligne = liste.ListIndex();
     if (!m_chargement && m_modifiee) {
         const qint16 choisie = ligne >= 0 ? qint16(liste.ItemData(ligne)) : qint16(0);
-        if (!Enregistrer_Garde()) {
+        const bool abandon = !m_desc.question_quitter.isEmpty() &&
+                             ui::MsgBox(m_desc.question_quitter, ui::vbYesNo) != ui::vbYes;
+        if (!abandon && !Enregistrer_Garde()) {
             Surligner(m_no);  // the edited record stays, and so does its line
             return;
         }

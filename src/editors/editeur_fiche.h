@@ -56,6 +56,9 @@ struct DescriptionFiche {
     bool non_garde_les_modifications = false;  // "Non" to "La fiche était validée..." keeps the edits (else drops them)
     bool transaction = false;   // each write inside a transaction of the default workspace
     bool absente_premiere = false;  // a key missing from the list shows the first entry (else the blank new record)
+    // Asked (Yes/No) before pending edits are left for another line of the list or on closing,
+    // instead of saving first and of the closing question: "Non" drops them ("" none).
+    QString question_quitter;
     // The record handed back on closing (nullptr: none).
     qint16 mGazettes::Etat_Courants::*courant = nullptr;
     // The error-report dialog and the context value that receives the key.

@@ -161,7 +161,14 @@ void EditeurFiche::Supprimer_Fiche() {
 // ---- Closing and the error report ------------------------------------------------------
 
 void EditeurFiche::Fermer(bool& annuler) {
-    if (En_Attente() && Suivi() && !Fermeture_Enregistrer(annuler, [this] { return Enregistrer_Garde(); })) return;
+    if (En_Attente() && Suivi()) {
+        if (!m_desc.question_quitter.isEmpty()) {
+            if (ui::MsgBox(m_desc.question_quitter, ui::vbYesNo) == ui::vbYes && !Enregistrer_Garde()) annuler = true;
+            if (annuler) return;
+        } else if (!Fermeture_Enregistrer(annuler, [this] { return Enregistrer_Garde(); })) {
+            return;
+        }
+    }
     if (m_desc.courant && m_no > 0) Courants.*(m_desc.courant) = m_no;
 }
 
