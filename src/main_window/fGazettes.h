@@ -117,6 +117,7 @@ public:
 
     // ---- Personal-copies editor and presence rules (fGazettes_copies.cpp) ----
     void Menus_Copies_Connecter();
+    void mOutilsGestionRubriques_Click();
 
     // ---- Error reports, their lists, exports and print requests (fGazettes_erreurs.cpp) ----
     void Menus_Erreurs_Connecter();

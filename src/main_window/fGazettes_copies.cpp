@@ -1,8 +1,19 @@
 // The personal-copies editor and the presence-rules menu entry.
 #include "editors/fArticles_Perso.h"
+#include "editors/fControles.h"
 #include "main_window/fGazettes.h"
+#include "session/mGazettes.h"
+#include "ui/garde.h"
 
-void fGazettes::Menus_Copies_Connecter() {}
+void fGazettes::Menus_Copies_Connecter() {
+    ui::Connecter(ui.mOutilsGestionRubriques, &QAction::triggered, this, [this](bool) { mOutilsGestionRubriques_Click(); });
+    // The presence rules are the administrator's: the entry works in no other session.
+    ui.mOutilsGestionRubriques->setEnabled(mGazettes::Session.Mode_Administrateur);
+    connect(this, &fGazettes::Menus_Session_Appliques, ui.mOutilsGestionRubriques,
+            [this](bool, bool administrateur) { ui.mOutilsGestionRubriques->setEnabled(administrateur); });
+}
 
 // The personal-copies editor, on No_Article_Perso_Courant (0: a new copy).
 void fGazettes::Editeur_Article_Perso_Afficher() { fArticles_Perso::Montrer(); }
+
+void fGazettes::mOutilsGestionRubriques_Click() { fControles::Montrer(); }
