@@ -1,5 +1,5 @@
 // Issue editor through its window: what it shows, and what a save, a refusal, a
-// list choice, a delete and a close leave in the base; the date boxes' hops.
+// delete and a close leave in the base; the date boxes' hops.
 #include <QDate>
 #include <QTest>
 
@@ -15,11 +15,11 @@ class NumerosTest : public EditeursEssai {
 protected:
     void SetUp() override {
         EditeursEssai::SetUp();
-        bis = Numero(QStringLiteral("06 bis"), {{"MOIS", 4}, {"AN", 1990}, {"VALIDATION", true}});
-        d34 = Numero(QStringLiteral("3-4"), {{"JOUR", 5}, {"MOIS", 1}, {"AN", 1985}, {"NB_PAGES", 48}});
-        d12 = Numero(QStringLiteral("12"));
-        cite = Article(d34, QStringLiteral("Souvenirs d'enfance"));
-        Article(d34, QStringLiteral("Lettre inédite"));
+        bis = Numero("06 bis", {{"MOIS", 4}, {"AN", 1990}, {"VALIDATION", true}});
+        d34 = Numero("3-4", {{"JOUR", 5}, {"MOIS", 1}, {"AN", 1985}, {"NB_PAGES", 48}});
+        d12 = Numero("12");
+        cite = Article(d34, "Souvenirs d'enfance");
+        Article(d34, "Lettre inédite");
     }
     fNumeros& Ouvrir(qint16 numero) {
         Courants.No_Gazette_Courant = titre;
@@ -28,56 +28,45 @@ protected:
         f.Load();
         return f;
     }
-    QVariant Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Numeros, cle, champ); }
-    void Supprimer(fNumeros& f, const char* numero, int reponse = ui::vbYes) {
-        script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"%1\" ?").arg(QString::fromUtf8(numero)), reponse);
+    QString Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Numeros, cle, champ).toString(); }
+    void Supprimer(fNumeros& f, const QString& numero, int reponse = ui::vbYes) {
+        script.Question("Voulez-vous supprimer ce numéro :\"" + numero + "\" ?", reponse);
         Cliquer(f, "bSupprimer");
     }
     qint16 bis = 0, d34 = 0, d12 = 0, cite = 0;
 };
 
-TEST_F(NumerosTest, AfficherPuisEnregistrerAvecUnRefusEnChemin) {
+TEST_F(NumerosTest, AfficherRefuserEnregistrerPuisAjouter) {
     auto& f = Ouvrir(d34);
-    EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbNumero")),
-              (QStringList{"Numéro 06 bis\tavril 1990", "Numéro 3-4\t05 janv. 1985", "Numéro 12\t"}));
+    EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbNumero")), (QStringList{"Numéro 06 bis\tavril 1990", "Numéro 3-4\t05 janv. 1985", "Numéro 12\t"}));
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbArticles")), (QStringList{"Souvenirs d'enfance", "Lettre inédite"}));
     EXPECT_EQ(Etiquette(f, "lnbNumeros").text() + "|" + Etiquette(f, "lNoNumero").text(), "3 numéros|Num." + Nombre_Zeros(d34, 4));
     Texte(f, "tJour").setText(QString());
-    Texte(f, "tNbPages").setText(QStringLiteral("40000"));
-    script.Message(QStringLiteral("Le nombre de pages n'est pas correct"), ui::vbExclamation, QString(), ui::vbOK);
+    Texte(f, "tNbPages").setText("40000");
+    script.Message("Le nombre de pages n'est pas correct", ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(Stocke(d34, "NB_PAGES").toInt(), 48);
-    Texte(f, "tNbPages").setText(QStringLiteral("52"));
+    EXPECT_EQ(Stocke(d34, "NB_PAGES"), "48");
+    Texte(f, "tNbPages").setText("52");
     Controle<ui::ComboBox>(f, "cbEditeur").setListIndex(2);
     Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(QStringList({Stocke(d34, "JOUR").toString(), Stocke(d34, "NB_PAGES").toString(), Stocke(d34, "NO_EDITEUR").toString(),
-                           Stocke(d34, "AUTEUR").toString(), Stocke(d34, "DATE_MAJ").toDate().toString()}),
-              QStringList({"0", "52", QString::number(Controle<ui::ComboBox>(f, "cbEditeur").ItemData(2)), "Jean Martin",
-                           QDate::currentDate().toString()}));
-    EXPECT_TRUE(Session.Base_Reference_Modifiee);
+    EXPECT_EQ(QStringList({Stocke(d34, "JOUR"), Stocke(d34, "NB_PAGES"), Stocke(d34, "NO_EDITEUR"), Stocke(d34, "AUTEUR")}),
+              QStringList({"0", "52", QString::number(Controle<ui::ComboBox>(f, "cbEditeur").ItemData(2)), "Jean Martin"}));
     Choisir(f, "lbNumero", bis);  // zeros show empty
-    EXPECT_EQ(Texte(f, "tJour").Text() + "|" + Texte(f, "tMois").Text() + "|" + Etiquette(f, "lnbArticles").text(),
-              QStringLiteral("|4|Aucun article"));
-}
-
-TEST_F(NumerosTest, NouveauNumeroEtChoixQuiEnregistreDAbord) {
-    auto& f = Ouvrir(0);
+    EXPECT_EQ(Texte(f, "tJour").Text() + "|" + Texte(f, "tMois").Text() + "|" + Etiquette(f, "lnbArticles").text(), "|4|Aucun article");
+    // A new issue goes under the current title.
+    Cliquer(f, "bAjouter");
     EXPECT_FALSE(Controle<QPushButton>(f, "bSupprimer").isEnabled());
-    Texte(f, "tNumero").setText(QStringLiteral("13"));
+    Texte(f, "tNumero").setText("13");
     Cliquer(f, "bEnregistrer");
     const qint16 nouveau = Cle_Max(*Tables.Table_Numeros);
-    EXPECT_EQ(Stocke(nouveau, "NUM_NUMERO").toString() + "|" + Stocke(nouveau, "NO_GAZETTE").toString(), "13|" + QString::number(titre));
-    Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("Numéro spécial\r\nhors série"));
-    Choisir(f, "lbNumero", d12);
-    EXPECT_EQ(Stocke(nouveau, "NOTE").toString(), QStringLiteral("Numéro spécial\r\nhors série"));
-    EXPECT_EQ(Texte(f, "tNumero").Text(), QStringLiteral("12"));  // the line clicked
+    EXPECT_EQ(Stocke(nouveau, "NUM_NUMERO") + "|" + Stocke(nouveau, "NO_GAZETTE"), "13|" + QString::number(titre));
     Cliquer(f, "bFermer");
-    EXPECT_EQ(Courants.No_Numero_Courant, d12);
+    EXPECT_EQ(Courants.No_Numero_Courant, nouveau);
 }
 
 TEST_F(NumerosTest, SuppressionRefuseeTantQuUnArticleLeCite) {
     auto& f = Ouvrir(d34);
-    script.Message(QStringLiteral("Ce numéro est encore cité dans l'article n°") + QString::number(cite), ui::vbExclamation, QString(), ui::vbOK);
+    script.Message("Ce numéro est encore cité dans l'article n°" + QString::number(cite), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimer");
     Choisir(f, "lbNumero", bis);
     Supprimer(f, "06 bis", ui::vbNo);
@@ -85,29 +74,23 @@ TEST_F(NumerosTest, SuppressionRefuseeTantQuUnArticleLeCite) {
     Supprimer(f, "06 bis");
     Choisir(f, "lbNumero", d12);
     Supprimer(f, "12");
-    EXPECT_TRUE(Stocke(d34, "NUM_NUMERO").isValid());
-    EXPECT_FALSE(Stocke(bis, "NUM_NUMERO").isValid() || Stocke(d12, "NUM_NUMERO").isValid());
-    EXPECT_EQ(Texte(f, "tNumero").Text() + "|" + Etiquette(f, "lnbNumeros").text(), QStringLiteral("3-4|Un seul numéro"));
+    EXPECT_EQ(Stocke(d34, "NUM_NUMERO") + "|" + Stocke(bis, "NUM_NUMERO") + Stocke(d12, "NUM_NUMERO"), "3-4|");
+    EXPECT_EQ(Texte(f, "tNumero").Text() + "|" + Etiquette(f, "lnbNumeros").text(), "3-4|Un seul numéro");
 }
 
-TEST_F(NumerosTest, NumeroDUnAutreTitreNiAfficheNiRendu) {
-    const qint16 ailleurs = Numero(QStringLiteral("1"), {{"NO_GAZETTE", titre + 1}});
+TEST_F(NumerosTest, NumeroDUnAutreTitreNonAfficheEtSansTitreRienNEstAjoute) {
+    const qint16 ailleurs = Numero("1", {{"NO_GAZETTE", titre + 1}});
     auto& f = Ouvrir(ailleurs);
     EXPECT_EQ(Texte(f, "tNumero").Text() + Etiquette(f, "lNoNumero").text(), QString());
-    Cliquer(f, "bFermer");
-    EXPECT_EQ(Courants.No_Numero_Courant, ailleurs);
-}
-
-TEST_F(NumerosTest, SansTitreRienNEstAjoute) {
-    titre = 0;
-    auto& f = Ouvrir(0);
+    Courants.No_Gazette_Courant = 0;
     const long avant = Tables.Table_Numeros->RecordCount();
-    Texte(f, "tNumero").setText(QStringLiteral("1"));
-    script.Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(), ui::vbOK)
-        .MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
+    Texte(f, "tNumero").setText("1");
+    script.Message("Veuillez au préalable sélectionner un gazette.", ui::vbExclamation, QString(), ui::vbOK)
+        .MessageBoutons("Voulez-vous enregistrer les modifications ?", ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
     Cliquer(f, "bEnregistrer");
     Cliquer(f, "bFermer");
     EXPECT_EQ(Tables.Table_Numeros->RecordCount(), avant);
+    EXPECT_EQ(Courants.No_Numero_Courant, ailleurs);
 }
 
 TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {

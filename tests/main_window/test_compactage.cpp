@@ -44,13 +44,21 @@ protected:
     BasesTemp m_bases{Administrateur()};
 };
 
-TEST_F(Compactage, CopieGardeeQuestionSurLAncienneEtSessionRouverte) {
+TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     auto& f = Demarrer_Sur(m_bases);
+    // A failure keeps the base and reopens the session: the kept copy cannot replace a folder.
+    ASSERT_TRUE(QDir().mkpath(Dans("RZ_Base_Gazettes.bak/occupé")));
+    script.MessageContenant(QStringLiteral("Attention, ce traitement va être abandonné !"));
+    Menu(f, "mFichierCompacterReference")->trigger();
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte && !QFileInfo::exists(Dans("Copie.mdb")));
+    EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
+    ASSERT_TRUE(QDir(Dans("RZ_Base_Gazettes.bak")).removeRecursively());
+
     Session.Base_Reference_Modifiee = true;
     Ecrire("Copie.mdb", "interrompu");  // left by an interrupted compaction: no obstacle
     script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
     Menu(f, "mFichierCompacterReference")->trigger();
-    EXPECT_TRUE(QFileInfo::exists(Dans("RZ_Base_Gazettes.bak")));
+    EXPECT_TRUE(QFileInfo(Dans("RZ_Base_Gazettes.bak")).isFile());
     EXPECT_FALSE(QFileInfo::exists(Dans("Copie.mdb")));
     EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
     EXPECT_TRUE(Session.Base_Reference_Modifiee) << "the closing stamp survives the reopening";
@@ -68,16 +76,6 @@ TEST_F(Compactage, CopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     Menu(f, "mFichierCompacterPersonnelle")->trigger();
     EXPECT_GT(QFileInfo(ancienne).size(), 14);
     EXPECT_EQ(Tables.Table_Articles_Perso->RecordCount(), m_bases.bilan.articlesPerso);
-}
-
-TEST_F(Compactage, EchecGardeLaBaseEtRouvreLaSession) {
-    auto& f = Demarrer_Sur(m_bases);
-    ASSERT_TRUE(QDir().mkpath(Dans("RZ_Base_Gazettes.bak/occupé")));  // the kept copy cannot replace a folder
-    script.MessageContenant(QStringLiteral("Attention, ce traitement va être abandonné !"));
-    Menu(f, "mFichierCompacterReference")->trigger();
-    EXPECT_FALSE(QFileInfo::exists(Dans("Copie.mdb")));
-    EXPECT_TRUE(Tables.Base_Reference_Ouverte);
-    EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
 }
 
 TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
