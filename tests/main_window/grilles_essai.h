@@ -161,18 +161,37 @@ protected:
         for (int c = 0; c < g.Cols(); ++c) l << g.TextMatrix(r, c);
         return l;
     }
+    // Cells of one row, by column.
+    static QStringList Cellules(const ui::Grille& g, int r, std::initializer_list<int> cols) {
+        QStringList l;
+        for (int c : cols) l << g.TextMatrix(r, c);
+        return l;
+    }
     static QList<long> Donnees(const ui::Grille& g) {
         QList<long> l;
         for (int r = 1; r < g.Rows(); ++r) l << g.RowData(r);
         return l;
     }
-    // A plain picture of this size, as a PNG file of the site holds it.
-    static QByteArray Png(int largeur, int hauteur) { return rz::test::Png(largeur, hauteur); }
     // Header and one blank row.
     static bool Vide(const ui::Grille& g) {
         if (g.Rows() != 2) return false;
         for (int c = 0; c < g.Cols(); ++c)
             if (!g.TextMatrix(1, c).isEmpty()) return false;
         return true;
+    }
+    // Which of the issues, articles and copies grids are empty ("NAP": all three).
+    static QString Vides(const fGazettes& f) {
+        return QString(Vide(*f.ui.msNumeros) ? "N" : "") + (Vide(*f.ui.msArticles) ? "A" : "") +
+               (Vide(*f.ui.msArticle_Perso) ? "P" : "");
+    }
+    // The current issue, article and copy, as "numéro article copie".
+    static QString Courants_() {
+        const auto& c = mGazettes::Courants;
+        return QStringLiteral("%1 %2 %3").arg(c.No_Numero_Courant).arg(c.No_Article_Courant).arg(c.No_Article_Perso_Courant);
+    }
+    // Shown at a size where the grids and pictures have room.
+    static void Montrer(fGazettes& f) {
+        f.show();
+        f.Move(0, 0, 15000, 12000);
     }
 };

@@ -38,17 +38,16 @@ TEST_F(GrilleArticles, ArticlesDuNumeroCourant) {
     EXPECT_EQ(Ligne(g, 1), (QStringList{QStringLiteral("  ") + Article_Libelle(qint16(cles[0])),
                                          "Souvenirs d'enfance", auteur, "12", genre, "Inédit"}));
     // Page 0 and a Null note: empty cells.
-    EXPECT_EQ(g.TextMatrix(2, 3), QString());
-    EXPECT_EQ(g.TextMatrix(2, 5), QString());
+    EXPECT_EQ(Cellules(g, 2, {3, 5}), QStringList({"", ""}));
     EXPECT_EQ(f.ui.lInfoArticle->text(), QStringLiteral("Liste des 3 articles exitants pour ce numéro : \"") +
                                              Numero_Libelle(qint16(numero)) + QStringLiteral("\""));
     EXPECT_EQ(Courants.No_Article_Courant, cles[0]);
     EXPECT_TRUE(Visible(f.ui.bArticleDetailler));
     EXPECT_TRUE(Visible(f.ui.bArticleAjouter));
     EXPECT_FALSE(f.ui.bArticleAjouter->isEnabled());
-    script.Message(QStringLiteral("Cet article n°") + Article_Libelle(qint16(cles[0])) +
-                       QStringLiteral(" ne possède pas d'image."),
-                   ui::vbExclamation, QString(), ui::vbOK);
+    script.MessageBoutons(
+        QStringLiteral("Cet article n°") + Article_Libelle(qint16(cles[0])) + QStringLiteral(" ne possède pas d'image."),
+        ui::vbExclamation);
     f.ui.bArticleVisualiser->click();
 
     // A click makes its article current, and the editor's return lists the grid again on it.
@@ -92,9 +91,8 @@ TEST_F(GrilleArticles, UnSeulArticleEtAucunArticle) {
     EXPECT_TRUE(Visible(f.ui.bArticleDetailler));
     // The article of the other issue is no longer current.
     EXPECT_EQ(Courants.No_Article_Courant, 0);
-    script.Message(QStringLiteral("Veuillez sélectionner un article de ce numéro"), ui::vbExclamation, QString(),
-                   ui::vbOK)
-        .Message(QStringLiteral("Veuiller sélectionner un article."), ui::vbExclamation, QString(), ui::vbOK);
+    script.MessageBoutons(QStringLiteral("Veuillez sélectionner un article de ce numéro"), ui::vbExclamation)
+        .MessageBoutons(QStringLiteral("Veuiller sélectionner un article."), ui::vbExclamation);
     f.ui.bArticleDetailler->click();
     f.ui.bArticleVisualiser->click();
 }

@@ -41,10 +41,8 @@ TEST_F(GrillesCourants, ChaqueTitreRemetSesNumerosCourants) {
     ASSERT_TRUE(Visible(f.ui.bPersoAjouter));
 
     Choisir_Titre(f, sansArticle);
-    EXPECT_EQ(Courants.No_Numero_Courant, numeroSansArticle);
-    EXPECT_EQ(Courants.No_Article_Courant, 0);
     // The copy of the other title is no longer current, and the listed one waits for a click.
-    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 0 0").arg(numeroSansArticle));
     Cliquer(*f.ui.msArticle_Perso, 1);
     EXPECT_EQ(Courants.No_Article_Perso_Courant, copieSansArticle);
     // No article is current: no copy can be added to the article of the other title.
@@ -52,27 +50,22 @@ TEST_F(GrillesCourants, ChaqueTitreRemetSesNumerosCourants) {
 
     Choisir_Titre(f, vide);
     EXPECT_EQ(Courants.No_Gazette_Courant, vide);
-    EXPECT_EQ(Courants.No_Numero_Courant, 0);
-    EXPECT_EQ(Courants.No_Article_Courant, 0);
-    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
+    EXPECT_EQ(Courants_(), "0 0 0");
     // The blank row of the empty grid names no copy.
     Cliquer(*f.ui.msArticle_Perso, 1);
-    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
-    script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
-                   QString(), ui::vbOK);
+    EXPECT_EQ(Courants_(), "0 0 0");
+    script.MessageBoutons(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation);
     f.ui.bPersoDetailler->click();
 }
 
 TEST_F(GrillesCourants, LaFermetureVideLesGrillesEtLesNumeros) {
     auto& f = Demarrer_Catalogue();
     Choisir_Titre(f, plein);
+    Cliquer(*f.ui.msArticle_Perso, 1);
+    ASSERT_EQ(Courants.No_Article_Perso_Courant, copie);
     f.ui.mFichierFermer->trigger();
-    EXPECT_TRUE(Vide(*f.ui.msNumeros));
-    EXPECT_TRUE(Vide(*f.ui.msArticles));
-    EXPECT_TRUE(Vide(*f.ui.msArticle_Perso));
-    EXPECT_EQ(Courants.No_Numero_Courant, 0);
-    EXPECT_EQ(Courants.No_Article_Courant, 0);
-    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
+    EXPECT_EQ(Vides(f), "NAP");
+    EXPECT_EQ(Courants_(), "0 0 0");
 }
 
 TEST_F(GrillesCourants, ListerSansTitreCourant) {
@@ -83,13 +76,11 @@ TEST_F(GrillesCourants, ListerSansTitreCourant) {
     f.ui.bGazetteAjouter->click();
     ASSERT_EQ(Courants.No_Gazette_Courant, 0);
     script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); })
-        .Message(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation, QString(), ui::vbOK);
+        .MessageBoutons(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation);
     f.ui.bNumeroAjouter->setEnabled(true);  // as in an administrator's session
     f.ui.bNumeroAjouter->click();
-    EXPECT_TRUE(Vide(*f.ui.msNumeros));
-    EXPECT_TRUE(Vide(*f.ui.msArticles));
-    EXPECT_EQ(Courants.No_Numero_Courant, 0);
-    EXPECT_EQ(Courants.No_Article_Courant, 0);
+    EXPECT_TRUE(Vides(f).startsWith("NA"));
+    EXPECT_EQ(Courants_().left(4), "0 0 ");
     EXPECT_EQ(f.ui.lInfoNumero->text(), QString());
     // The title list is not read again after a new title.
     EXPECT_EQ(f.ui.lGazetteTitre->text(), QStringLiteral("Plein"));
@@ -121,8 +112,7 @@ TEST_F(GrillesCourants, LeClavierRendCouranteLaLigneAtteinte) {
     EXPECT_EQ(Courants.No_Article_Perso_Courant, autreCopie);
     // A key that leaves the row where it is changes nothing.
     QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
-    EXPECT_EQ(Courants.No_Numero_Courant, second);
-    EXPECT_EQ(Courants.No_Article_Courant, autreArticle);
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 %3").arg(second).arg(autreArticle).arg(autreCopie));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         GrillesEssai::SetUp();
         site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
-        site.Poser(QStringLiteral("articles/portrait.png"), Png(600, 400));
+        site.Poser(QStringLiteral("articles/portrait.png"), rz::test::Png(600, 400));
     }
     static int Decalage(const ui::Grille& g) { return g.horizontalScrollBar()->value(); }
 
@@ -35,8 +35,7 @@ TEST_F(GrillesDefilement, ApresLeChoixDUnTitreLesArticlesMontrentLeurNumero) {
         second = r.Ajouter_Numero(titre, QStringLiteral("2"));
         for (int i = 0; i < 3; ++i) r.Ajouter_Article(second, QStringLiteral("Suite %1").arg(i));
     });
-    f.show();
-    f.Move(0, 0, 15000, 12000);
+    Montrer(f);
     Choisir_Titre(f, titre);
     ASSERT_EQ(Courants.No_Numero_Courant, premier);
 
@@ -70,8 +69,7 @@ TEST_F(GrillesDefilement, CeQueLUtilisateurADefileResteDefile) {
         numero = r.Ajouter_Numero(titre, QStringLiteral("1"));
         for (int i = 0; i < 4; ++i) r.Ajouter_Article(numero, QStringLiteral("Article %1").arg(i));
     });
-    f.show();
-    f.Move(0, 0, 15000, 12000);
+    Montrer(f);
     Choisir_Titre(f, titre);
     auto& articles = *f.ui.msArticles;
     ASSERT_GT(articles.horizontalScrollBar()->maximum(), 0);

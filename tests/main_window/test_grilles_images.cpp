@@ -12,8 +12,8 @@ protected:
     void SetUp() override {
         GrillesEssai::SetUp();
         site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
-        site.Poser(QStringLiteral("gazettes/couverture.png"), Png(400, 600));
-        site.Poser(QStringLiteral("articles/portrait.png"), Png(600, 400));
+        site.Poser(QStringLiteral("gazettes/couverture.png"), rz::test::Png(400, 600));
+        site.Poser(QStringLiteral("articles/portrait.png"), rz::test::Png(600, 400));
     }
     static int Twips(int pixels) { return ui::PixelsVersTwips(pixels); }
     // The grid's width and its buttons' places in the frame, in twips, with and without the picture beside them.
@@ -51,8 +51,7 @@ TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
         r.Ajouter_Article(avecCouverture, QStringLiteral("Sans portrait"));
         sansCouverture = r.Ajouter_Numero(titre, QStringLiteral("2"));
     });
-    f.show();
-    f.Move(0, 0, 15000, 12000);
+    Montrer(f);
     Choisir_Titre(f, titre);
     ASSERT_EQ(Courants.No_Numero_Courant, avecCouverture);
 
@@ -98,8 +97,7 @@ TEST_F(Images, CouvertureAbsenteDuSite) {
         n.image = QStringLiteral("introuvable.png");
         r.Ajouter_Numero(titre, n);
     });
-    f.show();
-    f.Move(0, 0, 15000, 12000);
+    Montrer(f);
     Choisir_Titre(f, titre);
     EXPECT_FALSE(Visible(f.ui.imageNumero));
     EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
@@ -118,8 +116,7 @@ TEST_F(Images, NumeroSansArticleSansImageDArticle) {
         r.Ajouter_Article(perdu = r.Ajouter_Numero(titre, QStringLiteral("2")), a);
         vide = r.Ajouter_Numero(titre, QStringLiteral("3"));
     });
-    f.show();
-    f.Move(0, 0, 15000, 12000);
+    Montrer(f);
     Choisir_Titre(f, titre);
     ASSERT_EQ(Courants.No_Numero_Courant, illustre);
     ASSERT_TRUE(Visible(f.ui.imageArticle));

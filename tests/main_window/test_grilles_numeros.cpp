@@ -39,9 +39,9 @@ TEST_F(GrilleNumeros, UnSeulNumero) {
     EXPECT_TRUE(Visible(f.ui.bNumeroAjouter));
     EXPECT_FALSE(f.ui.bNumeroAjouter->isEnabled());
 
-    script.Message(QStringLiteral("Pour ce numéro ") + Numero_Libelle(qint16(numero)) +
-                       QStringLiteral(" aucune image de couverture n'est définie."),
-                   ui::vbExclamation, QString(), ui::vbOK);
+    script.MessageBoutons(QStringLiteral("Pour ce numéro ") + Numero_Libelle(qint16(numero)) +
+                              QStringLiteral(" aucune image de couverture n'est définie."),
+                          ui::vbExclamation);
     f.ui.bNumeroVisualiser->click();
 }
 
@@ -69,14 +69,9 @@ TEST_F(GrilleNumeros, PlusieursNumerosEtCellulesVides) {
     EXPECT_EQ(f.ui.lInfoNumero->text(), QStringLiteral("Liste des 3 numéros pour ce titre \"") +
                                             Gazette_Libelle(qint16(titre)) + QStringLiteral("\" : Revue des Deux Rives"));
     EXPECT_TRUE(f.ui.bNumeroAjouter->isEnabled());
-    // No date, no pages, no note: empty cells.
-    EXPECT_EQ(g.TextMatrix(1, 2), QString());
-    EXPECT_EQ(g.TextMatrix(1, 4), QString());
-    EXPECT_EQ(g.TextMatrix(1, 6), QString());
-    EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("01 avril 1990"));
-    EXPECT_EQ(g.TextMatrix(2, 4), QStringLiteral("12"));
-    // A TAB in a note stays inside its cell.
-    EXPECT_EQ(g.TextMatrix(2, 6), QStringLiteral("Avec tabulation"));
+    // No date, no pages, no note: empty cells; a TAB in a note stays inside its cell.
+    EXPECT_EQ(Cellules(g, 1, {2, 4, 6}), QStringList({"", "", ""}));
+    EXPECT_EQ(Cellules(g, 2, {2, 4, 6}), QStringList({"01 avril 1990", "12", "Avec tabulation"}));
 }
 
 // Printed numbers entered in any order: numbers by value, then the empty one, then texts
@@ -146,11 +141,8 @@ TEST_F(GrilleNumeros, TitreSansNumero) {
     ASSERT_NE(Courants.No_Article_Courant, 0);
 
     Choisir_Titre(f, vide);
-    EXPECT_TRUE(Vide(*f.ui.msNumeros));
-    EXPECT_TRUE(Vide(*f.ui.msArticles));
-    EXPECT_TRUE(Vide(*f.ui.msArticle_Perso));
-    EXPECT_EQ(Courants.No_Numero_Courant, 0);
-    EXPECT_EQ(Courants.No_Article_Courant, 0);
+    EXPECT_EQ(Vides(f), "NAP");
+    EXPECT_EQ(Courants_(), "0 0 0");
     EXPECT_EQ(f.ui.lInfoNumero->text(), QStringLiteral("Ce gazette : ") + Gazette_Libelle(qint16(vide)) +
                                             QStringLiteral(" \"Sans rien\" n'a pas de numéro connu dans la base."));
     EXPECT_TRUE(Visible(f.ui.bNumeroAjouter));
@@ -160,11 +152,10 @@ TEST_F(GrilleNumeros, TitreSansNumero) {
 
     // A click on the blank row keeps no issue current, and the buttons say so.
     Cliquer(*f.ui.msNumeros, 1);
-    EXPECT_EQ(Courants.No_Numero_Courant, 0);
-    EXPECT_TRUE(Vide(*f.ui.msArticles));
-    script.Message(QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."), ui::vbExclamation,
-                   QString(), ui::vbOK)
-        .Message(QStringLiteral("Veuiller sélectionner un numéro."), ui::vbExclamation, QString(), ui::vbOK);
+    EXPECT_EQ(Courants_(), "0 0 0");
+    EXPECT_EQ(Vides(f), "NAP");
+    script.MessageBoutons(QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."), ui::vbExclamation)
+        .MessageBoutons(QStringLiteral("Veuiller sélectionner un numéro."), ui::vbExclamation);
     f.ui.bNumeroDetailler->click();
     f.ui.bNumeroVisualiser->click();
 }

@@ -31,9 +31,7 @@ TEST_F(GrillePerso, CopiesDuTitreCourant) {
                                          Gazette_Libelle(qint16(titre)), Article_Libelle(qint16(article)), support,
                                          "Non", "Bon état"}));
     // A copy tied to no article, archived, without a note.
-    EXPECT_EQ(g.TextMatrix(2, 2), QString());
-    EXPECT_EQ(g.TextMatrix(2, 4), QStringLiteral("Oui"));
-    EXPECT_EQ(g.TextMatrix(2, 5), QString());
+    EXPECT_EQ(Cellules(g, 2, {2, 4, 5}), QStringList({"", "Oui", ""}));
     EXPECT_EQ(f.ui.lInfoPersonnel->text(), QStringLiteral("Liste des 3 articles pour ce gazette : \"") +
                                                Gazette_Libelle(qint16(titre)) + QStringLiteral("\""));
     EXPECT_TRUE(Visible(f.ui.bPersoDetailler));
@@ -43,8 +41,7 @@ TEST_F(GrillePerso, CopiesDuTitreCourant) {
 
     // Listing the copies makes none current: "Détailler..." waits for a click.
     EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
-    script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
-                   QString(), ui::vbOK);
+    script.MessageBoutons(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation);
     f.ui.bPersoDetailler->click();
     EXPECT_TRUE(script.ToutConsomme());
 
@@ -105,8 +102,7 @@ TEST_P(TitreSansCopie, GrilleVideEtBoutons) {
     EXPECT_FALSE(Visible(f.ui.bPersoDetailler));
     EXPECT_EQ(Visible(f.ui.bPersoAjouter), cas.ajouterVisible);
     EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
-    script.Message(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation,
-                   QString(), ui::vbOK);
+    script.MessageBoutons(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation);
     f.ui.bPersoDetailler->click();
 }
 
