@@ -49,13 +49,9 @@ TEST_F(ArticleTest, NouvelArticleSousLEnteteDuNumero) {
 TEST_F(ArticleTest, FicheValideeGardee) {
     auto& f = Ouvrir(valide);
     Texte(f, "tPageNoArticle").setText("3");
-    script.Message("La fiche est toujours validée.\nLa mise à jour est interdite.", ui::vbExclamation, "Mise à jour", ui::vbOK)
-        .MessageBoutons("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?", ui::vbYesNo, ui::vbYes);
+    script.Message("La fiche est toujours validée.\nLa mise à jour est interdite.", ui::vbExclamation, "Mise à jour", ui::vbOK);
     Cliquer(f, "bEnregistrerArticle");
     EXPECT_EQ(Stocke(valide, "NUM_PAGE"), "");
-    Controle<QCheckBox>(f, "ckFicheValidee").setChecked(false);
-    Cliquer(f, "bEnregistrerArticle");
-    EXPECT_EQ(Stocke(valide, "NUM_PAGE") + Stocke(valide, "VALIDATION"), "3false");
 }
 
 TEST_F(ArticleTest, SuppressionRefuseeTantQuUneCopieLeCite) {

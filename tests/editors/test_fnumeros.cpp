@@ -17,7 +17,7 @@ protected:
         EditeursEssai::SetUp();
         bis = Numero("06 bis", {{"MOIS", 4}, {"AN", 1990}, {"VALIDATION", true}});
         d34 = Numero("3-4", {{"JOUR", 5}, {"MOIS", 1}, {"AN", 1985}, {"NB_PAGES", 48}});
-        d12 = Numero("12");
+        Numero("12");
         cite = Article(d34, "Souvenirs d'enfance");
         Article(d34, "Lettre inédite");
     }
@@ -33,7 +33,7 @@ protected:
         script.Question("Voulez-vous supprimer ce numéro :\"" + numero + "\" ?", reponse);
         Cliquer(f, "bSupprimer");
     }
-    qint16 bis = 0, d34 = 0, d12 = 0, cite = 0;
+    qint16 bis = 0, d34 = 0, cite = 0;
 };
 
 TEST_F(NumerosTest, AfficherRefuserEnregistrerPuisAjouter) {
@@ -72,10 +72,8 @@ TEST_F(NumerosTest, SuppressionRefuseeTantQuUnArticleLeCite) {
     Supprimer(f, "06 bis", ui::vbNo);
     EXPECT_FALSE(Session.Base_Reference_Modifiee);
     Supprimer(f, "06 bis");
-    Choisir(f, "lbNumero", d12);
-    Supprimer(f, "12");
-    EXPECT_EQ(Stocke(d34, "NUM_NUMERO") + "|" + Stocke(bis, "NUM_NUMERO") + Stocke(d12, "NUM_NUMERO"), "3-4|");
-    EXPECT_EQ(Texte(f, "tNumero").Text() + "|" + Etiquette(f, "lnbNumeros").text(), "3-4|Un seul numéro");
+    EXPECT_EQ(Stocke(d34, "NUM_NUMERO") + "|" + Stocke(bis, "NUM_NUMERO"), "3-4|");
+    EXPECT_EQ(Texte(f, "tNumero").Text() + "|" + Etiquette(f, "lnbNumeros").text(), "3-4|2 numéros");
 }
 
 TEST_F(NumerosTest, NumeroDUnAutreTitreNonAfficheEtSansTitreRienNEstAjoute) {

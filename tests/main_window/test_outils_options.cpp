@@ -69,25 +69,24 @@ TEST_F(Options, DureeQuitteeEtDefauts) {
                {"16", "La durée de l'affichage ne peut être supérieure à 15 secondes", "15", 2},
                {"deux", "La durée de l'affichage doit être numérique", "", 2},
                {"-1", "La durée de l'affichage doit être comprise entre 0 et 15 secondes", "0", 2}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.saisi);
-        Session.Duree_Accueil = 2;
-        Ouvrir(3, [&](fOptions& f) {
+    Ouvrir(3, [&](fOptions& f) {
+        QApplication::setActiveWindow(&f);
+        for (const auto& c : cas) {
+            Session.Duree_Accueil = 2;
             if (c.message) script.MessageBoutons(QString::fromUtf8(c.message), ui::vbExclamation);
-            QApplication::setActiveWindow(&f);
             Boite(f, "tDureeAccueil").setFocus(Qt::MouseFocusReason);
             Boite(f, "tDureeAccueil").setText(QString::fromUtf8(c.saisi));
             Controle<QPushButton>(f, "bOk").setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
-            EXPECT_EQ(Boite(f, "tDureeAccueil").Text(), QString::fromUtf8(c.reste));
-            EXPECT_EQ(Session.Duree_Accueil, c.duree);
-            Cliquer(f, "bDefaut");
-            f.obTitre(0)->click();
-            Question(ui::vbYes);
-        });
-        for (const auto& [cle, valeur] : {std::pair{Cle_Duree_Accueil, "2"}, {Cle_Grille_Accueil, "Oui"}, {Cle_Titre_Init, "No"}})
-            EXPECT_EQ(Lire(Section_Affichage, cle), valeur);
-    }
+            EXPECT_EQ(Boite(f, "tDureeAccueil").Text(), QString::fromUtf8(c.reste)) << c.saisi;
+            EXPECT_EQ(Session.Duree_Accueil, c.duree) << c.saisi;
+        }
+        Cliquer(f, "bDefaut");
+        f.obTitre(0)->click();
+        Question(ui::vbYes);
+    });
+    for (const auto& [cle, valeur] : {std::pair{Cle_Duree_Accueil, "2"}, {Cle_Grille_Accueil, "Oui"}, {Cle_Titre_Init, "No"}})
+        EXPECT_EQ(Lire(Section_Affichage, cle), valeur);
 }
 
 TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {

@@ -78,20 +78,19 @@ TEST_F(DossierTest, ControleDuCheminQuitte) {
         {Chemin("absent/"), absent.arg(Chemin("absent")), Chemin("absent")},
     };
     Session.Code_Demande = QStringLiteral("Sauvegarde");
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.saisi.toStdString());
-        Choisir(dossier, [&](fDossier& f, ui::TextBox& tRep) {
+    Choisir(dossier, [&](fDossier& f, ui::TextBox& tRep) {
+        QApplication::setActiveWindow(&f);
+        for (const auto& c : cas) {
             if (!c.message.isEmpty()) script.MessageBoutons(c.message, ui::vbExclamation);
-            QApplication::setActiveWindow(&f);
             tRep.setFocus(Qt::MouseFocusReason);
             tRep.setText(c.saisi);
             Controle<QPushButton>(f, "bOk").setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
-            EXPECT_EQ(tRep.Text(), c.reste);
-            EXPECT_EQ(QApplication::focusWidget() == &tRep, !c.message.isEmpty());
-        }, "bAnnuler");
-        EXPECT_TRUE(script.ToutConsomme());
-    }
+            EXPECT_EQ(tRep.Text(), c.reste) << c.saisi.toStdString();
+            EXPECT_EQ(QApplication::focusWidget() == &tRep, !c.message.isEmpty()) << c.saisi.toStdString();
+            EXPECT_TRUE(script.ToutConsomme());
+        }
+    }, "bAnnuler");
 }
 
 }  // namespace
