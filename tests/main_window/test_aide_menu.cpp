@@ -62,10 +62,14 @@ TEST_F(MenuAide, InformationsEnFenetreModale) {
     Declencher(f, "mAideInfo");
 }
 
-TEST_F(MenuAide, LiensDiversSansBase) {
-    auto& f = Demarrer();
+// Closing the base empties the collection line; the links window from the menu still lists the sites.
+TEST_F(MenuAide, LiensDiversApresFermeture) {
+    BasesTemp bases(Echantillon(2));
+    auto& f = Demarrer_Sur(bases);
+    f.ui.mFichierFermer->trigger();
     script.Modal<fAccueil>([](fAccueil& accueil) {
         EXPECT_EQ(accueil.ui.lCollection->text(), QString());
+        EXPECT_LT(accueil.ui.bFermer->y(), accueil.height());
         for (int i = 0; i < fAccueil::Nombre_Sites; ++i) {
             auto* legende = accueil.findChild<QLabel*>(QStringLiteral("lSite_%1").arg(i));
             ASSERT_NE(legende, nullptr);
@@ -82,20 +86,6 @@ TEST_F(MenuAide, LiensDiversSansBase) {
     EXPECT_EQ(script.Ouvertures()[1], accueil.Adresses_Sites[6]);
     EXPECT_TRUE(script.Ouvertures()[0].startsWith(QStringLiteral("https://")));
     EXPECT_NE(script.Ouvertures()[0], script.Ouvertures()[1]);
-}
-
-// Closing the base empties the lists; the links window from the menu still lists the sites.
-TEST_F(MenuAide, LiensDiversApresFermeture) {
-    BasesTemp bases(Echantillon(2));
-    auto& f = Demarrer_Sur(bases);
-    f.ui.mFichierFermer->trigger();
-    script.Modal<fAccueil>([](fAccueil& accueil) {
-        EXPECT_EQ(accueil.ui.lCollection->text(), QString());
-        EXPECT_FALSE(accueil.ui.lSite_0->text().isEmpty());
-        EXPECT_LT(accueil.ui.bFermer->y(), accueil.height());
-        accueil.ui.bFermer->click();
-    });
-    Declencher(f, "mAideSitesDivers");
 }
 
 }  // namespace

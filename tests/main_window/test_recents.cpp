@@ -36,8 +36,7 @@ TEST_F(Recents, EntreesPerimeesEffaceesAuDemarrage) {
     EXPECT_TRUE(Menu(f, "mFichierSep3")->isVisible());
     EXPECT_TRUE(Menu(f, "mFichierNom", 0)->isVisible());
     EXPECT_EQ(ui::Legende(Menu(f, "mFichierNom", 0)), Entree(1, bases.cheminPersonnel()));
-    EXPECT_FALSE(Menu(f, "mFichierNom", 1)->isVisible());
-    EXPECT_FALSE(Menu(f, "mFichierNom", 2)->isVisible());
+    for (int i : {1, 2}) EXPECT_FALSE(Menu(f, "mFichierNom", i)->isVisible()) << i;
 }
 
 const QString A = QStringLiteral("/a/RZ_Base_Gazettes_Personnels_A.mdb");
@@ -61,12 +60,15 @@ TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
     auto& f = Demarrer_Sur(premiere);
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Legendes(f), (QStringList{Entree(1, premiere.cheminPersonnel()), QString(), QString()}));
+    EXPECT_FALSE(f.ui.bGazetteDetailler->isEnabled());
 
-    // Reopening from the list: the entry of the open base is the one checked.
+    // Reopening from the list: the entry of the open base is the one checked, the title commands are back.
     f.ui.mFichierNom_0->trigger();
     ASSERT_TRUE(Tables.Base_Personnelle_Ouverte);
     EXPECT_TRUE(Menu(f, "mFichierNom", 0)->isChecked());
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
+    EXPECT_EQ(f.ui.lNoGazette->text(), QStringLiteral("Gz.001"));
+    EXPECT_TRUE(f.ui.bGazetteDetailler->isEnabled());
 
     // Opening the second base from the command of the recent list closes the first.
     Session.Fichiers_Recents[1] = seconde.cheminPersonnel();
@@ -93,19 +95,6 @@ TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
               (QStringList{Entree(1, seconde.cheminPersonnel()), Entree(2, premiere.cheminPersonnel()), QString()}));
 }
 
-// A base reopened after a closing gets the title commands of a first opening.
-TEST_F(Recents, RouvertureDetaillerLeTitre) {
-    BasesTemp bases(Echantillon(2));
-    auto& f = Demarrer_Sur(bases);
-    EXPECT_TRUE(f.ui.bGazetteDetailler->isEnabled());
-    f.ui.mFichierFermer->trigger();
-    EXPECT_FALSE(f.ui.bGazetteDetailler->isEnabled());
-    f.ui.mFichierNom_0->trigger();
-    ASSERT_TRUE(Tables.Base_Personnelle_Ouverte);
-    EXPECT_EQ(f.ui.lNoGazette->text(), QStringLiteral("Gz.001"));
-    EXPECT_TRUE(f.ui.bGazetteDetailler->isEnabled());
-}
-
 TEST_F(Recents, OuvrirAnnuleNeDitRien) {
     BasesTemp bases(Echantillon(1));
     Reglage("Session", "Dossier_General", bases.dossier());
@@ -128,8 +117,7 @@ TEST_P(PrefixeOuvrir, VingtSeptCaracteres) {
     Reglage("Session", "Dossier_General", bases.dossier());
     auto& f = Demarrer();
     script.FichierOuvrir(bases.cheminPersonnel());
-    if (!accepte)
-        script.Message(Pas_Personnel(o.fichierPersonnel), ui::vbExclamation, QString(), ui::vbOK);
+    if (!accepte) script.Message(Pas_Personnel(o.fichierPersonnel), ui::vbExclamation, QString(), ui::vbOK);
     f.ui.mFichierOuvrir->trigger();
 
     ASSERT_TRUE(script.DerniereDemande().has_value());

@@ -72,7 +72,7 @@ TEST_F(TelechargementBases, ReferenceRemplaceeEtCopieOld) {
                            QStringLiteral("RZ_Base_Gazettes_Personnels.mdb")}));
 }
 
-TEST_F(TelechargementBases, AncienneSauvegardeRefuseeRienNEstTelecharge) {
+TEST_F(TelechargementBases, AncienneSauvegardeOuConfirmationRefuseeRienNEstTelecharge) {
     BasesTemp bases(Echantillon(2));
     ASSERT_TRUE(QFile::copy(bases.cheminReference(), Ancienne(bases.cheminReference())));
     const QString date =
@@ -86,16 +86,10 @@ TEST_F(TelechargementBases, AncienneSauvegardeRefuseeRienNEstTelecharge) {
     // The reference procedure closed the session first, whatever the answers.
     EXPECT_FALSE(Tables.Base_Reference_Ouverte);
     EXPECT_TRUE(QFile::exists(Ancienne(bases.cheminReference())));
-    EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
-}
 
-TEST_F(TelechargementBases, ConfirmationRefuseeLaisseLaBaseEnPlace) {
-    BasesTemp bases(Echantillon(2));
-    ASSERT_TRUE(QFile::copy(bases.cheminReference(), Ancienne(bases.cheminReference())));
-    auto& f = Demarrer_Sur(bases);
+    // The confirmation refused: the base stays in place.
     script.MessageContenant(QStringLiteral("Acceptez-vous de supprimer l'ancienne sauvegarde\n"), ui::vbYes)
         .Question(Confirmer_Reference, ui::vbNo);
-
     f.ui.mFichierTelechargerReference->trigger();
     // The old copy deleted at the first question stays deleted; the base is untouched.
     EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
@@ -103,20 +97,13 @@ TEST_F(TelechargementBases, ConfirmationRefuseeLaisseLaBaseEnPlace) {
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
 }
 
-// A download that fails, or brings a file that is no base, leaves the base in place under its own name.
-struct CasEchec {
-    const char* nom;
-    int sorte;  // 0: 404, 1: transfer cut, 2: not a base
-};
-
-class TelechargementEchoue : public TelechargementBases, public ::testing::WithParamInterface<CasEchec> {};
+// A download that fails (404), or brings a file that is no base, leaves the base in place under its own name.
+class TelechargementEchoue : public TelechargementBases, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TelechargementEchoue, BasePrecedenteIntacte) {
     const QString chemin = QStringLiteral("bases/RZ_Base_Gazettes.mdb");
-    if (GetParam().sorte == 0)
+    if (GetParam())
         site.Repondre_Statut(chemin, 404);
-    else if (GetParam().sorte == 1)
-        site.Couper(chemin, "SQLite format 3", 500000);
     else
         site.Poser(chemin, "<html>Page introuvable</html>");
     BasesTemp bases(Echantillon(2));
@@ -134,9 +121,7 @@ TEST_P(TelechargementEchoue, BasePrecedenteIntacte) {
     EXPECT_EQ(Session.Message_Telechargement, QStringLiteral("Erreur de téléchargement."));
 }
 
-INSTANTIATE_TEST_SUITE_P(Echecs, TelechargementEchoue,
-                         ::testing::Values(CasEchec{"Absente", 0}, CasEchec{"PasUneBase", 2}),
-                         [](const ::testing::TestParamInfo<CasEchec>& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(AbsenteOuPasUneBase, TelechargementEchoue, ::testing::Bool());
 
 TEST_F(TelechargementBases, SiteInjoignable) {
     BasesTemp bases(Echantillon(1));
