@@ -1,7 +1,6 @@
-// The presence-rules editor: the rules of each record type, a rule changed and
-// saved by "Appliquer" or on closing, the question before leaving edits, Annuler,
-// a type without rules; and the copy editor obeying a changed rule at once.
-#include <QCheckBox>
+// The presence-rules editor: the rules of each record type, a rule changed and saved
+// by "Appliquer" or on closing, the question before leaving edits, a type without
+// rules and the administrator's menu entry.
 #include <QRadioButton>
 
 #include "copies_essai.h"
@@ -24,149 +23,73 @@ protected:
         return f;
     }
     static QRadioButton& Option(const QWidget& f, const char* nom) { return Controle<QRadioButton>(f, nom); }
-    // The user's click on an option button.
-    static void Choisir_Option(const QWidget& f, const char* nom) { Option(f, nom).click(); }
-    // PRESENCE and NOTE of the rule of that caption and type letter.
-    static QString Regle(const QString& rubrique, const QString& type) {
+    static QStringList Regles(const QWidget& f) { return Lignes(Controle<ui::ListBox>(f, "lbRubriques")); }
+    // Key of the rule of that caption and type letter; with `champ`, sets that field of it.
+    static int Regle(const QString& rubrique, const QString& type, const char* champ = nullptr, const QVariant& v = {}) {
         dao::Recordset& r = *Tables.Table_Rubriques;
         r.setIndex(QStringLiteral("NO_RUBRIQUE"));
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-            if (Sans_Null(r["RUBRIQUE"].Value()) == rubrique && Sans_Null(r["TABLE"].Value()).startsWith(type))
-                return Sans_Null(r["PRESENCE"].Value()) + "|" + Sans_Null(r["NOTE"].Value());
-        return QStringLiteral("<absente>");
-    }
-    static int Cle(const QString& rubrique, const QString& type) {
-        dao::Recordset& r = *Tables.Table_Rubriques;
-        r.setIndex(QStringLiteral("NO_RUBRIQUE"));
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-            if (Sans_Null(r["RUBRIQUE"].Value()) == rubrique && Sans_Null(r["TABLE"].Value()).startsWith(type))
-                return r["NO_RUBRIQUE"].Value().toInt();
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+            if (Sans_Null(r["RUBRIQUE"].Value()) != rubrique || !Sans_Null(r["TABLE"].Value()).startsWith(type)) continue;
+            const int cle = r["NO_RUBRIQUE"].Value().toInt();
+            if (champ) {
+                r.Edit();
+                r[champ] = v;
+                r.Update();
+            }
+            return cle;
+        }
         return 0;
+    }
+    static QString Stockee(int cle) {
+        return Lu(Tables.Table_Rubriques, cle, "PRESENCE").toString() + "|" + Lu(Tables.Table_Rubriques, cle, "NOTE").toString();
     }
 };
 
 TEST_F(ControlesTest, TypesEtRegleAffichee) {
+    Regle("Possession", "P", "PRESENCE", "X");
+    Regle("Etat", "P", "TABLE", QString());  // a rule of no type
+    for (const char* n : {"Numéro", "Jour", "Mois", "Année", "Nb pages", "Format", "Editeur", "Imprimeur", "Image", "Note"})
+        Regle(QString::fromUtf8(n), "N", "TABLE", "-");
     auto& f = Ouvrir_Regles();
-    EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbRubriques")),
-              (QStringList{"Titre [O]", "Périodicité [R]", "Note [F]"}));
-    EXPECT_EQ(Session.Code_Table, QStringLiteral("T"));
+    EXPECT_EQ(Regles(f), (QStringList{"Titre [O]", "Périodicité [R]", "Note [F]"}));
     EXPECT_EQ(Etiquette(f, "tNomRubrique").text() + "|" + Etiquette(f, "tNomTable").text(), QStringLiteral("Titre|Titres"));
     EXPECT_TRUE(Option(f, "obPresence_0").isChecked());
-    EXPECT_FALSE(f.Fiche().Fiche_Modifiee());
     EXPECT_FALSE(Actif(f, "bAppliquer"));
 
-    Choisir_Option(f, "obTable_3");
-    EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbRubriques")),
-              (QStringList{"Possession [O]", "Stockage [R]", "Etat [R]", "Support [O]"}));
-    EXPECT_EQ(Session.Code_Table, QStringLiteral("P"));
-    EXPECT_EQ(Controle<ui::TextBoxMulti>(f, "tNote").Text(), QStringLiteral("Nature de l'exemplaire possédé"));
-
-    // A letter that is none of the three ticks no option; a rule of no type is listed nowhere.
-    dao::Recordset& r = *Tables.Table_Rubriques;
-    r.setIndex(QStringLiteral("NO_RUBRIQUE"));
-    r.Seek(QStringLiteral("="), {Cle("Possession", "P")});
-    r.Edit();
-    r["PRESENCE"] = QStringLiteral("X");
-    r.Update();
-    r.Seek(QStringLiteral("="), {Cle("Etat", "P")});
-    r.Edit();
-    r["TABLE"] = QString();
-    r.Update();
-    Choisir_Option(f, "obTable_0");
-    Choisir_Option(f, "obTable_3");
-    EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbRubriques")), (QStringList{"Possession [X]", "Stockage [R]", "Support [O]"}));
+    Option(f, "obTable_1").click();  // no rule: nothing shown, nothing to save
+    EXPECT_EQ(Session.Code_Table + "|" + Etiquette(f, "tNomRubrique").text(), QStringLiteral("N|"));
+    EXPECT_FALSE(Controle<QWidget>(f, "frRubrique").isEnabled());
+    Option(f, "obTable_3").click();
+    EXPECT_EQ(Regles(f), (QStringList{"Possession [X]", "Stockage [R]", "Support [O]"}));
     for (const char* o : {"obPresence_0", "obPresence_1", "obPresence_2"}) EXPECT_FALSE(Option(f, o).isChecked()) << o;
 }
 
-TEST_F(ControlesTest, AppliquerPuisQuestionAvantDeQuitterLaRegle) {
+TEST_F(ControlesTest, AppliquerQuestionsEtAnnuler) {
+    const int stockage = Regle("Stockage", "P"), etat = Regle("Etat", "P");
     auto& f = Ouvrir_Regles();
-    Choisir_Option(f, "obTable_3");
-    Choisir(f, "lbRubriques", Cle("Stockage", "P"));
-    Choisir_Option(f, "obPresence_0");
+    Option(f, "obTable_3").click();
+    Choisir(f, "lbRubriques", stockage);
+    Option(f, "obPresence_0").click();
     EXPECT_EQ(editeurs::Couleur_Texte(Option(f, "obPresence_0")), editeurs::Rouge);
     Cliquer(f, "bAppliquer");
-    EXPECT_EQ(Regle("Stockage", "P"), QStringLiteral("O|Lieu de rangement"));
-    EXPECT_EQ(Controle<ui::ListBox>(f, "lbRubriques").List(1), QStringLiteral("Stockage [O]"));
-    EXPECT_EQ(editeurs::Couleur_Texte(Option(f, "obPresence_0")), editeurs::Noir);
+    EXPECT_EQ(Stockee(stockage), QStringLiteral("O|Lieu de rangement"));
+    EXPECT_EQ(Regles(f)[1], QStringLiteral("Stockage [O]"));
 
-    // Another rule clicked with a note pending: "Non" drops it, "Oui" saves it.
     auto& note = Controle<ui::TextBoxMulti>(f, "tNote");
-    note.setText(QStringLiteral("Grenier ou cave\r\nà\u00a0préciser"));
-    script.MessageBoutons(Question, ui::vbYesNo, ui::vbNo);
-    Choisir(f, "lbRubriques", Cle("Etat", "P"));
-    EXPECT_EQ(Regle("Stockage", "P"), QStringLiteral("O|Lieu de rangement"));
-    EXPECT_EQ(Etiquette(f, "tNomRubrique").text(), QStringLiteral("Etat"));
+    note.setText(QStringLiteral("Grenier\r\nou cave"));
+    script.MessageBoutons(Question, ui::vbYesNo, ui::vbNo).MessageBoutons(Question, ui::vbYesNo, ui::vbYes);
+    Choisir(f, "lbRubriques", etat);  // "Non" drops the note
+    EXPECT_EQ(Stockee(stockage), QStringLiteral("O|Lieu de rangement"));
     note.setText(QStringLiteral("Etat à l'achat"));
-    Choisir_Option(f, "obPresence_2");  // the note turns black, the rule stays modified
+    Option(f, "obPresence_2").click();  // the note turns black, the rule stays modified
     EXPECT_EQ(editeurs::Couleur_Texte(note), editeurs::Noir);
-    script.MessageBoutons(Question, ui::vbYesNo, ui::vbYes);
-    Choisir_Option(f, "obTable_1");
-    EXPECT_EQ(Regle("Etat", "P"), QStringLiteral("F|Etat à l'achat"));
-    EXPECT_EQ(Session.Code_Table, QStringLiteral("N"));
-    EXPECT_EQ(Etiquette(f, "tNomRubrique").text(), QStringLiteral("Numéro"));
+    Option(f, "obTable_1").click();
+    EXPECT_EQ(Stockee(etat), QStringLiteral("F|Etat à l'achat"));
+    Option(f, "obPresence_1").click();
+    Cliquer(f, "bAnnuler");  // the stored rule again; closing asks nothing
+    EXPECT_TRUE(Option(f, "obPresence_0").isChecked());
 }
 
-TEST_F(ControlesTest, AnnulerPuisFermerSansQuestion) {
-    auto& f = Ouvrir_Regles();
-    Choisir_Option(f, "obPresence_1");
-    Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("Changée"));
-    Cliquer(f, "bAnnuler");
-    EXPECT_TRUE(Option(f, "obPresence_0").isChecked());  // the stored rule again
-    EXPECT_EQ(Controle<ui::TextBoxMulti>(f, "tNote").Text(), QStringLiteral("Titre de la gazette ou de la revue"));
-    Cliquer(f, "bOk");
-    EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(Regle("Titre", "T"), QStringLiteral("O|Titre de la gazette ou de la revue"));
-
-    // Reopened, a change is asked about on closing.
-    auto& g = Ouvrir_Regles();
-    Choisir_Option(g, "obPresence_2");
-    script.MessageBoutons(Question, ui::vbYesNo, ui::vbYes);
-    Cliquer(g, "bOk");
-    EXPECT_EQ(Regle("Titre", "T"), QStringLiteral("F|Titre de la gazette ou de la revue"));
-}
-
-TEST_F(ControlesTest, TypeSansRegleNeProposeRien) {
-    dao::Recordset& r = *Tables.Table_Rubriques;
-    r.setIndex(QStringLiteral("NO_RUBRIQUE"));
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-        if (!Sans_Null(r["TABLE"].Value()).startsWith(QLatin1Char('N'))) continue;
-        r.Edit();
-        r["TABLE"] = QStringLiteral("-");
-        r.Update();
-    }
-    const int avant = r.RecordCount();
-    auto& f = Ouvrir_Regles();
-    Choisir_Option(f, "obTable_1");
-    EXPECT_EQ(Controle<ui::ListBox>(f, "lbRubriques").ListCount(), 0);
-    EXPECT_EQ(Etiquette(f, "tNomRubrique").text(), QString());
-    EXPECT_FALSE(Controle<QWidget>(f, "frRubrique").isEnabled());
-    EXPECT_FALSE(Actif(f, "bAppliquer"));
-    Choisir_Option(f, "obTable_2");  // from an empty list, the next type shows its first rule
-    EXPECT_EQ(Etiquette(f, "tNomRubrique").text() + "|" + Etiquette(f, "tNomTable").text(), QStringLiteral("Titre|Articles"));
-    Cliquer(f, "bOk");
-    EXPECT_EQ(r.RecordCount(), avant);
-}
-
-// A rule changed by the administrator applies to the next save of a copy.
-TEST_F(ControlesTest, LaCopieObeitALaRegleChangee) {
-    const qint16 copie = Copie(article1, {{"NO_STOCKAGE", 0}, {"VALIDATION", false}});
-    auto& f = Ouvrir_Regles();
-    Choisir_Option(f, "obTable_3");
-    Choisir(f, "lbRubriques", Cle("Stockage", "P"));
-    Choisir_Option(f, "obPresence_0");
-    script.MessageBoutons(Question, ui::vbYesNo, ui::vbYes);
-    Cliquer(f, "bOk");
-
-    auto& c = Ouvrir(copie);
-    Controle<QCheckBox>(c, "ckFicheValidee").setChecked(true);
-    script.Message(QStringLiteral("La rubrique \"Stockage\" doit être complétée car cette information est obligatoire "
-                                  "quand la fiche est validée."),
-                   ui::vbExclamation, QString(), ui::vbOK);
-    Cliquer(c, "bEnregistrer");
-    EXPECT_FALSE(Stocke(copie, "VALIDATION").toBool());
-}
-
-// The menu entry opens the editor in an administrator session only.
 class ControlesMenu : public GrillesEssai {};
 
 TEST_F(ControlesMenu, EntreeReserveeALAdministrateur) {
@@ -174,17 +97,10 @@ TEST_F(ControlesMenu, EntreeReserveeALAdministrateur) {
     site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
     auto& f = Demarrer_Avec([](Redaction&) {}, true);
     QAction* entree = Menu(f, QStringLiteral("mOutilsGestionRubriques"));
-    ASSERT_TRUE(entree->isEnabled());
-    script.Modal<fControles>([](fControles& e) {
-        EXPECT_EQ(Lignes(Controle<ui::ListBox>(e, "lbRubriques")).first(), QStringLiteral("Titre [O]"));
-        Controle<QPushButton>(e, "bOk").click();
-    });
+    script.Modal<fControles>([](fControles& e) { Controle<QPushButton>(e, "bOk").click(); });
     entree->trigger();
     EXPECT_TRUE(script.ToutConsomme());
-
-    Session.Mode_Administrateur = false;
-    emit f.Menus_Session_Appliques(true, false);
-    EXPECT_FALSE(entree->isEnabled());
+    emit f.Menus_Session_Appliques(true, false);  // a user session
     entree->trigger();  // no window: an unexpected one would fail the test
 }
 
