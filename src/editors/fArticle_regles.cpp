@@ -17,15 +17,9 @@ std::optional<Refus> Article_Refus(const SaisieArticle& s, qint16 noNumero, qint
         return Refus{QStringLiteral("Le nom du fichier image de l'article est trop long\n") +
                          mGazettes::Texte_Couper(s.image, tailleImage),
                      QStringLiteral("tArticleImage")};
-    int page;
-    switch (Nombre_Saisi(s.page, 0, Maximum_16_Bits, page)) {
-    case Saisie::NonNumerique:
-        return Refus{QStringLiteral("La page de l'article n'est pas numérique"), QStringLiteral("tPageNoArticle")};
-    case Saisie::Incorrect:
-        return Refus{QStringLiteral("La page de l'article n'est pas correcte"), QStringLiteral("tPageNoArticle")};
-    default:
-        break;
-    }
+    if (auto r = Nombre_Refus(s.page, 0, Maximum_16_Bits, QStringLiteral("La page de l'article"), QStringLiteral("tPageNoArticle"),
+                              QStringLiteral("n'est pas correcte")))
+        return r;
 
     const QString cle = mGazettes::Cle_Tri(s.titre);
     articles.setIndex(QStringLiteral("IDX_NO_ARTICLE_NUMERO"));

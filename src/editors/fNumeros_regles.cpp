@@ -32,9 +32,10 @@ namespace {
 
 int Taille(dao::Recordset& table, const char* champ) { return table[champ].Size(); }
 
-// A date part: its messages when it is not numeric or not within its bounds.
-std::optional<Refus> Partie_Date(const QString& texte, int minimum, int maximum, const QString& debut,
-                                 const QString& controle, const QString& correct = QStringLiteral("n'est pas correct")) {
+}  // namespace
+
+std::optional<Refus> Nombre_Refus(const QString& texte, int minimum, int maximum, const QString& debut, const QString& controle,
+                                  const QString& correct) {
     int valeur;
     switch (Nombre_Saisi(texte, minimum, maximum, valeur)) {
     case Saisie::NonNumerique:
@@ -45,8 +46,6 @@ std::optional<Refus> Partie_Date(const QString& texte, int minimum, int maximum,
         return std::nullopt;
     }
 }
-
-}  // namespace
 
 std::optional<Refus> Numero_Refus(const SaisieNumero& s, qint16 noGazette, qint16 noFiche, dao::Recordset& numeros,
                                   int anneeCourante) {
@@ -60,14 +59,14 @@ std::optional<Refus> Numero_Refus(const SaisieNumero& s, qint16 noGazette, qint1
         return Refus{QStringLiteral("Le nom du fichier image de ce numéro est trop long\n") +
                          mGazettes::Texte_Couper(s.image, tailleImage),
                      QStringLiteral("tNumeroImage")};
-    if (auto r = Partie_Date(s.jour, 1, 31, QStringLiteral("Le jour de parution"), QStringLiteral("tJour"))) return r;
-    if (auto r = Partie_Date(s.mois, 1, 12, QStringLiteral("Le mois de parution"), QStringLiteral("tMois"))) return r;
-    if (auto r = Partie_Date(s.an, 1930, anneeCourante, QStringLiteral("L'année de parution"), QStringLiteral("tAn"))) return r;
+    if (auto r = Nombre_Refus(s.jour, 1, 31, QStringLiteral("Le jour de parution"), QStringLiteral("tJour"))) return r;
+    if (auto r = Nombre_Refus(s.mois, 1, 12, QStringLiteral("Le mois de parution"), QStringLiteral("tMois"))) return r;
+    if (auto r = Nombre_Refus(s.an, 1930, anneeCourante, QStringLiteral("L'année de parution"), QStringLiteral("tAn"))) return r;
     int jour, mois, an;
     if (Nombre_Saisi(s.jour, 1, 31, jour) == Saisie::Correct && Nombre_Saisi(s.mois, 1, 12, mois) == Saisie::Correct &&
         Nombre_Saisi(s.an, 1930, anneeCourante, an) == Saisie::Correct && !QDate::isValid(an, mois, jour))
         return Refus{QStringLiteral("La date de parution n'est pas correcte"), QStringLiteral("tJour")};
-    if (auto r = Partie_Date(s.nbPages, 0, Maximum_16_Bits, QStringLiteral("Le nombre de pages"), QStringLiteral("tNbPages")))
+    if (auto r = Nombre_Refus(s.nbPages, 0, Maximum_16_Bits, QStringLiteral("Le nombre de pages"), QStringLiteral("tNbPages")))
         return r;
 
     // The printed number once per title, compared by its key ("1-2" and "12" are one number).

@@ -24,6 +24,11 @@ enum class Saisie { Vide, NonNumerique, Incorrect, Correct };
 // valeur receives the number when the text is Correct, 0 otherwise.
 Saisie Nombre_Saisi(const QString& texte, int minimum, int maximum, int& valeur);
 
+// A typed number's refusal: "<debut> n'est pas numérique", or "<debut> <correct>"
+// when it is not whole or lies outside its bounds; none when empty or good.
+std::optional<Refus> Nombre_Refus(const QString& texte, int minimum, int maximum, const QString& debut, const QString& controle,
+                                  const QString& correct = QStringLiteral("n'est pas correct"));
+
 // The largest value of a 16-bit column.
 inline constexpr int Maximum_16_Bits = 32767;
 
