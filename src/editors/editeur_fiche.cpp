@@ -75,7 +75,9 @@ void EditeurFiche::Lier(const ControlesFiche& controles, std::vector<Liaison> li
             if (l.liste.bouton) {
                 ui::Connecter(l.liste.bouton, &QPushButton::clicked, [p, c] {
                     const ListeLiee& ll = p->liste;
-                    Liste_Gerer(ll.origine, Tables.*(ll.table), *c, ll.index, ll.libelle, ll.champ, true);
+                    // The initials may change during a session (options window).
+                    const QString origine = ll.origine.isEmpty() ? Session.Prefixe_Perso : ll.origine;
+                    Liste_Gerer(origine, Tables.*(ll.table), *c, ll.index, ll.libelle, ll.champ, true);
                 });
             }
         } else if (auto* k = qobject_cast<QCheckBox*>(l.controle)) {

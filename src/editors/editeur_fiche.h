@@ -89,7 +89,7 @@ struct ListeLiee {
     std::shared_ptr<dao::Recordset> mGazettes::Etat_Tables::*table = nullptr;
     QString index;      // "NO_PERIODICITE"
     QString champ;      // text field "PERIODICITE" (key field "NO_" + it)
-    QString origine;    // caller tag "Gz.", "Num.", "Art." or the user's initials
+    QString origine;    // caller tag "Gz.", "Num.", "Art."; "" the user's initials when the button is pressed
     QString libelle;    // "Périodicité du gazette"
     QPushButton* bouton = nullptr;
 };
