@@ -77,7 +77,7 @@ void fArticles_Perso::Construire_Ui() {
         const Liste_Perso& l = Listes[i];
         const QString champ = QString::fromLatin1(l.champ);
         liaisons.push_back({combos[i], QStringLiteral("NO_") + champ, {},
-                            {l.table, QStringLiteral("NO_") + champ, champ, Session.Prefixe_Perso,
+                            {l.table, QStringLiteral("NO_") + champ, champ, QString(),
                              QString::fromUtf8(l.libelle), boutons[i]}});
     }
     liaisons.push_back({ui->ckDouble, QStringLiteral("DOUBLE")});

@@ -22,6 +22,12 @@ TEST_F(CopieTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
                   Etiquette(f, "lInfoNumero").text(),
               "06 bis|L'Été à Saint-Éloi|Numéro de rattachement n°" + Numero_Libelle(numero1));
     EXPECT_FALSE(Actif(f, "bEnregistrer"));
+    // A list button opens the lookup editor for the user's initials as they are now.
+    Session.Prefixe_Perso = QStringLiteral("JMD");
+    QString origine;
+    Fenetres().Rubriques = [&] { origine = Contexte_Rubrique.Rubrique_Origine; };
+    Cliquer(f, "bPossession");
+    EXPECT_EQ(origine, QStringLiteral("JMD"));
     Selectionner(f, "cbPossession", possession);
     Selectionner(f, "cbSupport", support);
     Controle<QCheckBox>(f, "ckDouble").setChecked(true);
