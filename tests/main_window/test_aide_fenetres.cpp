@@ -19,14 +19,20 @@ namespace {
 
 class FenetresAide : public PrincipaleEssai {
 protected:
-    // Writes one field of a record found by its key.
-    static void Ecrire(dao::Recordset& table, const QString& index, int cle, const QString& champ, const QVariant& v) {
-        table.setIndex(index);
+    // Writes the picture of the current issue or article.
+    static void Image(dao::Recordset& table, const char* index, int cle, const QVariant& v) {
+        table.setIndex(QString::fromLatin1(index));
         table.Seek(QStringLiteral("="), {cle});
         ASSERT_FALSE(table.NoMatch());
         table.Edit();
-        table[champ] = v;
+        table["IMAGE"] = v;
         table.Update();
+    }
+    static void Image_Numero(const QVariant& v) {
+        Image(*Tables.Table_Numeros, "IDX_NUMERO_NO", Courants.No_Numero_Courant, v);
+    }
+    static void Image_Article(const QVariant& v) {
+        Image(*Tables.Table_Articles, "IDX_NO_ARTICLE", Courants.No_Article_Courant, v);
     }
     // The first issue that holds an article, made current with that article.
     static void Numero_Et_Article_Courants() {
@@ -137,8 +143,7 @@ protected:
 };
 
 TEST_F(Visionneuse, CouvertureAbsenteDuSite) {
-    Ecrire(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), Courants.No_Numero_Courant, QStringLiteral("IMAGE"),
-           QStringLiteral("introuvable.jpg"));
+    Image_Numero(QStringLiteral("introuvable.jpg"));
     auto& v = Ouvrir(1);
     EXPECT_EQ(v.Caption(), QStringLiteral("Image d'un numéro"));
     EXPECT_EQ(v.ui.lFichierlImage->text(), QStringLiteral("introuvable.jpg"));
@@ -158,9 +163,9 @@ TEST_F(Visionneuse, CouvertureAbsenteDuSite) {
     EXPECT_FALSE(v.Charge());
 }
 
-TEST_F(Visionneuse, ImageDArticle) {
-    Ecrire(*Tables.Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), Courants.No_Article_Courant, QStringLiteral("IMAGE"),
-           QStringLiteral("art 1.jpg"));
+// An article's picture; then no picture, and a mode neither cover nor article: nothing to fetch.
+TEST_F(Visionneuse, ImageDArticlePuisRienAMontrer) {
+    Image_Article(QStringLiteral("art 1.jpg"));
     site.Poser(QStringLiteral("articles/art 1.jpg"), Jpeg(400, 600));
     auto& v = Ouvrir(2);
     EXPECT_EQ(v.Caption(), QStringLiteral("Image d'un article"));
@@ -177,13 +182,9 @@ TEST_F(Visionneuse, ImageDArticle) {
     EXPECT_NEAR(v.ui.ImageCouverture->x() + v.ui.ImageCouverture->width() / 2.0,
                 v.ui.ImageModele->x() + v.ui.ImageModele->width() / 2.0, 1.0);
     v.Unload();
-}
 
-// An article without a picture, and a mode that is neither cover nor article: nothing to fetch.
-TEST_F(Visionneuse, RienAMontrer) {
-    Ecrire(*Tables.Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), Courants.No_Article_Courant, QStringLiteral("IMAGE"), QVariant());
-    Ecrire(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), Courants.No_Numero_Courant, QStringLiteral("IMAGE"),
-           QStringLiteral("c.jpg"));
+    Image_Article(QVariant());
+    Image_Numero(QStringLiteral("c.jpg"));
     for (int mode : {2, 3}) {
         auto& v = Ouvrir(mode);
         EXPECT_EQ(v.ui.lFichierlImage->text(), QStringLiteral("Fichier non défini")) << mode;

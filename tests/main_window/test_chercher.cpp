@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(ChercherTest, TexteVideDansLeTitreListeTousLesTitres) {
+TEST_F(ChercherTest, TexteVideDansLeTitreListeTousLesTitresPuisChoisirSelonLaListe) {
     auto& f = Ouvrir();
     // Opens on the title criterion, nothing to choose yet.
     EXPECT_TRUE(f.obCritere(0)->isChecked());
@@ -55,6 +55,26 @@ TEST_F(ChercherTest, TexteVideDansLeTitreListeTousLesTitres) {
     }
     EXPECT_TRUE(Bouton(f, "bChoisir").isEnabled());
     EXPECT_TRUE(Bouton(f, "bAnnuler").isEnabled());
+
+    // Several entries, none selected.
+    script.MessageBoutons(QStringLiteral("Aucun titre n'existe avec ce texte"), ui::vbExclamation);
+    Bouton(f, "bChoisir").click();
+    EXPECT_TRUE(f.Charge());
+    // A change of criterion empties the list but leaves Choisir enabled.
+    f.obCritere(2)->setChecked(true);
+    EXPECT_EQ(Liste(f).ListCount(), 0);
+    EXPECT_TRUE(Bouton(f, "bChoisir").isEnabled());
+    EXPECT_TRUE(f.tZone(2)->isEnabled());
+    EXPECT_FALSE(f.tZone(0)->isEnabled());
+    script.MessageBoutons(QStringLiteral("Aucune recherche n'a été faite"), ui::vbExclamation);
+    Bouton(f, "bChoisir").click();
+    EXPECT_TRUE(f.Charge());
+    // Annuler empties the list and disables both buttons.
+    Chercher(f, 2, QString());
+    Bouton(f, "bAnnuler").click();
+    EXPECT_EQ(Liste(f).ListCount(), 0);
+    EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
+    EXPECT_FALSE(Bouton(f, "bAnnuler").isEnabled());
 }
 
 // Case folds; accents and punctuation must match as typed.
@@ -133,17 +153,15 @@ TEST_F(ChercherTest, ParCodeDeNumero) {
     EXPECT_FALSE(f.Charge());
     EXPECT_EQ(Courants.No_Gazette_Courant, 2);
     EXPECT_EQ(Courants.No_Numero_Courant, 7);
-}
 
-TEST_F(ChercherTest, NumeroInconnuOuTropGrand) {
-    Courants.No_Numero_Courant = 3;
-    auto& f = Ouvrir();
+    // An unknown code, or one too large, keeps the issue found before.
+    Ouvrir();
     for (const char* tape : {"Num.30000", "999999", "sans chiffre"}) {
         SCOPED_TRACE(tape);
         script.MessageBoutons(QStringLiteral("Ce numéro de parution est inconnu"), ui::vbExclamation);
         Chercher(f, 1, QString::fromUtf8(tape));
         EXPECT_EQ(Liste(f).ListCount(), 0);
-        EXPECT_EQ(Courants.No_Numero_Courant, 3);
+        EXPECT_EQ(Courants.No_Numero_Courant, 7);
         EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
     }
 }
@@ -175,31 +193,6 @@ TEST_F(ChercherTest, ParTitreDArticle) {
     // An empty text lists every article.
     Chercher(f, 2, QString());
     EXPECT_EQ(Liste(f).ListCount(), Tables.Table_Articles->RecordCount());
-}
-
-TEST_F(ChercherTest, ChoisirSelonLaListe) {
-    auto& f = Ouvrir();
-    Chercher(f, 0, QString());
-    ASSERT_GT(Liste(f).ListCount(), 1);
-    // Several entries, none selected.
-    script.MessageBoutons(QStringLiteral("Aucun titre n'existe avec ce texte"), ui::vbExclamation);
-    Bouton(f, "bChoisir").click();
-    EXPECT_TRUE(f.Charge());
-    // A change of criterion empties the list but leaves Choisir enabled.
-    f.obCritere(2)->setChecked(true);
-    EXPECT_EQ(Liste(f).ListCount(), 0);
-    EXPECT_TRUE(Bouton(f, "bChoisir").isEnabled());
-    EXPECT_TRUE(f.tZone(2)->isEnabled());
-    EXPECT_FALSE(f.tZone(0)->isEnabled());
-    script.MessageBoutons(QStringLiteral("Aucune recherche n'a été faite"), ui::vbExclamation);
-    Bouton(f, "bChoisir").click();
-    EXPECT_TRUE(f.Charge());
-    // Annuler empties the list and disables both buttons.
-    Chercher(f, 2, QString());
-    Bouton(f, "bAnnuler").click();
-    EXPECT_EQ(Liste(f).ListCount(), 0);
-    EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
-    EXPECT_FALSE(Bouton(f, "bAnnuler").isEnabled());
 }
 
 }  // namespace

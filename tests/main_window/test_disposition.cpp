@@ -26,23 +26,18 @@ protected:
     static int Bas(const QWidget* w) { return w->y() + w->height(); }
 };
 
-TEST_F(Disposition, JusteSousLesLimitesRienNeBouge) {
-    QMap<QString, QRect> avant;
-    auto& f = Montrer(avant);
-    ASSERT_FALSE(avant.isEmpty());
-
-    f.Move(0, 0, 11985, 10005);  // one pixel short of 12000 wide
-    ASSERT_LT(f.Width(), 12000);
-    EXPECT_EQ(Geometries(f), avant);
-
-    f.Move(0, 0, 12000, 9990);  // one pixel short of 10000 high
-    ASSERT_LT(f.Height(), 10000);
-    EXPECT_EQ(Geometries(f), avant);
-}
-
-TEST_F(Disposition, AuxLimitesToutEstPlace) {
+// Just below the limits nothing moves; at them everything is placed.
+TEST_F(Disposition, SousLesLimitesEtAuxLimites) {
     QMap<QString, QRect> grand;
     auto& f = Montrer(grand);
+    ASSERT_FALSE(grand.isEmpty());
+    f.Move(0, 0, 11985, 10005);  // one pixel short of 12000 wide
+    ASSERT_LT(f.Width(), 12000);
+    EXPECT_EQ(Geometries(f), grand);
+    f.Move(0, 0, 12000, 9990);  // one pixel short of 10000 high
+    ASSERT_LT(f.Height(), 10000);
+    EXPECT_EQ(Geometries(f), grand);
+
     f.Move(0, 0, 12000, 10005);
     ASSERT_EQ(f.Width(), 12000);
     ASSERT_GE(f.Height(), 10000);

@@ -23,7 +23,7 @@ protected:
     rz::test::SiteLocal site;
 };
 
-TEST_F(GrillesDefilement, ApresLeChoixDUnTitreLesArticlesMontrentLeurNumero) {
+TEST_F(GrillesDefilement, LesArticlesMontrentLeurNumeroEtCeQuiEstDefileResteDefile) {
     int titre, premier, second;
     auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Le Défilé"));
@@ -60,21 +60,9 @@ TEST_F(GrillesDefilement, ApresLeChoixDUnTitreLesArticlesMontrentLeurNumero) {
     EXPECT_EQ(articles.Rows(), 4);
     EXPECT_EQ(Decalage(articles), 0);
     EXPECT_EQ(articles.LeftCol(), 1);
-}
 
-TEST_F(GrillesDefilement, CeQueLUtilisateurADefileResteDefile) {
-    int titre, numero;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
-        titre = r.Titre(QStringLiteral("La Colonne"));
-        numero = r.Ajouter_Numero(titre, QStringLiteral("1"));
-        for (int i = 0; i < 4; ++i) r.Ajouter_Article(numero, QStringLiteral("Article %1").arg(i));
-    });
-    Montrer(f);
-    Choisir_Titre(f, titre);
-    auto& articles = *f.ui.msArticles;
+    // What the user scrolled (halfway, as with the scroll bar) stays scrolled.
     ASSERT_GT(articles.horizontalScrollBar()->maximum(), 0);
-
-    // Scrolled halfway, as with the scroll bar.
     QCoreApplication::processEvents();  // the grid laid out at its width
     articles.horizontalScrollBar()->setValue(articles.horizontalScrollBar()->maximum() / 2);
     const int decalage = Decalage(articles);

@@ -89,22 +89,8 @@ TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
     Verifier_Numeros(f, false);
 }
 
-TEST_F(Images, CouvertureAbsenteDuSite) {
-    int titre;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
-        titre = r.Titre(QStringLiteral("Perdue"));
-        Redaction::Numero n{QStringLiteral("1")};
-        n.image = QStringLiteral("introuvable.png");
-        r.Ajouter_Numero(titre, n);
-    });
-    Montrer(f);
-    Choisir_Titre(f, titre);
-    EXPECT_FALSE(Visible(f.ui.imageNumero));
-    EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
-    Verifier_Numeros(f, false);
-}
-
-// An issue without articles shows no picture nor picture error of the article listed before.
+// An issue without articles shows no picture nor picture error of the article listed before;
+// pictures missing from the site are said so, and the grids keep their full width.
 TEST_F(Images, NumeroSansArticleSansImageDArticle) {
     int titre, illustre, perdu, vide;
     auto& f = Demarrer_Avec([&](Redaction& r) {
@@ -113,7 +99,9 @@ TEST_F(Images, NumeroSansArticleSansImageDArticle) {
         a.image = QStringLiteral("portrait.png");
         r.Ajouter_Article(illustre = r.Ajouter_Numero(titre, QStringLiteral("1")), a);
         a.image = QStringLiteral("introuvable.png");
-        r.Ajouter_Article(perdu = r.Ajouter_Numero(titre, QStringLiteral("2")), a);
+        Redaction::Numero n{QStringLiteral("2")};
+        n.image = QStringLiteral("introuvable.png");
+        r.Ajouter_Article(perdu = r.Ajouter_Numero(titre, n), a);
         vide = r.Ajouter_Numero(titre, QStringLiteral("3"));
     });
     Montrer(f);
@@ -128,6 +116,9 @@ TEST_F(Images, NumeroSansArticleSansImageDArticle) {
 
     Cliquer(*f.ui.msNumeros, 2);
     ASSERT_EQ(Courants.No_Numero_Courant, perdu);
+    EXPECT_FALSE(Visible(f.ui.imageNumero));
+    EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
+    Verifier_Numeros(f, false);
     ASSERT_EQ(f.ui.iMageArticleErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
     Cliquer(*f.ui.msNumeros, 3);
     EXPECT_EQ(f.ui.iMageArticleErreur->text(), QString());

@@ -45,20 +45,20 @@ TEST_F(GrilleNumeros, UnSeulNumero) {
     f.ui.bNumeroVisualiser->click();
 }
 
-TEST_F(GrilleNumeros, PlusieursNumerosEtCellulesVides) {
+TEST_F(GrilleNumeros, PlusieursNumerosCellulesVidesEtAjout) {
     int titre;
+    QList<int> cles;
     auto& f = Demarrer_Avec(
         [&](Redaction& r) {
             titre = r.Titre(QStringLiteral("Revue des Deux Rives"));
             Redaction::Numero sansPages{QStringLiteral("1")};
             sansPages.pages = 0, sansPages.an = 0;
             sansPages.note = QVariant();
-            r.Ajouter_Numero(titre, sansPages);
+            cles << r.Ajouter_Numero(titre, sansPages);
             Redaction::Numero complet{QStringLiteral("2")};
             complet.pages = 12, complet.jour = 1, complet.mois = 4, complet.an = 1990;
             complet.note = QStringLiteral("Avec\ttabulation");
-            r.Ajouter_Numero(titre, complet);
-            r.Ajouter_Numero(titre, QStringLiteral("3"));
+            cles << r.Ajouter_Numero(titre, complet) << r.Ajouter_Numero(titre, QStringLiteral("3"));
         },
         true);
     ASSERT_TRUE(Session.Mode_Administrateur);
@@ -72,6 +72,15 @@ TEST_F(GrilleNumeros, PlusieursNumerosEtCellulesVides) {
     // No date, no pages, no note: empty cells; a TAB in a note stays inside its cell.
     EXPECT_EQ(Cellules(g, 1, {2, 4, 6}), QStringList({"", "", ""}));
     EXPECT_EQ(Cellules(g, 2, {2, 4, 6}), QStringList({"01 avril 1990", "12", "Avec tabulation"}));
+
+    // Closed before a save, the editor hands nothing back: the new issue is numbered 0 and the refill
+    // starts at the first row.
+    Cliquer(*f.ui.msNumeros, 2);
+    ASSERT_EQ(Courants.No_Numero_Courant, cles[1]);
+    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
+    f.ui.bNumeroAjouter->click();
+    EXPECT_EQ(Donnees(g), (QList<long>{cles[0], cles[1], cles[2]}));
+    EXPECT_EQ(Courants.No_Numero_Courant, cles[0]);
 }
 
 // Printed numbers entered in any order: numbers by value, then the empty one, then texts
@@ -158,27 +167,6 @@ TEST_F(GrilleNumeros, TitreSansNumero) {
         .MessageBoutons(QStringLiteral("Veuiller sélectionner un numéro."), ui::vbExclamation);
     f.ui.bNumeroDetailler->click();
     f.ui.bNumeroVisualiser->click();
-}
-
-TEST_F(GrilleNumeros, AjouterUnNumeroListeLeTitreDeNouveau) {
-    int titre;
-    QList<int> cles;
-    auto& f = Demarrer_Avec(
-        [&](Redaction& r) {
-            titre = r.Titre(QStringLiteral("Deux numéros"));
-            cles << r.Ajouter_Numero(titre, QStringLiteral("1")) << r.Ajouter_Numero(titre, QStringLiteral("2"));
-        },
-        true);
-    Choisir_Titre(f, titre);
-    Cliquer(*f.ui.msNumeros, 2);
-    ASSERT_EQ(Courants.No_Numero_Courant, cles[1]);
-
-    // Closed before a save, the editor hands nothing back: the new issue is numbered 0 and the refill
-    // starts at the first row.
-    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
-    f.ui.bNumeroAjouter->click();
-    EXPECT_EQ(Donnees(*f.ui.msNumeros), (QList<long>{cles[0], cles[1]}));
-    EXPECT_EQ(Courants.No_Numero_Courant, cles[0]);
 }
 
 }  // namespace

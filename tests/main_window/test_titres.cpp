@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(Titres, ListeParNumeroEtTitreCourant) {
+TEST_F(Titres, ListeParNumeroTitreCourantEtRemplissage) {
     BasesTemp bases(Echantillon(5));
     const auto catalogue = Catalogue(bases);
     ASSERT_EQ(catalogue.size(), 5);
@@ -44,16 +44,10 @@ TEST_F(Titres, ListeParNumeroEtTitreCourant) {
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("5 gazettes ou revues"));
     EXPECT_EQ(f.ui.lbGazettes->ListIndex(), 0);
     Courant(f, catalogue[0]);
-    f.ui.lbGazettes->setListIndex(2);
-    Courant(f, catalogue[2]);
-}
 
-TEST_F(Titres, RemplissageReselectionneLeTitreCourant) {
-    BasesTemp bases(Echantillon(6));
-    const auto catalogue = Catalogue(bases);
-    auto& f = Demarrer_Sur(bases);
-
+    // A refill selects the current title again.
     f.ui.lbGazettes->setListIndex(3);
+    Courant(f, catalogue[3]);
     f.Gazette_Affiche_Liste();
     EXPECT_EQ(f.ui.lbGazettes->ListIndex(), 3);
     Courant(f, catalogue[3]);
@@ -64,8 +58,8 @@ TEST_F(Titres, RemplissageReselectionneLeTitreCourant) {
     ASSERT_FALSE(Tables.Table_Gazettes->NoMatch());
     Tables.Table_Gazettes->Delete();
     f.Gazette_Affiche_Liste();
-    EXPECT_EQ(f.ui.lbGazettes->ListCount(), 5);
-    EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("5 gazettes ou revues"));
+    EXPECT_EQ(f.ui.lbGazettes->ListCount(), 4);
+    EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("4 gazettes ou revues"));
     EXPECT_EQ(f.ui.lbGazettes->ListIndex(), 0);
     Courant(f, catalogue[0]);
 }
@@ -99,9 +93,7 @@ TEST_F(Titres, EtatVideDeLEntete) {
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 3);
     EXPECT_EQ(Courants.No_Gazette_Courant, courant);
     // Everything below is empty: one blank row per grid, only the issues' add button left.
-    EXPECT_EQ(f.ui.msNumeros->Rows(), 2);
-    EXPECT_EQ(f.ui.msArticles->Rows(), 2);
-    EXPECT_EQ(f.ui.msArticle_Perso->Rows(), 2);
+    for (const ui::Grille* g : {f.ui.msNumeros, f.ui.msArticles, f.ui.msArticle_Perso}) EXPECT_EQ(g->Rows(), 2);
     EXPECT_TRUE(Visible(f.ui.bNumeroAjouter));
     for (QWidget* w : std::initializer_list<QWidget*>{f.ui.bNumeroDetailler, f.ui.bNumeroVisualiser, f.ui.imageNumero,
                                                      f.ui.bArticleAjouter, f.ui.bPersoDetailler})
