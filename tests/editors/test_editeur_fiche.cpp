@@ -69,8 +69,8 @@ protected:
     void Apres_Enregistrement() override { ++enregistrements; }
 };
 
-const QString Toujours = QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite.");
-const QString Etait = QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?");
+const QString Refus_Validee = QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite.");
+const QString Question_Validee = QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?");
 
 class EditeurFicheTest : public TitresEssai {
 protected:
@@ -83,7 +83,8 @@ protected:
     // as + (enabled) or -, then "nav" when the moving buttons show: "3/3 --++ nav".
     static QString Etat(const fFicheEssai& f) {
         const int ligne = f.liste->ListIndex();
-        QString s = QStringLiteral("%1/%2 ").arg(f.fiche.No_Fiche()).arg(ligne < 0 ? QStringLiteral("-") : QString::number(f.liste->ItemData(ligne)));
+        QString s = QString::number(f.fiche.No_Fiche()) + '/';
+        s += (ligne < 0 ? QStringLiteral("-") : QString::number(f.liste->ItemData(ligne))) + ' ';
         for (QPushButton* b : {f.enregistrer, f.annuler, f.ajouter, f.supprimer}) s += b->isEnabled() ? '+' : '-';
         return f.premier->isHidden() ? s : s + QStringLiteral(" nav");
     }
@@ -137,45 +138,60 @@ TEST_F(EditeurFicheTest, NouvelleCle) {
     }
 }
 
-// Every way of saving goes through the title check and the validated-record guard; when either
-// refuses, the edits stay on screen and so does their line.
+// Every way of saving goes through the editor's checks and the validated-record guard; when
+// either refuses, the edits stay on screen and so does their line. Closing hands back the
+// record shown unless the user drops the edits; only a save by the button is followed up.
 TEST_F(EditeurFicheTest, GardeSurChaqueEnregistrement) {
     enum Chemin { Bouton, Suivant, Liste, Fermer };
-    const struct {
+    enum Validation { Libre, Toujours, Decochee };  // the record stored validated, its box left ticked or unticked
+    const struct Cas {
         const char* nom;
-        bool validee, decocher, sans_titre;
-        Chemin chemin;
-        int reponse;     // to "La fiche était validée..."; 0 none asked
-        bool garder;     // the editor's setting: "Non" keeps the edits
-        bool ecrit;      // the note reached the base
-        qint16 montree;  // record shown afterwards
+        Validation validation = Libre;
+        bool sans_titre = false, confirmer = true;
+        Chemin chemin = Bouton;
+        int fermer = ui::vbYes;  // to "Voulez-vous enregistrer les modifications ?"
+        int reponse = 0;         // to "La fiche était validée..."; 0 none asked
+        bool garder = false;     // the editor's setting: "Non" keeps the edits
+        bool ecrit = false;      // the note reached the base
+        qint16 montree = 2;      // record shown afterwards
     } cas[] = {
-        {"libre", false, false, false, Bouton, 0, false, true, 2},
-        {"libre, liste", false, false, false, Liste, 0, false, true, 4},
-        {"sans titre, liste", false, false, true, Liste, 0, false, false, 2},
-        {"toujours validée, bouton", true, false, false, Bouton, 0, false, false, 2},
-        {"toujours validée, suivant", true, false, false, Suivant, 0, false, false, 2},
-        {"toujours validée, liste", true, false, false, Liste, 0, false, false, 2},
-        {"toujours validée, fermeture", true, false, false, Fermer, 0, false, false, 2},
-        {"décochée, oui", true, true, false, Bouton, ui::vbYes, false, true, 2},
-        {"décochée, oui, suivant", true, true, false, Suivant, ui::vbYes, false, true, 3},
-        {"décochée, non abandonne", true, true, false, Suivant, ui::vbNo, false, false, 3},
-        {"décochée, non garde", true, true, false, Liste, ui::vbNo, true, false, 2},
+        {.nom = "libre", .ecrit = true},
+        {.nom = "libre, liste", .chemin = Liste, .ecrit = true, .montree = 4},
+        {.nom = "sans titre, liste", .sans_titre = true, .chemin = Liste},
+        {.nom = "non confirmée, bouton", .confirmer = false},
+        {.nom = "non confirmée, suivant", .confirmer = false, .chemin = Suivant, .ecrit = true, .montree = 3},
+        {.nom = "fermeture, oui", .chemin = Fermer, .ecrit = true},
+        {.nom = "fermeture, non", .chemin = Fermer, .fermer = ui::vbNo},
+        {.nom = "fermeture, annulée", .chemin = Fermer, .fermer = ui::vbCancel},
+        {.nom = "toujours validée, bouton", .validation = Toujours},
+        {.nom = "toujours validée, suivant", .validation = Toujours, .chemin = Suivant},
+        {.nom = "toujours validée, liste", .validation = Toujours, .chemin = Liste},
+        {.nom = "toujours validée, fermeture", .validation = Toujours, .chemin = Fermer},
+        {.nom = "décochée, oui", .validation = Decochee, .reponse = ui::vbYes, .ecrit = true},
+        {.nom = "décochée, oui, suivant", .validation = Decochee, .chemin = Suivant, .reponse = ui::vbYes, .ecrit = true,
+         .montree = 3},
+        {.nom = "décochée, non abandonne", .validation = Decochee, .chemin = Suivant, .reponse = ui::vbNo, .montree = 3},
+        {.nom = "décochée, non garde", .validation = Decochee, .chemin = Liste, .reponse = ui::vbNo, .garder = true},
     };
-    for (const auto& c : cas) {
+    for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         ui::Forms::Detruire();  // the setting is read when the editor is built
         fFicheEssai::description.non_garde_les_modifications = c.garder;
-        Ecrire(2, "VALIDATION", c.validee);
+        const bool validee = c.validation != Libre, decocher = c.validation == Decochee;
+        Ecrire(2, "VALIDATION", validee);
         Ecrire(2, "NOTE", QStringLiteral("avant"));
         auto& f = Ouvrir(2);
-        EXPECT_EQ(f.fiche.Fiche_Validee(), c.validee);
+        Courants.No_Gazette_Courant = 0;
+        EXPECT_EQ(f.fiche.Fiche_Validee(), validee);
+        f.confirmer = c.confirmer;
         f.note->setText(QStringLiteral("après\r\nrelue"));
-        if (c.decocher) f.validee->setChecked(false);
+        if (decocher) f.validee->setChecked(false);
         if (c.sans_titre) f.titre->setText(QString()), script.Message(QStringLiteral("Titre absent"));
-        if (c.chemin == Fermer) script.Message(Question_Fermer, ui::vbYes);
-        if (c.validee && !c.decocher) script.Message(Toujours, ui::vbExclamation, QStringLiteral("Mise à jour"), ui::vbOK);
-        if (c.reponse) script.Message(Etait, ui::vbYesNo, QStringLiteral("Mise à jour"), c.reponse);
+        if (c.chemin == Fermer) script.Message(Question_Fermer, c.fermer);
+        const bool guard = c.chemin != Fermer || c.fermer == ui::vbYes;
+        const QString titre = QStringLiteral("Mise à jour");
+        if (guard && c.validation == Toujours) script.Message(Refus_Validee, ui::vbExclamation, titre, ui::vbOK);
+        if (guard && c.reponse) script.Message(Question_Validee, ui::vbYesNo, titre, c.reponse);
         switch (c.chemin) {
         case Bouton: f.enregistrer->click(); break;
         case Suivant: f.apres->click(); break;
@@ -183,49 +199,16 @@ TEST_F(EditeurFicheTest, GardeSurChaqueEnregistrement) {
         case Fermer: f.fermer->click(); break;
         }
         EXPECT_EQ(Champ(2, "NOTE").toString(), c.ecrit ? "après\r\nrelue" : "avant");
-        if (c.ecrit) { EXPECT_EQ(Champ(2, "VALIDATION").toBool(), !c.decocher && c.validee); }
-        EXPECT_TRUE(f.Charge());
+        if (c.ecrit) { EXPECT_EQ(Champ(2, "VALIDATION").toBool(), c.validation == Toujours); }
+        EXPECT_EQ(f.enregistrements, c.ecrit && c.chemin == Bouton ? 1 : 0);
+        EXPECT_EQ(Courants.No_Gazette_Courant, c.chemin == Fermer && c.fermer != ui::vbNo ? 2 : 0);
+        const bool fermee = c.chemin == Fermer && (c.fermer == ui::vbNo || c.ecrit);
+        EXPECT_EQ(f.Charge(), !fermee);
+        if (fermee) continue;
         const bool refusee = !c.ecrit && c.montree == 2;
         EXPECT_EQ(Etat(f), refusee ? "2/2 ++-- nav" : Montree(c.montree));
         if (refusee) { EXPECT_EQ(f.note->Text(), "après\r\nrelue"); }
         if (!c.sans_titre) { EXPECT_EQ(f.titre->Text(), Champ(c.montree, "TITRE_GAZETTE").toString()); }
-        f.Decharger_Force();
-    }
-}
-
-TEST_F(EditeurFicheTest, ConfirmationsDuBoutonEnregistrer) {
-    auto& f = Ouvrir(2);
-    f.note->setText(QStringLiteral("refusée"));
-    f.confirmer = false;
-    f.enregistrer->click();
-    EXPECT_NE(Champ(2, "NOTE").toString(), "refusée");
-    EXPECT_TRUE(f.fiche.Fiche_Modifiee());
-    f.confirmer = true;
-    f.enregistrer->click();
-    EXPECT_EQ(Champ(2, "NOTE").toString(), "refusée");
-    EXPECT_EQ(f.enregistrements, 1);
-    f.note->setText(QStringLiteral("par un déplacement"));
-    f.confirmer = false;
-    f.apres->click();  // a move saves without the button's confirmations
-    EXPECT_EQ(Champ(2, "NOTE").toString(), "par un déplacement");
-    EXPECT_EQ(f.enregistrements, 1);
-}
-
-TEST_F(EditeurFicheTest, Fermeture) {
-    const struct { int reponse; bool ferme; qint16 courant; } cas[] = {
-        {ui::vbCancel, false, 4}, {ui::vbNo, true, 1}, {ui::vbYes, true, 4}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.reponse);
-        auto& f = Ouvrir(1);
-        f.liste->setListIndex(3);
-        Courants.No_Gazette_Courant = 1;
-        const QString note = QStringLiteral("réponse %1").arg(c.reponse);
-        f.note->setText(note);
-        script.Message(Question_Fermer, c.reponse);
-        f.fermer->click();
-        EXPECT_EQ(f.Charge(), !c.ferme);
-        EXPECT_EQ(Courants.No_Gazette_Courant, c.courant);
-        EXPECT_EQ(Champ(4, "NOTE").toString() == note, c.reponse == ui::vbYes);
         f.Decharger_Force();
     }
 }

@@ -97,7 +97,8 @@ TEST_F(TitresTest, Suppression) {
     n.setIndex(QStringLiteral("IDX_NUMERO_NO"));
     for (n.MoveFirst(); n["NO_GAZETTE"].Value().toInt() != 1; n.MoveNext()) {}
     auto& f = Ouvrir(1);
-    script.Message("Ce titre est encore cité dans le numéro n°" + n["NUM_NUMERO"].Value().toString(), ui::vbExclamation, {}, ui::vbOK);
+    script.Message("Ce titre est encore cité dans le numéro n°" + n["NUM_NUMERO"].Value().toString(), ui::vbExclamation, {},
+                   ui::vbOK);
     Cliquer(f, "bSupprimer");
     EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", 1));
 
@@ -156,7 +157,8 @@ TEST_F(TitresPrincipale, UnAdministrateurRenommeEtLaListeLeMontre) {
         Titre(t).setText(QStringLiteral("Le Mercure galant"));
         script.Message(Question_Fermer, ui::vbYes);
         if (etait)
-            script.Message(QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?"), ui::vbYes);
+            script.Message(QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?"),
+                           ui::vbYes);
         t.Unload();
     });
     emit f.ui.lbGazettes->DblClick();

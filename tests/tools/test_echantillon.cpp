@@ -66,7 +66,8 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
     std::map<QString, std::pair<QString, std::map<int, QVariant>>> numerotees;  // key field -> its table, key -> a field
     auto Numerotee = [&](dao::Database& base, const QString& table, const QString& cle, bool perso, const QString& champ) {
         numerotees[cle].first = Nom(table, perso);
-        Parcourir(base, table, {}, [&](dao::Recordset& rs) { numerotees[cle].second[rs[cle].Value().toInt()] = rs[champ].Value(); });
+        auto& fiches = numerotees[cle].second;
+        Parcourir(base, table, {}, [&](dao::Recordset& rs) { fiches[rs[cle].Value().toInt()] = rs[champ].Value(); });
     };
     for (const structure::Liste& l : structure::Listes())
         Numerotee(l.personnelle ? *b.personnelle : *b.reference, l.table, l.cle(), l.personnelle, l.champ);
@@ -92,11 +93,11 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
         Parcourir(base, t.nom, t.index.empty() ? QString() : t.index.front().nom, [&](dao::Recordset& rs) {
             SCOPED_TRACE(t.nom.toStdString());
             if (!cle.isEmpty()) { EXPECT_EQ(rs[cle].Value().toInt(), suivante++); }
-            auto no = [&](const char* c) { return rs[c].Value().toInt(); };
+            auto no = [&](const QString& c) { return rs[c].Value().toInt(); };
             for (const QString& c : champs) {
                 if (!numerotees.count(c) || numerotees[c].first == Nom(t.nom, perso)) continue;
                 ++references;
-                EXPECT_EQ(numerotees[c].second.count(rs[c].Value().toInt()), 1u) << c.toStdString() << " = " << rs[c].Value().toInt();
+                EXPECT_EQ(numerotees[c].second.count(rs[c].Value().toInt()), 1u) << c.toStdString() << ' ' << no(c);
             }
             if (A("NO_GAZETTE", "TITRE_GAZETTE", "Gazettes")) { EXPECT_EQ(rs["TITRE_GAZETTE"].Value(), titre[no("NO_GAZETTE")]); }
             if (A("NO_GAZETTE", "NO_NUMERO", "Numéros")) { EXPECT_EQ(gazetteDuNumero[no("NO_NUMERO")], no("NO_GAZETTE")); }

@@ -67,7 +67,8 @@ TEST(Fabrique, RubriquesDesEditeurs) {
         types[rs["RUBRIQUE"].Value().toString()] << rs["TABLE"].Value().toString().left(1);
         EXPECT_TRUE(QStringList({"O", "R", "F"}).contains(rs["PRESENCE"].Value().toString()));
     });
-    for (const char* rubrique : {"Possession", "Stockage", "Etat", "Support"}) EXPECT_EQ(types[rubrique], QStringList{"P"}) << rubrique;
+    for (const char* rubrique : {"Possession", "Stockage", "Etat", "Support"})
+        EXPECT_EQ(types[rubrique], QStringList{"P"}) << rubrique;
     EXPECT_EQ(types["Titre"], (QStringList{"T", "A"}));
 }
 
