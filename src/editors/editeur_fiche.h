@@ -84,6 +84,14 @@ struct ControlesFiche {
     ui::ListBox* liste = nullptr;  // the siblings, item data = key
 };
 
+// The pattern's controls under their usual names in an editor's Designer form (bAjouter ...
+// bErreur, ckFicheValidee, lDateMaj); the key label and the list are each editor's own.
+template <class Formulaire>
+ControlesFiche Controles_Usuels(const Formulaire& f, QLabel* numero, ui::ListBox* liste) {
+    return {f.bAjouter, f.bSupprimer, f.bEnregistrer, f.bAnnuler, f.bPremier, f.bAvant, f.bApres, f.bDernier,
+            f.bFermer, f.bErreur, f.ckFicheValidee, numero, f.lDateMaj, liste};
+}
+
 // The lookup list beside a combo box (opened through Liste_Gerer, editable in every session).
 struct ListeLiee {
     std::shared_ptr<dao::Recordset> mGazettes::Etat_Tables::*table = nullptr;

@@ -39,27 +39,13 @@ void fTitresGazettes::Montrer() { ui::Forms::Instance<fTitresGazettes>().ShowMod
 void fTitresGazettes::Construire_Ui() {
     if (!ui) ui = std::make_unique<Ui::fTitresGazettes>();
     ui->setupUi(this);
-    editeurs::ControlesFiche c;
-    c.ajouter = ui->bAjouter;
-    c.supprimer = ui->bSupprimer;
-    c.enregistrer = ui->bEnregistrer;
-    c.annuler = ui->bAnnuler;
-    c.premier = ui->bPremier;
-    c.avant = ui->bAvant;
-    c.apres = ui->bApres;
-    c.dernier = ui->bDernier;
-    c.fermer = ui->bFermer;
-    c.erreur = ui->bErreur;
-    c.validee = ui->ckFicheValidee;
-    c.numero = ui->lNoTitre;
-    c.date_maj = ui->lDateMaj;
-    c.liste = ui->lbGazettes;
     const editeurs::ListeLiee periodicites{&Etat_Tables::Table_Periodicites, QStringLiteral("NO_PERIODICITE"),
                                             QStringLiteral("PERIODICITE"), QStringLiteral("Gz."),
                                             QStringLiteral("Périodicité du gazette"), ui->bPeriodicite};
-    m_fiche.Lier(c, {{ui->tTitre, QStringLiteral("TITRE_GAZETTE"), QStringLiteral("TITRE_GAZETTE")},
-                     {ui->tNote, QStringLiteral("NOTE"), QStringLiteral("NOTE")},
-                     {ui->cbPeriodicite, QStringLiteral("NO_PERIODICITE"), QStringLiteral("NO_PERIODICITE"), periodicites}});
+    m_fiche.Lier(editeurs::Controles_Usuels(*ui, ui->lNoTitre, ui->lbGazettes),
+                 {{ui->tTitre, QStringLiteral("TITRE_GAZETTE"), QStringLiteral("TITRE_GAZETTE")},
+                  {ui->tNote, QStringLiteral("NOTE"), QStringLiteral("NOTE")},
+                  {ui->cbPeriodicite, QStringLiteral("NO_PERIODICITE"), QStringLiteral("NO_PERIODICITE"), periodicites}});
     ui::Connecter(ui->tTitre, &ui::TextBox::GotFocus, [this] { ui::Texte_Selectionner(ui->tTitre); });
 }
 

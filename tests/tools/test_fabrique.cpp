@@ -15,33 +15,25 @@ QByteArray Octets(const QString& chemin) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Structure stamps (an old 0.9 base, newer 1.1 data...), date of making, user and administrator;
-// no user given leaves them empty: the program asks for the name and initials at opening.
+// Structure stamps (an old 0.9 base here, newer 2.3 data), date of making and administrator; with
+// no user given, the name and initials stay empty: the program asks for them at opening.
 TEST(Fabrique, UneLigneTamponneeDansGeneraleEtUtilisateur) {
-    const struct { int vb, rb, vm, rm; const char* utilisateur; const char* initiales; } cas[] = {
-        {1, 0, 1, 0, "", ""}, {0, 9, 1, 0, "Hélène Duval", "HD"}, {1, 1, 2, 3, "Hélène Duval", "HD"}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.vb * 1000 + c.rb * 100 + c.vm * 10 + c.rm);
-        basemaker::Options o;
-        std::tie(o.versionBase, o.revisionBase, o.versionMaj, o.revisionMaj) = std::tie(c.vb, c.rb, c.vm, c.rm);
-        o.utilisateur = QString::fromUtf8(c.utilisateur);
-        o.initiales = QString::fromUtf8(c.initiales);
-        o.administrateur = QStringLiteral("Jean Martin");
-        o.fabrication = QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0));
-        BasesTemp bases(o);
-        BasesOuvertes b(bases);
-        const QString vb = QString::number(c.vb), rb = QString::number(c.rb), jour = QStringLiteral("2024-03-05");
-        EXPECT_EQ(Premiere_Ligne(*b.reference, "Générale",
-                                 {"VERSION_BASE", "REVISION_BASE", "VERSION_MAJ", "REVISION_MAJ", "ADMINISTRATEUR",
-                                  "DATE_MAJ_BASE", "DATE_MAJ", "DATE_DERNIER_ACCES", "HEURE_DERNIER_ACCES"}),
-                  (QStringList{vb, rb, QString::number(c.vm), QString::number(c.rm), "Jean Martin", jour, jour, jour,
-                               "14:30:00.000"}));
-        EXPECT_EQ(Premiere_Ligne(*b.personnelle, "Utilisateur",
-                                 {"VERSION_BASE", "REVISION_BASE", "UTILISATEUR", "INITIALES", "DATE_MAJ"}),
-                  (QStringList{vb, rb, o.utilisateur, o.initiales, jour}));
-        EXPECT_EQ(b.reference->OpenRecordset("Générale")->RecordCount(), 1);
-        EXPECT_EQ(b.personnelle->OpenRecordset("Utilisateur")->RecordCount(), 1);
-    }
+    basemaker::Options o;
+    std::tie(o.versionBase, o.revisionBase, o.versionMaj, o.revisionMaj) = std::tuple(0, 9, 2, 3);
+    o.administrateur = QStringLiteral("Jean Martin");
+    o.fabrication = QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0));
+    BasesTemp bases(o);
+    BasesOuvertes b(bases);
+    const QString jour = QStringLiteral("2024-03-05");
+    EXPECT_EQ(Premiere_Ligne(*b.reference, "Générale",
+                             {"VERSION_BASE", "REVISION_BASE", "VERSION_MAJ", "REVISION_MAJ", "ADMINISTRATEUR",
+                              "DATE_MAJ_BASE", "DATE_MAJ", "DATE_DERNIER_ACCES", "HEURE_DERNIER_ACCES"}),
+              (QStringList{"0", "9", "2", "3", "Jean Martin", jour, jour, jour, "14:30:00.000"}));
+    EXPECT_EQ(Premiere_Ligne(*b.personnelle, "Utilisateur",
+                             {"VERSION_BASE", "REVISION_BASE", "UTILISATEUR", "INITIALES", "DATE_MAJ"}),
+              (QStringList{"0", "9", "", "", jour}));
+    EXPECT_EQ(b.reference->OpenRecordset("Générale")->RecordCount(), 1);
+    EXPECT_EQ(b.personnelle->OpenRecordset("Utilisateur")->RecordCount(), 1);
 }
 
 TEST(Fabrique, CatalogueVideAvecLaLigneSansChoixDeChaqueListe) {

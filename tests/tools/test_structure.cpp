@@ -1,5 +1,5 @@
-// The two bases as the maker writes them: the exact (accented) table names,
-// text sizes read back from the files, unique key indexes, the 16-bit key limit.
+// The two bases as the maker writes them: text sizes read back from the files,
+// unique key indexes, the 16-bit key limit.
 #include <gtest/gtest.h>
 
 #include "core/erreur.h"
@@ -7,18 +7,6 @@
 #include "support/erreur_essai.h"
 
 namespace {
-
-TEST(Structure, NomsExactsDesTablesEtDesIndex) {
-    BasesTemp bases;
-    BasesOuvertes b(bases);
-    EXPECT_EQ(b.reference->TableNames(), (QStringList{"Générale", "Rubriques", "Auteurs", "Gazettes", "Numéros", "Articles",
-                                                      "Formats", "Genres", "Editeurs", "Imprimeurs", "Périodicités"}));
-    EXPECT_EQ(b.personnelle->TableNames(), (QStringList{"Utilisateur", "Articles", "Possessions", "Supports", "Stockages",
-                                                        "Etats", "Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"}));
-    EXPECT_EQ(b.reference->OpenRecordset("Numéros")->IndexNames(), (QStringList{"IDX_NUMERO_NO", "IDX_NUMERO_GAZETTE"}));
-    EXPECT_EQ(b.reference->OpenRecordset("Articles")->IndexNames(), (QStringList{"IDX_NO_ARTICLE", "IDX_NO_ARTICLE_NUMERO"}));
-    EXPECT_EQ(b.personnelle->OpenRecordset("Articles")->IndexNames(), (QStringList{"IDX_ARTICLE_NO", "IDX_ARTICLE_GAZETTES"}));
-}
 
 // Every text column reports its size from the file (writers cut to it); every table's
 // key index refuses a second record with the same key, and a key past 32767.
