@@ -19,14 +19,18 @@ namespace {
 // The smallest editor: titles, whose title must not be empty.
 class fFicheEssai : public ui::Form, public editeurs::PointsFiche {
 public:
-    static inline editeurs::DescriptionFiche description{.table = &Etat_Tables::Table_Gazettes,
-                                                         .index_cle = QStringLiteral("IDX_GAZETTE_NO"),
-                                                         .champ_cle = QStringLiteral("NO_GAZETTE"),
-                                                         .introuvable = QStringLiteral("Titre n°"),
-                                                         .champ_auteur = QStringLiteral("AUTEUR"),
-                                                         .courant = &Etat_Courants::No_Gazette_Courant,
-                                                         .erreur = &Fenetres_Autres::Erreur_Gazette,
-                                                         .erreur_no = &Etat_Contexte_Erreur::Erreur_No_Gazette};
+    static inline editeurs::DescriptionFiche description = [] {
+        editeurs::DescriptionFiche d;
+        d.table = &Etat_Tables::Table_Gazettes;
+        d.index_cle = QStringLiteral("IDX_GAZETTE_NO");
+        d.champ_cle = QStringLiteral("NO_GAZETTE");
+        d.introuvable = QStringLiteral("Titre n°");
+        d.champ_auteur = QStringLiteral("AUTEUR");
+        d.courant = &Etat_Courants::No_Gazette_Courant;
+        d.erreur = &Fenetres_Autres::Erreur_Gazette;
+        d.erreur_no = &Etat_Contexte_Erreur::Erreur_No_Gazette;
+        return d;
+    }();
     fFicheEssai() : fiche(*this, *this, description) {}
     ui::ListBox* liste;
     ui::TextBox* titre;
