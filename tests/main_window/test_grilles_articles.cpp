@@ -65,14 +65,20 @@ TEST_F(GrilleArticles, ArticlesDuNumeroCourant) {
     EXPECT_EQ(Courants.No_Article_Courant, cles[0]);
 }
 
+// Also: a title whose articles are all in its last issue has articles; a title without issues has none.
 TEST_F(GrilleArticles, UnSeulArticleEtAucunArticle) {
-    int titre, seul, vide, article;
+    int titre, seul, vide, article, tardive, muette;
     auto& f = Demarrer_Avec(
         [&](Redaction& r) {
             titre = r.Titre(QStringLiteral("Le Messager"));
             seul = r.Ajouter_Numero(titre, QStringLiteral("1"));
             article = r.Ajouter_Article(seul, QStringLiteral("Le seul"));
             vide = r.Ajouter_Numero(titre, QStringLiteral("2"));
+            tardive = r.Titre(QStringLiteral("La Tardive"));
+            r.Ajouter_Numero(tardive, QStringLiteral("1"));
+            r.Ajouter_Numero(tardive, QStringLiteral("2"));
+            r.Ajouter_Article(r.Ajouter_Numero(tardive, QStringLiteral("3")), QStringLiteral("Enfin"));
+            muette = r.Titre(QStringLiteral("La Muette"));
         },
         true);
     Choisir_Titre(f, titre);
@@ -95,20 +101,10 @@ TEST_F(GrilleArticles, UnSeulArticleEtAucunArticle) {
         .MessageBoutons(QStringLiteral("Veuiller sélectionner un article."), ui::vbExclamation);
     f.ui.bArticleDetailler->click();
     f.ui.bArticleVisualiser->click();
-}
 
-TEST_F(GrilleArticles, TitreAvecArticlesSeulementDansSonDernierNumero) {
-    int titre, sansNumero;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
-        titre = r.Titre(QStringLiteral("La Tardive"));
-        r.Ajouter_Numero(titre, QStringLiteral("1"));
-        r.Ajouter_Numero(titre, QStringLiteral("2"));
-        r.Ajouter_Article(r.Ajouter_Numero(titre, QStringLiteral("3")), QStringLiteral("Enfin"));
-        sansNumero = r.Titre(QStringLiteral("La Muette"));
-    });
-    Choisir_Titre(f, titre);
+    Choisir_Titre(f, tardive);
     EXPECT_TRUE(f.Gazette_A_Articles);
-    Choisir_Titre(f, sansNumero);
+    Choisir_Titre(f, muette);
     EXPECT_FALSE(f.Gazette_A_Articles);
 }
 

@@ -56,10 +56,8 @@ TEST_F(GrillesCourants, ChaqueTitreRemetSesNumerosCourants) {
     EXPECT_EQ(Courants_(), "0 0 0");
     script.MessageBoutons(QStringLiteral("Veuillez sélectionner un article possédé personnellement."), ui::vbExclamation);
     f.ui.bPersoDetailler->click();
-}
 
-TEST_F(GrillesCourants, LaFermetureVideLesGrillesEtLesNumeros) {
-    auto& f = Demarrer_Catalogue();
+    // Closing empties the grids and leaves no current record.
     Choisir_Titre(f, plein);
     Cliquer(*f.ui.msArticle_Perso, 1);
     ASSERT_EQ(Courants.No_Article_Perso_Courant, copie);

@@ -10,8 +10,9 @@ namespace {
 
 class GrilleNumeros : public GrillesEssai {};
 
-TEST_F(GrilleNumeros, UnSeulNumero) {
-    int titre, numero;
+// One issue; then a title without issues empties every grid below.
+TEST_F(GrilleNumeros, UnSeulNumeroPuisTitreSansNumero) {
+    int titre, numero, vide;
     QString editeur, format;
     auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("La Gazette du Nord"));
@@ -19,6 +20,8 @@ TEST_F(GrilleNumeros, UnSeulNumero) {
         n.jour = 5, n.mois = 1, n.an = 1985, n.pages = 32, n.editeur = 2, n.format = 3;
         n.note = QStringLiteral("Numéro de printemps");
         numero = r.Ajouter_Numero(titre, n);
+        r.Ajouter_Article(numero, QStringLiteral("Un article"));
+        vide = r.Titre(QStringLiteral("Sans rien"));
         editeur = r.Nom(QStringLiteral("Editeurs"), QStringLiteral("EDITEUR"), 2);
         format = r.Nom(QStringLiteral("Formats"), QStringLiteral("FORMAT"), 3);
     });
@@ -42,6 +45,28 @@ TEST_F(GrilleNumeros, UnSeulNumero) {
     script.MessageBoutons(QStringLiteral("Pour ce numéro ") + Numero_Libelle(qint16(numero)) +
                               QStringLiteral(" aucune image de couverture n'est définie."),
                           ui::vbExclamation);
+    f.ui.bNumeroVisualiser->click();
+    ASSERT_NE(Courants.No_Article_Courant, 0);
+
+    Choisir_Titre(f, vide);
+    EXPECT_EQ(Vides(f), "NAP");
+    EXPECT_EQ(Courants_(), "0 0 0");
+    EXPECT_EQ(f.ui.lInfoNumero->text(), QStringLiteral("Ce gazette : ") + Gazette_Libelle(qint16(vide)) +
+                                            QStringLiteral(" \"Sans rien\" n'a pas de numéro connu dans la base."));
+    EXPECT_TRUE(Visible(f.ui.bNumeroAjouter));
+    EXPECT_FALSE(Visible(f.ui.bNumeroDetailler));
+    EXPECT_FALSE(Visible(f.ui.bNumeroVisualiser));
+    EXPECT_FALSE(Visible(f.ui.imageNumero));
+
+    // A click on the blank row keeps no issue current, and the buttons say so.
+    Cliquer(*f.ui.msNumeros, 1);
+    EXPECT_EQ(Courants_(), "0 0 0");
+    EXPECT_EQ(Vides(f), "NAP");
+    script
+        .MessageBoutons(QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."),
+                        ui::vbExclamation)
+        .MessageBoutons(QStringLiteral("Veuiller sélectionner un numéro."), ui::vbExclamation);
+    f.ui.bNumeroDetailler->click();
     f.ui.bNumeroVisualiser->click();
 }
 
@@ -136,37 +161,6 @@ TEST_F(GrilleNumeros, LeNumeroCourantEstReselectionneApresUnRemplissage) {
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.TopRow(), 1);
     EXPECT_EQ(Courants.No_Numero_Courant, cles[0]);
-}
-
-TEST_F(GrilleNumeros, TitreSansNumero) {
-    int titre, vide;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
-        titre = r.Titre(QStringLiteral("Plein"));
-        r.Ajouter_Article(r.Ajouter_Numero(titre, QStringLiteral("1")), QStringLiteral("Un article"));
-        vide = r.Titre(QStringLiteral("Sans rien"));
-    });
-    Choisir_Titre(f, titre);
-    ASSERT_NE(Courants.No_Numero_Courant, 0);
-    ASSERT_NE(Courants.No_Article_Courant, 0);
-
-    Choisir_Titre(f, vide);
-    EXPECT_EQ(Vides(f), "NAP");
-    EXPECT_EQ(Courants_(), "0 0 0");
-    EXPECT_EQ(f.ui.lInfoNumero->text(), QStringLiteral("Ce gazette : ") + Gazette_Libelle(qint16(vide)) +
-                                            QStringLiteral(" \"Sans rien\" n'a pas de numéro connu dans la base."));
-    EXPECT_TRUE(Visible(f.ui.bNumeroAjouter));
-    EXPECT_FALSE(Visible(f.ui.bNumeroDetailler));
-    EXPECT_FALSE(Visible(f.ui.bNumeroVisualiser));
-    EXPECT_FALSE(Visible(f.ui.imageNumero));
-
-    // A click on the blank row keeps no issue current, and the buttons say so.
-    Cliquer(*f.ui.msNumeros, 1);
-    EXPECT_EQ(Courants_(), "0 0 0");
-    EXPECT_EQ(Vides(f), "NAP");
-    script.MessageBoutons(QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."), ui::vbExclamation)
-        .MessageBoutons(QStringLiteral("Veuiller sélectionner un numéro."), ui::vbExclamation);
-    f.ui.bNumeroDetailler->click();
-    f.ui.bNumeroVisualiser->click();
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace {
 
 class GrillePerso : public GrillesEssai {};
 
-TEST_F(GrillePerso, CopiesDuTitreCourant) {
-    int titre, article;
+TEST_F(GrillePerso, CopiesDuTitreCourantPuisUneSeule) {
+    int titre, article, autre, seule;
     QList<int> cles;
     QString support;
     auto& f = Demarrer_Avec([&](Redaction& r) {
@@ -20,7 +20,9 @@ TEST_F(GrillePerso, CopiesDuTitreCourant) {
         cles << r.Ajouter_Copie(titre, {article, false, QStringLiteral("Bon état"), 2});
         cles << r.Ajouter_Copie(titre, {0, true, QVariant(), 1});
         cles << r.Ajouter_Copie(titre, {article, false, QStringLiteral("Double"), 1});
-        r.Ajouter_Copie(r.Titre(QStringLiteral("Autre")), {0, false, QVariant(), 1});
+        autre = r.Titre(QStringLiteral("Autre"));
+        r.Ajouter_Numero(autre, QStringLiteral("1"));
+        seule = r.Ajouter_Copie(autre, {0, false, QVariant(), 1});
         support = r.Nom(QStringLiteral("Supports"), QStringLiteral("SUPPORT"), 2);
     });
     Choisir_Titre(f, titre);
@@ -55,19 +57,11 @@ TEST_F(GrillePerso, CopiesDuTitreCourant) {
     f.ui.bPersoDetailler->click();
     EXPECT_EQ(Courants.No_Article_Perso_Courant, cles[2]);
     EXPECT_EQ(g.Row(), 3);
-}
 
-TEST_F(GrillePerso, UneSeuleCopie) {
-    int titre, copie;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
-        titre = r.Titre(QStringLiteral("Le Temps"));
-        r.Ajouter_Numero(titre, QStringLiteral("1"));
-        copie = r.Ajouter_Copie(titre, {0, false, QVariant(), 1});
-    });
-    Choisir_Titre(f, titre);
-    EXPECT_EQ(Donnees(*f.ui.msArticle_Perso), QList<long>{copie});
+    Choisir_Titre(f, autre);
+    EXPECT_EQ(Donnees(g), QList<long>{seule});
     EXPECT_EQ(f.ui.lInfoPersonnel->text(), QStringLiteral("Un seul article pour ce gazette : \"") +
-                                               Gazette_Libelle(qint16(titre)) + QStringLiteral("\""));
+                                               Gazette_Libelle(qint16(autre)) + QStringLiteral("\""));
     EXPECT_TRUE(Visible(f.ui.bPersoDetailler));
     // The issue has no article: no copy can be added.
     EXPECT_FALSE(Visible(f.ui.bPersoAjouter));

@@ -37,18 +37,11 @@ TEST_F(Recents, EntreesPerimeesEffaceesAuDemarrage) {
     EXPECT_TRUE(Menu(f, "mFichierNom", 0)->isVisible());
     EXPECT_EQ(ui::Legende(Menu(f, "mFichierNom", 0)), Entree(1, bases.cheminPersonnel()));
     for (int i : {1, 2}) EXPECT_FALSE(Menu(f, "mFichierNom", i)->isVisible()) << i;
-}
 
-const QString A = QStringLiteral("/a/RZ_Base_Gazettes_Personnels_A.mdb");
-
-TEST_F(Recents, FermerSansBaseNeChangeRien) {
-    auto& f = Demarrer();
-    Session.Fichiers_Recents[0] = A;
-    f.Fichiers_Recents_Afficher(QString());
-    Tables.Fichier_Base_Personnelle.clear();
+    // Closing without a base changes neither the menu nor the settings.
     f.ui.mFichierFermer->trigger();
-    EXPECT_EQ(ui::Legende(Menu(f, "mFichierNom", 0)), Entree(1, A));
-    EXPECT_EQ(Lire("Gazettes", "Fichier1"), QStringLiteral("<absent>"));
+    EXPECT_EQ(ui::Legende(Menu(f, "mFichierNom", 0)), Entree(1, bases.cheminPersonnel()));
+    EXPECT_EQ(Enregistres(), (QStringList{QString(), QString(), bases.cheminPersonnel()}));
 }
 
 TEST_F(Recents, CyclesOuvrirFermerParLeMenu) {
