@@ -1,4 +1,4 @@
-// The rz-basemaker command line, including the run at the 16-bit limit.
+// The rz-basemaker command line (the options reach both bases), including the run at the 16-bit limit.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -37,11 +37,12 @@ TEST_F(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
     for (const QString& attendu : {Chemin(structure::FichierReference), perso, QStringLiteral("4 titres")})
         EXPECT_TRUE(r.sortie.contains(attendu)) << r.sortie.toStdString();
     BasesOuvertes b(Chemin(structure::FichierReference), perso);
+    const QString jour = QDate::currentDate().toString(Qt::ISODate);  // the day of making
     EXPECT_EQ(Premiere_Ligne(*b.reference, "Générale",
-                             {"VERSION_BASE", "REVISION_BASE", "VERSION_MAJ", "REVISION_MAJ", "ADMINISTRATEUR"}),
-              (QStringList{"0", "9", "1", "1", "Jean Martin"}));
-    EXPECT_EQ(Premiere_Ligne(*b.personnelle, "Utilisateur", {"UTILISATEUR", "INITIALES"}),
-              (QStringList{"Jean Martin", "JM"}));
+                             {"VERSION_BASE", "REVISION_BASE", "VERSION_MAJ", "REVISION_MAJ", "ADMINISTRATEUR", "DATE_MAJ_BASE"}),
+              (QStringList{"0", "9", "1", "1", "Jean Martin", jour}));
+    EXPECT_EQ(Premiere_Ligne(*b.personnelle, "Utilisateur", {"VERSION_BASE", "REVISION_BASE", "UTILISATEUR", "INITIALES"}),
+              (QStringList{"0", "9", "Jean Martin", "JM"}));
     EXPECT_EQ(b.reference->OpenRecordset(QStringLiteral("Gazettes"))->RecordCount(), 4);
 }
 

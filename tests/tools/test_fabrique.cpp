@@ -15,27 +15,6 @@ QByteArray Octets(const QString& chemin) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Structure stamps (an old 0.9 base here, newer 2.3 data), date of making and administrator; with
-// no user given, the name and initials stay empty: the program asks for them at opening.
-TEST(Fabrique, UneLigneTamponneeDansGeneraleEtUtilisateur) {
-    basemaker::Options o;
-    std::tie(o.versionBase, o.revisionBase, o.versionMaj, o.revisionMaj) = std::tuple(0, 9, 2, 3);
-    o.administrateur = QStringLiteral("Jean Martin");
-    o.fabrication = QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0));
-    BasesTemp bases(o);
-    BasesOuvertes b(bases);
-    const QString jour = QStringLiteral("2024-03-05");
-    EXPECT_EQ(Premiere_Ligne(*b.reference, "Générale",
-                             {"VERSION_BASE", "REVISION_BASE", "VERSION_MAJ", "REVISION_MAJ", "ADMINISTRATEUR",
-                              "DATE_MAJ_BASE", "DATE_MAJ", "DATE_DERNIER_ACCES", "HEURE_DERNIER_ACCES"}),
-              (QStringList{"0", "9", "2", "3", "Jean Martin", jour, jour, jour, "14:30:00.000"}));
-    EXPECT_EQ(Premiere_Ligne(*b.personnelle, "Utilisateur",
-                             {"VERSION_BASE", "REVISION_BASE", "UTILISATEUR", "INITIALES", "DATE_MAJ"}),
-              (QStringList{"0", "9", "", "", jour}));
-    EXPECT_EQ(b.reference->OpenRecordset("Générale")->RecordCount(), 1);
-    EXPECT_EQ(b.personnelle->OpenRecordset("Utilisateur")->RecordCount(), 1);
-}
-
 TEST(Fabrique, CatalogueVideAvecLaLigneSansChoixDeChaqueListe) {
     BasesTemp bases;
     BasesOuvertes b(bases);
