@@ -23,7 +23,7 @@ public:
     }
 
     struct Numero {
-        explicit Numero(QString n) : num(std::move(n)) {}
+        Numero(QString n) : num(std::move(n)) {}  // a printed number alone makes a plain issue
         QString num;
         int pages = 40;
         QVariant note = QStringLiteral("Numéro ordinaire");
@@ -32,7 +32,7 @@ public:
         int editeur = 1, format = 1;
     };
     struct Article {
-        explicit Article(QString t) : titre(std::move(t)) {}
+        Article(QString t) : titre(std::move(t)) {}  // a title alone makes a plain article
         QString titre;
         int page = 1;
         QVariant note = QStringLiteral("Repris en volume");
@@ -61,7 +61,6 @@ public:
                  {"NO_EDITEUR", n.editeur}, {"NO_IMPRIMEUR", 0}, {"NOTE", n.note}, {"VALIDATION", false}});
         return no;
     }
-    int Ajouter_Numero(int gazette, const QString& num) { return Ajouter_Numero(gazette, Numero{num}); }
     int Ajouter_Article(int numero, const Article& a) {
         const int no = Suivant(QStringLiteral("Articles"), QStringLiteral("IDX_NO_ARTICLE"), "NO_ARTICLE", *m_reference);
         Ajouter(*m_reference, QStringLiteral("Articles"),
@@ -71,7 +70,6 @@ public:
                  {"VALIDATION", false}});
         return no;
     }
-    int Ajouter_Article(int numero, const QString& titre) { return Ajouter_Article(numero, Article{titre}); }
     int Ajouter_Copie(int gazette, const Copie& c) {
         const int no =
             Suivant(QStringLiteral("Articles"), QStringLiteral("IDX_ARTICLE_NO"), "NO_ARTICLE_PERSO", *m_personnelle);

@@ -79,24 +79,22 @@ struct ColonneAttendue {
 class GrillesInitiales : public PrincipaleEssai {
 protected:
     static void Verifier(const ui::Grille& g, int lignes, std::initializer_list<ColonneAttendue> colonnes) {
-        const std::string nom = g.objectName().toStdString();
-        EXPECT_EQ(g.Rows(), lignes) << nom;
-        EXPECT_EQ(g.Cols(), int(colonnes.size())) << nom;
-        EXPECT_EQ(g.FixedRows(), 1) << nom;
-        EXPECT_EQ(g.FixedCols(), 1) << nom;
-        EXPECT_EQ(g.BackColorFixed(), QColor(0, 255, 255)) << nom;
-        EXPECT_EQ(g.ForeColorFixed(), QColor(0, 0, 255)) << nom;
+        SCOPED_TRACE(g.objectName().toStdString());
+        EXPECT_EQ(g.Rows(), lignes);
+        EXPECT_EQ(g.Cols(), int(colonnes.size()));
+        EXPECT_EQ(QList<int>({g.FixedRows(), g.FixedCols()}), QList<int>({1, 1}));
+        EXPECT_EQ(g.BackColorFixed(), QColor(0, 255, 255));
+        EXPECT_EQ(g.ForeColorFixed(), QColor(0, 0, 255));
         int c = 0;
         for (const ColonneAttendue& col : colonnes) {
+            SCOPED_TRACE(c);
             const Qt::Alignment attendu = (col.centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-            EXPECT_EQ(g.TextMatrix(0, c), QString::fromUtf8(col.entete)) << nom << " " << c;
-            EXPECT_NEAR(g.ColWidth(c), col.largeur, ui::TwipsParPixel - 1) << nom << " " << c;  // whole pixels
-            EXPECT_EQ(g.ColAlignment(c), col.centre ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter) << nom << " " << c;
+            EXPECT_EQ(g.TextMatrix(0, c), QString::fromUtf8(col.entete));
+            EXPECT_NEAR(g.ColWidth(c), col.largeur, ui::TwipsParPixel - 1);  // whole pixels
+            EXPECT_EQ(g.ColAlignment(c), col.centre ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter);
             // The header as drawn follows its column.
-            EXPECT_EQ(Qt::Alignment(g.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()), attendu)
-                << nom << " " << c;
-            for (int r = 1; r < lignes; ++r)
-                EXPECT_EQ(g.TextMatrix(r, c), QString()) << nom << " " << r << " " << c;
+            EXPECT_EQ(Qt::Alignment(g.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()), attendu);
+            for (int r = 1; r < lignes; ++r) EXPECT_EQ(g.TextMatrix(r, c), QString()) << r;
             ++c;
         }
     }

@@ -26,11 +26,11 @@ protected:
         EXPECT_NEAR(Twips(ajouter->x()), L - (image ? 2895 : 1335), tolerance);
         EXPECT_NEAR(Twips(visualiser->x()), L - (image ? 5055 : 3495), tolerance);
     }
-    void Verifier_Numeros(fGazettes& f, bool image) {
+    static void Verifier_Numeros(fGazettes& f, bool image) {
         Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter,
                        f.ui.bNumeroVisualiser, image);
     }
-    void Verifier_Articles(fGazettes& f, bool image) {
+    static void Verifier_Articles(fGazettes& f, bool image) {
         Verifier_Place(f.ui.frArticlesListe, f.ui.msArticles, f.ui.bArticleDetailler, f.ui.bArticleAjouter,
                        f.ui.bArticleVisualiser, image);
     }
