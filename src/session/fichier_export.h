@@ -7,14 +7,11 @@
 #include <QStringList>
 #include <memory>
 
+#include "session/ansi.h"
+
 class QSaveFile;
 
 namespace mGazettes {
-
-// The text in Windows-1252; a character the code page cannot hold becomes "?".
-QByteArray Texte_Vers_Ansi(const QString& texte);
-// Windows-1252 bytes as text; the five codes the page leaves undefined keep their value.
-QString Texte_Depuis_Ansi(const QByteArray& octets);
 
 // One column's text as the file holds it: unchanged, unless it holds the separator,
 // a double quote, CR or LF; then between double quotes with every inner quote

@@ -1,19 +1,13 @@
 #include "session/version_fichier.h"
 
-#include <array>
 
 #include "core/erreur.h"
+#include "session/ansi.h"
 #include "session/textes.h"
 
 namespace mGazettes {
 
 namespace {
-
-// Characters 128 to 159 of Windows-1252; the five it leaves undefined keep their code.
-constexpr std::array<char16_t, 32> Ansi_80_9F = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr long Erreur_Argument = 5;
 
@@ -26,15 +20,8 @@ const QString& Cle(int i) {
 }  // namespace
 
 QString Version_Texte_Ansi(const QByteArray& octets) {
-    QString texte;
-    texte.reserve(octets.size());
-    for (const char c : octets) {
-        const auto octet = static_cast<unsigned char>(c);
-        if (octet == '\r')
-            break;
-        texte.append(octet >= 0x80 && octet <= 0x9F ? QChar(Ansi_80_9F[octet - 0x80]) : QChar(octet));
-    }
-    return texte;
+    const qsizetype fin = octets.indexOf('\r');
+    return Texte_Depuis_Ansi(fin < 0 ? octets : octets.left(fin));
 }
 
 Lecteur_Version::Resultat Lecteur_Version::Suivant() {
