@@ -57,31 +57,34 @@ TEST_F(FenetresAide, InfoSansBaseNeMontreQueLeProgramme) {
     info.Unload();
 }
 
-TEST_F(FenetresAide, InfoAvecLesBases) {
+// "? - Informations" shows the window modal, with the bases of the session.
+TEST_F(FenetresAide, InfoAvecLesBasesParLeMenu) {
     BasesTemp bases(Echantillon(5));
     auto& f = Demarrer_Sur(bases);
     // The previous access shown is the one found at opening.
     const QString acces = QStringLiteral("Dernier accès le ") + Session.Date_Acces_Precedent.toString(QStringLiteral("dd/MM/yyyy")) +
                           QStringLiteral(" à ") + Session.Heure_Acces_Precedent.toString(QStringLiteral("HH:mm"));
-    auto& info = ui::Forms::Instance<fInfo>();
-    info.Load();
-    EXPECT_GT(info.Height(), 2475);
-    EXPECT_EQ(info.ui.lGazettes->text(), QStringLiteral("5 gazettes et revues"));
-    EXPECT_EQ(info.ui.lNumeros->text(), QString::number(bases.bilan.numeros) + QStringLiteral(" numéros"));
-    EXPECT_EQ(info.ui.lArticles->text(), QString::number(bases.bilan.articles) + QStringLiteral(" articles"));
-    EXPECT_EQ(info.ui.lArticlesPerso->text(),
-              QString::number(bases.bilan.articlesPerso) + QStringLiteral(" articles personnels"));
-    EXPECT_EQ(info.ui.lRepertoire->text(), Tables.Dossier_Bases);
-    EXPECT_EQ(info.ui.lNomBaseRef->text(), QStringLiteral("RZ_Base_Gazettes.mdb (Administrateur : Paul Durand)"));
-    EXPECT_EQ(info.ui.lVersionRef->text(), QStringLiteral("Version de la base 1.0"));
-    EXPECT_TRUE(info.ui.lMajRef->text().startsWith(QStringLiteral("Mise à jour n°1.0 du ")));
-    EXPECT_EQ(info.ui.lNomBasePers->text(),
-              QStringLiteral("RZ_Base_Gazettes_Personnels.mdb (Propriétaire : Jean Martin)"));
-    EXPECT_EQ(info.ui.lVersionPers->text(), QStringLiteral("Version de la base 1.0"));
-    EXPECT_EQ(info.ui.lDernier_acces->text(), acces);
-    EXPECT_EQ(info.ui.lSession->text(), QString());
-    info.Unload();
-    f.ui.mFichierFermer->trigger();
+    script.Modal<fInfo>([&](fInfo& info) {
+        EXPECT_EQ(info.Caption(), QStringLiteral("Rayonnage"));
+        EXPECT_GT(info.Height(), 2475);
+        EXPECT_EQ(info.ui.lGazettes->text(), QStringLiteral("5 gazettes et revues"));
+        EXPECT_EQ(info.ui.lNumeros->text(), QString::number(bases.bilan.numeros) + QStringLiteral(" numéros"));
+        EXPECT_EQ(info.ui.lArticles->text(), QString::number(bases.bilan.articles) + QStringLiteral(" articles"));
+        EXPECT_EQ(info.ui.lArticlesPerso->text(),
+                  QString::number(bases.bilan.articlesPerso) + QStringLiteral(" articles personnels"));
+        EXPECT_EQ(info.ui.lRepertoire->text(), Tables.Dossier_Bases);
+        EXPECT_EQ(info.ui.lNomBaseRef->text(), QStringLiteral("RZ_Base_Gazettes.mdb (Administrateur : Paul Durand)"));
+        EXPECT_EQ(info.ui.lVersionRef->text(), QStringLiteral("Version de la base 1.0"));
+        EXPECT_TRUE(info.ui.lMajRef->text().startsWith(QStringLiteral("Mise à jour n°1.0 du ")));
+        EXPECT_EQ(info.ui.lNomBasePers->text(),
+                  QStringLiteral("RZ_Base_Gazettes_Personnels.mdb (Propriétaire : Jean Martin)"));
+        EXPECT_EQ(info.ui.lVersionPers->text(), QStringLiteral("Version de la base 1.0"));
+        EXPECT_EQ(info.ui.lDernier_acces->text(), acces);
+        EXPECT_EQ(info.ui.lSession->text(), QString());
+        info.ui.bOk->click();
+    });
+    Menu(f, "mAideInfo")->trigger();
+    EXPECT_TRUE(script.ToutConsomme());
 }
 
 TEST_F(FenetresAide, InfoAdministrateurSansNom) {

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "main_window/fAccueil.h"
-#include "main_window/fInfo.h"
 #include "support/principale_essai.h"
 #include "session/mGazettes.h"
 #include "support/site_local.h"
@@ -49,17 +48,6 @@ TEST_F(MenuAide, ControleALaDemandeDitQueToutEstAJour) {
                    ui::vbInformation, QStringLiteral("Contrôle de la version"), ui::vbOK);
     Declencher(f, "mAideVersion");
     EXPECT_EQ(site.Requetes(QStringLiteral("rz_version.txt")), 2);
-}
-
-TEST_F(MenuAide, InformationsEnFenetreModale) {
-    BasesTemp bases(Echantillon(3));
-    auto& f = Demarrer_Sur(bases);
-    script.Modal<fInfo>([](fInfo& info) {
-        EXPECT_EQ(info.Caption(), QStringLiteral("Rayonnage"));
-        EXPECT_EQ(info.ui.lGazettes->text(), QStringLiteral("3 gazettes et revues"));
-        info.ui.bOk->click();
-    });
-    Declencher(f, "mAideInfo");
 }
 
 // Closing the base empties the collection line; the links window from the menu still lists the sites.
