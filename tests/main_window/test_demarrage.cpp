@@ -57,8 +57,12 @@ TEST_F(Demarrage, LigneDeCommandeOuvreLaSession) {
     for (const char* nom : {"mFichierFermer", "mFichierSauvegarder", "mEtats", "mEdition", "mAffichage", "Moutils"})
         EXPECT_TRUE(Menu(f, nom)->isVisible()) << nom;
 
-    // The opening stamped the reference base's last access.
-    f.ui.mFichierFermer->trigger();
+    // Quitter closes the session and saves the recent list; the opening stamped the reference base's last access.
+    f.ui.mFichierQuitter->trigger();
+    EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
+    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
+    EXPECT_EQ(QDir::fromNativeSeparators(Lire("Gazettes", "Fichier1")), bases.cheminPersonnel());
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES").toDate(), QDate::currentDate());
 }
 
@@ -129,16 +133,6 @@ TEST_F(Demarrage, FichierQuiNEstPasUneBaseTermineLeProgramme) {
     // Nothing stays open behind the end.
     EXPECT_FALSE(Tables.Base_Reference_Ouverte);
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
-}
-
-TEST_F(Demarrage, QuitterFermeLaSessionEtEnregistreLaListe) {
-    BasesTemp bases(Echantillon(2));
-    auto& f = Demarrer_Sur(bases);
-    f.ui.mFichierQuitter->trigger();
-    EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
-    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
-    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
-    EXPECT_EQ(QDir::fromNativeSeparators(Lire("Gazettes", "Fichier1")), bases.cheminPersonnel());
 }
 
 // The welcome window shows for "Oui" exactly, and closes after its delay (0 here).

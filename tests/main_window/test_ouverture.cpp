@@ -63,16 +63,6 @@ INSTANTIATE_TEST_SUITE_P(Versions, StructureReference,
                          ::testing::Values(CasStructure{0, 9, false}, CasStructure{1, 0, false},
                                            CasStructure{1, 1, true}));
 
-TEST_F(Ouverture, BasePersonnelleTouteVersionRestampee) {
-    BasesTemp bases(Echantillon(1));
-    Changer(bases.cheminPersonnel(), "Utilisateur", "VERSION_BASE", 3);
-    script.Message(QStringLiteral("Cette base est passée de la version v 3.0 à v 1.0 avec :"), ui::vbInformation,
-                   QStringLiteral("Mise à niveau de la base personnelle"), ui::vbOK);
-    auto& f = Demarrer_Sur(bases);
-    f.ui.mFichierFermer->trigger();
-    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "VERSION_BASE").toInt(), 1);
-}
-
 TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
     basemaker::Options o = Echantillon(1);
     o.generaleVide = true;
@@ -202,12 +192,17 @@ INSTANTIATE_TEST_SUITE_P(Cas, Administrateur,
                                            CasAdministrateur{"Paul Durand", "paul durand", "PD", false},
                                            CasAdministrateur{"Paul Durand", "Jean Martin", "kx", false}));
 
-TEST_F(Ouverture, FermetureDateLaReferenceSeulementSiModifiee) {
+// A personal base of any other version is restamped; the reference base is dated only when it was changed.
+TEST_F(Ouverture, PersonnelleRestampeeEtReferenceDateeSiModifiee) {
     BasesTemp bases(Echantillon(1));
+    Changer(bases.cheminPersonnel(), "Utilisateur", "VERSION_BASE", 3);
     Changer(bases.cheminReference(), "Générale", "DATE_MAJ", QDate(2020, 1, 1));
     const QVariant avant = Champ(bases.cheminReference(), "Générale", "DATE_MAJ");
+    script.Message(QStringLiteral("Cette base est passée de la version v 3.0 à v 1.0 avec :"), ui::vbInformation,
+                   QStringLiteral("Mise à niveau de la base personnelle"), ui::vbOK);
     auto& f = Demarrer_Sur(bases);
     f.ui.mFichierFermer->trigger();
+    EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "VERSION_BASE").toInt(), 1);
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ"), avant);
 
     f.ui.mFichierNom_0->trigger();
