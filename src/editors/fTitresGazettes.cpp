@@ -13,9 +13,7 @@
 
 using namespace mGazettes;
 
-namespace {
-
-editeurs::DescriptionFiche Description() {
+editeurs::DescriptionFiche fTitresGazettes::Description() {
     editeurs::DescriptionFiche d;
     d.table = &Etat_Tables::Table_Gazettes;
     d.index_cle = QStringLiteral("IDX_GAZETTE_NO");
@@ -28,8 +26,6 @@ editeurs::DescriptionFiche Description() {
     d.erreur_no = &Etat_Contexte_Erreur::Erreur_No_Gazette;
     return d;
 }
-
-}  // namespace
 
 fTitresGazettes::fTitresGazettes() : m_fiche(*this, *this, Description()) {}
 fTitresGazettes::~fTitresGazettes() = default;

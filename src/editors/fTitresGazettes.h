@@ -20,6 +20,8 @@ public:
 
     // Shows the single instance modally.
     static void Montrer();
+    // What the editor edits: the titles table by key, its messages, the hand-back and the error report.
+    static editeurs::DescriptionFiche Description();
 
 protected:
     void Construire_Ui() override;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "editors/editeur_fiche.h"
+#include "editors/fTitresGazettes.h"
 #include "session/textes.h"
 #include "titres_essai.h"
 #include "ui/boites.h"
@@ -16,21 +17,10 @@ using namespace mGazettes;
 
 namespace {
 
-// The smallest editor: titles, whose title must not be empty.
+// The smallest editor of titles, as the title editor describes them: a title must not be empty.
 class fFicheEssai : public ui::Form, public editeurs::PointsFiche {
 public:
-    static inline editeurs::DescriptionFiche description = [] {
-        editeurs::DescriptionFiche d;
-        d.table = &Etat_Tables::Table_Gazettes;
-        d.index_cle = QStringLiteral("IDX_GAZETTE_NO");
-        d.champ_cle = QStringLiteral("NO_GAZETTE");
-        d.introuvable = QStringLiteral("Titre n°");
-        d.champ_auteur = QStringLiteral("AUTEUR");
-        d.courant = &Etat_Courants::No_Gazette_Courant;
-        d.erreur = &Fenetres_Autres::Erreur_Gazette;
-        d.erreur_no = &Etat_Contexte_Erreur::Erreur_No_Gazette;
-        return d;
-    }();
+    static inline editeurs::DescriptionFiche description = fTitresGazettes::Description();
     fFicheEssai() : fiche(*this, *this, description) {}
     ui::ListBox* liste;
     ui::TextBox* titre;
