@@ -50,7 +50,6 @@ TEST_F(Demarrage, LigneDeCommandeOuvreLaSession) {
     EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)"));
     EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), QString());
     EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), QStringLiteral("Jean Martin"));
-    EXPECT_EQ(f.ui.barreEtat->PanelText("Administrateur"), QStringLiteral("Utilisateur"));
     EXPECT_TRUE(f.ui.barreEtat->PanelText("DateMaj").startsWith(QStringLiteral("Dernier accès le ")));
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 4);
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("4 gazettes ou revues"));

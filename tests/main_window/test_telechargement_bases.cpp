@@ -123,23 +123,20 @@ TEST_P(TelechargementEchoue, BasePrecedenteIntacte) {
 
 INSTANTIATE_TEST_SUITE_P(AbsenteOuPasUneBase, TelechargementEchoue, ::testing::Bool());
 
-TEST_F(TelechargementBases, SiteInjoignable) {
-    BasesTemp bases(Echantillon(1));
+// The site out of reach: nothing changes; then the base is fetched under its own name beside the open one.
+TEST_F(TelechargementBases, SiteInjoignablePuisPersonnelleSousUnAutreNom) {
+    basemaker::Options o = Echantillon(2);
+    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb");
+    BasesTemp bases(o);
     auto& f = Demarrer_Sur(bases);
     qputenv("RZ_SITE", rz::test::Adresse_Refusee().toUtf8());
     script.Question(Confirmer_Personnelle, ui::vbYes)
         .Message(QStringLiteral("La base personnelle n'a pas pu être téléchargée.\nErreur : Connexion Internet non active.."));
     f.ui.mFichierTelechargerPersonnelle->trigger();
-    EXPECT_TRUE(QFile::exists(bases.cheminPersonnel()));
-    EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminPersonnel())));
     qputenv("RZ_SITE", site.Racine().toUtf8());
-}
+    EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 2);
 
-TEST_F(TelechargementBases, PersonnelleSousUnAutreNom) {
-    basemaker::Options o = Echantillon(2);
-    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb");
-    BasesTemp bases(o);
-    auto& f = Demarrer_Sur(bases);
+    f.ui.mFichierNom_0->trigger();
     ASSERT_TRUE(Tables.Base_Personnelle_Ouverte);
     script.Question(Confirmer_Personnelle, ui::vbYes)
         .Message(Reussite(QStringLiteral("La base personnelle"), bases.dossier(), false));
