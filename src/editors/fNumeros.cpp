@@ -39,21 +39,7 @@ void fNumeros::Montrer() { ui::Forms::Instance<fNumeros>().ShowModal(); }
 void fNumeros::Construire_Ui() {
     if (!ui) ui = std::make_unique<Ui::fNumeros>();
     ui->setupUi(this);
-    editeurs::ControlesFiche c;
-    c.ajouter = ui->bAjouter;
-    c.supprimer = ui->bSupprimer;
-    c.enregistrer = ui->bEnregistrer;
-    c.annuler = ui->bAnnuler;
-    c.premier = ui->bPremier;
-    c.avant = ui->bAvant;
-    c.apres = ui->bApres;
-    c.dernier = ui->bDernier;
-    c.fermer = ui->bFermer;
-    c.erreur = ui->bErreur;
-    c.validee = ui->ckFicheValidee;
-    c.numero = ui->lNoNumero;
-    c.date_maj = ui->lDateMaj;
-    c.liste = ui->lbNumero;
+    const editeurs::ControlesFiche c = editeurs::Controles_Usuels(*ui, ui->lNoNumero, ui->lbNumero);
     // The numbers are read and written by the editor itself: 0 shows empty and a typed
     // text is only written once it has been checked.
     m_fiche.Lier(c, {
