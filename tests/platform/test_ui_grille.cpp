@@ -6,6 +6,7 @@
 
 #include "core/erreur.h"
 #include "ui/grille.h"
+#include "support/erreur_essai.h"
 
 using ui::Grille;
 
@@ -47,13 +48,8 @@ TEST(Grille, TriDesLignesGardeLesDonneesDeLigne) {
     g.setCol(1);
     g.setSort(ui::flexSortGenericAscending);
     QStringList vus;
-    QList<long> donnees;
-    for (int r = 1; r < g.Rows(); ++r) {
-        vus << g.TextMatrix(r, 1);
-        donnees << g.RowData(r);
-    }
-    EXPECT_EQ(vus, (QStringList{"2", "3", "10", "12bis", "Abc", "abc"}));
-    EXPECT_EQ(donnees, (QList<long>{103, 105, 101, 100, 104, 102}));
+    for (int r = 1; r < g.Rows(); ++r) vus << g.TextMatrix(r, 1) + ":" + QString::number(g.RowData(r));
+    EXPECT_EQ(vus, (QStringList{"2:103", "3:105", "10:101", "12bis:100", "Abc:104", "abc:102"}));
     EXPECT_EQ(g.TextMatrix(1, 0), "  Num.3");
     EXPECT_EQ(g.TextMatrix(0, 1), "Numéro") << "the header row is not sorted";
 }
@@ -80,12 +76,7 @@ TEST(Grille, RemoveItemEtClear) {
     EXPECT_EQ(g.Rows(), 2);
     EXPECT_EQ(g.TextMatrix(1, 0), "a");
     EXPECT_EQ(g.RowData(1), 7);
-    try {
-        g.RemoveItem(1);
-        FAIL() << "the last scrollable row cannot go";
-    } catch (const rz::Erreur& e) {
-        EXPECT_EQ(e.Number(), 30015);
-    }
+    EXPECT_EQ(erreurDe([&] { g.RemoveItem(1); }), 30015) << "the last scrollable row cannot go";
     g.Clear();
     EXPECT_EQ(g.TextMatrix(0, 1), "") << "Clear empties fixed cells too";
     EXPECT_EQ(g.TextMatrix(1, 0), "");
@@ -96,14 +87,11 @@ TEST(Grille, RemoveItemEtClear) {
 TEST(Grille, LargeursEnTwips) {
     Grille g;
     Preparer(g);
-    g.setColWidth(0, 900);
-    g.setColWidth(1, 1500);
-    g.setColWidth(2, 0);
-    EXPECT_EQ(g.ColWidth(0), 900);
-    EXPECT_EQ(g.columnWidth(0), 60);
-    EXPECT_EQ(g.ColWidth(1), 1500);
-    EXPECT_EQ(g.columnWidth(1), 100);
-    EXPECT_EQ(g.ColWidth(2), 0);
+    for (const auto& [col, twips, pixels] : {std::tuple{0, 900, 60}, {1, 1500, 100}, {2, 0, 0}}) {
+        g.setColWidth(col, twips);
+        EXPECT_EQ(g.ColWidth(col), twips);
+        EXPECT_EQ(g.columnWidth(col), pixels);
+    }
     EXPECT_THROW(g.setColWidth(5, 10), rz::Erreur);
 }
 

@@ -10,6 +10,7 @@
 #include "session/mGazettes.h"
 #include "session/routines.h"
 #include "session/textes.h"
+#include "support/erreur_essai.h"
 
 using namespace mGazettes;
 
@@ -42,11 +43,9 @@ protected:
     void Ajouter(qint16 no, const QVariant& jour, const QVariant& mois, const QVariant& an,
                  const QVariant& note = QVariant()) {
         Tables.Table_Numeros->AddNew();
-        Tables.Table_Numeros->Fields("NO_NUMERO") = QVariant(no);
-        Tables.Table_Numeros->Fields("JOUR") = jour;
-        Tables.Table_Numeros->Fields("MOIS") = mois;
-        Tables.Table_Numeros->Fields("AN") = an;
-        Tables.Table_Numeros->Fields("NOTE") = note;
+        const std::pair<const char*, QVariant> champs[] = {
+            {"NO_NUMERO", no}, {"JOUR", jour}, {"MOIS", mois}, {"AN", an}, {"NOTE", note}};
+        for (const auto& [champ, valeur] : champs) Tables.Table_Numeros->Fields(champ) = valeur;
         Tables.Table_Numeros->Update();
         Tables.Table_Numeros->Seek("=", {QVariant(no)});
         ASSERT_FALSE(Tables.Table_Numeros->NoMatch());
@@ -63,12 +62,7 @@ TEST_F(ChampsTest, DateDuNumeroCourant) {
     EXPECT_EQ(Numero_Date_Texte(), QStringLiteral(""));
 
     Tables.Table_Numeros->Seek("=", {QVariant(qint16(99))});
-    try {
-        Numero_Date_Texte();
-        ADD_FAILURE() << "pas d'erreur";
-    } catch (const rz::Erreur& e) {
-        EXPECT_EQ(e.Number(), rz::err::PasEnregistrementCourant);
-    }
+    EXPECT_EQ(erreurDe([] { Numero_Date_Texte(); }), rz::err::PasEnregistrementCourant);
     auto table = Tables.Table_Numeros;
     Tables.Table_Numeros.reset();
     EXPECT_THROW(Numero_Date_Texte(), rz::Erreur);

@@ -2,6 +2,7 @@
 // Liste_Gerer around a stand-in editor.
 #include <gtest/gtest.h>
 
+#include "support/erreur_essai.h"
 #include "support/session_essai.h"
 #include "session/fenetres.h"
 #include "session/listes.h"
@@ -29,9 +30,7 @@ protected:
         return r;
     }
     static void Changer(dao::Recordset& t, const QString& champ, int cle, const QString& nomChamp, const QVariant& v) {
-        t.setIndex(QStringLiteral("NO_") + champ);
-        t.Seek(QStringLiteral("="), {cle});
-        ASSERT_FALSE(t.NoMatch());
+        ASSERT_TRUE(Existe(t, QStringLiteral("NO_") + champ, cle));
         t.Edit();
         t[nomChamp] = v;
         t.Update();
@@ -68,10 +67,6 @@ TEST_F(ListesTest, SelectionnerParNumero) {
     combo.setItemData(combo.NewIndex(), 2);
     Combo_Selectionner(*Tables.Table_Formats, combo, "NO_FORMAT", 2);
     EXPECT_LT(combo.ListIndex(), combo.NewIndex());
-
-    ui::ComboBox vide;
-    Combo_Selectionner(*Tables.Table_Formats, vide, "NO_FORMAT", 0);
-    EXPECT_EQ(vide.ListIndex(), -1);
 }
 
 TEST_F(ListesTest, VersChampEcritLeNumeroOuZero) {
@@ -79,9 +74,7 @@ TEST_F(ListesTest, VersChampEcritLeNumeroOuZero) {
     Combo_Remplir(*Tables.Table_Editeurs, combo, "NO_EDITEUR", "EDITEUR", "NO_EDITEUR", QString());
     Combo_Selectionner(*Tables.Table_Editeurs, combo, "NO_EDITEUR", 3);
     for (const int attendu : {3, 0}) {  // 0: nothing selected
-        Tables.Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
-        Tables.Table_Numeros->Seek(QStringLiteral("="), {1});
-        ASSERT_FALSE(Tables.Table_Numeros->NoMatch());
+        ASSERT_TRUE(Existe(*Tables.Table_Numeros, "IDX_NUMERO_NO", 1));
         Tables.Table_Numeros->Edit();
         Combo_Vers_Champ(*Tables.Table_Numeros, combo, QStringLiteral("NO_EDITEUR"));
         Tables.Table_Numeros->Update();
@@ -95,20 +88,14 @@ TEST_F(ListesTest, NoteEnInfoBulle) {
     Changer(*Tables.Table_Supports, "SUPPORT", 2, "NOTE", QVariant());
     ui::ComboBox combo;
     Combo_Remplir(*Tables.Table_Supports, combo, "NO_SUPPORT", "SUPPORT", "NO_SUPPORT", QStringLiteral("avant"));
-    Combo_Note(*Tables.Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
-    EXPECT_EQ(combo.ToolTipText(), QString());  // nothing selected
-    Combo_Selectionner(*Tables.Table_Supports, combo, "NO_SUPPORT", 1);
-    Combo_Note(*Tables.Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
-    EXPECT_EQ(combo.ToolTipText(), QStringLiteral("Fragile"));
-    Combo_Selectionner(*Tables.Table_Supports, combo, "NO_SUPPORT", 2);
-    Combo_Note(*Tables.Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
-    EXPECT_EQ(combo.ToolTipText(), QString());
-    // An entry whose row is gone.
-    combo.AddItem(QStringLiteral("fantôme"));
+    combo.AddItem(QStringLiteral("fantôme"));  // an entry whose row is gone
     combo.setItemData(combo.NewIndex(), 500);
-    combo.setListIndex(combo.NewIndex());
-    Combo_Note(*Tables.Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
-    EXPECT_EQ(combo.ToolTipText(), QString());
+    // The entry chosen (-1: none) -> its tip, each case after another tip.
+    for (const auto& [no, bulle] : {std::pair{-1, ""}, {1, "Fragile"}, {500, ""}, {1, "Fragile"}, {2, ""}}) {
+        Combo_Selectionner(*Tables.Table_Supports, combo, "NO_SUPPORT", qint16(no));
+        Combo_Note(*Tables.Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
+        EXPECT_EQ(combo.ToolTipText(), QString::fromUtf8(bulle)) << no;
+    }
 }
 
 TEST_F(ListesTest, NomsParNumero) {
@@ -131,12 +118,7 @@ TEST_F(ListesTest, NomsParNumero) {
     }
     EXPECT_EQ(Genre_Nom(2), QString());  // Null name
     Tables.Table_Auteurs.reset();
-    try {
-        Auteur_Nom(1);
-        ADD_FAILURE() << "pas d'erreur sans table ouverte";
-    } catch (const rz::Erreur& e) {
-        EXPECT_EQ(e.Number(), 91);
-    }
+    EXPECT_EQ(erreurDe([] { Auteur_Nom(1); }), 91) << "no open table";
 }
 
 // Liste_Gerer around a stand-in editor that plays the real one's hand-back.

@@ -7,6 +7,7 @@
 #include "core/erreur.h"
 #include "session/mGazettes.h"
 #include "session/textes.h"
+#include "support/erreur_essai.h"
 
 using namespace mGazettes;
 
@@ -73,14 +74,8 @@ TEST(TexteChiffres, ValeurEtDepassement) {
         {"1 000", 1000}, {"32767", 32767}, {"-32768", -32768}, {"Gz.0000000000000042", 42}};
     for (const auto& [texte, valeur] : cas)
         EXPECT_EQ(Texte_Chiffres(QString::fromUtf8(texte)), valeur) << texte;
-    for (const char* texte : {"32768", "-32769", "Num.99999", "1a2b3c4d5e6", "99999999999999999999999"}) {
-        try {
-            Texte_Chiffres(QString::fromUtf8(texte));
-            ADD_FAILURE() << "pas d'erreur pour " << texte;
-        } catch (const rz::Erreur& e) {
-            EXPECT_EQ(e.Number(), rz::err::Depassement) << texte;
-        }
-    }
+    for (const char* texte : {"32768", "-32769", "Num.99999", "1a2b3c4d5e6", "99999999999999999999999"})
+        EXPECT_EQ(erreurDe([&] { Texte_Chiffres(QString::fromUtf8(texte)); }), rz::err::Depassement) << texte;
 }
 
 TEST(TexteNumerique, Regle) {
@@ -91,13 +86,11 @@ TEST(TexteNumerique, Regle) {
 }
 
 TEST(SansNull, NullDonneUnTexteVideLeResteSonTexte) {
-    EXPECT_EQ(Sans_Null(QVariant()), QString(""));
+    const std::pair<QVariant, const char*> cas[] = {{QVariant(), ""},           {qint16(42), "42"},
+                                                    {QDate(1985, 1, 5), "05/01/1985"}, {QTime(9, 5, 3), "09:05:03"},
+                                                    {1.5, "1,5"},                   {true, "Vrai"}};
+    for (const auto& [valeur, texte] : cas) EXPECT_EQ(Sans_Null(valeur), QString::fromUtf8(texte)) << texte;
     EXPECT_EQ(Sans_Null_Valeur(QVariant()), QVariant(QString()));
-    EXPECT_EQ(Sans_Null(QVariant(qint16(42))), QStringLiteral("42"));
-    EXPECT_EQ(Sans_Null(QVariant(QDate(1985, 1, 5))), QStringLiteral("05/01/1985"));
-    EXPECT_EQ(Sans_Null(QVariant(QTime(9, 5, 3))), QStringLiteral("09:05:03"));
-    EXPECT_EQ(Sans_Null(QVariant(1.5)), QStringLiteral("1,5"));
-    EXPECT_EQ(Sans_Null(QVariant(true)), QStringLiteral("Vrai"));
     // The value form keeps a number a number.
     EXPECT_EQ(Sans_Null_Valeur(QVariant::fromValue<qint16>(7)).typeId(), QMetaType::Short);
 }

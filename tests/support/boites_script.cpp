@@ -27,59 +27,43 @@ BoitesScript::BoitesScript() : m_precedent(ui::Installer_Service(this)) {}
 
 BoitesScript::~BoitesScript() { ui::Installer_Service(m_precedent); }
 
+BoitesScript& BoitesScript::Attendre(Attendu a) {
+    m_attendus.push_back(std::move(a));
+    return *this;
+}
+
 BoitesScript& BoitesScript::Message(const QString& texte, int reponse) {
-    m_attendus.push_back({Sorte::Message, texte, std::nullopt, std::nullopt, reponse, {}, true, {}});
-    return *this;
+    return Attendre({.sorte = Sorte::Message, .texte = texte, .reponse = reponse});
 }
-
 BoitesScript& BoitesScript::Message(const QString& texte, int boutons, const QString& titre, int reponse) {
-    m_attendus.push_back({Sorte::Message, texte, boutons, titre, reponse, {}, true, {}});
-    return *this;
+    return Attendre({.sorte = Sorte::Message, .texte = texte, .boutons = boutons, .titre = titre, .reponse = reponse});
 }
-
 BoitesScript& BoitesScript::MessageBoutons(const QString& texte, int boutons, int reponse) {
-    m_attendus.push_back({Sorte::Message, texte, boutons, std::nullopt, reponse, {}, true, {}});
-    return *this;
+    return Attendre({.sorte = Sorte::Message, .texte = texte, .boutons = boutons, .reponse = reponse});
 }
-
 BoitesScript& BoitesScript::Question(const QString& texte, int reponse) {
-    m_attendus.push_back({Sorte::Message, texte, -1, std::nullopt, reponse, {}, true, {}});
-    return *this;
+    return Attendre({.sorte = Sorte::Message, .texte = texte, .boutons = -1, .reponse = reponse});
 }
-
 BoitesScript& BoitesScript::MessageContenant(const QString& fragment, int reponse) {
-    m_attendus.push_back({Sorte::MessageContenant, fragment, std::nullopt, std::nullopt, reponse, {}, true, {}});
-    return *this;
+    return Attendre({.sorte = Sorte::MessageContenant, .texte = fragment, .reponse = reponse});
 }
-
 BoitesScript& BoitesScript::Saisie(const QString& invite, const QString& reponse) {
-    m_attendus.push_back({Sorte::Saisie, invite, std::nullopt, std::nullopt, 0, reponse, true, {}});
-    return *this;
+    return Attendre({.sorte = Sorte::Saisie, .texte = invite, .reponseTexte = reponse});
 }
-
 BoitesScript& BoitesScript::SaisieAnnulee(const QString& invite) {
-    m_attendus.push_back({Sorte::Saisie, invite, std::nullopt, std::nullopt, 0, {}, false, {}});
-    return *this;
+    return Attendre({.sorte = Sorte::Saisie, .texte = invite, .accepte = false});
 }
-
 BoitesScript& BoitesScript::FichierOuvrir(const QString& chemin) {
-    m_attendus.push_back({Sorte::FichierOuvrir, {}, std::nullopt, std::nullopt, 0, chemin, !chemin.isEmpty(), {}});
-    return *this;
+    return Attendre({.sorte = Sorte::FichierOuvrir, .reponseTexte = chemin});
 }
-
 BoitesScript& BoitesScript::FichierEnregistrer(const QString& chemin) {
-    m_attendus.push_back({Sorte::FichierEnregistrer, {}, std::nullopt, std::nullopt, 0, chemin, !chemin.isEmpty(), {}});
-    return *this;
+    return Attendre({.sorte = Sorte::FichierEnregistrer, .reponseTexte = chemin});
 }
-
 BoitesScript& BoitesScript::Imprimante(bool accepter) {
-    m_attendus.push_back({Sorte::Imprimante, {}, std::nullopt, std::nullopt, 0, {}, accepter, {}});
-    return *this;
+    return Attendre({.sorte = Sorte::Imprimante, .accepte = accepter});
 }
-
 BoitesScript& BoitesScript::Modal(const QString& nom, std::function<void(QDialog&)> pilote) {
-    m_attendus.push_back({Sorte::Modal, nom, std::nullopt, std::nullopt, 0, {}, true, std::move(pilote)});
-    return *this;
+    return Attendre({.sorte = Sorte::Modal, .texte = nom, .pilote = std::move(pilote)});
 }
 
 QString BoitesScript::Decrire(const Attendu& a) {
@@ -142,13 +126,13 @@ bool BoitesScript::InputBox(const QString& invite, const QString&, const QString
 QString BoitesScript::FichierOuvrir(const ui::DemandeFichier& demande) {
     m_demande = demande;
     auto a = Prendre(Sorte::FichierOuvrir, demande.titre);
-    return a && a->accepte ? a->reponseTexte : QString();
+    return a ? a->reponseTexte : QString();
 }
 
 QString BoitesScript::FichierEnregistrer(const ui::DemandeFichier& demande) {
     m_demande = demande;
     auto a = Prendre(Sorte::FichierEnregistrer, demande.titre);
-    return a && a->accepte ? a->reponseTexte : QString();
+    return a ? a->reponseTexte : QString();
 }
 
 bool BoitesScript::ConfigurerImprimante(QPrinter&) {

@@ -92,14 +92,15 @@ private:
     enum class Sorte { Message, MessageContenant, Saisie, FichierOuvrir, FichierEnregistrer, Imprimante, Modal };
     struct Attendu {
         Sorte sorte;
-        QString texte;
-        std::optional<int> boutons;
-        std::optional<QString> titre;
+        QString texte{};
+        std::optional<int> boutons{};  // -1: any Yes/No question
+        std::optional<QString> titre{};
         int reponse = 0;
-        QString reponseTexte;
+        QString reponseTexte{};
         bool accepte = true;
-        std::function<void(QDialog&)> pilote;
+        std::function<void(QDialog&)> pilote{};
     };
+    BoitesScript& Attendre(Attendu a);
     static QString Decrire(const Attendu& a);
     std::optional<Attendu> Prendre(Sorte sorte, const QString& quoi);
 

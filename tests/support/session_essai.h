@@ -62,20 +62,16 @@ protected:
         m_personnelle = BasesTemp::ouvrir(m_bases.cheminPersonnel());
         Tables.Base_Reference = m_reference;
         Tables.Base_Personnelle = m_personnelle;
-        Tables.Table_Gazettes = m_reference->OpenRecordset(QStringLiteral("Gazettes"));
-        Tables.Table_Numeros = m_reference->OpenRecordset(QStringLiteral("Numéros"));
-        Tables.Table_Articles = m_reference->OpenRecordset(QStringLiteral("Articles"));
-        Tables.Table_Auteurs = m_reference->OpenRecordset(QStringLiteral("Auteurs"));
-        Tables.Table_Formats = m_reference->OpenRecordset(QStringLiteral("Formats"));
-        Tables.Table_Genres = m_reference->OpenRecordset(QStringLiteral("Genres"));
-        Tables.Table_Editeurs = m_reference->OpenRecordset(QStringLiteral("Editeurs"));
-        Tables.Table_Imprimeurs = m_reference->OpenRecordset(QStringLiteral("Imprimeurs"));
-        Tables.Table_Periodicites = m_reference->OpenRecordset(QStringLiteral("Périodicités"));
-        Tables.Table_Articles_Perso = m_personnelle->OpenRecordset(QStringLiteral("Articles"));
-        Tables.Table_Possessions = m_personnelle->OpenRecordset(QStringLiteral("Possessions"));
-        Tables.Table_Supports = m_personnelle->OpenRecordset(QStringLiteral("Supports"));
-        Tables.Table_Stockages = m_personnelle->OpenRecordset(QStringLiteral("Stockages"));
-        Tables.Table_Etats = m_personnelle->OpenRecordset(QStringLiteral("Etats"));
+        const struct { std::shared_ptr<dao::Recordset>* table; bool reference; const char* nom; } ouvertes[] = {
+            {&Tables.Table_Gazettes, true, "Gazettes"},         {&Tables.Table_Numeros, true, "Numéros"},
+            {&Tables.Table_Articles, true, "Articles"},         {&Tables.Table_Auteurs, true, "Auteurs"},
+            {&Tables.Table_Formats, true, "Formats"},           {&Tables.Table_Genres, true, "Genres"},
+            {&Tables.Table_Editeurs, true, "Editeurs"},         {&Tables.Table_Imprimeurs, true, "Imprimeurs"},
+            {&Tables.Table_Periodicites, true, "Périodicités"}, {&Tables.Table_Articles_Perso, false, "Articles"},
+            {&Tables.Table_Possessions, false, "Possessions"},  {&Tables.Table_Supports, false, "Supports"},
+            {&Tables.Table_Stockages, false, "Stockages"},      {&Tables.Table_Etats, false, "Etats"}};
+        for (const auto& o : ouvertes)
+            *o.table = (o.reference ? m_reference : m_personnelle)->OpenRecordset(QString::fromUtf8(o.nom));
         Session.Nom_Utilisateur = QStringLiteral("Jean Martin");
         Session.Initiales_Utilisateur = Session.Prefixe_Perso = QStringLiteral("JM");
     }
@@ -88,8 +84,7 @@ protected:
 
     // Reads field `champ` of the row numbered `cle` ("NO_" + the lookup field); invalid when absent.
     static QVariant Valeur(dao::Recordset& table, const QString& index, int cle, const QString& champ) {
-        if (!Existe(table, index, cle)) return {};
-        return table[champ].Value();
+        return Existe(table, index, cle) ? table[champ].Value() : QVariant();
     }
     // Leaves the row current when it exists.
     static bool Existe(dao::Recordset& table, const QString& index, int cle) {

@@ -28,12 +28,7 @@ void Attendre_Demarrage(const httplib::Server& serveur) {
         throw std::runtime_error("le site local ne démarre pas");
 }
 
-std::string Minuscules(std::string texte) {
-    for (char& c : texte)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return texte;
-}
+std::string Minuscules(const std::string& texte) { return QString::fromStdString(texte).toLower().toStdString(); }
 
 }  // namespace
 
@@ -124,33 +119,21 @@ void SiteLocal::Regler(const QString& chemin, Reglage reglage) {
 }
 
 void SiteLocal::Repondre_Statut(const QString& chemin, int statut) {
-    Reglage r{};
-    r.genre = Reglage::Genre::Statut;
-    r.statut = statut;
-    Regler(chemin, std::move(r));
+    Regler(chemin, {Reglage::Genre::Statut, statut, {}, 0, {}});
 }
 
 void SiteLocal::Couper(const QString& chemin, const QByteArray& debut, qint64 longueurAnnoncee) {
-    Reglage r{};
-    r.genre = Reglage::Genre::Coupure;
-    r.debut = debut.toStdString();
-    r.annonce = std::max(static_cast<size_t>(std::max<qint64>(longueurAnnoncee, 0)), r.debut.size() + 1);
-    Regler(chemin, std::move(r));
+    // At least one byte more than is sent, so that the transfer is always cut.
+    const size_t annonce = std::max(static_cast<size_t>(std::max<qint64>(longueurAnnoncee, 0)), size_t(debut.size()) + 1);
+    Regler(chemin, {Reglage::Genre::Coupure, 200, debut.toStdString(), annonce, {}});
 }
 
 void SiteLocal::Bloquer(const QString& chemin, const QByteArray& debut) {
-    Reglage r{};
-    r.genre = Reglage::Genre::Blocage;
-    r.debut = debut.toStdString();
-    r.annonce = r.debut.size() + 1;
-    Regler(chemin, std::move(r));
+    Regler(chemin, {Reglage::Genre::Blocage, 200, debut.toStdString(), size_t(debut.size()) + 1, {}});
 }
 
 void SiteLocal::Rediriger(const QString& chemin, const QString& cible) {
-    Reglage r{};
-    r.genre = Reglage::Genre::Redirection;
-    r.cible = "/" + Cle(cible);
-    Regler(chemin, std::move(r));
+    Regler(chemin, {Reglage::Genre::Redirection, 200, {}, 0, "/" + Cle(cible)});
 }
 
 int SiteLocal::Requetes(const QString& chemin) const {
