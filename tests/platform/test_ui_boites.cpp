@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "support/boites_script.h"
+#include "support/erreur_essai.h"
 #include "core/erreur.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
@@ -29,12 +30,7 @@ TEST(BoitesScript, ReponsesDansLOrdre) {
     ASSERT_TRUE(script.DerniereDemande().has_value());
     EXPECT_EQ(script.DerniereDemande()->filtre, "Base (*.mdb)|*.mdb");
     d.annulerEstErreur = true;
-    try {
-        ui::Fichier_Enregistrer(d);
-        FAIL() << "cancel was asked to be an error";
-    } catch (const rz::Erreur& e) {
-        EXPECT_EQ(e.Number(), 32755);
-    }
+    EXPECT_EQ(erreurDe([&] { ui::Fichier_Enregistrer(d); }), 32755) << "cancel was asked to be an error";
     EXPECT_TRUE(script.ToutConsomme());
     EXPECT_EQ(script.Messages(), (QStringList{"Premier", "Voulez-vous ?", "Votre nom :", "Initiales :"}));
 }

@@ -128,9 +128,7 @@ TEST(GrilleDefilement, LUtilisateurAmeneLaNouvelleColonne) {
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(Decalage(g), aDroite);
     // A column gone under the fixed one comes out right of it.
-    QTest::keyClick(&g, Qt::Key_Left);
-    QTest::keyClick(&g, Qt::Key_Left);
-    QTest::keyClick(&g, Qt::Key_Left);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&g, Qt::Key_Left);
     ASSERT_EQ(g.Col(), 2);
     EXPECT_EQ(g.columnViewportPosition(2), g.columnWidth(0));
     EXPECT_EQ(g.LeftCol(), 2);

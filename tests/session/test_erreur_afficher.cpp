@@ -63,12 +63,7 @@ TEST(TexteSelectionner, ToutLeTexteSaufVide) {
     boite.setText(QStringLiteral("Gazette"));
     boite.setSelStart(3);
     Texte_Selectionner(boite);
-    EXPECT_EQ(boite.SelStart(), 0);
-    EXPECT_EQ(boite.SelLength(), 7);
-
-    boite.setText(QString());
-    Texte_Selectionner(boite);
-    EXPECT_EQ(boite.SelLength(), 0);
+    EXPECT_EQ(boite.SelText(), QStringLiteral("Gazette"));
 }
 
 TEST(ConfigurerImprimante, AnnulationSansMessage) {

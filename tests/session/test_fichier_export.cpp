@@ -7,10 +7,17 @@
 
 #include "core/erreur.h"
 #include "session/fichier_export.h"
+#include "support/erreur_essai.h"
 
 using namespace mGazettes;
 
 namespace {
+
+void Ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
 
 QByteArray Lire(const QString& chemin) {
     QFile f(chemin);
@@ -52,11 +59,7 @@ TEST(FichierExport, ColonnesEtOctets) {
 TEST(FichierExport, InacheveNeLaisseRien) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
-    {
-        QFile ancien(chemin);
-        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
-        ancien.write("ancien\r\n");
-    }
+    Ecrire(chemin, "ancien\r\n");
     {
         Fichier_Export f(chemin);
         for (int i = 0; i < 20000; ++i)
@@ -68,23 +71,14 @@ TEST(FichierExport, InacheveNeLaisseRien) {
 
     // A folder that does not exist: error 75, nothing created.
     const QString absent = dossier.filePath(QStringLiteral("absent/liste.csv"));
-    try {
-        Fichier_Export f(absent);
-        ADD_FAILURE() << "no error";
-    } catch (const rz::Erreur& e) {
-        EXPECT_EQ(e.Number(), 75);
-    }
+    EXPECT_EQ(erreurDe([&] { Fichier_Export f(absent); }), 75);
     EXPECT_FALSE(QFile::exists(absent));
 }
 
 TEST(FichierExport, ComplementRemplaceLaCible) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Liste_Erreur_Numéros_RZ_AB 04-12-2026.csv"));
-    {
-        QFile ancien(chemin);
-        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
-        ancien.write("un ancien contenu plus long que le nouveau\r\n");
-    }
+    Ecrire(chemin, "un ancien contenu plus long que le nouveau\r\n");
     Fichier_Export f(chemin);
     f.Ligne({QStringLiteral("A")});
     f.Terminer();

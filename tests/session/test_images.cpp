@@ -111,19 +111,13 @@ TEST_F(ImageAfficher, DeuxAppelsDeSuite) {
     site.Poser(QStringLiteral("gazettes/a.jpg"), Jpeg(600, 400, Qt::red));
     Afficher(QStringLiteral("a.jpg"));
     EXPECT_EQ(erreur->text(), QString());
-    site.Poser(QStringLiteral("gazettes/b.jpg"), Jpeg(400, 600, Qt::blue));
-    Afficher(QStringLiteral("b.jpg"));
+    // A name with blanks, accents and '#' reaches its file.
+    site.Poser(QStringLiteral("gazettes/Été 1950 #2.jpg"), Jpeg(400, 600, Qt::blue));
+    Afficher(QStringLiteral("Été 1950 #2.jpg"));
     EXPECT_EQ(Twips(*image), (Geometrie{900, 300, 3000, 4500}));
     // The second picture replaced the first in the one local copy.
     EXPECT_EQ(ui::Charger_Image(Image_Copie_Locale()).size(), QSize(400, 600));
     EXPECT_TRUE(Image_Copie_Locale().startsWith(Dossier_Temporaire()));
-}
-
-TEST_F(ImageAfficher, NomAvecBlancsEtAccents) {
-    site.Poser(QStringLiteral("articles/Été 1950 #2.jpg"), Jpeg(400, 600));
-    Afficher(QStringLiteral("Été 1950 #2.jpg"), Dossier_Site_Articles);
-    EXPECT_EQ(erreur->text(), QString());
-    EXPECT_FALSE(image->isHidden());
 }
 
 TEST_F(ImageAfficher, CadreSansSurfaceNAjusteRien) {

@@ -78,10 +78,6 @@ TEST(NomFichierValide, Caracteres) {
     EXPECT_EQ(Nom_Fichier_Valide("Liste des erreurs | été.csv", false), "Liste des erreurs | été.csv");
 }
 
-}  // namespace
-
-namespace {
-
 // The command line looks at the first 19 characters of a personal base's name, "Ouvrir" at 27.
 TEST(NomBasePersonnelle, DixNeufOuVingtSeptCaracteres) {
     struct Cas {
@@ -101,10 +97,6 @@ TEST(NomBasePersonnelle, DixNeufOuVingtSeptCaracteres) {
         EXPECT_EQ(Nom_Base_Personnelle_Valide(f, Controle_Nom::Ouverture), c.ouverture) << c.fichier;
     }
 }
-
-}  // namespace
-
-namespace {
 
 // Closing base C: the recent list afterwards ("c" is C in other letter case; "" an empty entry).
 TEST(FichiersRecents, BaseFermeeEnTete) {
