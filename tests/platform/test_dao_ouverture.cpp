@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include "dao/interne.h"
 #include "test_dao_outils.h"
 
 using namespace dao_test;
@@ -29,6 +30,27 @@ protected:
         return erreurDe([&] { dao::DBEngine::instance().CompactDatabase(chemin(), chemin("copie.mdb")); });
     }
     long nombre(dao::Database& db) { return db.OpenRecordset(QStringLiteral("Numéros"))->RecordCount(); }
+    // A copy of the closed base with SQL of its own run on it by plain SQLite.
+    QString copieAvec(const QString& nom, const char* sql) {
+        const QString c = chemin(nom);
+        EXPECT_TRUE(QFile::copy(chemin(), c));
+        sqlite3* brut = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(c).constData(), &brut), SQLITE_OK);
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(brut, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(brut);
+        return c;
+    }
+    // Number and description of the refusal to open c.
+    std::pair<long, QString> refus(const QString& c) {
+        try {
+            ws().OpenDatabase(c, true, false, Connexion);
+        } catch (const rz::Erreur& e) {
+            return {e.Number(), e.Description()};
+        }
+        return {0, QString()};
+    }
     void ecrire(const char* nom, const QByteArray& octets) {
         QFile f(chemin(nom));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -64,11 +86,56 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBases) {
     sqlite3_exec(autre, "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr);
     sqlite3_close(autre);
 
-    for (const char* nom : {"texte.mdb", "vide.mdb", "tronquee.mdb", "abimee.mdb", "etrangere.mdb"})
-        EXPECT_EQ(ouvrirErreur(chemin(nom)), rz::err::BaseInvalide) << nom;
+    // The user reads the French text alone, never SQLite's own words.
+    for (const char* nom : {"texte.mdb", "vide.mdb", "tronquee.mdb", "abimee.mdb", "etrangere.mdb"}) {
+        const auto [numero, texte] = refus(chemin(nom));
+        EXPECT_EQ(numero, rz::err::BaseInvalide) << nom;
+        EXPECT_TRUE(texte.startsWith("Format de base de données non reconnu ou fichier endommagé.")) << qPrintable(texte);
+        for (const char* anglais : {"database", "malformed", "file is", "disk image", "no such"})
+            EXPECT_FALSE(texte.contains(anglais)) << qPrintable(texte);
+    }
     EXPECT_EQ(QFileInfo(chemin("vide.mdb")).size(), 0) << "looked at, never written";
     EXPECT_EQ(ouvrirErreur(chemin("absente.mdb")), rz::err::BaseIntrouvable);
     EXPECT_FALSE(QFileInfo::exists(chemin("absente.mdb")));
+}
+
+// A file of ours that also holds code to run (a view, a trigger, a virtual table)
+// is not one of our bases: refused at once, held by nothing, never run.
+TEST_F(Ouverture, BasesHostiles) {
+    const struct {
+        const char* nom;
+        const char* sql;
+    } cas[] = {
+        {"fts.mdb", "CREATE VIRTUAL TABLE v USING fts5(a); INSERT INTO v VALUES ('gazette');"},
+        // Would run forever as soon as the format marker is read.
+        {"vue_meta.mdb", "DROP TABLE rz_meta; CREATE VIEW rz_meta AS WITH RECURSIVE c(x) AS "
+                         "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT 'format' AS cle, x AS valeur FROM c;"},
+        {"vue.mdb", "CREATE VIEW v AS SELECT * FROM \"Numéros\";"},
+        {"declencheur.mdb", "CREATE TRIGGER d AFTER UPDATE ON \"Numéros\" BEGIN "
+                            "UPDATE \"Numéros\" SET NB_PAGES = NB_PAGES + 1; END;"},
+    };
+    for (const auto& c : cas) {
+        const QString fichier = copieAvec(c.nom, c.sql);
+        EXPECT_EQ(refus(fichier).first, rz::err::BaseInvalide) << c.nom;
+        // Refused again the same way: the first refusal held nothing.
+        EXPECT_EQ(refus(fichier).first, rz::err::BaseInvalide) << c.nom;
+    }
+    // The same base with none of them opens as before, beside an open base.
+    auto db = ws().OpenDatabase(copieAvec("saine.mdb", "CREATE INDEX ix_pages ON \"Numéros\" (NB_PAGES);"), true, false,
+                                Connexion);
+    EXPECT_EQ(refus(copieAvec("fts2.mdb", "CREATE VIRTUAL TABLE v USING fts5(a);")).first, rz::err::BaseInvalide);
+    EXPECT_EQ(nombre(*db), 1);
+}
+
+// Every statement of an opening is bounded in time: past the bound the file is
+// refused as damaged and nothing stays held.
+TEST_F(Ouverture, OuvertureBorneeDansLeTemps) {
+    const auto avant = dao::detail::delaiOuverture;
+    dao::detail::delaiOuverture = std::chrono::milliseconds(0);
+    EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseInvalide);
+    dao::detail::delaiOuverture = avant;
+    auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
+    EXPECT_EQ(nombre(*db), 1);
 }
 
 TEST_F(Ouverture, BaseTenueDansCeProcessus) {

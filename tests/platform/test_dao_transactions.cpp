@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <random>
 
 #include "test_dao_outils.h"
 
@@ -104,15 +105,94 @@ TEST_F(Transactions, AnnulerEnCoursAbandonneEditionsEtTransaction) {
     dao::DBEngine::instance().AnnulerEnCours();  // nothing pending: nothing happens
 }
 
-TEST_F(Transactions, FermerUneBaseEnTransactionLAnnulePourElle) {
+// Both bases commit together or not at all: closing one of them takes the whole
+// transaction back, for the other base too.
+TEST_F(Transactions, FermerUneBaseEnTransactionAnnuleToute) {
     ws().BeginTrans();
     ajouterEtat(1);
     ajouterNumero(*numeros, 4, 1, "quatre");
     perso->Close();
-    ws().CommitTrans();
+    EXPECT_FALSE(ws().EnTransaction());
+    EXPECT_EQ(erreurDe([] { ws().CommitTrans(); }), rz::err::PasDeTransaction);
+    EXPECT_EQ(tout(), (QList<int>{1, 2, 3})) << "the recordset sees the file again";
     EXPECT_EQ(etatsDuFichier(), 0);
     rouvrir();
-    EXPECT_EQ(numeros->RecordCount(), 4);
+    EXPECT_EQ(numeros->RecordCount(), 3);
+}
+
+// The base opened first closes while the other stays open (as when the reference
+// base is compacted): the closed file is free, the other base keeps working, and
+// both take part in the next transaction once reopened.
+TEST_F(Transactions, LaPremiereBaseFermeeLAutreResteOuverte) {
+    numeros.reset();
+    base->Close();
+    ajouterEtat(1);
+    etats->MoveFirst();
+    EXPECT_EQ(etats->Fields("NO_ETAT").Value().toInt(), 1);
+    dao::DBEngine::instance().CompactDatabase(chemin(), chemin("Copie.mdb"));
+    base = ws().OpenDatabase(chemin(), true, false, Connexion);
+    numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+    ws().BeginTrans();
+    ajouterNumero(*numeros, 4, 1, "quatre");
+    ajouterEtat(2);
+    ws().Rollback();
+    EXPECT_EQ(numeros->RecordCount(), 3);
+    EXPECT_EQ(etatsDuFichier(), 1);
+}
+
+// Killed at any moment of a run of transactions, each adding one issue and one
+// state: the two bases always hold as many of them.
+TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
+    numeros.reset();
+    etats.reset();
+    base->Close();
+    perso->Close();
+    std::mt19937 hasard(7);
+    long rendus = 0;  // transactions whose CommitTrans returned
+    for (int essai = 0; essai < 30; ++essai) {
+        int tube[2];
+        ASSERT_EQ(pipe(tube), 0);
+        const pid_t enfant = fork();
+        if (enfant == 0) {
+            close(tube[0]);
+            try {
+                auto ref = ws().OpenDatabase(chemin(), true, false, Connexion);
+                auto pers = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
+                auto n = ref->OpenRecordset(QStringLiteral("Numéros"));
+                auto e = pers->OpenRecordset(QStringLiteral("Etats"));
+                for (int i = 1000 * (essai + 1);; ++i) {
+                    ws().BeginTrans();
+                    ajouterNumero(*n, i, 1, QString(20, QChar(u'é')));
+                    e->AddNew();
+                    e->Fields("NO_ETAT") = i;
+                    e->Fields("ETAT") = QStringLiteral("état %1").arg(i);
+                    e->Update();
+                    ws().CommitTrans();
+                    (void)!write(tube[1], &i, sizeof i);
+                }
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        close(tube[1]);
+        int lue = 0;
+        for (int k = 0; k < 1 + essai % 3; ++k, ++rendus) ASSERT_EQ(read(tube[0], &lue, sizeof lue), int(sizeof lue));
+        usleep(hasard() % 3000);
+        kill(enfant, SIGKILL);
+        int statut = 0;
+        waitpid(enfant, &statut, 0);
+        while (read(tube[0], &lue, sizeof lue) == sizeof lue) ++rendus;
+        close(tube[0]);
+        base = ws().OpenDatabase(chemin(), true, false, Connexion);
+        const long ajoutes = base->OpenRecordset(QStringLiteral("Numéros"))->RecordCount() - 3;
+        EXPECT_EQ(ajoutes, etatsDuFichier()) << "kill " << essai;
+        EXPECT_GE(ajoutes, rendus) << "kill " << essai;
+        base->Close();
+        perso->Close();
+    }
+    base = ws().OpenDatabase(chemin(), true, false, Connexion);
+    numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+    perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
 }
 
 // Runs f in a child process that reports each step through a pipe, kills it once
@@ -218,6 +298,57 @@ TEST_F(BaseTest, CompactageGardeLesDonneesEtLeMotDePasse) {
     // The source is left as it was, and free again.
     base = ws().OpenDatabase(chemin(), true, false, Connexion);
     EXPECT_EQ(base->OpenRecordset(QStringLiteral("Numéros"))->RecordCount(), 25);
+}
+
+// A compaction killed halfway leaves its work file; the next one starts afresh.
+TEST_F(BaseTest, CompactageInterrompuPuisRepris) {
+    ws().BeginTrans();
+    remplir(3000);
+    ws().CommitTrans();
+    numeros.reset();
+    base->Close();
+    const QString cible = chemin("Copie.mdb");
+    auto compacterEtLire = [&] {
+        dao::DBEngine::instance().CompactDatabase(chemin(), cible);
+        EXPECT_FALSE(QFileInfo::exists(cible + ".compactage"));
+        auto copie = ws().OpenDatabase(cible, true, false, Connexion);
+        EXPECT_EQ(copie->OpenRecordset(QStringLiteral("Numéros"))->RecordCount(), 3000);
+        copie->Close();
+        ASSERT_TRUE(QFile::remove(cible));
+    };
+    {
+        QFile reste(cible + ".compactage");  // the first pages of a work file, as a kill leaves them
+        ASSERT_TRUE(reste.open(QIODevice::WriteOnly));
+        reste.write(QByteArray(8192, 'x'));
+    }
+    compacterEtLire();
+
+    int tube[2];
+    ASSERT_EQ(pipe(tube), 0);
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        close(tube[0]);
+        try {
+            for (bool premier = true;; premier = false) {
+                if (premier) (void)!write(tube[1], "x", 1);
+                dao::DBEngine::instance().CompactDatabase(chemin(), cible);
+                QFile::remove(cible);
+            }
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    close(tube[1]);
+    char c = 0;
+    ASSERT_EQ(read(tube[0], &c, 1), 1);
+    usleep(15000);
+    kill(enfant, SIGKILL);
+    int statut = 0;
+    waitpid(enfant, &statut, 0);
+    close(tube[0]);
+    QFile::remove(cible);  // killed between the rename and the loop's removal
+    compacterEtLire();
+    base = ws().OpenDatabase(chemin(), true, false, Connexion);
 }
 
 }  // namespace

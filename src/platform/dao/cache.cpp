@@ -114,7 +114,7 @@ qint64 TableCache::inserer(const std::vector<QVariant>& valeurs) {
             marques << QStringLiteral("?");
         }
         preparer(m_insert, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(guillemets(m_schema.nom), noms.join(u','), marques.join(u',')));
+                               .arg(m_cx->nomSql(m_schema.nom), noms.join(u','), marques.join(u',')));
     }
     Instruction ins{m_insert};
     for (size_t i = 0; i < valeurs.size(); ++i) lier(m_insert, int(i) + 1, m_schema.colonnes[i].type, valeurs[i]);
@@ -134,7 +134,7 @@ void TableCache::modifier(const LigneP& l, const std::vector<QVariant>& valeurs)
     if (!m_update) {
         QStringList affect;
         for (const auto& c : m_schema.colonnes) affect << guillemets(c.nom) + QStringLiteral("=?");
-        preparer(m_update, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(guillemets(m_schema.nom), affect.join(u',')));
+        preparer(m_update, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(m_cx->nomSql(m_schema.nom), affect.join(u',')));
     }
     Instruction ins{m_update};
     for (size_t i = 0; i < valeurs.size(); ++i) lier(m_update, int(i) + 1, m_schema.colonnes[i].type, valeurs[i]);
@@ -150,7 +150,7 @@ void TableCache::modifier(const LigneP& l, const std::vector<QVariant>& valeurs)
 
 void TableCache::supprimer(const LigneP& l) {
     if (m_cx->lectureSeule) lever(rz::err::LectureSeule);
-    preparer(m_delete, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(guillemets(m_schema.nom)));
+    preparer(m_delete, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(m_cx->nomSql(m_schema.nom)));
     Instruction ins{m_delete};
     sqlite3_bind_int64(m_delete, 1, l->rowid);
     const int rc = sqlite3_step(m_delete);
@@ -166,7 +166,7 @@ void TableCache::recharger() {
     QStringList noms;
     for (const auto& c : m_schema.colonnes) noms << guillemets(c.nom);
     const QByteArray sql = QStringLiteral("SELECT rowid,%1 FROM %2 ORDER BY rowid")
-                               .arg(noms.join(u','), guillemets(m_schema.nom))
+                               .arg(noms.join(u','), m_cx->nomSql(m_schema.nom))
                                .toUtf8();
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(m_cx->db, sql.constData(), int(sql.size()), &st, nullptr);

@@ -1,13 +1,17 @@
 // Opening a base: SQLite connection held under an exclusive lock for the whole
-// session, format marker and password check, and the registry of the bases
-// open in this process.
+// session, format marker, password and content checks, the connection shared by
+// the bases open together, and the registry of the bases open in this process.
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <map>
 
 #include "dao/interne.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcDao)
 
 namespace dao::detail {
 
@@ -27,28 +31,28 @@ QString empreinte(const QString& sel, const QString& motDePasse) {
 }
 
 // One value of the private meta table; reading it also tells a foreign file apart.
-QString meta(sqlite3* db, const char* cle) {
+QString meta(Connexion& cx, const char* cle) {
     sqlite3_stmt* st = nullptr;
-    const QByteArray sql = QByteArray("SELECT valeur FROM ") + TableMeta + " WHERE cle=?";
-    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    const QByteArray sql = "SELECT valeur FROM " + cx.nomSql(QLatin1String(TableMeta)).toUtf8() + " WHERE cle=?";
+    int rc = sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(st);
         if ((rc & 0xff) == SQLITE_ERROR) lever(rz::err::BaseInvalide);  // no meta table: not one of ours
-        leverSqlite(db, rc);
+        leverSqlite(cx.db, rc);
     }
     sqlite3_bind_text(st, 1, cle, -1, SQLITE_STATIC);
     rc = sqlite3_step(st);
     QString v;
     if (rc == SQLITE_ROW) v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) leverSqlite(db, rc);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) leverSqlite(cx.db, rc);
     return v;
 }
 
-void ecrireMeta(Connexion& cx, const char* cle, const QString& valeur) {
+void ecrireMeta(sqlite3* db, const char* cle, const QString& valeur) {
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = QByteArray("INSERT INTO ") + TableMeta + " (cle, valeur) VALUES (?, ?)";
-    int rc = sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
     if (rc == SQLITE_OK) {
         const QByteArray u = valeur.toUtf8();
         sqlite3_bind_text(st, 1, cle, -1, SQLITE_STATIC);
@@ -56,7 +60,7 @@ void ecrireMeta(Connexion& cx, const char* cle, const QString& valeur) {
         rc = sqlite3_step(st);
     }
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) leverSqlite(cx.db, rc);
+    if (rc != SQLITE_DONE) leverSqlite(db, rc);
 }
 
 QString motDePasse(const QString& connect) {
@@ -105,6 +109,219 @@ void Connexion::executer(const char* sql) {
     if (rc != SQLITE_OK) leverSqlite(db, rc);
 }
 
+QString Connexion::nomSql(const QString& nom) const {
+    return guillemets(QString::fromUtf8(schema)) + QLatin1Char('.') + guillemets(nom);
+}
+
+std::chrono::milliseconds delaiOuverture{20000};
+
+namespace {
+
+// Bounds every statement run while a base is opened: past the deadline SQLite
+// interrupts the statement and the opening is refused.
+class Borne {
+public:
+    ~Borne() { desarmer(); }
+    void armer(sqlite3* db) {
+        desarmer();
+        m_db = db;
+        m_fin = QDeadlineTimer(delaiOuverture);
+        sqlite3_progress_handler(m_db, 100, &Borne::rappel, this);
+    }
+    void desarmer() {
+        if (m_db) sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+        m_db = nullptr;
+    }
+
+private:
+    static int rappel(void* p) { return static_cast<Borne*>(p)->m_fin.hasExpired() ? 1 : 0; }
+    sqlite3* m_db = nullptr;
+    QDeadlineTimer m_fin;
+};
+
+// Our statements are finalized by their owners before this: SQLite's own ones
+// (a virtual table's, for one) belong to SQLite and are freed by the close itself.
+void fermerConnexion(sqlite3* db) {
+    if (!db) return;
+    if (sqlite3_close(db) != SQLITE_OK) {
+        qCDebug(lcDao) << "fermeture différée :" << sqlite3_errmsg(db);
+        sqlite3_close_v2(db);
+    }
+}
+
+// A shared connection that can take one more base now (ATTACH is refused inside a transaction).
+std::shared_ptr<Hote> hotePartage() {
+    for (Connexion* autre : connexions())
+        if (autre->hote && autre->hote->partageable && !autre->hote->enTransaction &&
+            sqlite3_get_autocommit(autre->hote->db))
+            return autre->hote;
+    return nullptr;
+}
+
+// Gives the base its connection: attached to the shared one, or a new one with the
+// base as its main base. The lock is taken by the opening's first transaction.
+void brancher(Connexion& cx, bool seule, Borne& borne) {
+    const bool partageable = cx.exclusif && !cx.lectureSeule && !seule;
+    const QByteArray fichier = QFile::encodeName(cx.chemin);
+    std::shared_ptr<Hote> h = partageable ? hotePartage() : nullptr;
+    if (h) {
+        const QByteArray schema = "rz" + QByteArray::number(h->suivant++);
+        borne.armer(h->db);
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = "ATTACH DATABASE ? AS \"" + schema + '"';
+        int rc = sqlite3_prepare_v2(h->db, sql.constData(), -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, fichier.constData(), int(fichier.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) leverSqlite(h->db, rc);
+        cx.schema = schema;
+    } else {
+        h = std::make_shared<Hote>();
+        h->partageable = partageable;
+        const int drapeaux =
+            (cx.lectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE;
+        const int rc = sqlite3_open_v2(fichier.constData(), &h->db, drapeaux, nullptr);
+        if (rc != SQLITE_OK) {
+            try {
+                leverSqlite(h->db, rc);
+            } catch (...) {
+                fermerConnexion(h->db);
+                throw;
+            }
+        }
+        cx.schema = "main";
+        cx.db = h->db;
+        cx.hote = h;
+        h->bases.push_back(&cx);
+        borne.armer(h->db);
+        sqlite3_extended_result_codes(h->db, 1);
+        sqlite3_busy_timeout(h->db, 0);
+        // Holds every base of this connection, those attached later included.
+        if (cx.exclusif) cx.executer("PRAGMA locking_mode=EXCLUSIVE");
+        cx.executer(("PRAGMA \"" + cx.schema + "\".synchronous=FULL").constData());
+        return;
+    }
+    cx.db = h->db;
+    cx.hote = h;
+    h->bases.push_back(&cx);
+    cx.executer(("PRAGMA \"" + cx.schema + "\".synchronous=FULL").constData());
+}
+
+void rehomer(Hote& h);
+
+// Takes the base off its connection; the last one closes it. Never inside a transaction.
+void debrancher(Connexion& cx) {
+    const std::shared_ptr<Hote> h = cx.hote;
+    cx.hote.reset();
+    cx.db = nullptr;
+    if (!h) return;
+    h->bases.erase(std::remove(h->bases.begin(), h->bases.end(), &cx), h->bases.end());
+    if (h->bases.empty()) {
+        fermerConnexion(h->db);
+        h->db = nullptr;
+    } else if (cx.schema != "main") {
+        const QByteArray sql = "DETACH DATABASE \"" + cx.schema + '"';
+        if (sqlite3_exec(h->db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            qCDebug(lcDao) << "détachement refusé :" << sqlite3_errmsg(h->db);
+    } else {
+        rehomer(*h);
+    }
+}
+
+// The main base of a connection was closed while others stay open: the others move
+// to a new connection so that the closed file is released.
+void rehomer(Hote& h) {
+    const std::vector<Connexion*> restantes = h.bases;
+    for (Connexion* cx : restantes)
+        for (auto& [i, cache] : cx->caches) cache->finaliser();
+    fermerConnexion(h.db);
+    h.db = nullptr;
+    h.bases.clear();
+    for (Connexion* cx : restantes) {
+        cx->hote.reset();
+        cx->db = nullptr;
+    }
+    for (Connexion* cx : restantes) {
+        Borne borne;
+        try {
+            brancher(*cx, false, borne);
+            cx->executer("BEGIN EXCLUSIVE");
+            cx->executer("COMMIT");
+            borne.desarmer();
+        } catch (const rz::Erreur& e) {
+            borne.desarmer();
+            // Another opener took the file meanwhile: the base is closed, not half-open.
+            qCDebug(lcDao) << "base perdue en changeant de connexion :" << cx->chemin << e.Description();
+            if (cx->db && !sqlite3_get_autocommit(cx->db)) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            cx->fermer();
+        }
+    }
+}
+
+// Writes a new base's private table under its own short-lived connection.
+void creerFichier(const QString& chemin, const QString& motDePasse) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    try {
+        if (rc != SQLITE_OK) leverSqlite(db, rc);
+        auto executer = [&](const char* sql) {
+            if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) leverSqlite(db, sqlite3_errcode(db));
+        };
+        executer("PRAGMA synchronous=FULL");
+        executer("BEGIN EXCLUSIVE");
+        executer((QByteArray("CREATE TABLE ") + TableMeta + " (cle TEXT PRIMARY KEY, valeur TEXT)").constData());
+        const QString sel = QString::number(QRandomGenerator::system()->generate64(), 16);
+        ecrireMeta(db, "format", QString::fromLatin1(Format));
+        ecrireMeta(db, "sel", sel);
+        ecrireMeta(db, "empreinte", empreinte(sel, motDePasse));
+        executer("COMMIT");
+    } catch (...) {
+        fermerConnexion(db);
+        QFile::remove(chemin);
+        throw;
+    }
+    fermerConnexion(db);
+}
+
+// Our bases hold tables and indexes only: a view, a trigger or a virtual table would
+// run code of the file's choosing at every read or write.
+void controlerObjets(Connexion& cx) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = "SELECT type, sql FROM \"" + cx.schema + "\".sqlite_master";
+    int rc = sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        leverSqlite(cx.db, rc);
+    }
+    bool etranger = false;
+    while (!etranger && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const QByteArray type(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        const QByteArray texte =
+            QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))).trimmed().left(32).toUpper();
+        etranger = (type != "table" && type != "index") ||
+                   (type == "table" && texte.simplified().startsWith("CREATE VIRTUAL"));
+    }
+    sqlite3_finalize(st);
+    if (etranger) lever(rz::err::BaseInvalide, cx.chemin);
+    if (rc != SQLITE_DONE) leverSqlite(cx.db, rc);
+}
+
+void controlerSante(Connexion& cx) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = "PRAGMA \"" + cx.schema + "\".quick_check";
+    int r = sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr);
+    if (r == SQLITE_OK) r = sqlite3_step(st);
+    const bool sain =
+        r == SQLITE_ROW && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
+    if (!sain) lever(rz::err::BaseInvalide, cx.chemin);
+}
+
+}  // namespace
+
 Connexion::~Connexion() { fermer(); }
 
 void Connexion::fermer() {
@@ -114,16 +331,14 @@ void Connexion::fermer() {
     recordsets.clear();
     for (auto& [i, cache] : caches) cache->finaliser();
     caches.clear();
-    while (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr)) sqlite3_finalize(st);
-    sqlite3_close(db);  // releases the exclusive lock
-    db = nullptr;
     ouverte = false;
     oublier(this);
+    debrancher(*this);  // releases the exclusive lock
 }
 
 // Opens (or creates) a base; on any failure nothing stays open and a new file is removed.
 std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lectureSeule,
-                                  const std::optional<QString>& connect, bool creer) {
+                                  const std::optional<QString>& connect, bool creer, bool seule) {
     auto cx = std::make_shared<Connexion>();
     cx->chemin = chemin;
     cx->cle = cleChemin(chemin);
@@ -136,48 +351,31 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
     const bool existe = QFileInfo::exists(chemin);
     if (creer && existe) lever(rz::err::DejaExistant, chemin);
     if (!creer && !existe) lever(rz::err::BaseIntrouvable, chemin);
+    if (creer) creerFichier(chemin, motDePasse(connect.value_or(QString())));
 
-    const int drapeaux = (cx->lectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
-                         (creer ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_PRIVATECACHE;
-    const int rc = sqlite3_open_v2(QFile::encodeName(chemin).constData(), &cx->db, drapeaux, nullptr);
+    Borne borne;
     try {
-        if (rc != SQLITE_OK) leverSqlite(cx->db, rc);
-        sqlite3_extended_result_codes(cx->db, 1);
-        sqlite3_busy_timeout(cx->db, 0);
-        if (exclusif) cx->executer("PRAGMA locking_mode=EXCLUSIVE");
-        cx->executer("PRAGMA synchronous=FULL");
+        brancher(*cx, seule, borne);
         // Takes the lock at once (kept until Close in exclusive mode); busy means another opener.
         cx->executer(exclusif && !cx->lectureSeule ? "BEGIN EXCLUSIVE" : "BEGIN");
-        if (creer) {
-            cx->executer((QByteArray("CREATE TABLE ") + TableMeta + " (cle TEXT PRIMARY KEY, valeur TEXT)").constData());
-            const QString sel = QString::number(QRandomGenerator::system()->generate64(), 16);
-            ecrireMeta(*cx, "format", QString::fromLatin1(Format));
-            ecrireMeta(*cx, "sel", sel);
-            ecrireMeta(*cx, "empreinte", empreinte(sel, motDePasse(connect.value_or(QString()))));
-        } else {
-            if (meta(cx->db, "format") != QLatin1String(Format)) lever(rz::err::BaseInvalide, chemin);
-            if (connect && meta(cx->db, "empreinte") != empreinte(meta(cx->db, "sel"), motDePasse(*connect)))
-                lever(rz::err::MotDePasse);
-            sqlite3_stmt* st = nullptr;
-            int r = sqlite3_prepare_v2(cx->db, "PRAGMA quick_check", -1, &st, nullptr);
-            if (r == SQLITE_OK) r = sqlite3_step(st);
-            const bool sain = r == SQLITE_ROW &&
-                              qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
-            sqlite3_finalize(st);
-            if (!sain) lever(rz::err::BaseInvalide, chemin);
-        }
+        controlerObjets(*cx);
+        if (meta(*cx, "format") != QLatin1String(Format)) lever(rz::err::BaseInvalide, chemin);
+        if (connect && meta(*cx, "empreinte") != empreinte(meta(*cx, "sel"), motDePasse(*connect)))
+            lever(rz::err::MotDePasse);
+        if (!creer) controlerSante(*cx);
         cx->lireSchema();
         cx->executer("COMMIT");
     } catch (const rz::Erreur& e) {
-        while (sqlite3_stmt* st = cx->db ? sqlite3_next_stmt(cx->db, nullptr) : nullptr) sqlite3_finalize(st);
-        sqlite3_close(cx->db);
-        cx->db = nullptr;
+        borne.desarmer();
+        if (cx->db && !sqlite3_get_autocommit(cx->db)) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        debrancher(*cx);
         if (creer) QFile::remove(chemin);
         // A foreign or damaged file can make any step fail: say what it is.
         if (!creer && (e.Number() == rz::err::ErreurEcriture || e.Number() == rz::err::Doublon))
             lever(rz::err::BaseInvalide, chemin);
         throw;
     }
+    borne.desarmer();
     cx->ouverte = true;
     enregistrer(cx.get());
     return cx;
@@ -186,8 +384,8 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
 void Connexion::lireSchema() {
     std::vector<Schema> lus;
     sqlite3_stmt* st = nullptr;
-    const QByteArray sql = QByteArray("SELECT name FROM sqlite_master WHERE type='table' AND name<>'") + TableMeta +
-                           "' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid";
+    const QByteArray sql = "SELECT name FROM \"" + schema + "\".sqlite_master WHERE type='table' AND name<>'" +
+                           TableMeta + "' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid";
     int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
     if (rc != SQLITE_OK) leverSqlite(db, rc);
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -200,8 +398,9 @@ void Connexion::lireSchema() {
 
     for (Schema& s : lus) {
         const QByteArray nom = s.nom.toUtf8();
-        sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info(?) ORDER BY cid", -1, &st, nullptr);
+        sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info(?, ?) ORDER BY cid", -1, &st, nullptr);
         sqlite3_bind_text(st, 1, nom.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, schema.constData(), -1, SQLITE_TRANSIENT);
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             Colonne c;
             c.nom = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
@@ -215,10 +414,9 @@ void Connexion::lireSchema() {
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) leverSqlite(db, rc);
 
-        sqlite3_prepare_v2(db,
-                           "SELECT name, sql LIKE 'CREATE UNIQUE%' FROM sqlite_master "
-                           "WHERE type='index' AND tbl_name=? AND sql IS NOT NULL ORDER BY rowid",
-                           -1, &st, nullptr);
+        const QByteArray sqlIndex = "SELECT name, sql LIKE 'CREATE UNIQUE%' FROM \"" + schema +
+                                    "\".sqlite_master WHERE type='index' AND tbl_name=? AND sql IS NOT NULL ORDER BY rowid";
+        sqlite3_prepare_v2(db, sqlIndex.constData(), -1, &st, nullptr);
         sqlite3_bind_text(st, 1, nom.constData(), -1, SQLITE_TRANSIENT);
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             Index ix;
@@ -231,8 +429,9 @@ void Connexion::lireSchema() {
 
         for (Index& ix : s.index) {
             const QByteArray nomIx = ix.nom.toUtf8();
-            sqlite3_prepare_v2(db, "SELECT name FROM pragma_index_info(?) ORDER BY seqno", -1, &st, nullptr);
+            sqlite3_prepare_v2(db, "SELECT name FROM pragma_index_info(?, ?) ORDER BY seqno", -1, &st, nullptr);
             sqlite3_bind_text(st, 1, nomIx.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, schema.constData(), -1, SQLITE_TRANSIENT);
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                 const int c = s.colonne(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
                 if (c < 0) {

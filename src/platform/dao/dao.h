@@ -161,13 +161,16 @@ public:
     std::shared_ptr<Database> OpenDatabase(const QString& chemin, bool exclusif, bool lectureSeule,
                                            const QString& connect);
     // Errors: 3024 no such file, 3031 wrong password, 3049 not one of our bases or
-    // damaged, 3045 held by another opener (the hold lasts until Close).
+    // damaged (a file holding a view, a trigger or a virtual table is not one of ours;
+    // so is one whose checks outlast a bound), 3045 held by another opener (the hold
+    // lasts until Close). Descriptions are the classic French texts.
     // New empty base protected by the connect string's password; refuses an existing file.
     std::shared_ptr<Database> CreateDatabase(const QString& chemin, const QString& connect);
 
-    // One transaction over every base open when it begins (no nesting: 3003). A base
-    // opened later writes at once; closing a base rolls back its part. Each base
-    // commits on its own: if one cannot, its part is rolled back and the error raised.
+    // One transaction over every base open when it begins (no nesting: 3003): they
+    // commit together or not at all, even if the process dies during the commit.
+    // A base opened later writes at once. Closing a base of the transaction rolls the
+    // whole transaction back; so does a commit that fails, which raises its error.
     void BeginTrans();
     void CommitTrans();
     void Rollback();

@@ -66,7 +66,7 @@ void Database::CreateTable(const DefTable& def) {
     controler(cx, def);
     QStringList colonnes;
     for (const DefChamp& c : def.champs) colonnes << guillemets(c.nom) + QLatin1Char(' ') + detail::typeDeclare(c);
-    QStringList sql{QStringLiteral("CREATE TABLE %1 (%2)").arg(guillemets(def.nom), colonnes.join(QStringLiteral(", ")))};
+    QStringList sql{QStringLiteral("CREATE TABLE %1 (%2)").arg(cx.nomSql(def.nom), colonnes.join(QStringLiteral(", ")))};
     for (const DefIndex& ix : def.index) {
         QStringList cols;
         for (const QString& nom : ix.colonnes) {
@@ -76,7 +76,7 @@ void Database::CreateTable(const DefTable& def) {
             cols << guillemets(it->nom) + (texte ? QStringLiteral(" COLLATE NOCASE") : QString());
         }
         sql << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                   .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), guillemets(ix.nom), guillemets(def.nom),
+                   .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), cx.nomSql(ix.nom), guillemets(def.nom),
                         cols.join(QStringLiteral(", ")));
     }
     // All or nothing, inside an open transaction too.

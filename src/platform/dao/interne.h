@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
@@ -122,9 +123,26 @@ private:
 // Private table of every base: format marker, salt and password hash; never listed.
 constexpr const char* TableMeta = "rz_meta";
 
+// Longest time the checks of an opening may take: a hostile file cannot hold the program.
+extern std::chrono::milliseconds delaiOuverture;
+
+struct Connexion;
+
+// One SQLite connection holding one or more bases, the first as its main base and
+// the others attached, so that one COMMIT writes all of them or none.
+struct Hote {
+    sqlite3* db = nullptr;
+    std::vector<Connexion*> bases;  // bases[0] is the main base
+    bool partageable = false;       // exclusive read-write bases only
+    bool enTransaction = false;
+    int suivant = 1;                // numbers the attached bases' schema names
+};
+
 struct Connexion {
     ~Connexion();
-    sqlite3* db = nullptr;
+    sqlite3* db = nullptr;  // the host's connection
+    std::shared_ptr<Hote> hote;
+    QByteArray schema;      // "main", or the name the base is attached under
     QString chemin;      // as given
     QString cle;         // registry key (absolute path)
     bool lectureSeule = false;
@@ -136,15 +154,18 @@ struct Connexion {
     std::set<Recordset::Impl*> recordsets;
 
     int table(const QString& nom) const;  // -1 when absent
+    // A table, index or private object of this base, qualified for SQL.
+    QString nomSql(const QString& nom) const;
     void executer(const char* sql);
     void lireSchema();
     void fermer();
 };
 
 // Opens (creer: creates) a base, registered in this process; refused with rz::Erreur.
-// Without a connect string the password is not checked (compaction).
+// Without a connect string the password is not checked (compaction). An exclusive
+// read-write base joins the connection of the bases already open unless seule.
 std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lectureSeule,
-                                  const std::optional<QString>& connect, bool creer);
+                                  const std::optional<QString>& connect, bool creer, bool seule = false);
 
 // Registry of the bases open in this process (by absolute path).
 Connexion* connexionOuverte(const QString& cle);
@@ -153,7 +174,8 @@ void oublier(Connexion* cx);
 std::vector<Connexion*> connexions();
 QString cleChemin(const QString& chemin);
 
-// Workspace transaction helpers used by Database::Close.
+// Closing a base that takes part in the workspace transaction rolls the whole
+// transaction back: its bases commit together or not at all.
 void quitterTransaction(Connexion* cx);
 
 }  // namespace dao::detail

@@ -18,9 +18,10 @@ namespace dao {
 
 namespace {
 
+// The connections a transaction began on: each commits all of its bases or none.
 struct EtatTransaction {
     bool ouverte = false;
-    std::vector<detail::Connexion*> bases;
+    std::vector<std::shared_ptr<detail::Hote>> hotes;
 };
 EtatTransaction& transaction() {
     static EtatTransaction t;
@@ -51,16 +52,55 @@ bool synchroniser(const QString& chemin) {
 #endif
 }
 
+// Ends the transaction on every connection: rolled back (annuler) or committed.
+// A connection that cannot commit is rolled back; the first error is raised.
+void terminer(bool annuler) {
+    auto& t = transaction();
+    std::optional<rz::Erreur> echec;
+    for (const auto& h : t.hotes) {
+        bool defaire = annuler;
+        if (!annuler && h->db) {
+            try {
+                if (sqlite3_exec(h->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                    detail::leverSqlite(h->db, sqlite3_extended_errcode(h->db));
+            } catch (const rz::Erreur& e) {
+                defaire = true;
+                if (!echec) echec = e;
+            }
+        }
+        if (defaire && h->db && !sqlite3_get_autocommit(h->db))
+            sqlite3_exec(h->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        h->enTransaction = false;
+        for (detail::Connexion* cx : h->bases) {
+            cx->enTransaction = false;
+            for (auto& [i, cache] : cx->caches) {
+                if (!cache->sale) continue;
+                if (!defaire) {
+                    cache->sale = false;
+                    continue;
+                }
+                try {
+                    cache->recharger();  // the file is the truth again
+                } catch (const rz::Erreur& e) {
+                    if (!echec) echec = e;
+                }
+            }
+        }
+    }
+    t = EtatTransaction{};
+    if (echec) throw *echec;
+}
+
 }  // namespace
 
 namespace detail {
 void quitterTransaction(Connexion* cx) {
-    auto& t = transaction();
-    const auto it = std::find(t.bases.begin(), t.bases.end(), cx);
-    if (it == t.bases.end()) return;
-    t.bases.erase(it);
-    if (cx->enTransaction && cx->db) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
-    cx->enTransaction = false;
+    if (!transaction().ouverte || !cx->enTransaction) return;
+    try {
+        terminer(true);
+    } catch (const rz::Erreur&) {
+        // The base is being closed: what the others reread is reported by their next use.
+    }
 }
 }  // namespace detail
 
@@ -76,64 +116,38 @@ std::shared_ptr<Database> Workspace::CreateDatabase(const QString& chemin, const
 void Workspace::BeginTrans() {
     auto& t = transaction();
     if (t.ouverte) detail::lever(rz::err::TransactionsImbriquees);
-    std::vector<detail::Connexion*> commencees;
+    std::vector<std::shared_ptr<detail::Hote>> commencees;
     try {
         for (detail::Connexion* cx : detail::connexions()) {
-            if (cx->lectureSeule) continue;
-            cx->executer("BEGIN");
+            if (cx->lectureSeule || !cx->hote) continue;
+            const auto& h = cx->hote;
+            if (std::find(commencees.begin(), commencees.end(), h) == commencees.end()) {
+                cx->executer("BEGIN");
+                h->enTransaction = true;
+                commencees.push_back(h);
+            }
             cx->enTransaction = true;
-            commencees.push_back(cx);
         }
     } catch (...) {
-        for (detail::Connexion* cx : commencees) {
-            sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
-            cx->enTransaction = false;
+        for (const auto& h : commencees) {
+            sqlite3_exec(h->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            h->enTransaction = false;
+            for (detail::Connexion* cx : h->bases) cx->enTransaction = false;
         }
         throw;
     }
     t.ouverte = true;
-    t.bases = commencees;
+    t.hotes = std::move(commencees);
 }
 
 void Workspace::CommitTrans() {
-    auto& t = transaction();
-    if (!t.ouverte) detail::lever(rz::err::PasDeTransaction);
-    // A base that cannot commit (disk full...) is rolled back; the others keep their writes.
-    std::optional<rz::Erreur> echec;
-    for (detail::Connexion* cx : t.bases) {
-        try {
-            cx->executer("COMMIT");
-            for (auto& [i, cache] : cx->caches) cache->sale = false;
-        } catch (const rz::Erreur& e) {
-            sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
-            for (auto& [i, cache] : cx->caches)
-                if (cache->sale) cache->recharger();
-            if (!echec) echec = e;
-        }
-        cx->enTransaction = false;
-    }
-    t = EtatTransaction{};
-    if (echec) throw *echec;
+    if (!transaction().ouverte) detail::lever(rz::err::PasDeTransaction);
+    terminer(false);
 }
 
 void Workspace::Rollback() {
-    auto& t = transaction();
-    if (!t.ouverte) detail::lever(rz::err::PasDeTransaction);
-    std::optional<rz::Erreur> echec;
-    for (detail::Connexion* cx : t.bases) {
-        sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
-        cx->enTransaction = false;
-        for (auto& [i, cache] : cx->caches) {
-            if (!cache->sale) continue;
-            try {
-                cache->recharger();
-            } catch (const rz::Erreur& e) {
-                if (!echec) echec = e;
-            }
-        }
-    }
-    t = EtatTransaction{};
-    if (echec) throw *echec;
+    if (!transaction().ouverte) detail::lever(rz::err::PasDeTransaction);
+    terminer(true);
 }
 
 bool Workspace::EnTransaction() const { return transaction().ouverte; }
@@ -156,16 +170,18 @@ void DBEngine::CompactDatabase(const QString& source, const QString& cible) {
     // Opening checks the lock, the format and the health of the source; its
     // password hash stays in the private table that the copy carries over.
     if (detail::connexionOuverte(detail::cleChemin(source))) detail::lever(rz::err::BaseVerrouillee, source);
+    // What an interrupted compaction left behind goes before this one starts.
     const QString provisoire = cible + QStringLiteral(".compactage");
     QFile::remove(provisoire);
+    QFile::remove(provisoire + QStringLiteral("-journal"));
     struct Fermeture {
         std::shared_ptr<Database> db;
         ~Fermeture() { if (db) db->Close(); }
     } f;
-    f.db = base(detail::ouvrir(source, true, false, std::nullopt, false));
+    f.db = base(detail::ouvrir(source, true, false, std::nullopt, false, true));
     detail::Connexion* c = f.db->impl()->cx.get();
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(c->db, "VACUUM INTO ?", -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(c->db, "VACUUM main INTO ?", -1, &st, nullptr);
     const QByteArray nom = QFile::encodeName(provisoire);
     if (rc == SQLITE_OK) {
         sqlite3_bind_text(st, 1, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);

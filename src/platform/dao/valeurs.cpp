@@ -2,12 +2,16 @@
 // program's values to a column's type, index order and SQLite storage.
 #include <QDate>
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTime>
 #include <cmath>
 #include <limits>
 
 #include "dao/interne.h"
+
+// SQLite's own (English) texts go to this log, never to the user.
+Q_LOGGING_CATEGORY(lcDao, "rz.dao", QtWarningMsg)
 
 namespace dao::detail {
 
@@ -63,18 +67,20 @@ void lever(long numero, const QString& precision) {
     throw rz::Erreur(numero, texte);
 }
 
+// The user gets the classic number and its French text only.
 void leverSqlite(sqlite3* db, int rc) {
-    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    qCDebug(lcDao).nospace() << "SQLite " << rc << ": "
+                             << (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: lever(rz::err::BaseVerrouillee, detail);
+    case SQLITE_LOCKED: lever(rz::err::BaseVerrouillee);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_FORMAT: lever(rz::err::BaseInvalide, detail);
-    case SQLITE_CONSTRAINT: lever(rz::err::Doublon, detail);
-    case SQLITE_READONLY: lever(rz::err::LectureSeule, detail);
-    case SQLITE_CANTOPEN: lever(rz::err::BaseIntrouvable, detail);
-    default: lever(rz::err::ErreurEcriture, detail);
+    case SQLITE_FORMAT: lever(rz::err::BaseInvalide);
+    case SQLITE_CONSTRAINT: lever(rz::err::Doublon);
+    case SQLITE_READONLY: lever(rz::err::LectureSeule);
+    case SQLITE_CANTOPEN: lever(rz::err::BaseIntrouvable);
+    default: lever(rz::err::ErreurEcriture);
     }
 }
 
