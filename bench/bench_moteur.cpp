@@ -2,7 +2,8 @@
 //  (a) walking Articles in "IDX_NO_ARTICLE_NUMERO" order, three fields a record,
 //      against stepping one prepared SELECT ... ORDER BY (goal: ratio <= 1.5);
 //  (b) 10,000 Seek "=" on random keys of "IDX_NO_ARTICLE", three fields each,
-//      against a prepared SELECT ... WHERE (goal: ratio <= 2).
+//      against a prepared SELECT ... WHERE, all inside one read transaction as the
+//      engine holds its base for itself (goal: ratio <= 2).
 // Each side runs several times and keeps its best time; both read the same file.
 #include <sqlite3.h>
 
@@ -166,12 +167,14 @@ int main(int argc, char** argv) {
     const double rechercheBrut = meilleur(
         [&] {
             qint64 somme = 0;
+            sqlite3_exec(brut, "BEGIN", nullptr, nullptr, nullptr);
             for (int k : tirage) {
                 sqlite3_bind_int(recherche, 1, k);
                 if (sqlite3_step(recherche) == SQLITE_ROW)
                     somme += sqlite3_column_int(recherche, 0) + sqlite3_column_int(recherche, 1) + texte(recherche, 2);
                 sqlite3_reset(recherche);
             }
+            sqlite3_exec(brut, "COMMIT", nullptr, nullptr, nullptr);
             return somme;
         },
         c4);

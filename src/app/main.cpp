@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QStringList>
+#include <QTimer>
 
 #include "main_window/fGazettes.h"
 #include "main_window/fenetres.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     if (ui::FormPrincipale::Fin_Demandee())
         return 0;
     principale.Show();
+    // Start-up measurement: ends once the main window is shown with the session open.
+    if (qEnvironmentVariableIsSet("RZ_QUITTER_APRES_CHARGEMENT"))
+        QTimer::singleShot(0, &application, &QCoreApplication::quit);
     application.exec();
     return 0;
 }

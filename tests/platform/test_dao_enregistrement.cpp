@@ -209,4 +209,47 @@ TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     EXPECT_EQ(g->RecordCount(), 1);
 }
 
+// An Update that changes a key moves the record in that index only, to the place
+// a fresh read of the file gives it; an Update that changes other fields leaves
+// every order as it was. Printed numbers compare without regard to case.
+TEST_F(Enregistrement, UpdateDeplaceSelonLaCleChangee) {
+    const struct {
+        int no;
+        QVariant gazette, num;  // new values (invalid: unchanged)
+        QList<int> attendu;     // keys in IDX_NUMERO_GAZETTE order afterwards
+    } cas[] = {
+        {3, {}, QStringLiteral("n°0"), {3, 1, 5, 7, 9, 2, 4, 6, 8}},     // towards the start
+        {1, {}, QStringLiteral("N°9 bis"), {3, 5, 7, 9, 1, 2, 4, 6, 8}},  // towards the end, other case
+        {2, 1, {}, {3, 2, 5, 7, 9, 1, 4, 6, 8}},                          // to the other title
+        {9, {}, QStringLiteral("N°9"), {3, 2, 5, 7, 9, 1, 4, 6, 8}},      // case only: same place
+        {5, {}, {}, {3, 2, 5, 7, 9, 1, 4, 6, 8}},                         // nothing changed
+    };
+    remplir(9);
+    numeros->setIndex("IDX_NUMERO_GAZETTE");
+    for (const auto& c : cas) {
+        numeros->setIndex("IDX_NUMERO_NO");
+        numeros->Seek("=", {c.no});
+        numeros->Edit();
+        if (c.gazette.isValid()) numeros->Fields("NO_GAZETTE") = c.gazette;
+        if (c.num.isValid()) numeros->Fields("NUM_NUMERO") = c.num;
+        numeros->Fields("NOTE") = QStringLiteral("revu\r\nle 6 décembre");
+        numeros->Update();
+        EXPECT_EQ(no(), c.no) << "the edited record stays current";
+        numeros->setIndex("IDX_NUMERO_GAZETTE");
+        const QList<int> ordre = tout();
+        EXPECT_EQ(ordre, c.attendu) << c.no;
+        EXPECT_EQ(numeros->RecordCount(), 9);
+        numeros->setIndex("IDX_NUMERO_NO");
+        EXPECT_EQ(tout(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        rouvrir("IDX_NUMERO_GAZETTE");
+        EXPECT_EQ(tout(), ordre) << "as the file gives it";
+        numeros->setIndex("IDX_NUMERO_NO");
+        numeros->Seek("=", {c.no});
+        EXPECT_EQ(numeros->Fields("NOTE").Value().toString(), "revu\r\nle 6 décembre");
+        if (c.num.isValid()) {
+            EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value(), c.num);
+        }
+    }
+}
+
 }  // namespace

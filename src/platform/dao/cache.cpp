@@ -27,10 +27,12 @@ TableCache::TableCache(Connexion* cx, Schema schema) : m_cx(cx), m_schema(std::m
 TableCache::~TableCache() { finaliser(); }
 
 void TableCache::finaliser() {
-    for (sqlite3_stmt** st : {&m_insert, &m_update, &m_delete}) {
+    for (sqlite3_stmt** st : {&m_insert, &m_delete}) {
         sqlite3_finalize(*st);
         *st = nullptr;
     }
+    for (auto& [masque, st] : m_updates) sqlite3_finalize(st);
+    m_updates.clear();
 }
 
 sqlite3_stmt* TableCache::preparer(sqlite3_stmt*& st, const QString& sql) {
@@ -128,24 +130,69 @@ qint64 TableCache::inserer(const std::vector<QVariant>& valeurs) {
     return l->rowid;
 }
 
+namespace {
+// Same stored value, exactly (texts with their case): nothing to write for it.
+bool identiques(const QVariant& a, const QVariant& b) {
+    if (!a.isValid() || !b.isValid()) return a.isValid() == b.isValid();
+    return a.typeId() == b.typeId() && a == b;
+}
+}  // namespace
+
 void TableCache::modifier(const LigneP& l, const std::vector<QVariant>& valeurs) {
     if (m_cx->lectureSeule) lever(rz::err::LectureSeule);
     controlerUnicite(valeurs, l->rowid);
-    if (!m_update) {
+    // Only the columns that change are written, so SQLite leaves alone the indexes
+    // of the others; past 64 columns every column is written.
+    const size_t n = valeurs.size();
+    quint64 masque = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (n > 64 || !identiques(l->v[i], valeurs[i])) masque |= n > 64 ? ~quint64(0) : quint64(1) << i;
+    if (masque == 0) return;
+    sqlite3_stmt*& st = m_updates[masque];
+    if (!st) {
         QStringList affect;
-        for (const auto& c : m_schema.colonnes) affect << guillemets(c.nom) + QStringLiteral("=?");
-        preparer(m_update, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(m_cx->nomSql(m_schema.nom), affect.join(u',')));
+        for (size_t i = 0; i < n; ++i)
+            if (masque & (quint64(1) << (i % 64))) affect << guillemets(m_schema.colonnes[i].nom) + QStringLiteral("=?");
+        preparer(st, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(m_cx->nomSql(m_schema.nom), affect.join(u',')));
     }
-    Instruction ins{m_update};
-    for (size_t i = 0; i < valeurs.size(); ++i) lier(m_update, int(i) + 1, m_schema.colonnes[i].type, valeurs[i]);
-    sqlite3_bind_int64(m_update, int(valeurs.size()) + 1, l->rowid);
-    const int rc = sqlite3_step(m_update);
+    Instruction ins{st};
+    int pos = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (masque & (quint64(1) << (i % 64))) lier(st, ++pos, m_schema.colonnes[i].type, valeurs[i]);
+    sqlite3_bind_int64(st, pos + 1, l->rowid);
+    const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
-    retirer(l);
+    // Positions under the old values, then the row moves only in the orders whose key changed.
+    std::vector<size_t> avant(m_ordres.size());
+    for (int o = 1; o < int(m_ordres.size()); ++o) avant[size_t(o)] = position(o, *l);
+    std::vector<QVariant> anciennes = std::move(l->v);
     l->v = valeurs;
-    placer(l);
+    for (int o = 1; o < int(m_ordres.size()); ++o) {
+        bool cleChangee = false;
+        for (int c : m_schema.index[size_t(o - 1)].colonnes)
+            cleChangee = cleChangee || comparer(m_schema.colonnes[size_t(c)].type, anciennes[size_t(c)], valeurs[size_t(c)]) != 0;
+        if (cleChangee) deplacer(o, l, avant[size_t(o)]);
+    }
     ++m_version;
     sale = sale || m_cx->enTransaction;
+}
+
+// Moves a row whose key changed from position p to its new place, shifting only
+// the rows between the two places.
+void TableCache::deplacer(int o, const LigneP& l, size_t p) {
+    auto& ord = m_ordres[size_t(o)];
+    if (p >= ord.size() || ord[p] != l) {  // not where its old key said: place it afresh
+        ord.erase(std::remove(ord.begin(), ord.end(), l), ord.end());
+        ord.insert(ord.begin() + qsizetype(position(o, *l)), l);
+        return;
+    }
+    const auto avant = [&](const LigneP& x, const Ligne& y) { return compareLignes(o, *x, y) < 0; };
+    const auto debut = ord.begin(), ici = ord.begin() + qsizetype(p);
+    if (p > 0 && compareLignes(o, **(ici - 1), *l) > 0) {
+        std::rotate(std::lower_bound(debut, ici, *l, avant), ici, ici + 1);
+    } else if (p + 1 < ord.size() && compareLignes(o, **(ici + 1), *l) < 0) {
+        std::rotate(ici, ici + 1, std::lower_bound(ici + 1, ord.end(), *l, avant));
+    }
 }
 
 void TableCache::supprimer(const LigneP& l) {
@@ -172,34 +219,64 @@ void TableCache::recharger() {
     int rc = sqlite3_prepare_v2(m_cx->db, sql.constData(), int(sql.size()), &st, nullptr);
     if (rc != SQLITE_OK) leverSqlite(m_cx->db, rc);
     std::unordered_map<qint64, LigneP> lues;
+    lues.reserve(m_lignes.size() + 16);
     std::vector<LigneP> enOrdre;
-    const int n = int(m_schema.colonnes.size());
+    const size_t n = m_schema.colonnes.size();
+    std::vector<TypeChamp> types(n);
+    for (size_t i = 0; i < n; ++i) types[i] = m_schema.colonnes[i].type;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const qint64 rowid = sqlite3_column_int64(st, 0);
-        std::vector<QVariant> v(static_cast<size_t>(n), QVariant());
-        for (int i = 0; i < n; ++i) v[size_t(i)] = lire(st, i + 1, m_schema.colonnes[size_t(i)].type);
         // Rows already known keep their identity, so recordsets standing on them stay there.
-        LigneP l = parRowid(rowid);
+        LigneP l = m_lignes.empty() ? nullptr : parRowid(rowid);
         if (!l) l = std::make_shared<Ligne>();
-        enOrdre.push_back(l);
         l->rowid = rowid;
-        l->v = std::move(v);
+        l->v.resize(n);
+        for (size_t i = 0; i < n; ++i) l->v[i] = lire(st, int(i) + 1, types[i]);
         l->supprimee = false;
         lues.emplace(rowid, l);
+        enOrdre.push_back(std::move(l));
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
     for (auto& [rowid, l] : m_lignes)
         if (!lues.count(rowid)) l->supprimee = true;
     m_lignes = std::move(lues);
-    m_ordres[0] = enOrdre;
-    for (int o = 1; o < int(m_ordres.size()); ++o) {
-        m_ordres[o] = enOrdre;
-        std::stable_sort(m_ordres[o].begin(), m_ordres[o].end(),
-                         [&](const LigneP& a, const LigneP& b) { return compareLignes(o, *a, *b) < 0; });
-    }
+    for (int o = 1; o < int(m_ordres.size()); ++o) m_ordres[size_t(o)] = ordreDeLIndex(o, enOrdre);
+    m_ordres[0] = std::move(enOrdre);
     ++m_version;
     sale = false;
+}
+
+// The rows in an index's order as SQLite's own index gives it, checked against the
+// engine's order (texts compare there without regard to case, accents included);
+// sorted here only where the two differ.
+std::vector<LigneP> TableCache::ordreDeLIndex(int o, const std::vector<LigneP>& enOrdre) const {
+    std::vector<LigneP> ord;
+    ord.reserve(enOrdre.size());
+    QStringList cles;
+    for (int c : m_schema.index[size_t(o - 1)].colonnes) {
+        const auto& col = m_schema.colonnes[size_t(c)];
+        cles << guillemets(col.nom) + (col.type == dbText || col.type == dbMemo ? QStringLiteral(" COLLATE NOCASE") : QString());
+    }
+    const QByteArray sql = QStringLiteral("SELECT rowid FROM %1 ORDER BY %2, rowid")
+                               .arg(m_cx->nomSql(m_schema.nom), cles.join(u','))
+                               .toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_cx->db, sql.constData(), int(sql.size()), &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto it = m_lignes.find(sqlite3_column_int64(st, 0));
+            if (it == m_lignes.end()) break;
+            ord.push_back(it->second);
+        }
+    }
+    sqlite3_finalize(st);
+    bool trie = ord.size() == enOrdre.size();
+    for (size_t i = 1; trie && i < ord.size(); ++i) trie = compareLignes(o, *ord[i - 1], *ord[i]) < 0;
+    if (!trie) {
+        ord = enOrdre;
+        std::stable_sort(ord.begin(), ord.end(), [&](const LigneP& a, const LigneP& b) { return compareLignes(o, *a, *b) < 0; });
+    }
+    return ord;
 }
 
 }  // namespace dao::detail

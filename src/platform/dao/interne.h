@@ -106,6 +106,8 @@ private:
     void controlerUnicite(const std::vector<QVariant>& valeurs, qint64 rowid) const;
     void retirer(const LigneP& l);
     void placer(const LigneP& l);
+    void deplacer(int o, const LigneP& l, size_t p);
+    std::vector<LigneP> ordreDeLIndex(int o, const std::vector<LigneP>& enOrdre) const;
     sqlite3_stmt* preparer(sqlite3_stmt*& st, const QString& sql);
 
     Connexion* m_cx;
@@ -114,7 +116,7 @@ private:
     std::unordered_map<qint64, LigneP> m_lignes;
     quint64 m_version = 1;
     sqlite3_stmt* m_insert = nullptr;
-    sqlite3_stmt* m_update = nullptr;
+    std::unordered_map<quint64, sqlite3_stmt*> m_updates;  // by mask of the columns written
     sqlite3_stmt* m_delete = nullptr;
 };
 

@@ -356,6 +356,35 @@ void lier(sqlite3_stmt* st, int pos, TypeChamp type, const QVariant& v) {
     }
 }
 
+namespace {
+
+// Digits at p[0..n), or -1.
+inline int nombre(const char* p, int n) {
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9') return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+// The forms the engine writes, read without a format string: "yyyy-MM-dd",
+// "yyyy-MM-ddTHH:mm:ss" and "HH:mm:ss". Anything else gives nothing here.
+std::optional<QDate> dateEcrite(const char* u, int n) {
+    if (n < 10 || u[4] != '-' || u[7] != '-') return std::nullopt;
+    const QDate d(nombre(u, 4), nombre(u + 5, 2), nombre(u + 8, 2));
+    if (!d.isValid() || nombre(u, 4) < 0) return std::nullopt;
+    return d;
+}
+std::optional<QTime> heureEcrite(const char* u, int n) {
+    if (n != 8 || u[2] != ':' || u[5] != ':') return std::nullopt;
+    const int h = nombre(u, 2), m = nombre(u + 3, 2), s = nombre(u + 6, 2);
+    if (h < 0 || m < 0 || s < 0 || !QTime::isValid(h, m, s)) return std::nullopt;
+    return QTime(h, m, s);
+}
+
+}  // namespace
+
 QVariant lire(sqlite3_stmt* st, int col, TypeChamp type) {
     if (sqlite3_column_type(st, col) == SQLITE_NULL) return QVariant();
     switch (type) {
@@ -370,6 +399,15 @@ QVariant lire(sqlite3_stmt* st, int col, TypeChamp type) {
     }
     const auto* u = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
     const int n = sqlite3_column_bytes(st, col);
+    if (type == dbDate) {
+        if (n == 10)
+            if (const auto d = dateEcrite(u, n)) return *d;
+        if (n == 19 && u[10] == 'T')
+            if (const auto d = dateEcrite(u, 10))
+                if (const auto h = heureEcrite(u + 11, 8)) return QDateTime(*d, *h);
+    } else if (type == dbTime) {
+        if (const auto h = heureEcrite(u, n)) return *h;
+    }
     const QString s = n ? QString::fromUtf8(u, n) : QStringLiteral("");  // "" is not Null
     if (type == dbDate) {
         if (s.size() > 10) return QDateTime::fromString(s, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));

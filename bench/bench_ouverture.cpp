@@ -1,0 +1,123 @@
+// Opening the session's data on a catalogue at the 16-bit limit: both bases and
+// one recordset on every table the session keeps open, against plain SQLite
+// reading `SELECT *` of the same tables into rows of QVariant. Goal: ratio <= 2.
+// Each side runs several times and keeps its best time; both read the same files.
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "basemaker/fabrique.h"
+#include "dao/dao.h"
+#include "session/structure.h"
+
+namespace {
+
+constexpr int Tours = 7;
+
+// The tables of each base, in the order the session opens them.
+const QStringList TablesReference = {"Générale", "Rubriques", "Auteurs",    "Gazettes",  "Numéros",     "Articles",
+                                     "Formats",  "Genres",    "Editeurs",   "Imprimeurs", "Périodicités"};
+const QStringList TablesPersonnelles = {"Utilisateur", "Articles",        "Possessions",     "Supports",       "Stockages",
+                                        "Etats",       "Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"};
+
+double meilleur(const std::function<qint64()>& f, qint64& controle) {
+    double mieux = 1e300;
+    for (int i = 0; i < Tours; ++i) {
+        QElapsedTimer t;
+        t.start();
+        controle = f();
+        mieux = std::min(mieux, double(t.nsecsElapsed()) / 1e6);
+    }
+    return mieux;
+}
+
+// Our engine: both bases opened as the session opens them, one recordset a table.
+qint64 moteur(const QString& reference, const QString& personnelle) {
+    auto& ws = dao::DBEngine::instance().Workspaces(0);
+    qint64 lignes = 0;
+    std::vector<std::shared_ptr<dao::Recordset>> ouverts;
+    auto ref = ws.OpenDatabase(reference, true, false, structure::Connexion());
+    for (const QString& t : TablesReference) ouverts.push_back(ref->OpenRecordset(t));
+    auto perso = ws.OpenDatabase(personnelle, true, false, structure::Connexion());
+    for (const QString& t : TablesPersonnelles) ouverts.push_back(perso->OpenRecordset(t));
+    for (const auto& rs : ouverts) lignes += rs->RecordCount();
+    ouverts.clear();
+    perso->Close();
+    ref->Close();
+    return lignes;
+}
+
+using Rangee = std::vector<QVariant>;
+
+QVariant valeur(sqlite3_stmt* st, int c) {
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_INTEGER: return QVariant(int(sqlite3_column_int64(st, c)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, c));
+    case SQLITE_NULL: return QVariant();
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+    }
+}
+
+// Plain SQLite: every row of the same tables into rows of QVariant.
+qint64 brut(const QString& chemin, const QStringList& tables, std::vector<std::vector<Rangee>>& garde) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    qint64 lignes = 0;
+    for (const QString& t : tables) {
+        const QByteArray sql = "SELECT * FROM \"" + t.toUtf8() + '"';
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        std::vector<Rangee> rangees;
+        const int n = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            Rangee r(static_cast<size_t>(n));
+            for (int c = 0; c < n; ++c) r[size_t(c)] = valeur(st, c);
+            rangees.push_back(std::move(r));
+        }
+        sqlite3_finalize(st);
+        lignes += qint64(rangees.size());
+        garde.push_back(std::move(rangees));
+    }
+    sqlite3_close(db);
+    return lignes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dossier;
+    basemaker::Options opts;
+    opts.limite16Bits = true;
+    opts.titres = 300;
+    QElapsedTimer chrono;
+    chrono.start();
+    basemaker::Fabriquer(dossier.path(), opts);
+    const QString reference = dossier.filePath(structure::FichierReference);
+    const QString personnelle = dossier.filePath(structure::FichierPersonnel);
+    std::printf("Catalogue fabriqué en %.1f s\n", double(chrono.elapsed()) / 1000);
+
+    qint64 c1 = 0, c2 = 0;
+    const double notre = meilleur([&] { return moteur(reference, personnelle); }, c1);
+    const double base = meilleur(
+        [&] {
+            std::vector<std::vector<Rangee>> garde;
+            return brut(reference, TablesReference, garde) + brut(personnelle, TablesPersonnelles, garde);
+        },
+        c2);
+    const double ratio = notre / base;
+    const bool ok = ratio <= 2.0 && c1 == c2;
+    std::printf("Ouverture de la session (%lld enregistrements), meilleur de %d tours\n", (long long)c1, Tours);
+    std::printf("  moteur : %9.3f ms\n  SQLite : %9.3f ms\n  ratio  : %9.2f (but <= 2.0) %s\n", notre, base, ratio,
+                ok ? "ATTEINT" : "MANQUÉ");
+    if (c1 != c2) std::printf("  ATTENTION : contrôles différents (%lld / %lld)\n", (long long)c1, (long long)c2);
+    return ok ? 0 : 1;
+}
