@@ -27,43 +27,42 @@ BoitesScript::BoitesScript() : m_precedent(ui::Installer_Service(this)) {}
 
 BoitesScript::~BoitesScript() { ui::Installer_Service(m_precedent); }
 
-BoitesScript& BoitesScript::Attendre(Attendu a) {
+BoitesScript& BoitesScript::Attendre(Sorte sorte, Attendu a) {
+    a.sorte = sorte;
     m_attendus.push_back(std::move(a));
     return *this;
 }
 
 BoitesScript& BoitesScript::Message(const QString& texte, int reponse) {
-    return Attendre({.sorte = Sorte::Message, .texte = texte, .reponse = reponse});
+    return Attendre(Sorte::Message, {.texte = texte, .reponse = reponse});
 }
 BoitesScript& BoitesScript::Message(const QString& texte, int boutons, const QString& titre, int reponse) {
-    return Attendre({.sorte = Sorte::Message, .texte = texte, .boutons = boutons, .titre = titre, .reponse = reponse});
+    return Attendre(Sorte::Message, {.texte = texte, .boutons = boutons, .titre = titre, .reponse = reponse});
 }
 BoitesScript& BoitesScript::MessageBoutons(const QString& texte, int boutons, int reponse) {
-    return Attendre({.sorte = Sorte::Message, .texte = texte, .boutons = boutons, .reponse = reponse});
+    return Attendre(Sorte::Message, {.texte = texte, .boutons = boutons, .reponse = reponse});
 }
 BoitesScript& BoitesScript::Question(const QString& texte, int reponse) {
-    return Attendre({.sorte = Sorte::Message, .texte = texte, .boutons = -1, .reponse = reponse});
+    return Attendre(Sorte::Message, {.texte = texte, .boutons = -1, .reponse = reponse});
 }
 BoitesScript& BoitesScript::MessageContenant(const QString& fragment, int reponse) {
-    return Attendre({.sorte = Sorte::MessageContenant, .texte = fragment, .reponse = reponse});
+    return Attendre(Sorte::MessageContenant, {.texte = fragment, .reponse = reponse});
 }
 BoitesScript& BoitesScript::Saisie(const QString& invite, const QString& reponse) {
-    return Attendre({.sorte = Sorte::Saisie, .texte = invite, .reponseTexte = reponse});
+    return Attendre(Sorte::Saisie, {.texte = invite, .reponseTexte = reponse});
 }
 BoitesScript& BoitesScript::SaisieAnnulee(const QString& invite) {
-    return Attendre({.sorte = Sorte::Saisie, .texte = invite, .accepte = false});
+    return Attendre(Sorte::Saisie, {.texte = invite, .accepte = false});
 }
 BoitesScript& BoitesScript::FichierOuvrir(const QString& chemin) {
-    return Attendre({.sorte = Sorte::FichierOuvrir, .reponseTexte = chemin});
+    return Attendre(Sorte::FichierOuvrir, {.reponseTexte = chemin});
 }
 BoitesScript& BoitesScript::FichierEnregistrer(const QString& chemin) {
-    return Attendre({.sorte = Sorte::FichierEnregistrer, .reponseTexte = chemin});
+    return Attendre(Sorte::FichierEnregistrer, {.reponseTexte = chemin});
 }
-BoitesScript& BoitesScript::Imprimante(bool accepter) {
-    return Attendre({.sorte = Sorte::Imprimante, .accepte = accepter});
-}
+BoitesScript& BoitesScript::Imprimante(bool accepter) { return Attendre(Sorte::Imprimante, {.accepte = accepter}); }
 BoitesScript& BoitesScript::Modal(const QString& nom, std::function<void(QDialog&)> pilote) {
-    return Attendre({.sorte = Sorte::Modal, .texte = nom, .pilote = std::move(pilote)});
+    return Attendre(Sorte::Modal, {.texte = nom, .pilote = std::move(pilote)});
 }
 
 QString BoitesScript::Decrire(const Attendu& a) {

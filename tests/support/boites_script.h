@@ -91,7 +91,7 @@ public:
 private:
     enum class Sorte { Message, MessageContenant, Saisie, FichierOuvrir, FichierEnregistrer, Imprimante, Modal };
     struct Attendu {
-        Sorte sorte;
+        Sorte sorte = Sorte::Message;
         QString texte{};
         std::optional<int> boutons{};  // -1: any Yes/No question
         std::optional<QString> titre{};
@@ -100,7 +100,7 @@ private:
         bool accepte = true;
         std::function<void(QDialog&)> pilote{};
     };
-    BoitesScript& Attendre(Attendu a);
+    BoitesScript& Attendre(Sorte sorte, Attendu a);
     static QString Decrire(const Attendu& a);
     std::optional<Attendu> Prendre(Sorte sorte, const QString& quoi);
 

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "services/site.h"
+#include "session/ansi.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,7 +110,7 @@ void SiteLocal::Poser(const QString& chemin, const QByteArray& octets) {
 }
 
 void SiteLocal::Poser_Texte_Ansi(const QString& chemin, const QString& texte) {
-    Poser(chemin, Texte_Ansi(texte));
+    Poser(chemin, mGazettes::Texte_Vers_Ansi(texte));
 }
 
 void SiteLocal::Regler(const QString& chemin, Reglage reglage) {
@@ -233,31 +234,6 @@ QString Adresse_Refusee() {
     serveur.stop();
     fil.join();
     return QStringLiteral("http://%1:%2/").arg(QString::fromLatin1(HOTE)).arg(port);
-}
-
-QByteArray Texte_Ansi(const QString& texte) {
-    // Windows-1252 is Latin-1 except for 0x80-0x9F, which hold these.
-    static const char16_t haut[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    QByteArray octets;
-    octets.reserve(texte.size());
-    for (const QChar c : texte) {
-        if (c.isLowSurrogate())
-            continue;  // one '?' for a character outside the basic plane
-        const char16_t u = c.unicode();
-        char octet = '?';
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            octet = static_cast<char>(u);
-        } else {
-            for (int i = 0; i < 32; ++i)
-                if (haut[i] != 0 && haut[i] == u)
-                    octet = static_cast<char>(0x80 + i);
-        }
-        octets.append(octet);
-    }
-    return octets;
 }
 
 }  // namespace rz::test

@@ -88,7 +88,4 @@ private:
 // connections to it are refused.
 QString Adresse_Refusee();
 
-// Text encoded as Windows-1252; a character it cannot hold becomes '?'.
-QByteArray Texte_Ansi(const QString& texte);
-
 }  // namespace rz::test
