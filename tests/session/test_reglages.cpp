@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "services/chemins.h"
 #include "services/registre.h"
@@ -70,9 +71,8 @@ TEST_F(ReglagesTest, ClesEtValeursAccentueesAllerRetour) {
 TEST_F(ReglagesTest, PremierDemarrage) {
     EXPECT_TRUE(Reglages_Lire_Demarrage().isEmpty());
     const QString courant = rz::chemins::DossierCourant();
-    EXPECT_EQ(Session.Dossier_General, courant);
-    EXPECT_EQ(Session.Dossier_Travail, courant);
-    EXPECT_EQ(Session.Dossier_Sauvegarde, courant);
+    for (const QString* d : {&Session.Dossier_General, &Session.Dossier_Travail, &Session.Dossier_Sauvegarde})
+        EXPECT_EQ(*d, courant);
     EXPECT_TRUE(Session.Grille_Accueil);
     EXPECT_EQ(Session.Duree_Accueil, 2);
     // The covers folder and the title order are not read at start-up.
@@ -131,14 +131,15 @@ TEST_F(ReglagesTest, DureeAccueilNonNumeriqueDonneDeux) {
 }
 
 TEST_F(ReglagesTest, ReglagesEnregistres) {
-    Grille_Accueil_Enregistrer(false);
-    EXPECT_EQ(GetSetting(Section_Affichage, Cle_Grille_Accueil, "?"), "Non");
-    Grille_Accueil_Enregistrer(true);
-    EXPECT_EQ(GetSetting(Section_Affichage, Cle_Grille_Accueil, "?"), "Oui");
-    Duree_Accueil_Enregistrer(12);
-    EXPECT_EQ(GetSetting(Section_Affichage, QStringLiteral("Durée_Accueil"), "?"), "12");
-    Titre_Init_Enregistrer(Titre_Init_No);
-    EXPECT_EQ(GetSetting("Affichage", "Titre_Init", "?"), "No");
+    const std::tuple<std::function<void()>, QString, const char*> cas[] = {
+        {[] { Grille_Accueil_Enregistrer(false); }, Cle_Grille_Accueil, "Non"},
+        {[] { Grille_Accueil_Enregistrer(true); }, Cle_Grille_Accueil, "Oui"},
+        {[] { Duree_Accueil_Enregistrer(12); }, QStringLiteral("Durée_Accueil"), "12"},
+        {[] { Titre_Init_Enregistrer(Titre_Init_No); }, QStringLiteral("Titre_Init"), "No"}};
+    for (const auto& [enregistrer, cle, valeur] : cas) {
+        enregistrer();
+        EXPECT_EQ(GetSetting("Affichage", cle, "?"), valeur) << valeur;
+    }
 }
 
 TEST_F(ReglagesTest, RecentsDisparusEffacesLesAutresGardentLeurCle) {

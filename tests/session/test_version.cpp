@@ -108,14 +108,21 @@ TEST_F(ControleVersion, DeuxBlocsProgrammeEtOuiOuvreLaPage) {
     EXPECT_FALSE(QFile::exists(Copie_Locale()));
 }
 
-TEST_F(ControleVersion, LigneNonConformeDonneSonNumero) {
-    Publier(QStringLiteral("[Versions]\n\nFichier=gazettes.exe\nVersions=1.0.1\n"));
-    script.Message(QStringLiteral("La ligne n°3 du fichier %1 n'est pas conforme pour réaliser le contrôle des "
-                                  "versions.\nAbandon de la procédure.")
-                       .arg(Copie_Locale()),
-                   ui::vbCritical, QString(), ui::vbOK);
-    Controle_Version(false);
-    EXPECT_TRUE(QFile::exists(Copie_Locale()));
+// A wrong header or line ends the check with its box, the copy left for the user to read.
+TEST_F(ControleVersion, FichierNonConforme) {
+    const struct { const char* texte; const char* debut; int icone; } cas[] = {
+        {"[Versions]\n\nFichier=gazettes.exe\nVersions=1.0.1\n", "La ligne n°3 du fichier ", ui::vbCritical},
+        {"[Version]\nFichier=gazettes.exe\nVersion=1.0.2\nDate=d\nNouveau=n\n", "Le fichier ", ui::vbExclamation}};
+    for (const auto& [texte, debut, icone] : cas) {
+        Publier(QString::fromUtf8(texte));
+        script.Message(QString::fromUtf8(debut) + Copie_Locale() +
+                           QStringLiteral(" n'est pas conforme pour réaliser le contrôle des versions.\nAbandon de la procédure."),
+                       icone, QString(), ui::vbOK);
+        Controle_Version(true);
+        EXPECT_TRUE(script.ToutConsomme()) << texte;
+        EXPECT_TRUE(QFile::exists(Copie_Locale())) << texte;
+        QFile::remove(Copie_Locale());
+    }
 }
 
 TEST_F(ControleVersion, BlocTraiteAvantUneLigneNonConforme) {
@@ -124,16 +131,6 @@ TEST_F(ControleVersion, BlocTraiteAvantUneLigneNonConforme) {
     script.Message(Version_De_Test(QStringLiteral("1.0.0")))
         .MessageContenant(QStringLiteral("La ligne n°5 du fichier "));
     Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
-}
-
-TEST_F(ControleVersion, EnteteNonConforme) {
-    Publier(QStringLiteral("[Version]\n") + Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.2")));
-    script.Message(QStringLiteral("Le fichier %1 n'est pas conforme pour réaliser le contrôle des versions.\n"
-                                  "Abandon de la procédure.")
-                       .arg(Copie_Locale()),
-                   ui::vbExclamation, QString(), ui::vbOK);
-    Controle_Version(true);
     EXPECT_TRUE(script.ToutConsomme());
 }
 
