@@ -94,6 +94,12 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBases) {
         for (const char* anglais : {"database", "malformed", "file is", "disk image", "no such"})
             EXPECT_FALSE(texte.contains(anglais)) << qPrintable(texte);
     }
+    // Compacting reads every page itself: a damaged base is refused there too, and no copy is left.
+    for (const char* nom : {"tronquee.mdb", "abimee.mdb"}) {
+        EXPECT_EQ(erreurDe([&] { dao::DBEngine::instance().CompactDatabase(chemin(nom), chemin("copie.mdb")); }),
+                  rz::err::BaseInvalide) << nom;
+        EXPECT_FALSE(QFileInfo::exists(chemin("copie.mdb"))) << nom;
+    }
     EXPECT_EQ(QFileInfo(chemin("vide.mdb")).size(), 0) << "looked at, never written";
     EXPECT_EQ(ouvrirErreur(chemin("absente.mdb")), rz::err::BaseIntrouvable);
     EXPECT_FALSE(QFileInfo::exists(chemin("absente.mdb")));

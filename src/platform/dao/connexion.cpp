@@ -338,7 +338,8 @@ void Connexion::fermer() {
 
 // Opens (or creates) a base; on any failure nothing stays open and a new file is removed.
 std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lectureSeule,
-                                  const std::optional<QString>& connect, bool creer, bool seule) {
+                                  const std::optional<QString>& connect, bool creer, bool seule,
+                                  bool sante) {
     auto cx = std::make_shared<Connexion>();
     cx->chemin = chemin;
     cx->cle = cleChemin(chemin);
@@ -362,7 +363,7 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
         if (meta(*cx, "format") != QLatin1String(Format)) lever(rz::err::BaseInvalide, chemin);
         if (connect && meta(*cx, "empreinte") != empreinte(meta(*cx, "sel"), motDePasse(*connect)))
             lever(rz::err::MotDePasse);
-        if (!creer) controlerSante(*cx);
+        if (!creer && sante) controlerSante(*cx);
         cx->lireSchema();
         cx->executer("COMMIT");
     } catch (const rz::Erreur& e) {

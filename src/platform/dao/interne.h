@@ -166,8 +166,10 @@ struct Connexion {
 // Opens (creer: creates) a base, registered in this process; refused with rz::Erreur.
 // Without a connect string the password is not checked (compaction). An exclusive
 // read-write base joins the connection of the bases already open unless seule.
+// Without sante the pages are not checked at opening: the caller reads them all itself.
 std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lectureSeule,
-                                  const std::optional<QString>& connect, bool creer, bool seule = false);
+                                  const std::optional<QString>& connect, bool creer, bool seule = false,
+                                  bool sante = true);
 
 // Registry of the bases open in this process (by absolute path).
 Connexion* connexionOuverte(const QString& cle);

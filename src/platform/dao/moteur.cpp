@@ -167,8 +167,10 @@ void DBEngine::Idle(int) {}
 
 void DBEngine::CompactDatabase(const QString& source, const QString& cible) {
     if (QFileInfo::exists(cible)) detail::lever(rz::err::DejaExistant, cible);
-    // Opening checks the lock, the format and the health of the source; its
-    // password hash stays in the private table that the copy carries over.
+    // Opening checks the lock and the format of the source; its password hash
+    // stays in the private table that the copy carries over. The copy reads every
+    // page of the source, and a damaged page fails it, so the opening's own page
+    // check would only read the file twice.
     if (detail::connexionOuverte(detail::cleChemin(source))) detail::lever(rz::err::BaseVerrouillee, source);
     // What an interrupted compaction left behind goes before this one starts.
     const QString provisoire = cible + QStringLiteral(".compactage");
@@ -178,7 +180,7 @@ void DBEngine::CompactDatabase(const QString& source, const QString& cible) {
         std::shared_ptr<Database> db;
         ~Fermeture() { if (db) db->Close(); }
     } f;
-    f.db = base(detail::ouvrir(source, true, false, std::nullopt, false, true));
+    f.db = base(detail::ouvrir(source, true, false, std::nullopt, false, true, false));
     detail::Connexion* c = f.db->impl()->cx.get();
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(c->db, "VACUUM main INTO ?", -1, &st, nullptr);
