@@ -21,18 +21,13 @@ namespace {
 
 class ReglagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Effacer();
-        Etat_Reinitialiser();
-    }
-    void TearDown() override {
-        Effacer();
-        Etat_Reinitialiser();
-    }
+    void SetUp() override { Effacer(); }
+    void TearDown() override { Effacer(); }
     static void Effacer() {
         QSettings reglages(rz::registre::Organisation, rz::registre::Application);
         reglages.clear();
         reglages.sync();
+        Etat_Reinitialiser();
     }
     QString Fichier(const QString& nom, bool creer = true) {
         const QString chemin = rz::chemins::Joindre(rz::chemins::Natif(dossier.path()), nom);

@@ -3,6 +3,7 @@
 // base maker, scripted boxes, settings in the test's temporary folder, and an
 // end of program that throws Fin instead of leaving the process.
 #include <QSettings>
+#include <optional>
 
 #include "session_essai.h"
 #include "main_window/fGazettes.h"
@@ -79,24 +80,23 @@ protected:
     // The control's own Visible property.
     static bool Visible(const QWidget* w) { return !w->isHidden(); }
 
-    // One field of the single row of a table, read after the session is closed.
-    static QVariant Champ(const QString& chemin, const QString& table, const QString& champ) {
+    // One field of the single row of a table, read or changed while the session is closed.
+    static QVariant Champ(const QString& chemin, const QString& table, const QString& champ,
+                          const std::optional<QVariant>& nouvelle = std::nullopt) {
         auto base = BasesTemp::ouvrir(chemin);
         auto rs = base->OpenRecordset(table);
         rs->MoveFirst();
+        if (nouvelle) {
+            rs->Edit();
+            (*rs)[champ] = *nouvelle;
+            rs->Update();
+        }
         const QVariant v = (*rs)[champ].Value();
         rs->Close();
         base->Close();
         return v;
     }
     static void Changer(const QString& chemin, const QString& table, const QString& champ, const QVariant& valeur) {
-        auto base = BasesTemp::ouvrir(chemin);
-        auto rs = base->OpenRecordset(table);
-        rs->MoveFirst();
-        rs->Edit();
-        (*rs)[champ] = valeur;
-        rs->Update();
-        rs->Close();
-        base->Close();
+        Champ(chemin, table, champ, valeur);
     }
 };
