@@ -110,8 +110,7 @@ TEST(TextBox, TexteDuProgrammeLanceChangeEtKeyPressRemplace) {
     t.setSelLength(2);
     EXPECT_EQ(t.SelText(), "bc");
     ui::Texte_Selectionner(&t);
-    EXPECT_EQ(t.SelStart(), 0);
-    EXPECT_EQ(t.SelLength(), 3);
+    EXPECT_EQ(t.SelText(), "abc");
     t.setText("");
     t.setMaxLength(10);
     t.show();

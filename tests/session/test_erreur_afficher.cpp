@@ -71,7 +71,6 @@ TEST(ConfigurerImprimante, AnnulationSansMessage) {
     script.Imprimante(false);
     Configurer_Imprimante();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(script.Messages().isEmpty());
     EXPECT_TRUE(script.ToutConsomme());
 }
 

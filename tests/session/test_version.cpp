@@ -44,7 +44,11 @@ protected:
         Etat_Reinitialiser();
         QFile::remove(Copie_Locale());
     }
-    void TearDown() override { Etat_Reinitialiser(); }
+    // An unexpected box fails at once; an expected one never shown fails here.
+    void TearDown() override {
+        EXPECT_TRUE(script.ToutConsomme());
+        Etat_Reinitialiser();
+    }
     void Publier(const QString& texte) { site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), texte); }
     void Publier_Octets(const QByteArray& octets) { site.Poser(QStringLiteral("rz_version.txt"), octets); }
 
@@ -55,8 +59,6 @@ protected:
 TEST_F(ControleVersion, EnteteSeuleNeMontreRienEtEffaceLaCopie) {
     Publier(QStringLiteral("[Versions]\n"));
     Controle_Version(true);
-    EXPECT_TRUE(script.ToutConsomme());
-    EXPECT_TRUE(script.Messages().isEmpty());
     EXPECT_FALSE(QFile::exists(Copie_Locale()));
     EXPECT_EQ(site.Requetes(QStringLiteral("rz_version.txt")), 1);
 }
@@ -64,12 +66,10 @@ TEST_F(ControleVersion, EnteteSeuleNeMontreRienEtEffaceLaCopie) {
 TEST_F(ControleVersion, AJourDitSeulementALaDemande) {
     Publier(QStringLiteral("[Versions]\n") + Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.1")));
     Controle_Version(false);
-    EXPECT_TRUE(script.Messages().isEmpty());
 
     script.Message(QStringLiteral("Vous disposez bien de la dernière version de \"Rayonnage RZ.exe\" : 1.0.1 du 01/02/2021."),
                    ui::vbInformation, QStringLiteral("Contrôle de la version"), ui::vbOK);
     Controle_Version(true);
-    EXPECT_TRUE(script.ToutConsomme());
 }
 
 // Published version -> the box the running 1.0.1 shows.
@@ -97,13 +97,10 @@ TEST_F(ControleVersion, DeuxBlocsProgrammeEtOuiOuvreLaPage) {
     script.Question(Question_Programme(QStringLiteral("1.0.2")), ui::vbNo)
         .Message(Version_De_Test(QStringLiteral("1.0.0"), QStringLiteral("03/03/2019")));
     Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
     EXPECT_TRUE(script.Ouvertures().isEmpty());
 
     script.Question(Question_Programme(QStringLiteral("1.0.2")), ui::vbYes);
     Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
-    EXPECT_EQ(script.Messages().size(), 3);
     EXPECT_EQ(script.Ouvertures(), QStringList{site.Racine() + QStringLiteral("index.htm")});
     EXPECT_FALSE(QFile::exists(Copie_Locale()));
 }
@@ -131,7 +128,6 @@ TEST_F(ControleVersion, BlocTraiteAvantUneLigneNonConforme) {
     script.Message(Version_De_Test(QStringLiteral("1.0.0")))
         .MessageContenant(QStringLiteral("La ligne n°5 du fichier "));
     Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
 }
 
 // Files that end the check through the shared error message.
@@ -149,7 +145,6 @@ TEST_F(ControleVersion, FichierDefectueuxMessageDErreurPartage) {
         EXPECT_TRUE(script.ToutConsomme()) << octets.constData();
         EXPECT_TRUE(script.Messages().constLast().endsWith(QStringLiteral("Attention, ce traitement va être abandonné !")));
     }
-    EXPECT_EQ(script.Messages().size(), qsizetype(std::size(cas)));
 }
 
 // A site that answers 404, cuts the transfer, or refuses the connection.

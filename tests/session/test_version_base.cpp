@@ -39,6 +39,7 @@ protected:
         Tables.Base_Reference_Ouverte = true;
     }
     void TearDown() override {
+        EXPECT_TRUE(script.ToutConsomme());
         Tables.Table_Generale.reset();
         if (Tables.Base_Reference)
             Tables.Base_Reference->Close();
@@ -60,7 +61,6 @@ TEST_F(BlocBaseReference, VersionDifferenteProposeLeTelechargement) {
                    ui::vbYesNo | ui::vbQuestion, QStringLiteral("Contrôle de la version de la base de référence"),
                    ui::vbNo);
     Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
     EXPECT_EQ(Session.Version_Maj_Site, 2);
     EXPECT_EQ(Session.Revision_Maj_Site, 4);
     // No: the session stays open and nothing was fetched.
@@ -75,7 +75,6 @@ TEST_F(BlocBaseReference, ChampNulNeCompteCommeAucuneDifference) {
     Tables.Table_Generale->Update();
     Publier(Fichier_Version(QStringLiteral("2.9")));
     Controle_Version(false);
-    EXPECT_TRUE(script.Messages().isEmpty());
     EXPECT_EQ(Session.Revision_Maj_Site, 9);
 }
 
@@ -94,7 +93,6 @@ TEST_F(BlocBaseReference, SansFichierOuSansSessionRienNEstCompare) {
     Tables.Base_Reference_Ouverte = false;
     Publier(Fichier_Version(QStringLiteral("7.1")));
     Controle_Version(true);
-    EXPECT_TRUE(script.Messages().isEmpty());
     EXPECT_EQ(Session.Version_Maj_Site, 7);
     EXPECT_EQ(Session.Revision_Maj_Site, 1);
 }
@@ -102,13 +100,11 @@ TEST_F(BlocBaseReference, SansFichierOuSansSessionRienNEstCompare) {
 TEST_F(BlocBaseReference, VersionsEgalesRienAMontrerEtBlocEnErreurNeChangeRien) {
     Publier(Fichier_Version(QStringLiteral("2.3")));
     Controle_Version(true);
-    EXPECT_TRUE(script.Messages().isEmpty());
 
     Publier(Fichier_Version(QStringLiteral("2.3")) +
             QStringLiteral("Fichier=RZ_Base_Gazettes.mdb\nVersion=5.x\nDate=d\nNouveau=n\n"));
     script.MessageContenant(QStringLiteral("< Erreur n°13>"));
     Controle_Version(false);
-    EXPECT_TRUE(script.ToutConsomme());
     EXPECT_EQ(Session.Version_Maj_Site, 2);
     EXPECT_EQ(Session.Revision_Maj_Site, 3);
 }
