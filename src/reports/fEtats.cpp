@@ -41,10 +41,7 @@ fEtats::~fEtats() = default;
 
 void fEtats::Montrer() { ui::Forms::Instance<fEtats>().ShowModal(); }
 
-QPrinter& fEtats::Imprimante() {
-    static QPrinter imprimante(QPrinter::HighResolution);
-    return imprimante;
-}
+QPrinter& fEtats::Imprimante() { return mGazettes::Imprimante(); }
 
 void fEtats::Construire_Ui() {
     if (!ui) ui = std::make_unique<Ui::fEtats>();

@@ -12,13 +12,12 @@ namespace mGazettes {
 namespace {
 const QString LF = QStringLiteral("\n");
 const QString Guillemet = QStringLiteral("\"");
+}  // namespace
 
-// The printer the program sets up and prints on.
 QPrinter& Imprimante() {
-    static QPrinter imprimante;
+    static QPrinter imprimante(QPrinter::HighResolution);
     return imprimante;
 }
-}  // namespace
 
 bool Erreur_Afficher(const rz::Erreur& erreur) {
     ui::MsgBox(QStringLiteral("< Erreur n°") + QString::number(erreur.Number()) + QStringLiteral(">") + LF +

@@ -4,6 +4,8 @@
 
 #include "core/erreur.h"
 
+class QPrinter;
+
 namespace ui {
 class TextBox;
 }
@@ -25,5 +27,7 @@ void Fichier_Visualiser(const QString& chemin, bool demander);
 
 // The printer set-up dialog; a cancel ends quietly.
 void Configurer_Imprimante();
+// The printer of the session: the one the set-up chooses and the reports print on.
+QPrinter& Imprimante();
 
 }  // namespace mGazettes

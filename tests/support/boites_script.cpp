@@ -60,7 +60,9 @@ BoitesScript& BoitesScript::FichierOuvrir(const QString& chemin) {
 BoitesScript& BoitesScript::FichierEnregistrer(const QString& chemin) {
     return Attendre(Sorte::FichierEnregistrer, {.reponseTexte = chemin});
 }
-BoitesScript& BoitesScript::Imprimante(bool accepter) { return Attendre(Sorte::Imprimante, {.accepte = accepter}); }
+BoitesScript& BoitesScript::Imprimante(bool accepter, std::function<void(QPrinter&)> choix) {
+    return Attendre(Sorte::Imprimante, {.accepte = accepter, .choixImprimante = std::move(choix)});
+}
 BoitesScript& BoitesScript::Modal(const QString& nom, std::function<void(QDialog&)> pilote) {
     return Attendre(Sorte::Modal, {.texte = nom, .pilote = std::move(pilote)});
 }
@@ -134,8 +136,9 @@ QString BoitesScript::FichierEnregistrer(const ui::DemandeFichier& demande) {
     return a ? a->reponseTexte : QString();
 }
 
-bool BoitesScript::ConfigurerImprimante(QPrinter&) {
+bool BoitesScript::ConfigurerImprimante(QPrinter& imprimante) {
     auto a = Prendre(Sorte::Imprimante, QString());
+    if (a && a->accepte && a->choixImprimante) a->choixImprimante(imprimante);
     return a && a->accepte;
 }
 

@@ -44,8 +44,8 @@ public:
     // File dialogs: the path to return ("" = cancel).
     BoitesScript& FichierOuvrir(const QString& chemin);
     BoitesScript& FichierEnregistrer(const QString& chemin);
-    // Printer set-up: accepted or cancelled.
-    BoitesScript& Imprimante(bool accepter);
+    // Printer set-up: accepted or cancelled; choix plays what the user sets.
+    BoitesScript& Imprimante(bool accepter, std::function<void(QPrinter&)> choix = {});
     // A modal window, by its object name or class name; the driver gets it shown
     // and must unload (or hide) it. Its result is MontrerModal's answer.
     BoitesScript& Modal(const QString& nom, std::function<void(QDialog&)> pilote);
@@ -99,6 +99,7 @@ private:
         QString reponseTexte{};
         bool accepte = true;
         std::function<void(QDialog&)> pilote{};
+        std::function<void(QPrinter&)> choixImprimante{};
     };
     BoitesScript& Attendre(Sorte sorte, Attendu a);
     static QString Decrire(const Attendu& a);
