@@ -75,7 +75,7 @@ void Image_Afficher(const QVariant& nom, const QString& dossier, ui::Image& imag
     const QString adresse = Site_Programme() + QStringLiteral("/") + dossier + QStringLiteral("/") +
                             services::Url_Echapper(fichier);
     QString message;
-    if (copie.isEmpty() || !Telecharger_Fichier(adresse, copie, message)) {
+    if (copie.isEmpty() || !Telecharger_Fichier(adresse, copie, message, services::SorteTelechargement::Image)) {
         signaler(QStringLiteral("Fichier image inconnu sur le site"));
         image.ClearPicture();
         return;

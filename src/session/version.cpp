@@ -171,8 +171,9 @@ QString Site_Programme() {
 
 QString Dossier_Temporaire() { return services::Dossier_Temporaire(); }
 
-bool Telecharger_Fichier(const QString& adresse, const QString& fichier, QString& message) {
-    const int code = services::URLDownloadToFile(adresse, fichier);
+bool Telecharger_Fichier(const QString& adresse, const QString& fichier, QString& message,
+                         services::SorteTelechargement sorte) {
+    const int code = services::URLDownloadToFile(adresse, fichier, nullptr, sorte);
     switch (code) {
     case services::TELECHARGEMENT_REUSSI:
         return true;
@@ -207,7 +208,7 @@ void Controle_Version(bool signaler) {
     QString message;
     // Without its private temporary folder the check writes nowhere else.
     const bool recu = temporaire.isEmpty() ? (message = QStringLiteral("Erreur iconnue."), false)
-                                           : Telecharger_Fichier(adresse, copie, message);
+                                           : Telecharger_Fichier(adresse, copie, message, services::SorteTelechargement::Version);
     if (!recu) {
         ui::Pointeur_Reinitialiser();
         ui::MsgBox(QStringLiteral("Erreur rencontrée lors du contrôle de la version :") + LF + message + LF +

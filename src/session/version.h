@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "services/telechargement.h"
+
 namespace mGazettes {
 
 // Root address of the program's web site, without a trailing "/".
@@ -14,7 +16,9 @@ QString Dossier_Temporaire();
 
 // Downloads adresse into the file fichier. False on failure, message then holds the reason;
 // message is left as it was on success.
-bool Telecharger_Fichier(const QString& adresse, const QString& fichier, QString& message);
+// The kind of file (version file, picture, base) sets the download's time and size limits.
+bool Telecharger_Fichier(const QString& adresse, const QString& fichier, QString& message,
+                         services::SorteTelechargement sorte = services::SorteTelechargement::Base);
 
 // Compares the program and the reference data with the site's version file and offers
 // what is newer. signaler: the user asked, so an up-to-date program is reported too.

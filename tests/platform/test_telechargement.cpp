@@ -8,6 +8,7 @@
 #include "support/site_local.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -187,6 +188,73 @@ TEST(DossierTemporaire, DossierPriveFaitUneFoisAvecSeparateurFinal) {
     const auto proprietaire = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     EXPECT_EQ(info.permissions() & proprietaire, proprietaire);
     EXPECT_TRUE(QFile(dossier + "image_RZ.jpg").open(QIODevice::WriteOnly));
+}
+
+// Each kind of download stops at its total time and its size: an endless body
+// and a body of one byte at a time fail as any broken download, within the
+// time allowed, leaving nothing behind.
+struct CasLimite {
+    const char* nom;
+    services::SorteTelechargement sorte;
+    std::function<void(SiteLocal&)> reglage;
+};
+
+void PrintTo(const CasLimite& c, std::ostream* os) { *os << c.nom; }
+
+class TelechargementLimite : public Telechargement, public ::testing::WithParamInterface<CasLimite> {
+protected:
+    void SetUp() override {
+        Telechargement::SetUp();
+        m_avant = services::Telechargement_Limites(GetParam().sorte, {1500ms, 256 * 1024});
+    }
+    void TearDown() override {
+        services::Telechargement_Limites(GetParam().sorte, m_avant);
+        Telechargement::TearDown();
+    }
+    services::LimitesTelechargement m_avant{};
+};
+
+TEST_P(TelechargementLimite, EchoueDansLeTempsSansRienLaisser) {
+    const CasLimite& c = GetParam();
+    c.reglage(m_site);
+    QElapsedTimer chrono;
+    chrono.start();
+    QString detail;
+    EXPECT_EQ(services::URLDownloadToFile(m_site.Url("f"), m_cible, &detail, c.sorte), services::TELECHARGEMENT_ECHEC)
+        << detail.toStdString();
+    EXPECT_LT(chrono.elapsed(), 10000);
+    EXPECT_TRUE(Contenu().isEmpty()) << Contenu().join(' ').toStdString();
+}
+
+const CasLimite CAS_LIMITE[] = {
+    {"VersionSansFin", services::SorteTelechargement::Version, [](SiteLocal& s) { s.Sans_Fin("f"); }},
+    {"ImageSansFin", services::SorteTelechargement::Image, [](SiteLocal& s) { s.Sans_Fin("f"); }},
+    {"BaseSansFin", services::SorteTelechargement::Base, [](SiteLocal& s) { s.Sans_Fin("f"); }},
+    // One byte every 200 ms never trips the inactivity time-out of 1 s.
+    {"VersionGoutteAGoutte", services::SorteTelechargement::Version, [](SiteLocal& s) { s.Goutte_A_Goutte("f", 200); }},
+    {"BaseGoutteAGoutte", services::SorteTelechargement::Base, [](SiteLocal& s) { s.Goutte_A_Goutte("f", 200); }},
+    // A file announced larger than its kind allows is refused at once.
+    {"ImageTropGrande", services::SorteTelechargement::Image, [](SiteLocal& s) { s.Poser("f", QByteArray(300 * 1024, 'i')); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cas, TelechargementLimite, ::testing::ValuesIn(CAS_LIMITE),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Telechargement, LimitesParSorte) {
+    using services::SorteTelechargement;
+    // What each kind fetches fits well within its own limits, and no more.
+    EXPECT_LE(services::Telechargement_Limites(SorteTelechargement::Version).taille, 1 << 20);
+    EXPECT_LT(services::Telechargement_Limites(SorteTelechargement::Image).taille,
+              services::Telechargement_Limites(SorteTelechargement::Base).taille);
+    EXPECT_LT(services::Telechargement_Limites(SorteTelechargement::Version).duree,
+              services::Telechargement_Limites(SorteTelechargement::Base).duree);
+    // A file of exactly the size allowed comes whole.
+    const auto avant = services::Telechargement_Limites(SorteTelechargement::Version, {5s, 1000});
+    m_site.Poser("rz_version.txt", QByteArray(1000, 'v'));
+    EXPECT_EQ(services::URLDownloadToFile(m_site.Url("rz_version.txt"), m_cible, nullptr, SorteTelechargement::Version),
+              services::TELECHARGEMENT_REUSSI);
+    EXPECT_EQ(Lire(m_cible).size(), 1000);
+    services::Telechargement_Limites(SorteTelechargement::Version, avant);
 }
 
 }  // namespace

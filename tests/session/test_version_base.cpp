@@ -126,4 +126,21 @@ TEST(TelechargerFichier, SuccesSansMessageSinonSonTexte) {
     EXPECT_EQ(message, QStringLiteral("Erreur iconnue."));
 }
 
+// The version check fetches a version file: an endless one stops at the version
+// file's size limit, through the download's own message, and leaves no copy.
+TEST(TelechargerFichier, VersionSansFinArreteeParSaLimite) {
+    Etat_Reinitialiser();
+    SiteLocal site;
+    site.Sans_Fin(QStringLiteral("rz_version.txt"));
+    const auto avant = services::Telechargement_Limites(services::SorteTelechargement::Version,
+                                                        {std::chrono::seconds(5), 64 * 1024});
+    BoitesScript script;
+    script.Message(QStringLiteral("Erreur rencontrée lors du contrôle de la version :\nErreur de téléchargement.\n"
+                                  "Le contrôle est abandonné"));
+    Controle_Version(true);
+    services::Telechargement_Limites(services::SorteTelechargement::Version, avant);
+    EXPECT_TRUE(script.ToutConsomme());
+    EXPECT_FALSE(QFile::exists(Dossier_Temporaire() + QStringLiteral("_rz_version.txt")));
+}
+
 }  // namespace

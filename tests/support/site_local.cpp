@@ -34,7 +34,7 @@ std::string Minuscules(const std::string& texte) { return QString::fromStdString
 }  // namespace
 
 struct SiteLocal::Reglage {
-    enum class Genre { Statut, Coupure, Blocage, Redirection } genre;
+    enum class Genre { Statut, Coupure, Blocage, Redirection, SansFin, Goutte } genre;
     int statut = 200;
     std::string debut;
     size_t annonce = 0;
@@ -137,6 +137,19 @@ void SiteLocal::Rediriger(const QString& chemin, const QString& cible) {
     Regler(chemin, {Reglage::Genre::Redirection, 200, {}, 0, "/" + Cle(cible)});
 }
 
+void SiteLocal::Sans_Fin(const QString& chemin) {
+    Reglage r{};
+    r.genre = Reglage::Genre::SansFin;
+    Regler(chemin, std::move(r));
+}
+
+void SiteLocal::Goutte_A_Goutte(const QString& chemin, int intervalleMs) {
+    Reglage r{};
+    r.genre = Reglage::Genre::Goutte;
+    r.statut = intervalleMs;
+    Regler(chemin, std::move(r));
+}
+
 int SiteLocal::Requetes(const QString& chemin) const {
     std::lock_guard<std::mutex> verrou(m_verrou);
     const auto it = m_requetes.find(Cle(chemin));
@@ -150,6 +163,11 @@ QString SiteLocal::Entete(const QString& chemin, const QString& nom) const {
         return QString();
     const auto valeur = it->second.find(Minuscules(nom.toStdString()));
     return valeur == it->second.end() ? QString() : QString::fromStdString(valeur->second);
+}
+
+bool SiteLocal::Arrete() const {
+    std::lock_guard<std::mutex> verrou(m_verrou);
+    return m_arret;
 }
 
 bool SiteLocal::Attendre_Arret() {
@@ -183,6 +201,21 @@ void SiteLocal::Servir(const httplib::Request& requete, httplib::Response& repon
         break;
     case Reglage::Genre::Redirection:
         reponse.set_redirect(reglage->cible);
+        break;
+    case Reglage::Genre::SansFin:
+    case Reglage::Genre::Goutte:
+        // Until the client gives up or the site stops.
+        reponse.set_chunked_content_provider(TYPE_BINAIRE, [this, reglage](size_t, httplib::DataSink& sortie) {
+            if (reglage->genre == Reglage::Genre::SansFin) {
+                static const std::string bloc(64 * 1024, 'z');
+                return !Arrete() && sortie.write(bloc.data(), bloc.size());
+            }
+            std::unique_lock<std::mutex> verrou(m_verrou);
+            if (m_reveil.wait_for(verrou, std::chrono::milliseconds(reglage->statut), [this] { return m_arret; }))
+                return false;
+            verrou.unlock();
+            return sortie.write("g", 1);
+        });
         break;
     case Reglage::Genre::Blocage:
         if (reglage->debut.empty()) {

@@ -53,6 +53,10 @@ public:
     void Bloquer(const QString& chemin, const QByteArray& debut = QByteArray());
     // The path answers a redirection (302) to cible, a path of this site.
     void Rediriger(const QString& chemin, const QString& cible);
+    // The path sends a body without end (no announced length) as fast as it is read.
+    void Sans_Fin(const QString& chemin);
+    // The path sends one byte every intervalle, without end.
+    void Goutte_A_Goutte(const QString& chemin, int intervalleMs);
 
     // Requests received for the path since the site started.
     int Requetes(const QString& chemin) const;
@@ -66,6 +70,7 @@ private:
     void Servir(const httplib::Request& requete, httplib::Response& reponse);
     void Servir_Fichier(const std::string& chemin, httplib::Response& reponse) const;
     bool Attendre_Arret();
+    bool Arrete() const;
     static std::string Cle(const QString& chemin);
 
     std::unique_ptr<QTemporaryDir> m_temporaire;

@@ -9,6 +9,7 @@
 #error "libcurl 7.85 or later is needed"
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <new>
@@ -19,6 +20,19 @@ namespace {
 
 std::atomic<long long> g_connexion_ms{DELAIS_TELECHARGEMENT_DEFAUT.connexion.count()};
 std::atomic<long long> g_inactivite_ms{DELAIS_TELECHARGEMENT_DEFAUT.inactivite.count()};
+
+// A version file is a few lines; a picture a scan of a cover; a base the whole
+// catalogue at the 16-bit limit, with room to spare.
+struct LimitesAtomiques {
+    std::atomic<long long> duree_ms;
+    std::atomic<qint64> taille;
+};
+LimitesAtomiques g_limites[] = {
+    {30'000, 1LL << 20},            // Version: 30 s, 1 Mio
+    {120'000, 32LL << 20},          // Image: 2 min, 32 Mio
+    {30LL * 60'000, 1LL << 30},     // Base: 30 min, 1 Gio
+};
+LimitesAtomiques& Limites(SorteTelechargement sorte) { return g_limites[static_cast<int>(sorte)]; }
 
 // libcurl's global set-up must run once before any handle; a function-local
 // static makes that safe whichever thread downloads first. It is never torn
@@ -36,12 +50,20 @@ struct Transfert {
     bool silence = false;   // stopped because the server fell silent
     std::chrono::milliseconds inactivite{};
     curl_off_t recu = -1;
+    qint64 ecrit = 0;
+    qint64 tailleMax = 0;
+    bool tropGros = false;  // stopped at the size limit
     Horloge::time_point dernierOctet = Horloge::now();
 };
 
 size_t Transfert_Ecrire(char* donnees, size_t taille, size_t nombre, void* utilisateur) {
     auto* transfert = static_cast<Transfert*>(utilisateur);
     const qint64 octets = static_cast<qint64>(taille * nombre);
+    if (transfert->ecrit + octets > transfert->tailleMax) {
+        transfert->tropGros = true;
+        return 0;
+    }
+    transfert->ecrit += octets;
     if (transfert->fichier->write(donnees, octets) != octets)
         return 0;  // anything short of the whole block stops the transfer
     return taille * nombre;
@@ -115,7 +137,7 @@ void Detail_Donner(QString* detail, const QString& texte) {
         *detail = texte;
 }
 
-int Telecharger(const QString& url, const QString& fichier, QString* detail) {
+int Telecharger(const QString& url, const QString& fichier, QString* detail, SorteTelechargement sorte) {
     const CURLcode init = Curl_Initialiser();
     if (init != CURLE_OK) {
         Detail_Donner(detail, QString::fromUtf8(curl_easy_strerror(init)));
@@ -149,6 +171,8 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail) {
     Transfert transfert;
     transfert.fichier = &cible;
     transfert.inactivite = std::chrono::milliseconds(g_inactivite_ms.load());
+    transfert.tailleMax = Limites(sorte).taille.load();
+    const long long duree_ms = Limites(sorte).duree_ms.load();
     char erreur[CURL_ERROR_SIZE] = {};
     const QByteArray adresse = url.toUtf8();
     CURL* c = curl.get();
@@ -162,7 +186,9 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail) {
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(g_connexion_ms.load()));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(g_connexion_ms.load(), duree_ms)));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(duree_ms));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfert.tailleMax));
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Transfert_Progression);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfert);
@@ -177,6 +203,10 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail) {
         if (code == CURLE_WRITE_ERROR)
             texte += QStringLiteral(" (%1)").arg(cible.errorString());
         cible.cancelWriting();
+        if (transfert.tropGros || code == CURLE_FILESIZE_EXCEEDED) {
+            Detail_Donner(detail, QStringLiteral("Fichier de plus de %1 octets").arg(transfert.tailleMax));
+            return TELECHARGEMENT_ECHEC;
+        }
         if (transfert.silence) {  // only ever once connected
             Detail_Donner(detail, QStringLiteral("Aucune donnée reçue depuis %1 ms").arg(transfert.inactivite.count()));
             return TELECHARGEMENT_ECHEC;
@@ -200,9 +230,9 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail) {
 
 }  // namespace
 
-int URLDownloadToFile(const QString& url, const QString& fichier, QString* detail) {
+int URLDownloadToFile(const QString& url, const QString& fichier, QString* detail, SorteTelechargement sorte) {
     try {
-        return Telecharger(url, fichier, detail);
+        return Telecharger(url, fichier, detail, sorte);
     } catch (const std::bad_alloc&) {
         Detail_Donner(detail, QStringLiteral("Mémoire insuffisante"));
         return TELECHARGEMENT_MEMOIRE;
@@ -216,6 +246,17 @@ bool DeleteUrlCacheEntry(const QString&) {
 DelaisTelechargement Telechargement_Delais(std::chrono::milliseconds connexion, std::chrono::milliseconds inactivite) {
     const DelaisTelechargement avant{std::chrono::milliseconds(g_connexion_ms.exchange(connexion.count())),
                                      std::chrono::milliseconds(g_inactivite_ms.exchange(inactivite.count()))};
+    return avant;
+}
+
+LimitesTelechargement Telechargement_Limites(SorteTelechargement sorte) {
+    return {std::chrono::milliseconds(Limites(sorte).duree_ms.load()), Limites(sorte).taille.load()};
+}
+
+LimitesTelechargement Telechargement_Limites(SorteTelechargement sorte, LimitesTelechargement limites) {
+    const LimitesTelechargement avant = Telechargement_Limites(sorte);
+    Limites(sorte).duree_ms = limites.duree.count();
+    Limites(sorte).taille = limites.taille;
     return avant;
 }
 

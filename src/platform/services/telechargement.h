@@ -21,7 +21,8 @@ enum CodeTelechargement : int {
     TELECHARGEMENT_SANS_CONNEXION = static_cast<int>(0x800C0005u),
     // The server answered but the file did not come: an HTTP status of 400 or
     // more, a transfer cut before its announced end, a server that fell
-    // silent past the inactivity time-out, too many redirections
+    // silent past the inactivity time-out, a file larger than its kind allows
+    // or that takes longer than its kind's total time, too many redirections
     // (INET_E_DOWNLOAD_FAILURE).
     TELECHARGEMENT_ECHEC = static_cast<int>(0x800C0008u),
     // Out of memory (E_OUTOFMEMORY).
@@ -31,10 +32,24 @@ enum CodeTelechargement : int {
     TELECHARGEMENT_INCONNU = static_cast<int>(0x80004005u),
 };
 
-// Downloads url into the file fichier. Returns one of CodeTelechargement.
-// detail, when given, receives a short technical description of a failure
-// (left unchanged on success).
-int URLDownloadToFile(const QString& url, const QString& fichier, QString* detail = nullptr);
+// What a download fetches. Each kind has a total time and a size it may not
+// pass, fitting what it fetches; past either the download fails
+// (TELECHARGEMENT_ECHEC) and leaves nothing behind.
+enum class SorteTelechargement { Version, Image, Base };
+struct LimitesTelechargement {
+    std::chrono::milliseconds duree;
+    qint64 taille;  // bytes
+};
+LimitesTelechargement Telechargement_Limites(SorteTelechargement sorte);
+// Sets the limits of one kind for the following downloads (tests shorten them)
+// and returns those in force before.
+LimitesTelechargement Telechargement_Limites(SorteTelechargement sorte, LimitesTelechargement limites);
+
+// Downloads url into the file fichier within the limits of its kind. Returns
+// one of CodeTelechargement. detail, when given, receives a short technical
+// description of a failure (left unchanged on success).
+int URLDownloadToFile(const QString& url, const QString& fichier, QString* detail = nullptr,
+                      SorteTelechargement sorte = SorteTelechargement::Base);
 
 // Removes url from the internet cache. Downloads never keep a cached copy
 // (every request asks for a fresh one), so there is nothing to remove; always
