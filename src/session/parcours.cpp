@@ -66,8 +66,9 @@ int Remplissage_Grille::Terminer() {
 }
 
 void Remplissage_Grille::Vider(ui::Grille& grille) {
-    while (grille.Rows() > 2)
-        grille.RemoveItem(grille.Rows() - 1);
+    // In one step: row by row, each removal relays out the whole grid.
+    if (grille.Rows() > 2)
+        grille.setRows(2);
     for (int c = 0; c < grille.Cols(); ++c)
         grille.setTextMatrix(1, c, QString());
     grille.setRowData(1, 0);
