@@ -57,7 +57,8 @@ void fChercherGazette::obCritere_Click(int index) {
         tZone(i)->setEnabled(i == index);
     }
     Critere_Recherche = index;
-    // Enter in the zone runs the search.
+    // Typing goes to the zone, and Enter there runs the search.
+    tZone(index)->setFocus();
     ui->bChercher->setDefault(true);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/boites.h"
 #include "ui/garde.h"
 #include "ui/instance.h"
+#include "ui/libelle.h"
 
 using namespace mGazettes;
 
@@ -43,6 +44,7 @@ void fGazettes::Construire_Ui() {
     QLabel* invite = ui.barreEtat->Panels(QStringLiteral("Base")).Etiquette();
     invite->setMinimumWidth(0);
     invite->setSizePolicy(QSizePolicy::Ignored, invite->sizePolicy().verticalPolicy());
+    ui::Infobulle_Si_Coupe(*ui.lGazetteTitre);
 
     ui::Connecter(ui.lbGazettes, &ui::ListBox::Click, this, [this] { lbGazettes_Click(); });
     ui::Connecter(ui.bQuitter, &QPushButton::clicked, this, [this](bool) { bQuitter_Click(); });

@@ -1,5 +1,6 @@
 // Layout of the main window on resize, and the set-up of its three grids.
 #include <QColor>
+#include <algorithm>
 
 #include "main_window/fGazettes.h"
 
@@ -18,6 +19,8 @@ void setHaut(QWidget* w, float twips) { w->move(w->x(), Pixels(twips)); }
 
 // The control's own Visible property, whether its window is shown or not.
 bool Visible(const QWidget* w) { return !w->isHidden(); }
+// A picture's message that says something.
+bool Message_Visible(const QLabel* l) { return Visible(l) && !l->text().isEmpty(); }
 
 // The issues and articles frames alike: the grid and its three buttons, in a frame
 // this wide, leave room at its right edge for the picture when it is shown.
@@ -80,18 +83,23 @@ void fGazettes::Form_Resize() {
     setLargeur(ui.frTitreGazette, W - 3930);
     setGauche(ui.bGazetteDetailler, Largeur(ui.frTitreGazette) - 2415);
     setGauche(ui.bGazetteAjouter, Largeur(ui.frTitreGazette) - 1335);
+    // The title takes the room up to the buttons; a longer one shows whole as its tip.
+    ui.lGazetteTitre->resize(std::max(0, ui.bGazetteDetailler->x() - ui.lGazetteTitre->x() - 8), ui.lGazetteTitre->height());
 
     setLargeur(ui.frNumero, W - 3930);
     setGauche(ui.imageNumero, Largeur(ui.frNumero) - 1815);
     setGauche(ui.lImageNumeroErreur, Largeur(ui.frNumero) - 1815);
-    Grille_Et_Boutons(Largeur(ui.frNumero), Visible(ui.imageNumero), ui.msNumeros, ui.bNumeroDetailler,
+    // The picture's message stands in the picture's place: the grid narrows for it too.
+    Grille_Et_Boutons(Largeur(ui.frNumero), Visible(ui.imageNumero) || Message_Visible(ui.lImageNumeroErreur), ui.msNumeros,
+                      ui.bNumeroDetailler,
                       ui.bNumeroAjouter, ui.bNumeroVisualiser);
 
     setLargeur(ui.frArticlesListe, W - 3930);
     // Both pictures take their place from the issues frame, as wide as the articles frame.
     setGauche(ui.imageArticle, Largeur(ui.frNumero) - 1815);
     setGauche(ui.iMageArticleErreur, Largeur(ui.frNumero) - 1815);
-    Grille_Et_Boutons(Largeur(ui.frArticlesListe), Visible(ui.imageArticle), ui.msArticles, ui.bArticleDetailler,
+    Grille_Et_Boutons(Largeur(ui.frArticlesListe), Visible(ui.imageArticle) || Message_Visible(ui.iMageArticleErreur),
+                      ui.msArticles, ui.bArticleDetailler,
                       ui.bArticleAjouter, ui.bArticleVisualiser);
 
     setHauteur(ui.frPersonnel, H - 8310);

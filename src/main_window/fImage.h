@@ -12,6 +12,8 @@ public:
 protected:
     void Construire_Ui() override;
     void Form_Load() override;
+    // Escape closes the viewer, as it does every dialog.
+    void reject() override { bFermer_Click(); }
 
 private:
     void Image_Affiche();

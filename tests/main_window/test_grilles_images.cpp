@@ -90,7 +90,7 @@ TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
 }
 
 // An issue without articles shows no picture nor picture error of the article listed before;
-// pictures missing from the site are said so, and the grids keep their full width.
+// pictures missing from the site are said so in the picture's place.
 TEST_F(Images, NumeroSansArticleSansImageDArticle) {
     int titre, illustre, perdu, vide;
     auto& f = Demarrer_Avec([&](Redaction& r) {
@@ -118,8 +118,12 @@ TEST_F(Images, NumeroSansArticleSansImageDArticle) {
     ASSERT_EQ(Courants.No_Numero_Courant, perdu);
     EXPECT_FALSE(Visible(f.ui.imageNumero));
     EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
-    Verifier_Numeros(f, false);
+    // The message stands in the picture's place: the grid narrows as for a picture and the message covers no cell.
+    Verifier_Numeros(f, true);
+    EXPECT_LE(f.ui.msNumeros->geometry().right(), f.ui.lImageNumeroErreur->x());
     ASSERT_EQ(f.ui.iMageArticleErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
+    Verifier_Articles(f, true);
+    EXPECT_LE(f.ui.msArticles->geometry().right(), f.ui.iMageArticleErreur->x());
     Cliquer(*f.ui.msNumeros, 3);
     EXPECT_EQ(f.ui.iMageArticleErreur->text(), QString());
 }

@@ -1,7 +1,10 @@
 // The flexible grid: cells, rows, widths, current cell, sort.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTest>
 
 #include "core/erreur.h"
@@ -164,6 +167,36 @@ TEST(Grille, TopRowFaitDefilerLaLigne) {
     EXPECT_EQ(g.TopRow(), 20);
     EXPECT_TRUE(g.RowIsVisible(20));
     EXPECT_FALSE(g.RowIsVisible(2));
+}
+
+// A cell too narrow for its text shows the whole text as its tip; one that
+// shows it whole has none.
+TEST(Grille, CelluleCoupeeMontreSonTexteEnInfobulle) {
+    ui::Grille g;
+    g.setCols(3);
+    g.setRows(3);
+    g.setColWidth(1, 900);
+    g.setColAlignment(1, ui::flexAlignCenterCenter);
+    g.setColWidth(2, 6000);
+    const QString longue = QStringLiteral("In-octavo oblong à l\u2019italienne");
+    g.setTextMatrix(1, 1, longue);
+    g.setTextMatrix(2, 1, QStringLiteral("In-4"));
+    g.setTextMatrix(1, 2, longue);
+    EXPECT_EQ(g.Infobulle(1, 1), longue);
+    EXPECT_EQ(g.Infobulle(2, 1), QString());
+    EXPECT_EQ(g.Infobulle(1, 2), QString());
+    EXPECT_EQ(g.Infobulle(2, 2), QString());  // empty cell
+    EXPECT_EQ(g.Infobulle(-1, 1), QString());
+
+    // The mouse resting on the cut cell shows it.
+    g.resize(600, 200);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    const QRect cellule = g.visualRect(g.model()->index(g.LigneModele(1), 1));
+    QHelpEvent aide(QEvent::ToolTip, cellule.center(), g.viewport()->mapToGlobal(cellule.center()));
+    QApplication::sendEvent(g.viewport(), &aide);
+    EXPECT_EQ(QToolTip::text(), longue);
+    QToolTip::hideText();
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ public:
     int MouseCol() const { return m_mouseCol; }
     // Grid cell at a point of the viewport, -1 outside.
     void Cellule_A(const QPoint& p, int& r, int& c) const;
+    // The cell's whole text when its column is too narrow to show it, else "":
+    // the tip the cell shows under the mouse.
+    QString Infobulle(int r, int c) const;
 
 signals:
     void Click();
@@ -154,6 +157,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* e) override;
 
 public:
     // Model row of a grid row (row 0 lives in the header when fixed).

@@ -1,7 +1,9 @@
 // The grid's colours, sort and user events.
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -179,6 +181,28 @@ void Grille::keyPressEvent(QKeyEvent* e) {
 void Grille::keyReleaseEvent(QKeyEvent* e) {
     int code = e->key();
     emit KeyUp(code, Touche_Shift(e));
+}
+
+QString Grille::Infobulle(int r, int c) const {
+    if (r < 0 || c < 0 || r >= Rows() || c >= Cols()) return QString();
+    const QString texte = TextMatrix(r, c);
+    // The cell's margins on both sides, as the cells are drawn.
+    constexpr int Marges = 8;
+    if (texte.isEmpty() || fontMetrics().horizontalAdvance(texte) + Marges <= columnWidth(c)) return QString();
+    return texte;
+}
+
+bool Grille::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* aide = static_cast<QHelpEvent*>(e);
+        int r = -1, c = -1;
+        Cellule_A(aide->pos(), r, c);
+        const QString texte = Infobulle(r, c);
+        if (texte.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(aide->globalPos(), texte, viewport(), visualRect(model()->index(LigneModele(r), c)));
+        return true;
+    }
+    return QTableWidget::viewportEvent(e);
 }
 
 }  // namespace ui
