@@ -23,15 +23,8 @@ namespace {
 
 using rz::test::Jpeg;
 
-struct Geometrie {
-    int gauche, haut, largeur, hauteur;
-    bool operator==(const Geometrie&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Geometrie& g) {
-    return os << "(" << g.gauche << ", " << g.haut << ", " << g.largeur << " x " << g.hauteur << ")";
-}
-
-Geometrie Twips(const QWidget& c) {
+// The control's place and size in twips.
+QRect Twips(const QWidget& c) {
     return {ui::PixelsVersTwips(c.x()), ui::PixelsVersTwips(c.y()), ui::PixelsVersTwips(c.width()),
             ui::PixelsVersTwips(c.height())};
 }
@@ -60,7 +53,7 @@ protected:
 TEST_F(ImageAfficher, AjustementGardeLesProportionsEtCentre) {
     const struct {
         int largeur, hauteur;  // of the picture, in pixels
-        Geometrie attendue;    // of the image control, in twips
+        QRect attendue;        // of the image control, in twips
     } cas[] = {{600, 400, {150, 300 + 750, 4500, 3000}},   // wider than the box: full width, centred vertically
                {400, 600, {150 + 750, 300, 3000, 4500}},   // taller: full height, centred horizontally
                {300, 300, {150, 300, 4500, 4500}},         // same proportion: the "wider" branch, the whole box
@@ -114,7 +107,7 @@ TEST_F(ImageAfficher, DeuxAppelsDeSuite) {
     // A name with blanks, accents and '#' reaches its file.
     site.Poser(QStringLiteral("gazettes/Été 1950 #2.jpg"), Jpeg(400, 600, Qt::blue));
     Afficher(QStringLiteral("Été 1950 #2.jpg"));
-    EXPECT_EQ(Twips(*image), (Geometrie{900, 300, 3000, 4500}));
+    EXPECT_EQ(Twips(*image), QRect(900, 300, 3000, 4500));
     // The second picture replaced the first in the one local copy.
     EXPECT_EQ(ui::Charger_Image(Image_Copie_Locale()).size(), QSize(400, 600));
     EXPECT_TRUE(Image_Copie_Locale().startsWith(Dossier_Temporaire()));

@@ -1,5 +1,6 @@
 #pragma once
 // Lets GoogleTest print Qt values readably in failure messages; included in every test file.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -10,6 +11,9 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << "{ ";
     for (int i = 0; i < l.size(); ++i) *os << (i ? ", " : "") << '"' << l[i].toStdString() << '"';
     *os << " }";
+}
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << '(' << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ')';
 }
 inline void PrintTo(const QVariant& v, std::ostream* os) {
     if (v.isNull()) *os << "Null";
