@@ -1,6 +1,7 @@
 // The presence-rules editor: the rules of each record type, a rule changed and saved
 // by "Appliquer" or on closing, the question before leaving edits, a type without
 // rules and the administrator's menu entry.
+#include <QCheckBox>
 #include <QRadioButton>
 
 #include "copies_essai.h"
@@ -88,6 +89,24 @@ TEST_F(ControlesTest, AppliquerQuestionsEtAnnuler) {
     Option(f, "obPresence_1").click();
     Cliquer(f, "bAnnuler");  // the stored rule again; closing asks nothing
     EXPECT_TRUE(Option(f, "obPresence_0").isChecked());
+}
+
+// A rule changed here holds for the very next save of a copy.
+TEST_F(ControlesTest, LaCopieSuitLaRegleChangee) {
+    const int stockage = Regle("Stockage", "P");
+    auto& f = Ouvrir_Regles();
+    Option(f, "obTable_3").click();
+    Choisir(f, "lbRubriques", stockage);
+    Option(f, "obPresence_0").click();  // recommended until now
+    Cliquer(f, "bAppliquer");
+    Cliquer(f, "bOk");
+    EXPECT_FALSE(f.Charge());
+    const qint16 copie = Copie(article1, {{"NO_STOCKAGE", 0}});
+    auto& c = Ouvrir(copie);
+    Controle<QCheckBox>(c, "ckFicheValidee").setChecked(true);
+    script.MessageContenant("\"Stockage\" doit être complétée");
+    Cliquer(c, "bEnregistrer");
+    EXPECT_FALSE(Stocke(copie, "VALIDATION").toBool());
 }
 
 class ControlesMenu : public GrillesEssai {};
