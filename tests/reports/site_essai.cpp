@@ -1,27 +1,5 @@
-// Every start-up checks the program's version against the web site: the main
-// window's tests get a site on 127.0.0.1 whose version file has nothing to
-// offer, so the check stays silent. A test that serves its own site points
-// the program at it for its lifetime.
-#include <gtest/gtest.h>
+// The window tests run beside a silent version site.
+#include "support/site_silencieux.h"
 
-#include <memory>
-
-#include "support/site_local.h"
-
-namespace {
-
-class SiteSilencieux : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_site = std::make_unique<rz::test::SiteLocal>();
-        m_site->Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
-    }
-    void TearDown() override { m_site.reset(); }
-
-private:
-    std::unique_ptr<rz::test::SiteLocal> m_site;
-};
-
-[[maybe_unused]] ::testing::Environment* const g_site = ::testing::AddGlobalTestEnvironment(new SiteSilencieux);
-
-}  // namespace
+[[maybe_unused]] ::testing::Environment* const g_site =
+    ::testing::AddGlobalTestEnvironment(new rz::test::SiteSilencieux);
