@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "banc.h"
 #include "basemaker/fabrique.h"
 #include "reports/erreurs_export.h"
 #include "session/fichier_export.h"
@@ -23,17 +24,6 @@ namespace {
 
 constexpr int Tours = 5;
 constexpr int Rapports = 32767;
-
-double meilleur(const std::function<void()>& f) {
-    double mieux = 1e300;
-    for (int i = 0; i < Tours; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        mieux = std::min(mieux, double(t.nsecsElapsed()) / 1e6);
-    }
-    return mieux;
-}
 
 QByteArray Empreinte(const QString& chemin) {
     QFile f(chemin);
@@ -118,11 +108,11 @@ int main(int argc, char** argv) {
     const QString temoin = dossier.filePath(QStringLiteral("temoin.csv"));
     const QString notre = dossier.filePath(QStringLiteral("erreurs.csv"));
     long lignesTemoin = 0, lignes = 0;
-    const double tempsTemoin = meilleur([&] { lignesTemoin = Temoin(cheminPerso, temoin); });
+    const double tempsTemoin = banc::Meilleur_Temps(Tours, [&] { lignesTemoin = Temoin(cheminPerso, temoin); });
 
     auto perso = ws.OpenDatabase(cheminPerso, true, false, structure::Connexion());
     const auto table = perso->OpenRecordset(QStringLiteral("Erreurs_Numero"));
-    const double temps = meilleur([&] { lignes = erreurs::Erreurs_Ecrire(table, QStringLiteral("NO_ERR_NUMERO"), notre); });
+    const double temps = banc::Meilleur_Temps(Tours, [&] { lignes = erreurs::Erreurs_Ecrire(table, QStringLiteral("NO_ERR_NUMERO"), notre); });
 
     const bool egal = lignes == lignesTemoin && Empreinte(notre) == Empreinte(temoin);
     const double ratio = temps / tempsTemoin;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "banc.h"
 #include "basemaker/fabrique.h"
 #include "reports/etat_erreurs.h"
 #include "reports/export_reference.h"
@@ -31,17 +32,6 @@ using namespace mGazettes;
 namespace {
 
 constexpr int Tours = 3;
-
-double meilleur(const std::function<void()>& f) {
-    double mieux = 1e300;
-    for (int i = 0; i < Tours; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        mieux = std::min(mieux, double(t.nsecsElapsed()) / 1e6);
-    }
-    return mieux;
-}
 
 bool rapport(const char* nom, double notre, double base, double but, bool egal) {
     const double ratio = notre / base;
@@ -157,7 +147,7 @@ int main(int argc, char** argv) {
     int lignes = 0, lignesTemoin = 0;
     const QString notre = dossier.filePath(QStringLiteral("reference.csv"));
     const QString temoin = dossier.filePath(QStringLiteral("temoin.csv"));
-    const double tempsTemoin = meilleur([&] { lignesTemoin = Reference_Temoin(cheminRef, temoin); });
+    const double tempsTemoin = banc::Meilleur_Temps(Tours, [&] { lignesTemoin = Reference_Temoin(cheminRef, temoin); });
 
     auto& ws = dao::DBEngine::instance().Workspaces(0);
     auto ref = ws.OpenDatabase(cheminRef, true, false, structure::Connexion());
@@ -169,7 +159,7 @@ int main(int argc, char** argv) {
     Tables.Table_Formats = ref->OpenRecordset(QStringLiteral("Formats"));
 
     // ---- (a) the reference list ------------------------------------------------------
-    const double tempsReference = meilleur([&] { lignes = exports::Reference_Ecrire(notre); });
+    const double tempsReference = banc::Meilleur_Temps(Tours, [&] { lignes = exports::Reference_Ecrire(notre); });
     std::printf("Liste de référence : %d lignes (témoin %d), %lld octets\n", lignes, lignesTemoin,
                 (long long)QFile(notre).size());
     const bool a = rapport("(a) liste de référence du catalogue complet", tempsReference, tempsTemoin, 1.5,
@@ -201,7 +191,7 @@ int main(int argc, char** argv) {
 
     size_t pages = 0, pagesTemoin = 0;
     std::vector<etats::Trace> traces;
-    const double tempsApercu = meilleur([&] {
+    const double tempsApercu = banc::Meilleur_Temps(Tours, [&] {
         etats::Sortie_Apercu apercu;
         etats::Moteur_Etat moteur;
         moteur.Mode_Sortie = QStringLiteral("A");
@@ -218,7 +208,7 @@ int main(int argc, char** argv) {
         etats::Etat_Erreurs_Numeros(moteur);
         traces = enregistreuse.Journal();
     }
-    const double tempsDessin = meilleur([&] { pagesTemoin = Pages_Temoin(traces); });
+    const double tempsDessin = banc::Meilleur_Temps(Tours, [&] { pagesTemoin = Pages_Temoin(traces); });
     std::printf("Aperçu : %zu pages, %zu tracés\n", pages, traces.size());
     const bool b = rapport("(b) aperçu de la liste des erreurs sur les numéros, 32 767 rapports", tempsApercu, tempsDessin, 2.0,
                            pages == pagesTemoin);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "banc.h"
 #include "basemaker/fabrique.h"
 #include "main_window/fGazettes.h"
 #include "services/registre.h"
@@ -36,32 +37,6 @@ constexpr int NumerosTitreUn = 2000;
 using Tableau = std::vector<QStringList>;  // rows of cell texts
 
 // Boxes answered OK; anything else is refused. The boxes shown are reported.
-class BoitesBanc : public ui::ServiceBoites {
-public:
-    QStringList messages;
-    int MsgBox(const QString& texte, int, const QString&) override {
-        messages << texte;
-        return ui::vbOK;
-    }
-    bool InputBox(const QString&, const QString&, const QString&, QString&) override { return false; }
-    QString FichierOuvrir(const ui::DemandeFichier&) override { return {}; }
-    QString FichierEnregistrer(const ui::DemandeFichier&) override { return {}; }
-    bool ConfigurerImprimante(QPrinter&) override { return false; }
-    bool OuvrirDocument(const QString&) override { return false; }
-    bool LancerProgramme(const QString&, const QStringList&) override { return false; }
-    QString ProgrammeAssocie(const QString&) override { return {}; }
-    int MontrerModal(QDialog& fenetre) override {
-        fenetre.hide();
-        return 0;
-    }
-};
-
-double meilleur(const std::function<double()>& tour) {
-    double mieux = 1e300;
-    for (int i = 0; i < Tours; ++i) mieux = std::min(mieux, tour());
-    return mieux;
-}
-
 Tableau Lire(const ui::Grille& g) {
     Tableau t;
     for (int r = 1; r < g.Rows(); ++r) {
@@ -219,7 +194,7 @@ int main(int argc, char** argv) {
     std::printf("Catalogue : %d titres, %d numéros, %d articles, %d copies (fabriqué en %.1f s)\n", bilan.gazettes,
                 bilan.numeros, bilan.articles, bilan.articlesPerso, double(chrono.elapsed()) / 1000);
 
-    BoitesBanc boites;
+    banc::BoitesBanc boites;
     ui::Installer_Service(&boites);
     rz::registre::SaveSetting(QStringLiteral("Affichage"), QStringLiteral("Grille_Accueil"), QStringLiteral("Non"));
 
@@ -237,7 +212,7 @@ int main(int argc, char** argv) {
         if (liste.ItemData(i) == 1) titreUn = i;
         else if (autre < 0) autre = i;
     }
-    const double notre = meilleur([&] {
+    const double notre = banc::Meilleur(Tours, [&] {
         liste.setListIndex(autre);
         QElapsedTimer t;
         t.start();
@@ -262,7 +237,7 @@ int main(int argc, char** argv) {
     }
     mGazettes::Session.Prefixe_Perso = prefixe;  // the copies' labels
     Base base;
-    const double brut = meilleur([&] {
+    const double brut = banc::Meilleur(Tours, [&] {
         QElapsedTimer t;
         t.start();
         base.Selectionner(ref, perso, 1);

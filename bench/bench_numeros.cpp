@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "banc.h"
 #include "basemaker/fabrique.h"
 #include "editors/fNumeros.h"
 #include "main_window/fGazettes.h"
@@ -40,32 +41,6 @@ constexpr int Tours = 7;
 constexpr int NumerosTitreUn = 2000;
 
 // Boxes answered OK; windows shown modally are closed at once.
-class BoitesBanc : public ui::ServiceBoites {
-public:
-    QStringList messages;
-    int MsgBox(const QString& texte, int, const QString&) override {
-        messages << texte;
-        return ui::vbOK;
-    }
-    bool InputBox(const QString&, const QString&, const QString&, QString&) override { return false; }
-    QString FichierOuvrir(const ui::DemandeFichier&) override { return {}; }
-    QString FichierEnregistrer(const ui::DemandeFichier&) override { return {}; }
-    bool ConfigurerImprimante(QPrinter&) override { return false; }
-    bool OuvrirDocument(const QString&) override { return false; }
-    bool LancerProgramme(const QString&, const QStringList&) override { return false; }
-    QString ProgrammeAssocie(const QString&) override { return {}; }
-    int MontrerModal(QDialog& fenetre) override {
-        fenetre.hide();
-        return 0;
-    }
-};
-
-double meilleur(const std::function<double()>& tour) {
-    double mieux = 1e300;
-    for (int i = 0; i < Tours; ++i) mieux = std::min(mieux, tour());
-    return mieux;
-}
-
 // What the editor shows: the issue list, the article list, the issue's number and title.
 struct Vue {
     QStringList numeros, articles;
@@ -204,7 +179,7 @@ int main(int argc, char** argv) {
     const basemaker::Bilan bilan = basemaker::Fabriquer(dossier.path(), o);
     std::printf("Catalogue : %d titres, %d numéros, %d articles\n", bilan.gazettes, bilan.numeros, bilan.articles);
 
-    BoitesBanc boites;
+    banc::BoitesBanc boites;
     ui::Installer_Service(&boites);
     rz::registre::SaveSetting(QStringLiteral("Affichage"), QStringLiteral("Grille_Accueil"), QStringLiteral("Non"));
 
@@ -221,7 +196,7 @@ int main(int argc, char** argv) {
     numeros.Seek(QStringLiteral("="), {1});
     const qint16 premier = qint16(numeros["NO_NUMERO"].Value().toInt());
     auto& f = ui::Forms::Instance<fNumeros>();
-    const double notre = meilleur([&] {
+    const double notre = banc::Meilleur(Tours, [&] {
         mGazettes::Courants.No_Gazette_Courant = 1;
         mGazettes::Courants.No_Numero_Courant = premier;
         QElapsedTimer t;
@@ -246,7 +221,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Base base;
-    const double brut = meilleur([&] {
+    const double brut = banc::Meilleur(Tours, [&] {
         QElapsedTimer t;
         t.start();
         base.Ouvrir(ref, 1);
