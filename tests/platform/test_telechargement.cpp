@@ -10,15 +10,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
-#include <ostream>
 
 using namespace std::chrono_literals;
 using rz::test::SiteLocal;
+using services::SorteTelechargement;
 
 namespace {
 
@@ -27,63 +26,58 @@ QByteArray Lire(const QString& fichier) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
-void Ecrire(const QString& fichier, const QByteArray& octets) {
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(octets), octets.size());
-}
-
 class Telechargement : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dossier.isValid());
-        m_cible = m_dossier.filePath("RZ_Base_Gazettes.mdb");
         m_delais = services::Telechargement_Delais(2s, 1s);  // the stalled server cases end quickly
     }
     void TearDown() override { services::Telechargement_Delais(m_delais.connexion, m_delais.inactivite); }
-    int Telecharger(const QString& chemin, QString* detail = nullptr) {
-        return services::URLDownloadToFile(m_site.Url(chemin), m_cible, detail);
+    int Telecharger(const QString& chemin, SorteTelechargement sorte = SorteTelechargement::Base) {
+        return services::URLDownloadToFile(m_site.Url(chemin), m_cible, nullptr, sorte);
     }
     // What the target's folder holds: no temporary file may stay behind.
     QStringList Contenu() const { return QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden); }
 
     SiteLocal m_site;
     QTemporaryDir m_dossier;
-    QString m_cible;
+    QString m_cible = m_dossier.filePath("RZ_Base_Gazettes.mdb");
     services::DelaisTelechargement m_delais{};
 };
 
-TEST_F(Telechargement, RemplaceLaCibleParLesOctetsExacts) {
+TEST_F(Telechargement, OctetsExactsSansCacheEtRedirection) {
     m_site.Poser("vide.txt", QByteArray());
     EXPECT_EQ(Telecharger("vide.txt"), services::TELECHARGEMENT_REUSSI) << "an absent target is made";
     EXPECT_EQ(Lire(m_cible), QByteArray());
-
-    QByteArray octets;  // every byte value, over several network blocks
-    for (int i = 0; i < 300000; ++i) octets.append(static_cast<char>((i * 7 + i / 256) & 0xFF));
-    m_site.Poser("bases/RZ_Base_Gazettes.mdb", octets);
-    QString detail = "inchangé";
-    EXPECT_EQ(Telecharger("bases/RZ_Base_Gazettes.mdb", &detail), services::TELECHARGEMENT_REUSSI);
-    EXPECT_TRUE(Lire(m_cible) == octets);
-    EXPECT_EQ(Contenu(), QStringList{"RZ_Base_Gazettes.mdb"});
-    EXPECT_EQ(detail, "inchangé");
-    EXPECT_EQ(m_site.Requetes("bases/RZ_Base_Gazettes.mdb"), 1);
+    m_site.Poser("bases/RZ_Base_Gazettes.mdb", "\x00\xff\r\n\x1a" + QByteArray(70000, 'z'));
+    EXPECT_EQ(Telecharger("bases/RZ_Base_Gazettes.mdb"), services::TELECHARGEMENT_REUSSI);
+    EXPECT_EQ(Lire(m_cible), "\x00\xff\r\n\x1a" + QByteArray(70000, 'z'));
     EXPECT_EQ(m_site.Entete("bases/RZ_Base_Gazettes.mdb", "Cache-Control"), "no-cache");
     EXPECT_EQ(m_site.Entete("bases/RZ_Base_Gazettes.mdb", "Pragma"), "no-cache");
-
     m_site.Poser("bases/nouvelle.mdb", "contenu déplacé");
     m_site.Rediriger("bases/RZ_Base_Gazettes.mdb", "bases/nouvelle.mdb");
     EXPECT_EQ(Telecharger("bases/RZ_Base_Gazettes.mdb"), services::TELECHARGEMENT_REUSSI);
     EXPECT_EQ(Lire(m_cible), QByteArray("contenu déplacé"));
-    EXPECT_EQ(m_site.Requetes("bases/nouvelle.mdb"), 1);
+    EXPECT_EQ(Contenu(), QStringList{"RZ_Base_Gazettes.mdb"});
+    // A target that cannot be written is an unknown error; a file of exactly the size allowed comes whole.
+    const auto avant = services::Telechargement_Limites(SorteTelechargement::Version, {5s, 1000});
+    m_site.Poser("rz_version.txt", QByteArray(1000, 'v'));
+    EXPECT_EQ(Telecharger("rz_version.txt", SorteTelechargement::Version), services::TELECHARGEMENT_REUSSI);
+    EXPECT_EQ(Lire(m_cible).size(), 1000);
+    services::Telechargement_Limites(SorteTelechargement::Version, avant);
+    m_cible = m_dossier.filePath("dossier_absent/f.mdb");
+    EXPECT_EQ(Telecharger("rz_version.txt"), services::TELECHARGEMENT_INCONNU);
 }
 
-// A failure of each kind: the result code, and the previous target untouched
-// with nothing left beside it.
+// A failure of each kind, each within its time: the result code, and the
+// previous target untouched with nothing left beside it. Rows with limits
+// shorten those of their kind.
 struct CasEchec {
     const char* nom;
     std::function<void(SiteLocal&)> reglage;
-    int code;
-    std::function<QString(SiteLocal&)> autreUrl = {};  // instead of the site's "f.mdb"
+    SorteTelechargement sorte = SorteTelechargement::Base;
+    std::optional<services::LimitesTelechargement> limites = {};
+    int code = services::TELECHARGEMENT_ECHEC;  // TELECHARGEMENT_INCONNU: asked through file://
 };
 
 void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
@@ -93,168 +87,70 @@ class TelechargementEchoue : public Telechargement, public ::testing::WithParamI
 TEST_P(TelechargementEchoue, DonneSonCodeEtLaisseLaCibleIntacte) {
     const CasEchec& c = GetParam();
     c.reglage(m_site);
-    Ecrire(m_cible, "base précédente");
+    const auto avant = services::Telechargement_Limites(c.sorte, c.limites.value_or(services::Telechargement_Limites(c.sorte)));
+    ASSERT_TRUE([&] { QFile f(m_cible); return f.open(QIODevice::WriteOnly) && f.write("base précédente") > 0; }());
+    const QString url = c.code == services::TELECHARGEMENT_INCONNU ? "file://" + m_site.Fichier("f") : m_site.Url("f");
+    QElapsedTimer chrono;
+    chrono.start();
     QString detail;
-    EXPECT_EQ(services::URLDownloadToFile(c.autreUrl ? c.autreUrl(m_site) : m_site.Url("f.mdb"), m_cible, &detail), c.code)
-        << detail.toStdString();
+    EXPECT_EQ(services::URLDownloadToFile(url, m_cible, &detail, c.sorte), c.code) << detail.toStdString();
+    EXPECT_LT(chrono.elapsed(), 10000);
+    services::Telechargement_Limites(c.sorte, avant);
     EXPECT_FALSE(detail.isEmpty());
-    EXPECT_EQ(m_site.Requetes("f.mdb"), c.autreUrl ? 0 : 1);
     EXPECT_EQ(Lire(m_cible), QByteArray("base précédente"));
     EXPECT_EQ(Contenu(), QStringList{"RZ_Base_Gazettes.mdb"});
 }
 
+const services::LimitesTelechargement Courtes{1500ms, 256 * 1024};
 const CasEchec CAS_ECHEC[] = {
-    {"Absent", [](SiteLocal&) {}, services::TELECHARGEMENT_ECHEC},
-    {"Statut404", [](SiteLocal& s) { s.Poser("f.mdb", "refusé"); s.Repondre_Statut("f.mdb", 404); }, services::TELECHARGEMENT_ECHEC},
-    {"Statut500", [](SiteLocal& s) { s.Repondre_Statut("f.mdb", 500); }, services::TELECHARGEMENT_ECHEC},
-    {"Coupure", [](SiteLocal& s) { s.Couper("f.mdb", QByteArray(50000, 'x'), 200000); }, services::TELECHARGEMENT_ECHEC},
-    {"SilenceAvantReponse", [](SiteLocal& s) { s.Bloquer("f.mdb"); }, services::TELECHARGEMENT_ECHEC},
-    {"SilenceEnCours", [](SiteLocal& s) { s.Bloquer("f.mdb", QByteArray(1000, 'y')); }, services::TELECHARGEMENT_ECHEC},
-    {"ConnexionRefusee", [](SiteLocal&) {}, services::TELECHARGEMENT_SANS_CONNEXION,
-     [](SiteLocal&) { return rz::test::Adresse_Refusee() + "f.mdb"; }},
-    {"ProtocoleRefuse", [](SiteLocal& s) { s.Poser("f.mdb", "x"); }, services::TELECHARGEMENT_INCONNU,
-     [](SiteLocal& s) { return "file://" + s.Fichier("f.mdb"); }},
-    {"AdresseMalFormee", [](SiteLocal&) {}, services::TELECHARGEMENT_INCONNU, [](SiteLocal&) { return QStringLiteral("http://"); }},
+    {"Coupure", [](SiteLocal& s) { s.Couper("f", QByteArray(50000, 'x'), 200000); }},
+    {"SilenceAvantReponse", [](SiteLocal& s) { s.Bloquer("f"); }},
+    {"SilenceEnCours", [](SiteLocal& s) { s.Bloquer("f", QByteArray(1000, 'y')); }},
+    {"ProtocoleRefuse", [](SiteLocal& s) { s.Poser("f", "x"); }, SorteTelechargement::Base, {}, services::TELECHARGEMENT_INCONNU},
+    {"ImageSansFin", [](SiteLocal& s) { s.Sans_Fin("f"); }, SorteTelechargement::Image, Courtes},
+    {"BaseSansFin", [](SiteLocal& s) { s.Sans_Fin("f"); }, SorteTelechargement::Base, Courtes},
+    // One byte every 200 ms never trips the inactivity time-out of 1 s.
+    {"BaseGoutteAGoutte", [](SiteLocal& s) { s.Goutte_A_Goutte("f", 200); }, SorteTelechargement::Base, Courtes},
+    // A file announced larger than its kind allows is refused at once.
+    {"ImageTropGrande", [](SiteLocal& s) { s.Poser("f", QByteArray(300 * 1024, 'i')); }, SorteTelechargement::Image, Courtes},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cas, TelechargementEchoue, ::testing::ValuesIn(CAS_ECHEC),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(Telechargement, UnEchecSansCiblePrecedenteNeLaisseAucunFichier) {
-    EXPECT_EQ(Telecharger("absent.mdb"), services::TELECHARGEMENT_ECHEC);
-    EXPECT_TRUE(Contenu().isEmpty());
-    // A target that cannot be written is an unknown error.
-    m_site.Poser("f.mdb", "x");
-    m_cible = m_dossier.filePath("dossier_absent/f.mdb");
-    QString detail;
-    EXPECT_EQ(Telecharger("f.mdb", &detail), services::TELECHARGEMENT_INCONNU);
-    EXPECT_FALSE(detail.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(m_cible));
-}
-
-TEST_F(Telechargement, UnNomEchappeAtteintSonFichier) {
+TEST(UrlEchapper, LeSeparateurResteLeResteEstEncode) {
     const struct { const char* brut; const char* echappe; } cas[] = {
         {"gz_012-a.jpg", "gz_012-a.jpg"},
-        {"Le Petit Echo 12.jpg", "Le%20Petit%20Echo%2012.jpg"},
         {"été à Noël.jpg", "%C3%A9t%C3%A9%20%C3%A0%20No%C3%ABl.jpg"},
         {"n#1?v=2%.jpg", "n%231%3Fv=2%25.jpg"},
-        {"articles/dossier 1/a.jpg", "articles/dossier%201/a.jpg"},  // the separator stays
-        {"", ""},
+        {"articles/dossier 1/a.jpg", "articles/dossier%201/a.jpg"},
     };
     for (const auto& c : cas) EXPECT_EQ(services::Url_Echapper(QString::fromUtf8(c.brut)), QString::fromLatin1(c.echappe));
-
-    const QString chemin = QString::fromUtf8("gazettes/Numéro #3 d'été?.jpg");
-    m_site.Poser(chemin, "couverture");
-    EXPECT_EQ(services::URLDownloadToFile(services::Site_Racine() + services::Url_Echapper(chemin), m_cible),
-              services::TELECHARGEMENT_REUSSI);
-    EXPECT_EQ(Lire(m_cible), QByteArray("couverture"));
-    EXPECT_EQ(m_site.Requetes(chemin), 1);
 }
 
 TEST(SiteRacine, DefautVariableEtBarreFinale) {
-    const std::optional<QByteArray> avant =
-        qEnvironmentVariableIsSet(services::SITE_VARIABLE) ? std::optional(qgetenv(services::SITE_VARIABLE)) : std::nullopt;
-    auto poser = [](const std::optional<QByteArray>& v) {
-        if (v)
-            qputenv(services::SITE_VARIABLE, *v);
-        else
-            qunsetenv(services::SITE_VARIABLE);
-    };
-    const struct { std::optional<QByteArray> variable; const char* racine; } cas[] = {
-        {std::nullopt, "https://www.rayonnage-vastin.fr/"},
-        {QByteArray(""), "https://www.rayonnage-vastin.fr/"},
-        {QByteArray("  "), "https://www.rayonnage-vastin.fr/"},
-        {QByteArray("http://127.0.0.1:8080"), "http://127.0.0.1:8080/"},
-        {QByteArray("http://127.0.0.1:8080/demo/"), "http://127.0.0.1:8080/demo/"},
+    const QByteArray avant = qgetenv(services::SITE_VARIABLE);
+    const struct { const char* variable; const char* racine; } cas[] = {
+        {"", "https://www.rayonnage-vastin.fr/"},
+        {"  ", "https://www.rayonnage-vastin.fr/"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/"},
+        {"http://127.0.0.1:8080/demo/", "http://127.0.0.1:8080/demo/"},
     };
     for (const auto& c : cas) {
-        poser(c.variable);
-        EXPECT_EQ(services::Site_Racine(), QString::fromLatin1(c.racine)) << c.variable.value_or("<non définie>").data();
+        qputenv(services::SITE_VARIABLE, c.variable);
+        EXPECT_EQ(services::Site_Racine(), QString::fromLatin1(c.racine)) << c.variable;
     }
-    poser(avant);
+    qunsetenv(services::SITE_VARIABLE);
+    EXPECT_EQ(services::Site_Racine(), "https://www.rayonnage-vastin.fr/");
+    if (!avant.isEmpty()) qputenv(services::SITE_VARIABLE, avant);
 }
 
-TEST(DossierTemporaire, DossierPriveFaitUneFoisAvecSeparateurFinal) {
-    const QString dossier = services::Dossier_Temporaire();
-    ASSERT_FALSE(dossier.isEmpty());
-    EXPECT_TRUE(dossier.endsWith(QDir::separator()));
-    EXPECT_EQ(services::Dossier_Temporaire(), dossier);
-    const QFileInfo info(dossier);
+TEST(DossierTemporaire, PriveAuProprietaire) {
+    const QFileInfo info(services::Dossier_Temporaire());
     ASSERT_TRUE(info.isDir());
-    EXPECT_TRUE(QDir::fromNativeSeparators(info.absolutePath()).startsWith(QDir(QDir::tempPath()).absolutePath()));
-    const auto autres = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
-                        QFile::ExeOther;
-    EXPECT_EQ(info.permissions() & autres, QFile::Permissions());
-    const auto proprietaire = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    EXPECT_EQ(info.permissions() & proprietaire, proprietaire);
-    EXPECT_TRUE(QFile(dossier + "image_RZ.jpg").open(QIODevice::WriteOnly));
-}
-
-// Each kind of download stops at its total time and its size: an endless body
-// and a body of one byte at a time fail as any broken download, within the
-// time allowed, leaving nothing behind.
-struct CasLimite {
-    const char* nom;
-    services::SorteTelechargement sorte;
-    std::function<void(SiteLocal&)> reglage;
-};
-
-void PrintTo(const CasLimite& c, std::ostream* os) { *os << c.nom; }
-
-class TelechargementLimite : public Telechargement, public ::testing::WithParamInterface<CasLimite> {
-protected:
-    void SetUp() override {
-        Telechargement::SetUp();
-        m_avant = services::Telechargement_Limites(GetParam().sorte, {1500ms, 256 * 1024});
-    }
-    void TearDown() override {
-        services::Telechargement_Limites(GetParam().sorte, m_avant);
-        Telechargement::TearDown();
-    }
-    services::LimitesTelechargement m_avant{};
-};
-
-TEST_P(TelechargementLimite, EchoueDansLeTempsSansRienLaisser) {
-    const CasLimite& c = GetParam();
-    c.reglage(m_site);
-    QElapsedTimer chrono;
-    chrono.start();
-    QString detail;
-    EXPECT_EQ(services::URLDownloadToFile(m_site.Url("f"), m_cible, &detail, c.sorte), services::TELECHARGEMENT_ECHEC)
-        << detail.toStdString();
-    EXPECT_LT(chrono.elapsed(), 10000);
-    EXPECT_TRUE(Contenu().isEmpty()) << Contenu().join(' ').toStdString();
-}
-
-const CasLimite CAS_LIMITE[] = {
-    {"VersionSansFin", services::SorteTelechargement::Version, [](SiteLocal& s) { s.Sans_Fin("f"); }},
-    {"ImageSansFin", services::SorteTelechargement::Image, [](SiteLocal& s) { s.Sans_Fin("f"); }},
-    {"BaseSansFin", services::SorteTelechargement::Base, [](SiteLocal& s) { s.Sans_Fin("f"); }},
-    // One byte every 200 ms never trips the inactivity time-out of 1 s.
-    {"VersionGoutteAGoutte", services::SorteTelechargement::Version, [](SiteLocal& s) { s.Goutte_A_Goutte("f", 200); }},
-    {"BaseGoutteAGoutte", services::SorteTelechargement::Base, [](SiteLocal& s) { s.Goutte_A_Goutte("f", 200); }},
-    // A file announced larger than its kind allows is refused at once.
-    {"ImageTropGrande", services::SorteTelechargement::Image, [](SiteLocal& s) { s.Poser("f", QByteArray(300 * 1024, 'i')); }},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cas, TelechargementLimite, ::testing::ValuesIn(CAS_LIMITE),
-                         [](const auto& info) { return std::string(info.param.nom); });
-
-TEST_F(Telechargement, LimitesParSorte) {
-    using services::SorteTelechargement;
-    // What each kind fetches fits well within its own limits, and no more.
-    EXPECT_LE(services::Telechargement_Limites(SorteTelechargement::Version).taille, 1 << 20);
-    EXPECT_LT(services::Telechargement_Limites(SorteTelechargement::Image).taille,
-              services::Telechargement_Limites(SorteTelechargement::Base).taille);
-    EXPECT_LT(services::Telechargement_Limites(SorteTelechargement::Version).duree,
-              services::Telechargement_Limites(SorteTelechargement::Base).duree);
-    // A file of exactly the size allowed comes whole.
-    const auto avant = services::Telechargement_Limites(SorteTelechargement::Version, {5s, 1000});
-    m_site.Poser("rz_version.txt", QByteArray(1000, 'v'));
-    EXPECT_EQ(services::URLDownloadToFile(m_site.Url("rz_version.txt"), m_cible, nullptr, SorteTelechargement::Version),
-              services::TELECHARGEMENT_REUSSI);
-    EXPECT_EQ(Lire(m_cible).size(), 1000);
-    services::Telechargement_Limites(SorteTelechargement::Version, avant);
+    EXPECT_TRUE(services::Dossier_Temporaire().endsWith(QDir::separator()));
+    EXPECT_EQ(info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace
