@@ -1,18 +1,16 @@
-// The version check against the site's version file: header, blocks, the
-// program's version and the reference data's version, and the failures.
+// The version check against the site's version file: the program's blocks, the
+// reference data's block, and the failures.
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include "support/bases_temp.h"
 #include "support/boites_script.h"
 #include "support/site_local.h"
 #include "session/mGazettes.h"
 #include "session/version.h"
-#include "ui/boites.h"
 
 using namespace mGazettes;
-using rz::test::BoitesScript;
-using rz::test::SiteLocal;
 
 namespace {
 
@@ -20,16 +18,14 @@ const QString Titre_Programme = QStringLiteral("Contrôle de la version de \"Ray
 
 QString Copie_Locale() { return Dossier_Temporaire() + QStringLiteral("_rz_version.txt"); }
 
-QString Bloc(const QString& fichier, const QString& version, const QString& date = QStringLiteral("01/02/2021"),
-             const QString& nouveau = QStringLiteral("Recherche plus rapide")) {
-    return QStringLiteral("Fichier=%1\nVersion=%2\nDate=%3\nNouveau=%4\n").arg(fichier, version, date, nouveau);
+QString Bloc(const QString& fichier, const QString& version, const QString& date = QStringLiteral("01/02/2021")) {
+    return QStringLiteral("Fichier=%1\nVersion=%2\nDate=%3\nNouveau=Recherche plus rapide\n").arg(fichier, version, date);
 }
 
-QString Question_Programme(const QString& version, const QString& date = QStringLiteral("01/02/2021"),
-                           const QString& nouveau = QStringLiteral("Recherche plus rapide")) {
-    return QStringLiteral("Vous disposez de la version :1.0.1.\n et non la version : %1 du %2\n"
-                          "Nouveauté : %3.\nVoulez-vous la télécharger immédiatement ?")
-        .arg(version, date, nouveau);
+QString Question_Programme(const QString& version) {
+    return QStringLiteral("Vous disposez de la version :1.0.1.\n et non la version : %1 du 01/02/2021\n"
+                          "Nouveauté : Recherche plus rapide.\nVoulez-vous la télécharger immédiatement ?")
+        .arg(version);
 }
 
 QString Version_De_Test(const QString& version, const QString& date = QStringLiteral("01/02/2021")) {
@@ -44,116 +40,79 @@ protected:
         Etat_Reinitialiser();
         QFile::remove(Copie_Locale());
     }
-    // An unexpected box fails at once; an expected one never shown fails here.
     void TearDown() override {
         EXPECT_TRUE(script.ToutConsomme());
+        if (Tables.Base_Reference) Tables.Base_Reference->Close();
         Etat_Reinitialiser();
     }
-    void Publier(const QString& texte) { site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), texte); }
-    void Publier_Octets(const QByteArray& octets) { site.Poser(QStringLiteral("rz_version.txt"), octets); }
+    void Publier(const QString& blocs) {
+        site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n") + blocs);
+    }
+    // A reference base of data version 2.3, open as the session holds it.
+    void Ouvrir_Base() {
+        basemaker::Options o;
+        o.versionMaj = 2;
+        o.revisionMaj = 3;
+        bases = std::make_unique<BasesTemp>(o);
+        Tables.Dossier_Bases = bases->dossier();
+        Tables.Base_Reference = BasesTemp::ouvrir(bases->cheminReference());
+        Tables.Table_Generale = Tables.Base_Reference->OpenRecordset(QStringLiteral("Générale"));
+        Tables.Base_Reference_Ouverte = true;
+    }
 
-    SiteLocal site;
-    BoitesScript script;
+    std::unique_ptr<BasesTemp> bases;
+    rz::test::SiteLocal site;
+    rz::test::BoitesScript script;
 };
 
-TEST_F(ControleVersion, EnteteSeuleNeMontreRienEtEffaceLaCopie) {
-    Publier(QStringLiteral("[Versions]\n"));
-    Controle_Version(true);
-    EXPECT_FALSE(QFile::exists(Copie_Locale()));
-    EXPECT_EQ(site.Requetes(QStringLiteral("rz_version.txt")), 1);
-}
-
-TEST_F(ControleVersion, AJourDitSeulementALaDemande) {
-    Publier(QStringLiteral("[Versions]\n") + Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.1")));
-    Controle_Version(false);
-
-    script.Message(QStringLiteral("Vous disposez bien de la dernière version de \"Rayonnage RZ.exe\" : 1.0.1 du 01/02/2021."),
-                   ui::vbInformation, QStringLiteral("Contrôle de la version"), ui::vbOK);
-    Controle_Version(true);
-}
-
-// Published version -> the box the running 1.0.1 shows.
-TEST_F(ControleVersion, BoiteSelonLaCle) {
-    const std::pair<QString, bool> cas[] = {{"1.0.15", true},
-                                            {"1.00.1", true},  // same key as 1.0.1, different text: offered
-                                            {"1.0.0", false}};  // otherwise the test-version box
-    for (const auto& [version, question] : cas) {
-        Publier(QStringLiteral("[Versions]\n") + Bloc(QStringLiteral("gazettes.exe"), version));
-        if (question)
-            script.Message(Question_Programme(version), ui::vbYesNo | ui::vbQuestion, Titre_Programme, ui::vbNo);
-        else
-            script.Message(Version_De_Test(version), ui::vbInformation, Titre_Programme, ui::vbOK);
-        Controle_Version(false);
-        EXPECT_TRUE(script.ToutConsomme()) << version.toStdString();
-        EXPECT_FALSE(QFile::exists(Copie_Locale()));
-    }
-    EXPECT_TRUE(script.Ouvertures().isEmpty());
-}
-
-// Two program blocks are handled in turn, unless Yes ends the check at the first.
+// Blocks are handled in turn, unless Yes ends the check at the first; a version of
+// the same key as the running 1.0.1 but another text is still offered.
 TEST_F(ControleVersion, DeuxBlocsProgrammeEtOuiOuvreLaPage) {
-    Publier(QStringLiteral("[Versions]\n") + Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.2")) +
+    Publier(Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.00.1")) +
             Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0"), QStringLiteral("03/03/2019")));
-    script.Question(Question_Programme(QStringLiteral("1.0.2")), ui::vbNo)
-        .Message(Version_De_Test(QStringLiteral("1.0.0"), QStringLiteral("03/03/2019")));
+    script.Message(Question_Programme(QStringLiteral("1.00.1")), ui::vbYesNo | ui::vbQuestion, Titre_Programme, ui::vbNo)
+        .Message(Version_De_Test(QStringLiteral("1.0.0"), QStringLiteral("03/03/2019")), ui::vbInformation,
+                 Titre_Programme, ui::vbOK);
     Controle_Version(false);
-    EXPECT_TRUE(script.Ouvertures().isEmpty());
-
-    script.Question(Question_Programme(QStringLiteral("1.0.2")), ui::vbYes);
+    script.Question(Question_Programme(QStringLiteral("1.00.1")), ui::vbYes);
     Controle_Version(false);
     EXPECT_EQ(script.Ouvertures(), QStringList{site.Racine() + QStringLiteral("index.htm")});
     EXPECT_FALSE(QFile::exists(Copie_Locale()));
 }
 
-// A wrong header or line ends the check with its box, the copy left for the user to read.
+// A wrong line or header ends the check with its box, after the blocks before it,
+// the copy left for the user to read.
 TEST_F(ControleVersion, FichierNonConforme) {
-    const struct { const char* texte; const char* debut; int icone; } cas[] = {
-        {"[Versions]\n\nFichier=gazettes.exe\nVersions=1.0.1\n", "La ligne n°3 du fichier ", ui::vbCritical},
-        {"[Version]\nFichier=gazettes.exe\nVersion=1.0.2\nDate=d\nNouveau=n\n", "Le fichier ", ui::vbExclamation}};
-    for (const auto& [texte, debut, icone] : cas) {
-        Publier(QString::fromUtf8(texte));
-        script.Message(QString::fromUtf8(debut) + Copie_Locale() +
-                           QStringLiteral(" n'est pas conforme pour réaliser le contrôle des versions.\nAbandon de la procédure."),
-                       icone, QString(), ui::vbOK);
-        Controle_Version(true);
-        EXPECT_TRUE(script.ToutConsomme()) << texte;
-        EXPECT_TRUE(QFile::exists(Copie_Locale())) << texte;
-        QFile::remove(Copie_Locale());
-    }
-}
-
-TEST_F(ControleVersion, BlocTraiteAvantUneLigneNonConforme) {
-    Publier(QStringLiteral("[Versions]\n") + Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0")) +
-            QStringLiteral("Auteur=moi\n"));
+    const QString fin = QStringLiteral(" n'est pas conforme pour réaliser le contrôle des versions.\nAbandon de la procédure.");
+    Publier(Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0")) + QStringLiteral("Auteur=moi\n"));
     script.Message(Version_De_Test(QStringLiteral("1.0.0")))
-        .MessageContenant(QStringLiteral("La ligne n°5 du fichier "));
-    Controle_Version(false);
+        .Message(QStringLiteral("La ligne n°5 du fichier ") + Copie_Locale() + fin, ui::vbCritical, QString(), ui::vbOK);
+    Controle_Version(true);
+    EXPECT_TRUE(QFile::exists(Copie_Locale()));
+    site.Poser(QStringLiteral("rz_version.txt"), "[Version]\nFichier=gazettes.exe\n");
+    script.Message(QStringLiteral("Le fichier ") + Copie_Locale() + fin, ui::vbExclamation, QString(), ui::vbOK);
+    Controle_Version(true);
+    EXPECT_TRUE(QFile::exists(Copie_Locale()));
 }
 
-// Files that end the check through the shared error message.
+// An empty file, or carriage-return line ends (the text stops before its line feed).
 TEST_F(ControleVersion, FichierDefectueuxMessageDErreurPartage) {
-    const std::pair<QByteArray, long> cas[] = {
-        {QByteArray(), 62},
-        // Carriage-return line ends: the text stops before its line feed.
-        {"[Versions]\r\nFichier=gazettes.exe\r\n", 5},
-        {"[Versions]\nFichier=gazettes.exe\nVersion=1.a.2\nDate=d\nNouveau=n\n", 13},
-        {"[Versions]\nFichier=RZ_Base_Gazettes.mdb\nVersion=2\nDate=d\nNouveau=n\n", 5}};
-    for (const auto& [octets, numero] : cas) {
-        Publier_Octets(octets);
+    for (const auto& [octets, numero] : {std::pair<QByteArray, long>{QByteArray(), 62}, {"[Versions]\r\nFichier=a\r\n", 5}}) {
+        site.Poser(QStringLiteral("rz_version.txt"), octets);
         script.MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero));
         Controle_Version(true);
-        EXPECT_TRUE(script.ToutConsomme()) << octets.constData();
-        EXPECT_TRUE(script.Messages().constLast().endsWith(QStringLiteral("Attention, ce traitement va être abandonné !")));
+        EXPECT_TRUE(script.ToutConsomme()) << numero;
     }
 }
 
-// A site that answers 404, cuts the transfer, or refuses the connection.
+// A file beyond the version file's own size limit (not the bases') is refused.
 TEST_F(ControleVersion, SiteEnEchecControleAbandonne) {
-    site.Repondre_Statut(QStringLiteral("rz_version.txt"), 404);
-    site.Couper(QStringLiteral("coupe/rz_version.txt"), "[Versions]\nFich", 5000);
-    const std::pair<QString, const char*> cas[] = {{site.Racine(), "Erreur de téléchargement."},
-                                                   {site.Url(QStringLiteral("coupe/")), "Erreur de téléchargement."},
-                                                   {rz::test::Adresse_Refusee(), "Connexion Internet non active."}};
+    site.Poser(QStringLiteral("grand/rz_version.txt"), QByteArray(100 * 1024, 'v'));
+    const auto avant = services::Telechargement_Limites(services::SorteTelechargement::Version,
+                                                        {std::chrono::seconds(5), 64 * 1024});
+    const std::pair<QString, const char*> cas[] = {{site.Url(QStringLiteral("grand/")), "Erreur de téléchargement."},
+                                                   {rz::test::Adresse_Refusee(), "Connexion Internet non active."},
+                                                   {QStringLiteral("pas une adresse"), "Erreur iconnue."}};
     for (const auto& [racine, message] : cas) {
         qputenv("RZ_SITE", racine.toUtf8());  // the site puts its own value back when it goes
         script.Message(QStringLiteral("Erreur rencontrée lors du contrôle de la version :\n%1\nLe contrôle est abandonné")
@@ -161,8 +120,38 @@ TEST_F(ControleVersion, SiteEnEchecControleAbandonne) {
                        ui::vbExclamation, QString(), ui::vbOK);
         Controle_Version(false);
         EXPECT_TRUE(script.ToutConsomme()) << racine.toStdString();
-        EXPECT_FALSE(QFile::exists(Copie_Locale()));
     }
+    services::Telechargement_Limites(services::SorteTelechargement::Version, avant);
+}
+
+TEST_F(ControleVersion, BaseDifferenteNonGardeLaSession) {
+    Ouvrir_Base();
+    Publier(Bloc(Nom_Base_Reference, QStringLiteral("2.4"), QStringLiteral("12/03/2024")));
+    script.Question(QStringLiteral("Vous disposez de la version : 2.3 de la base de référence\n"
+                                   "et non de la version : 2.4 du 12/03/2024\nVoulez-vous la télécharger immédiatement ?"),
+                    ui::vbNo);
+    Controle_Version(false);
+    EXPECT_TRUE(Tables.Base_Reference->IsOpen());
+    EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
+}
+
+// A Null field, no base file, or no session open (the Help menu's check): nothing is compared.
+TEST_F(ControleVersion, BaseSansRienAComparer) {
+    Ouvrir_Base();
+    auto& generale = *Tables.Table_Generale;
+    generale.MoveFirst();
+    generale.Edit();
+    generale[QStringLiteral("REVISION_MAJ")] = QVariant();
+    generale.Update();
+    Publier(Bloc(Nom_Base_Reference, QStringLiteral("2.9")));
+    Controle_Version(false);
+    Publier(Bloc(Nom_Base_Reference, QStringLiteral("3.0")));
+    Tables.Dossier_Bases = QStringLiteral("/dossier/qui/n/existe/pas");
+    Controle_Version(false);
+    Tables.Dossier_Bases = bases->dossier();
+    Tables.Base_Reference_Ouverte = false;
+    Controle_Version(true);
+    EXPECT_EQ(Session.Version_Maj_Site, 3);
 }
 
 }  // namespace

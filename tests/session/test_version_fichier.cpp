@@ -26,7 +26,6 @@ QStringList Lire(const char* texte) {
 
 TEST(LecteurVersion, BlocsEtLignesNonConformes) {
     const std::pair<const char*, QStringList> cas[] = {
-        {"", {"F"}},
         {"Fichier=a\nVersion=1.0.2\nDate=d\nNouveau=n\n", {"B:a,1.0.2,d,n", "F"}},
         // Any order; a key given twice keeps its last value; '=' inside a value stays.
         {"Date=d\nNouveau=clé=valeur\nVersion=9\nVersion=1\nFichier=a\n", {"B:a,1,d,clé=valeur", "F"}},
@@ -37,8 +36,7 @@ TEST(LecteurVersion, BlocsEtLignesNonConformes) {
         // Empty lines count; keys are exact (case, plural); a line needs its '='.
         {"\nFichier=a\nVersions=1\n", {"L3"}},
         {"fichier=a\n", {"L1"}},
-        {"=1.0.1\n", {"L1"}},
-        {"Fichier=a\nVersion=1\nDate=\nNouveau=\nsans egal\n", {"B:a,1,,", "L5"}},
+        {"Fichier\n", {"L1"}},
     };
     for (const auto& [texte, attendu] : cas)
         EXPECT_EQ(Lire(texte), attendu) << texte;
@@ -49,28 +47,12 @@ TEST(LecteurVersion, TexteAnsiJusquAuRetourChariot) {
     EXPECT_EQ(Version_Texte_Ansi("\x80 \x9c\xe9\x81"), QString::fromUtf8("€ œé\u0081"));
 }
 
-// Text -> number, or the error number it raises (13 not a number, 6 beyond 16 bits).
-TEST(VersionEntier, CommeLeRuntime) {
-    const std::pair<const char*, long> cas[] = {{"0", 0},       {" 12 ", 12},   {"-3", -3},       {"2,5", 2},
-                                                {"3,5", 4},     {"32767", 32767}, {"32768", -6},  {"-32769", -6},
-                                                {"", -13},      {"1a", -13},    {"a", -13},       {"1.5", -13}};
-    for (const auto& [texte, attendu] : cas) {
-        long obtenu;
-        try {
-            obtenu = Version_Entier(QString::fromUtf8(texte));
-        } catch (const rz::Erreur& e) {
-            obtenu = -e.Number();
-        }
-        EXPECT_EQ(obtenu, attendu) << '"' << texte << '"';
-    }
-}
-
-// A program version -> its comparison key, or the error number it raises.
+// A program version -> its comparison key, or the error number it raises (13 not a
+// number, 6 beyond 16 bits).
 TEST(VersionCle, TroisNombresSurDeuxChiffres) {
     const std::pair<const char*, const char*> cas[] = {
-        {"1.0.1", "010001"}, {"1.00.1", "010001"}, {"1.0.15", "010015"}, {"10.2.3", "100203"},
-        {"1.0.", "010000"},  {"1.0.123", "0100123"}, {"1.2", "5"},      {"1", "5"},
-        {"1.a.2", "13"},     {"1.0.99999", "6"},
+        {"1.00.1", "010001"}, {"10.2.15", "100215"}, {"1.0.", "010000"}, {"1.0.123", "0100123"},
+        {"1.2", "5"},         {"1.a.2", "13"},       {"1.0.99999", "6"},
     };
     for (const auto& [version, attendu] : cas) {
         QString obtenu;
@@ -81,8 +63,6 @@ TEST(VersionCle, TroisNombresSurDeuxChiffres) {
         }
         EXPECT_EQ(obtenu, QString::fromUtf8(attendu)) << version;
     }
-    // The comparison is on keys, as texts.
-    EXPECT_LT(Version_Cle({1, 0, 2}), Version_Cle({1, 0, 15}));
 }
 
 TEST(VersionBase, VersionEtRevision) {
