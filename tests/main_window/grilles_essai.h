@@ -2,7 +2,7 @@
 // Fixture of the browse-grid tests: the main window's fixture, plus a writer
 // that adds titles, issues, articles and personal copies of known content to
 // fresh bases before the window opens them, and readers of what the grids show.
-#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 #include <memory>
@@ -10,6 +10,19 @@
 #include "support/images_essai.h"
 #include "support/principale_essai.h"
 #include "ui/grille.h"
+
+// The bytes of a file (empty when it cannot be read).
+inline QByteArray Contenu(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+// Rows of a table of a base that no session holds.
+inline long Nombre(const QString& chemin, const QString& table) {
+    auto base = BasesTemp::ouvrir(chemin);
+    const long n = base->OpenRecordset(table)->RecordCount();
+    base->Close();
+    return n;
+}
 
 // Writes records into a pair of bases that no session holds; closes them when it goes.
 class Redaction {

@@ -1,0 +1,94 @@
+// The "?" menu (web site, user guide, related sites, version check on demand)
+// and what the start-up does with the version check's offers and failures.
+#include <QLabel>
+#include <QPushButton>
+
+#include "grilles_essai.h"
+#include "main_window/fAccueil.h"
+#include "support/site_local.h"
+
+using namespace mGazettes;
+
+namespace {
+
+class MenuAide : public PrincipaleEssai {
+protected:
+    void Publier(const QString& blocs = {}) {
+        site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n") + blocs);
+    }
+    rz::test::SiteLocal site;
+};
+
+TEST_F(MenuAide, SiteEtDocumentationContributeursRien) {
+    Publier();
+    auto& f = Demarrer();
+    for (const char* nom : {"mAideSite", "mAideDocumentation", "mAideContributeurs"}) Menu(f, nom)->trigger();
+    EXPECT_EQ(script.Ouvertures(),
+              (QStringList{site.Racine().chopped(1), site.Racine() + QStringLiteral("Rayonnage_RZ_Utilisation.pdf")}));
+}
+
+// Silent at start-up, the check says so when the menu asks for it.
+TEST_F(MenuAide, ControleALaDemandeSeulementDitQueToutEstAJour) {
+    Publier(QStringLiteral("Fichier=gazettes.exe\nVersion=1.0.1\nDate=09/01/2020\nNouveau=\n"));
+    auto& f = Demarrer();
+    script.Message(QStringLiteral("Vous disposez bien de la dernière version de \"Rayonnage RZ.exe\" : 1.0.1 du 09/01/2020."),
+                   ui::vbInformation, QStringLiteral("Contrôle de la version"), ui::vbOK);
+    Menu(f, "mAideVersion")->trigger();
+    EXPECT_EQ(site.Requetes(QStringLiteral("rz_version.txt")), 2);
+}
+
+TEST_F(MenuAide, LiensDiversApresFermeture) {
+    Publier();
+    BasesTemp bases(Echantillon(1));
+    auto& f = Demarrer_Sur(bases);
+    f.ui.mFichierFermer->trigger();
+    QStringList adresses;
+    script.Modal<fAccueil>([&](fAccueil& a) {
+        EXPECT_EQ(a.ui.lCollection->text(), QString()) << "no user named once the base is closed";
+        EXPECT_LT(a.ui.bFermer->y(), a.height());
+        EXPECT_FALSE(Controle<QLabel>(a, "lSite_6").text().isEmpty());
+        Controle<QPushButton>(a, "bVoir_2").click();
+        Controle<QPushButton>(a, "bVoir_6").click();
+        adresses = QStringList{a.Adresses_Sites[2], a.Adresses_Sites[6]};
+        a.ui.bFermer->click();
+    });
+    Menu(f, "mAideSitesDivers")->trigger();
+    EXPECT_EQ(script.Ouvertures(), adresses);
+    EXPECT_NE(adresses.value(0), adresses.value(1));
+}
+
+TEST_F(MenuAide, NouveauProgrammeAccepteAuDemarrageTermineLeProgramme) {
+    Publier(QStringLiteral("Fichier=gazettes.exe\nVersion=1.0.2\nDate=01/06/2021\nNouveau=Impression\n"));
+    script.MessageContenant(QStringLiteral("et non la version : 1.0.2"), ui::vbYes);
+    auto& f = Demarrer();
+    EXPECT_EQ(script.Ouvertures(), QStringList{site.Racine() + QStringLiteral("index.htm")});
+    EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
+    EXPECT_FALSE(f.Charge());
+}
+
+// Yes to a newer reference base: fetched at once, the session left closed, the program going on.
+TEST_F(MenuAide, NouvelleBaseDeReferenceTelechargeeAuDemarrage) {
+    basemaker::Options o = Echantillon(3);
+    o.revisionMaj = 1;
+    BasesTemp publiees(o), bases(Echantillon(2));
+    site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), Contenu(publiees.cheminReference()));
+    Publier(QStringLiteral("Fichier=RZ_Base_Gazettes.mdb\nVersion=1.1\nDate=15/03/2024\nNouveau=Numéros de 1950\n"));
+    script.MessageContenant(QStringLiteral("et non de la version : 1.1 du 15/03/2024"), ui::vbYes)
+        .MessageContenant(QStringLiteral("télécharger la nouvelle base de référence"), ui::vbYes)
+        .MessageContenant(QStringLiteral("La base de référence a été téléchargée"));
+    Demarrer_Sur(bases);
+    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
+    EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
+    EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "REVISION_MAJ").toInt(), 1);
+}
+
+TEST_F(MenuAide, SiteAbsentAuDemarragePrevientSansArreter) {
+    BasesTemp bases(Echantillon(1));
+    site.Repondre_Statut(QStringLiteral("rz_version.txt"), 404);
+    script.MessageContenant(QStringLiteral("Le contrôle est abandonné"));
+    Demarrer_Sur(bases);
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte);
+    EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
+}
+
+}  // namespace
