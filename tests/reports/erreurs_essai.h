@@ -1,13 +1,53 @@
 #pragma once
-// Fixture of the error-report tests: the session's sample with its three error
-// tables open, the windows' openers installed, and reports written directly.
+// Fixtures of the error-report tests: reports written as an earlier session left
+// them, the session's sample with its three error tables open and empty, and
+// readers of what the page engine drew.
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
 
 #include "main_window/fenetres.h"
+#include "reports/etat_erreurs.h"
 #include "support/session_essai.h"
 #include "ui/textbox.h"
+
+namespace essai {
+
+// NO_NUMERO and NO_ARTICLE are written only where the table has them; null values stay null.
+struct Rapport {
+    int no = 1, gazette = 5, numero = 1;
+    QVariant article{};
+    QString titre = QStringLiteral("La Gazette du Rayon"), champ = QStringLiteral("NUM_NUMERO");
+    QVariant avant = QStringLiteral("06 bis"), apres = QStringLiteral("6 bis"), note{};
+};
+inline void Ecrire(dao::Recordset& t, const Rapport& r) {
+    t.AddNew();
+    t[0] = r.no;
+    t["NO_GAZETTE"] = r.gazette;
+    if (t.Name() != QLatin1String("Erreurs_Gazette")) t["NO_NUMERO"] = r.numero;
+    if (t.Name() == QLatin1String("Erreurs_Article")) t["NO_ARTICLE"] = r.article;
+    t["TITRE_GAZETTE"] = r.titre;
+    t["UTILISATEUR"] = QStringLiteral("Jean Martin");
+    t["NOM_CHAMP"] = r.champ;
+    t["CHAMP_AVANT"] = r.avant;
+    t["CHAMP_APRES"] = r.apres;
+    t["NOTE"] = r.note;
+    t["DATE_CORRECTION"] = QDate(2026, 12, 4);
+    t.Update();
+}
+// Each test writes the reports it needs.
+inline void Vider() {
+    using namespace mGazettes;
+    for (auto* t : {&Tables.Table_Erreurs_Gazette, &Tables.Table_Erreurs_Numero, &Tables.Table_Erreurs_Article})
+        while ((*t)->RecordCount() > 0) {
+            (*t)->MoveFirst();
+            (*t)->Delete();
+        }
+}
+inline QString Texte(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom).text(); }
+inline void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
+
+}  // namespace essai
 
 class ErreursEssai : public SessionEssai {
 protected:
@@ -18,63 +58,61 @@ protected:
         Tables.Table_Erreurs_Gazette = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Gazette"));
         Tables.Table_Erreurs_Numero = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Numero"));
         Tables.Table_Erreurs_Article = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
-        // Each test writes the reports it needs.
-        for (dao::Recordset* t : {&EG(), &EN(), &EA()}) {
-            while (t->RecordCount() > 0) {
-                t->MoveFirst();
-                t->Delete();
-            }
-        }
+        essai::Vider();
     }
-
-    struct Rapport {
-        int numero;
-        int noGazette = 0, noNumero = 0, noArticle = 0;
-        QString titre{}, champ{}, avant{}, apres{}, note{};
-        QVariant date = QDate(2026, 12, 4);
-    };
-    // Writes a report as an earlier session left it (NO_NUMERO / NO_ARTICLE only where the table has them).
-    static void Ecrire(dao::Recordset& t, const Rapport& r) {
-        t.AddNew();
-        t[0] = r.numero;
-        t["NO_GAZETTE"] = r.noGazette;
-        if (t.FieldCount() > 9) t["NO_NUMERO"] = r.noNumero;
-        if (t.FieldCount() > 10) t["NO_ARTICLE"] = r.noArticle;
-        t["TITRE_GAZETTE"] = r.titre;
-        t["UTILISATEUR"] = QStringLiteral("Anne Éloi");
-        t["NOM_CHAMP"] = r.champ;
-        t["CHAMP_AVANT"] = r.avant;
-        if (!r.apres.isNull()) t["CHAMP_APRES"] = r.apres;
-        if (!r.note.isNull()) t["NOTE"] = r.note;
-        t["DATE_CORRECTION"] = r.date;
-        t.Update();
-    }
-    static dao::Recordset& Gazettes() { return *mGazettes::Tables.Table_Gazettes; }
-    static dao::Recordset& Numeros() { return *mGazettes::Tables.Table_Numeros; }
-    static dao::Recordset& Articles() { return *mGazettes::Tables.Table_Articles; }
     static dao::Recordset& EG() { return *mGazettes::Tables.Table_Erreurs_Gazette; }
     static dao::Recordset& EN() { return *mGazettes::Tables.Table_Erreurs_Numero; }
     static dao::Recordset& EA() { return *mGazettes::Tables.Table_Erreurs_Article; }
+    static QString Texte(const QWidget& f, const char* nom) { return essai::Texte(f, nom); }
+    // `n` ordinary issue reports numbered from 1.
+    static void Numeros(int n) {
+        for (int no = 1; no <= n; ++no) essai::Ecrire(EN(), {.no = no});
+    }
 
-    // The first issue of the sample and its title.
+    // The sample's first article, its issue and its title.
     struct Ref {
         int noGazette, noNumero, noArticle;
         QString titre, numNumero, titreArticle;
     };
     static Ref Premier_Article() {
-        Ref r{};
-        Articles().setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-        Articles().MoveFirst();
-        r.noArticle = Articles()["NO_ARTICLE"].Value().toInt();
-        r.titreArticle = Articles()["TITRE_ARTICLE"].Value().toString();
-        r.noNumero = Articles()["NO_NUMERO"].Value().toInt();
-        Existe(Numeros(), QStringLiteral("IDX_NUMERO_NO"), r.noNumero);
-        r.noGazette = Numeros()["NO_GAZETTE"].Value().toInt();
-        r.numNumero = Numeros()["NUM_NUMERO"].Value().toString();
-        Existe(Gazettes(), QStringLiteral("IDX_GAZETTE_NO"), r.noGazette);
-        r.titre = Gazettes()["TITRE_GAZETTE"].Value().toString();
+        using namespace mGazettes;
+        dao::Recordset &a = *Tables.Table_Articles, &n = *Tables.Table_Numeros, &g = *Tables.Table_Gazettes;
+        a.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+        a.MoveFirst();
+        Ref r{0, a["NO_NUMERO"].Value().toInt(), a["NO_ARTICLE"].Value().toInt(), {}, {}, a["TITRE_ARTICLE"].Value().toString()};
+        Existe(n, QStringLiteral("IDX_NUMERO_NO"), r.noNumero);
+        r.noGazette = n["NO_GAZETTE"].Value().toInt();
+        r.numNumero = n["NUM_NUMERO"].Value().toString();
+        r.titre = Valeur(g, QStringLiteral("IDX_GAZETTE_NO"), r.noGazette, QStringLiteral("TITRE_GAZETTE")).toString();
         return r;
     }
-    static QString Texte(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom).text(); }
-    static void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
+
+    // The texts drawn, in order, on one page (0: every page).
+    static QStringList Textes(const std::vector<etats::Trace>& journal, int page = 0) {
+        QStringList r;
+        for (const auto& t : journal)
+            if (!t.ligne && (page == 0 || t.page == page)) r << t.texte;
+        return r;
+    }
+    // The first text drawn that begins with `debut`; nullptr when none.
+    static const etats::Trace* Texte(const std::vector<etats::Trace>& journal, const QString& debut) {
+        for (const auto& t : journal)
+            if (!t.ligne && t.texte.startsWith(debut)) return &t;
+        return nullptr;
+    }
+    static std::vector<etats::Trace> Lignes(const std::vector<etats::Trace>& journal, int page) {
+        std::vector<etats::Trace> r;
+        for (const auto& t : journal)
+            if (t.ligne && t.page == page) r.push_back(t);
+        return r;
+    }
+    // An engine in the preview drawing on a recording device, header time fixed.
+    void Moteur_Preparer() {
+        moteur.Mode_Sortie = QStringLiteral("A");
+        moteur.Sortie = &sortie;
+        moteur.Instant = QDateTime(QDate(2026, 12, 4), QTime(9, 5));
+    }
+
+    etats::Sortie_Enregistreuse sortie;
+    etats::Moteur_Etat moteur;
 };

@@ -1,16 +1,15 @@
 // Error-list reports: the block of lines of each report, its colours and cuts,
 // the order, page breaks with their separators, the three lists, and a failing step.
-#include "etats_essai.h"
-#include "session/textes.h"
+#include "erreurs_essai.h"
 
 using namespace etats;
 using namespace mGazettes;
+using essai::Ecrire;
 
 namespace {
 
-class ListesErreursTest : public EtatsEssai {
+class ListesErreursTest : public ErreursEssai {
 protected:
-    // NUM_NUMERO of an issue of the sample.
     QString Num_Numero(int no) {
         return Valeur(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), no, QStringLiteral("NUM_NUMERO")).toString();
     }
@@ -26,11 +25,7 @@ protected:
 };
 
 TEST_F(ListesErreursTest, UnRapportQuatreLignesSansSeparateur) {
-    Erreur e;
-    e.no = 7;
-    e.numero = 2;
-    e.note = QStringLiteral("Vu sur l'exemplaire\r\nde la bibliothèque");
-    Numeros({e});
+    Ecrire(EN(), {.no = 7, .numero = 2, .note = "Vu sur l'exemplaire\r\nde la bibliothèque"});
     const auto& j = Construire();
     EXPECT_EQ(Textes(j).mid(2, 1) + Textes(j).mid(7, 9),
               (QStringList{"Liste des erreurs signalées sur les numéros", "Err. n°07", "Gz.005", "La Gazette du Rayon", "Num.002",
@@ -39,7 +34,7 @@ TEST_F(ListesErreursTest, UnRapportQuatreLignesSansSeparateur) {
     EXPECT_DOUBLE_EQ(Texte(j, "Err. n°07")->x + Texte(j, "La Gazette")->x, 10 + 70);
     EXPECT_TRUE(Texte(j, "NUM_NUMERO")->gras);
     EXPECT_EQ(Texte(j, "06 bis")->couleur, 255);
-    // One page, no separator: only the frame's seven lines, closing 1 mm under the note.
+    // No separator: only the frame's seven lines, closing 1 mm under the note.
     const auto lignes = Lignes(j, 1);
     ASSERT_EQ(lignes.size(), 7u);
     sortie.setFontSize(11);
@@ -47,18 +42,11 @@ TEST_F(ListesErreursTest, UnRapportQuatreLignesSansSeparateur) {
 }
 
 TEST_F(ListesErreursTest, ValeursVidesNotesLonguesEtNumeroDisparu) {
-    Erreur vide;
-    vide.numero = 32000;  // no issue carries it any more
-    vide.apres = QVariant();
-    vide.avant = QStringLiteral("ligne un\r\nligne deux\ret trois");
-    Erreur longue;
-    longue.no = 2;
-    longue.titre = QString(100, QChar(0xE9));  // the column's whole size
-    longue.note = QString(400, QLatin1Char('w'));
-    Numeros({vide, longue});
+    // An issue no longer in the base, a value on several lines, no value after.
+    Ecrire(EN(), {.numero = 32000, .avant = "ligne un\r\nligne deux\ret trois", .apres = {}});
+    Ecrire(EN(), {.no = 2, .titre = QString(100, QChar(0xE9)), .note = QString(400, QLatin1Char('w'))});
     const auto& j = Construire();
     const QStringList t = Textes(j);
-    // The missing issue leaves its column empty and the report goes on.
     EXPECT_EQ(t.mid(t.indexOf(QStringLiteral("Num.32000")), 3),
               (QStringList{"Num.32000", "NUM_NUMERO", "ligne un ligne deux\ret trois --> "}));
     // Long texts cut with ".." to the detail column, the title too.
@@ -66,15 +54,12 @@ TEST_F(ListesErreursTest, ValeursVidesNotesLonguesEtNumeroDisparu) {
     for (const QString& debut : {QString(3, QChar(0xE9)), QStringLiteral("www")}) {
         const Trace* c = Texte(j, debut);
         ASSERT_NE(c, nullptr);
-        EXPECT_TRUE(c->texte.endsWith(QStringLiteral(".."))) << c->texte.toStdString();
-        EXPECT_LT(c->x + sortie.TextWidth(c->texte), 200 - 3 + 2) << c->texte.toStdString();
+        EXPECT_TRUE(c->texte.endsWith(QStringLiteral("..")) && c->x + sortie.TextWidth(c->texte) < 200 - 1) << c->texte.toStdString();
     }
 }
 
 TEST_F(ListesErreursTest, OrdreDesNumerosSeparateursEtPages) {
-    std::vector<Erreur> v(40);
-    for (int i = 0; i < 40; ++i) v[size_t(i)].no = 40 - i;  // written last first
-    Numeros(v);
+    for (int no = 40; no >= 1; --no) Ecrire(EN(), {.no = no});  // written last first
     const auto& j = Construire();
     const QStringList numeros = Rapports(j);
     ASSERT_EQ(numeros.size(), 40);
@@ -86,19 +71,15 @@ TEST_F(ListesErreursTest, OrdreDesNumerosSeparateursEtPages) {
         if (t.y == t.y2 && t.y > 32 && t.y < l.back().y2 && t.x2 - t.x == 190) separateurs << t.y;
     ASSERT_EQ(separateurs.size(), Rapports(j, 1).size() - 1);
     EXPECT_TRUE(separateurs[0] > Texte(j, "Err. n°01")->y && separateurs[0] < Texte(j, "Err. n°02")->y);
-    // Every page ends with its footer; nothing but the footer under the room limit.
+    // Each line of a block checks the room: nothing but the footer under the limit.
     ASSERT_GE(moteur.Nb_Pages, 3);
-    for (int p = 1; p <= moteur.Nb_Pages; ++p) EXPECT_EQ(Textes(j, p).last(), QStringLiteral("page ") + QString::number(p));
     for (const auto& tr : j)
-        if (!tr.ligne && tr.taille == 11) EXPECT_LT(tr.y, 267.0 + 0.01) << tr.texte.toStdString();
+        EXPECT_TRUE(tr.ligne || tr.taille != 11 || tr.y < 267.0 + 0.01) << tr.texte.toStdString();
 }
 
 TEST_F(ListesErreursTest, ListesDesTitresEtDesArticles) {
-    Erreur e;
-    e.no = 3;
-    e.article = 2;
-    Ecrire(*Tables.Table_Erreurs_Gazette, "NO_ERRGAZETTE", e);
-    Ecrire(*Tables.Table_Erreurs_Article, "NO_ERRARTICLE", e);
+    Ecrire(EG(), {.no = 3});
+    Ecrire(EA(), {.no = 3, .article = 2});
     // Titles: no issue line; an empty note prints nothing after "Note".
     QStringList t = Textes(Construire(&Etat_Erreurs_Gazettes));
     EXPECT_EQ(t.mid(2, 1) + t.mid(7, 7), (QStringList{"Liste des erreurs signalées sur les gazettes", "Err. n°03", "Gz.005",

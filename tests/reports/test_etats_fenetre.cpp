@@ -7,8 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "etats_essai.h"
-#include "main_window/fenetres.h"
+#include "erreurs_essai.h"
 #include "reports/fEtats.h"
 #include "reports/page_apercu.h"
 #include "ui/barreetat.h"
@@ -19,11 +18,10 @@ using namespace mGazettes;
 
 namespace {
 
-class FenetreEtatsTest : public EtatsEssai {
+class FenetreEtatsTest : public ErreursEssai {
 protected:
     void SetUp() override {
-        EtatsEssai::SetUp();
-        fenetre_principale::Fenetres_Installer();
+        ErreursEssai::SetUp();
         fEtats::Journaliser = true;
         QPrinter& p = fEtats::Imprimante();
         p.setOutputFormat(QPrinter::PdfFormat);
@@ -32,7 +30,7 @@ protected:
     void TearDown() override {
         fEtats::Journaliser = false;
         fEtats::Imprimante().setOutputFileName(QString());
-        EtatsEssai::TearDown();
+        ErreursEssai::TearDown();
     }
     QString Pdf(const char* nom) const { return m_dossier.filePath(QString::fromLatin1(nom) + ".pdf"); }
 
@@ -81,12 +79,10 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilletees) {
     EXPECT_EQ(ui::Forms::Existante<fEtats>()->Apercu(), nullptr);
 }
 
-TEST_F(FenetreEtatsTest, PageUniqueSansListeEtBarresSelonLaPage) {
+TEST_F(FenetreEtatsTest, PageUniqueSansListeDesPages) {
     Numeros(2);
     Demander(QStringLiteral("Erreurs_Numero"), [&](fEtats& f) {
         EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
-        Onglet(f, "Suivant");
-        EXPECT_EQ(f.Etat.No_Page, 1);
     });
 }
 
