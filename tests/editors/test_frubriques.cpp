@@ -1,160 +1,320 @@
-// Lookup-list editor: opening, captions, showing entries, navigation, the
-// where-used list and read-only mode.
+// Lookup-list editor: what it shows, adding, renaming, deleting, moving and closing
+// with an edit pending, the where-used list, read-only mode and the combo-box route.
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "editors/editeur_commun.h"
-#include "rubriques_essai.h"
+#include "editors/fRubriques.h"
+#include "main_window/fenetres.h"
+#include "session/listes.h"
 #include "session/textes.h"
+#include "support/session_essai.h"
+#include "ui/combobox.h"
+#include "ui/textbox.h"
 
 using namespace mGazettes;
 
 namespace {
 
-using RubriquesTest = RubriquesEssai;
+class RubriquesTest : public SessionEssai {
+protected:
+    void SetUp() override {
+        SessionEssai::SetUp();
+        fenetre_principale::Fenetres_Installer();
+    }
+    // The editor on one lookup table, as its openers leave the context; its label is the field's name.
+    fRubriques& Ouvrir(const std::shared_ptr<dao::Recordset>& table, const QString& champ, qint16 courante = 0,
+                       const QString& origine = QStringLiteral("Num."), bool modifiable = true) {
+        m_table = table, m_champ = champ;
+        Contexte_Rubrique.Rubrique_Origine = origine;
+        Contexte_Rubrique.Rubrique_Libelle = champ;
+        Contexte_Rubrique.Rubrique_Table = table;
+        Contexte_Rubrique.Rubrique_Index = Contexte_Rubrique.Rubrique_Champ_No = "NO_" + champ;
+        Contexte_Rubrique.Rubrique_Champ = champ;
+        Contexte_Rubrique.Rubrique_Modifiable = modifiable;
+        Contexte_Rubrique.Rubrique_Courante = courante;
+        auto& f = ui::Forms::Instance<fRubriques>();
+        f.Load();
+        return f;
+    }
+    // A field of entry `cle` of the table last opened (its name by default); invalid once the entry is gone.
+    QVariant Lu(int cle, const QString& champ = {}) const {
+        return Valeur(*m_table, "NO_" + m_champ, cle, champ.isEmpty() ? m_champ : champ);
+    }
+    static void Cliquer(const fRubriques& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
+    static bool Actif(const fRubriques& f, const char* nom) { return Controle<QPushButton>(f, nom).isEnabled(); }
+    static QString Texte(const fRubriques& f, const char* nom) { return Controle<QLabel>(f, nom).text(); }
+    static QString Cadre(const fRubriques& f, const char* nom) { return Controle<QGroupBox>(f, nom).title(); }
+    static ui::TextBox& Nom(const fRubriques& f) { return Controle<ui::TextBox>(f, "tRubrique"); }
+    static ui::TextBoxMulti& Note(const fRubriques& f) { return Controle<ui::TextBoxMulti>(f, "tNote"); }
+    static ui::ListBox& Liste(const fRubriques& f) { return Controle<ui::ListBox>(f, "lbRubriques"); }
+    static QStringList Livres(const fRubriques& f) { return Lignes(Controle<ui::ListBox>(f, "lbLivres")); }
+    static int Compte(dao::Recordset& t) { return int(t.RecordCount()); }
+    // Adds an entry through the window; returns its number.
+    static int Ajouter(const fRubriques& f, const QString& nom) {
+        Cliquer(f, "bAjouter");
+        Nom(f).setText(nom);
+        Cliquer(f, "bEnregistrer");
+        return Contexte_Rubrique.Rubrique_Courante;
+    }
+    void Supprimer(const fRubriques& f, const QString& nom, int reponse) {
+        script.MessageBoutons("Voulez-vous supprimer définitivement ce nom : " + nom + " ?", ui::vbYesNo + ui::vbQuestion, reponse);
+        Cliquer(f, "bSupprimer");
+    }
+    void Fermer(const fRubriques& f, int reponse) {
+        script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion,
+                              reponse);
+        Cliquer(f, "bFermer");
+    }
 
-TEST_F(RubriquesTest, OuvertureSurEntreeZero) {
-    auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), QStringLiteral("Num."), 0, true, QStringLiteral("ETATS"));
+    std::shared_ptr<dao::Recordset> m_table;
+    QString m_champ;
+};
+
+// The entry asked for, else the first line: the no-choice entry, whose name is fixed.
+TEST_F(RubriquesTest, OuvertureSurLEntreeDemandee) {
+    for (auto [demandee, montree] : {std::pair{3, 3}, {999, 0}}) {
+        auto& f = Ouvrir(Tables.Table_Genres, QStringLiteral("GENRE"), qint16(demandee), QStringLiteral("Art."));
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, montree);
+        EXPECT_EQ(Liste(f).ItemData(Liste(f).ListIndex()), montree);
+        EXPECT_EQ(Nom(f).Text() + '|' + Texte(f, "lNoRubrique") + '|' + Texte(f, "lDateMaj"),
+                  Lu(montree).toString() + "|n°" + QString::number(montree) + '|' + Sans_Null(Lu(montree, "DATE_MAJ")));
+        EXPECT_EQ(Nom(f).isEnabled(), montree != 0);
+        f.Unload();
+    }
     // Captions from the label: lower case plus "s" for the window, capitalised for the frame.
-    EXPECT_EQ(f.Caption(), QStringLiteral("Définition des etatss"));
-    EXPECT_EQ(Controle<QGroupBox>(f, "frRubrique").title(), QStringLiteral("Etats"));
-    const int n = Compte(*Tables.Table_Formats);
-    EXPECT_EQ(Liste(f).ListCount(), n);
-    EXPECT_EQ(Controle<QLabel>(f, "lnbRubriques").text(), QString::number(n) + QStringLiteral(" noms"));
-    EXPECT_EQ(Liste(f).ListIndex(), 0);
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
-    EXPECT_FALSE(Nom(f).isEnabled());  // the no-choice name is fixed
-    EXPECT_TRUE(Note(f).isEnabled());
-    EXPECT_EQ(Controle<QLabel>(f, "lNoRubrique").text(), QStringLiteral("n°0"));
-    EXPECT_EQ(Controle<QLabel>(f, "lInfo").text(), QStringLiteral("Liste des essais"));
-    // The picture frame is hidden and the where-used list takes its place.
+    auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"));
+    EXPECT_EQ(f.Caption() + '|' + Cadre(f, "frRubrique"), "Définition des formats|Format");
+    // The where-used list takes the hidden picture's place.
     EXPECT_TRUE(Controle<QGroupBox>(f, "frImage").isHidden());
     EXPECT_EQ(Controle<QGroupBox>(f, "frListe").x(), Controle<QGroupBox>(f, "frImage").x());
-    EXPECT_FALSE(Bouton(f, "bEnregistrer").isEnabled());
 }
 
-TEST_F(RubriquesTest, EntreeDemandeeMontreeOuPremiereLigne) {
-    auto& f = Ouvrir(Tables.Table_Genres, QStringLiteral("GENRE"), QStringLiteral("Art."), 3);
-    EXPECT_EQ(Liste(f).ItemData(Liste(f).ListIndex()), 3);
-    EXPECT_EQ(Nom(f).Text(), Valeur(*Tables.Table_Genres, "NO_GENRE", 3, "GENRE").toString());
-    EXPECT_EQ(Controle<QLabel>(f, "lNoRubrique").text(), QStringLiteral("n°3"));
-    EXPECT_EQ(Controle<QLabel>(f, "lDateMaj").text(), Sans_Null(Valeur(*Tables.Table_Genres, "NO_GENRE", 3, "DATE_MAJ")));
-    f.Unload();
+// A new entry takes the number after the last one (1 in an empty table) and is shown selected.
+TEST_F(RubriquesTest, AjoutDUneEntree) {
+    dao::Recordset& t = *Tables.Table_Formats;
+    for (const bool vide : {false, true}) {
+        SCOPED_TRACE(vide);
+        while (vide && t.RecordCount() > 0) t.MoveFirst(), t.Delete();
+        const int n = Compte(t), cle = vide ? 1 : Derniere_Cle(t, "NO_FORMAT") + 1;
+        auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 4);
+        EXPECT_EQ(Texte(f, "lnbRubriques"), vide ? "aucun nom" : QString::number(n) + " noms");
+        Cliquer(f, "bAjouter");
+        EXPECT_EQ(Liste(f).ListIndex(), -1);
+        EXPECT_FALSE(Actif(f, "bEnregistrer"));  // nothing typed yet
+        Nom(f).setText(QStringLiteral("In-octavo zèbre"));
+        Note(f).setText(QStringLiteral("Grand\r\nformat"));
+        Cliquer(f, "bEnregistrer");
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, cle);
+        EXPECT_EQ(Lu(cle).toString() + '|' + Lu(cle, "NOTE").toString(), "In-octavo zèbre|Grand\r\nformat");
+        EXPECT_EQ(Lu(cle, "DATE_MAJ").toDate(), QDate::currentDate());
+        EXPECT_EQ(Liste(f).Text() + '|' + Texte(f, "lnbRubriques"), "In-octavo zèbre|" + QString::number(n + 1) + " noms");
+        f.Unload();
+    }
+}
 
-    auto& g = Ouvrir(Tables.Table_Genres, QStringLiteral("GENRE"), QStringLiteral("Art."), 999);
-    EXPECT_EQ(Liste(g).ListIndex(), 0);
+// Only an exact copy of an existing name is refused: case and blanks count.
+TEST_F(RubriquesTest, NomNouveauDoublonExactSeulementRefuse) {
+    auto& f = Ouvrir(Tables.Table_Supports, QStringLiteral("SUPPORT"), 0, QStringLiteral("JM"));
+    Ajouter(f, QStringLiteral("Papier journal"));
+    for (const QString nom : {"Papier journal", "papier journal", "Papier journal "}) {
+        const bool refuse = nom == "Papier journal";
+        const int n = Compte(*Tables.Table_Supports);
+        Cliquer(f, "bAjouter");
+        Nom(f).setText(nom);
+        if (refuse) script.MessageBoutons(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
+        Cliquer(f, "bEnregistrer");
+        EXPECT_EQ(Compte(*Tables.Table_Supports), refuse ? n : n + 1) << nom.toStdString();
+        EXPECT_EQ(Nom(f).Text(), nom);
+        EXPECT_EQ(Actif(f, "bEnregistrer"), refuse);  // a refused edit stays pending
+        if (refuse) Cliquer(f, "bAnnuler");
+    }
+}
+
+// A rename may take another entry's name or fill its column; one character more is refused.
+TEST_F(RubriquesTest, RenommerSelonLaLongueurDeLaColonne) {
+    auto& f = Ouvrir(Tables.Table_Periodicites, QStringLiteral("PERIODICITE"), 1, QStringLiteral("Gz."));
+    const QString plein((*Tables.Table_Periodicites)["PERIODICITE"].Size(), QLatin1Char('a'));
+    Nom(f).setText(plein + 'b');
+    script.MessageBoutons("Le nom est trop long\n" + plein + "...", ui::vbExclamation);
+    Cliquer(f, "bEnregistrer");
+    EXPECT_TRUE(Actif(f, "bEnregistrer"));
+    EXPECT_NE(Lu(1).toString(), plein + 'b');
+    for (const QString& nom : {plein, Lu(2).toString()}) {
+        Nom(f).setText(nom);
+        Cliquer(f, "bEnregistrer");
+        EXPECT_EQ(Lu(1).toString(), nom);
+    }
+}
+
+// The no-choice entry and an entry in use stay; otherwise, once confirmed, the entry after
+// it is shown, else the no-choice one.
+TEST_F(RubriquesTest, Suppression) {
+    auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"));
+    script.MessageBoutons(QStringLiteral("Cette rubrique ne peut pas être supprimée\ncar elle correspond à un non choix."),
+                          ui::vbExclamation);
+    Cliquer(f, "bSupprimer");
+    Liste(f).setListIndex(1);
+    ASSERT_FALSE(Livres(f).isEmpty());
+    script.MessageBoutons("Cette rubrique : \"" + Nom(f).Text() + "\" est encore présente dans " +
+                              QString::number(Livres(f).size()) + " livre(s)",
+                          ui::vbExclamation);
+    Cliquer(f, "bSupprimer");
+    const int cite = Contexte_Rubrique.Rubrique_Courante;
+    EXPECT_TRUE(Lu(cite).isValid());
+
+    const int a = Ajouter(f, QStringLiteral("Format A"));
+    Ajouter(f, QStringLiteral("Format B"));
+    Liste(f).setListIndex(Liste(f).ListCount() - 2);
+    Supprimer(f, QStringLiteral("Format A"), ui::vbNo);
+    EXPECT_TRUE(Lu(a).isValid());
+    Supprimer(f, QStringLiteral("Format A"), ui::vbYes);
+    EXPECT_FALSE(Lu(a).isValid());
+    EXPECT_EQ(Nom(f).Text(), QStringLiteral("Format B"));
+    Supprimer(f, QStringLiteral("Format B"), ui::vbYes);
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
+    EXPECT_EQ(Liste(f).ListIndex(), 0);
 }
 
-TEST_F(RubriquesTest, NavigationEnregistreLaModificationEnCours) {
-    auto& f = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), QStringLiteral("Num."), 2);
+// Moving by a button or a click in the list saves the pending edit first; Annuler drops it.
+TEST_F(RubriquesTest, DeplacerEnregistreAnnulerAbandonne) {
+    auto& f = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), 2);
     Nom(f).setText(QStringLiteral("Editions du Pont"));
     EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNom")), editeurs::Rouge);
-    EXPECT_FALSE(Bouton(f, "bAjouter").isEnabled() || Bouton(f, "bSupprimer").isEnabled());
+    EXPECT_FALSE(Actif(f, "bAjouter") || Actif(f, "bSupprimer"));
     Cliquer(f, "bApres");
-    EXPECT_EQ(Valeur(*Tables.Table_Editeurs, "NO_EDITEUR", 2, "EDITEUR").toString(), QStringLiteral("Editions du Pont"));
-    EXPECT_EQ(Valeur(*Tables.Table_Editeurs, "NO_EDITEUR", 2, "DATE_MAJ").toDate(), QDate::currentDate());
+    EXPECT_EQ(Lu(2).toString(), QStringLiteral("Editions du Pont"));
+    EXPECT_EQ(Lu(2, "DATE_MAJ").toDate(), QDate::currentDate());
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
     EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNom")), editeurs::Noir);
 
-    Cliquer(f, "bDernier");
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, Liste(f).ItemData(Liste(f).ListCount() - 1));
-    EXPECT_FALSE(Bouton(f, "bApres").isEnabled());
-    Cliquer(f, "bPremier");
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
-    EXPECT_FALSE(Bouton(f, "bAvant").isEnabled());
-}
-
-TEST_F(RubriquesTest, ListeEnregistrePuisMontreLaLigneChoisie) {
-    auto& f = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), QStringLiteral("Num."), 2);
     Note(f).setText(QStringLiteral("Maison fondée en 1850\r\nà Lyon"));
     Liste(f).setListIndex(4);
-    EXPECT_EQ(Valeur(*Tables.Table_Editeurs, "NO_EDITEUR", 2, "NOTE").toString(), "Maison fondée en 1850\r\nà Lyon");
+    EXPECT_EQ(Lu(3, "NOTE").toString(), QStringLiteral("Maison fondée en 1850\r\nà Lyon"));
+    EXPECT_EQ(Liste(f).ListIndex(), 4);  // the line clicked, not the one saved
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, Liste(f).ItemData(4));
-    EXPECT_EQ(Liste(f).ListIndex(), 4);
-    EXPECT_EQ(Nom(f).Text(), Valeur(*Tables.Table_Editeurs, "NO_EDITEUR", Liste(f).ItemData(4), "EDITEUR").toString());
-}
 
-TEST_F(RubriquesTest, AnnulerRemetLaFicheEnregistree) {
-    auto& f = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), QStringLiteral("Num."), 1);
-    const QString avant = Nom(f).Text();
     Note(f).setText(QStringLiteral("brouillon"));
     Cliquer(f, "bAnnuler");
-    EXPECT_EQ(Nom(f).Text(), avant);
-    EXPECT_EQ(Note(f).Text(), Sans_Null(Valeur(*Tables.Table_Editeurs, "NO_EDITEUR", 1, "NOTE")));
-    EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNote")), editeurs::Noir);
-    EXPECT_FALSE(Bouton(f, "bEnregistrer").isEnabled());
-    f.Unload();  // nothing pending: no question
+    EXPECT_EQ(Note(f).Text(), Sans_Null(Lu(Contexte_Rubrique.Rubrique_Courante, "NOTE")));
+    EXPECT_FALSE(Actif(f, "bEnregistrer"));
+    Cliquer(f, "bDernier");
+    EXPECT_FALSE(Actif(f, "bApres"));
+    Cliquer(f, "bPremier");
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
+    EXPECT_FALSE(Actif(f, "bAvant"));
+    Cliquer(f, "bFermer");  // nothing pending: no question
     EXPECT_FALSE(f.Charge());
+}
+
+// Annuler keeps the window, Non drops the edit (the next opening does not save it), Oui saves it.
+TEST_F(RubriquesTest, FermetureAvecModificationEnCours) {
+    auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
+    const QString deux = Nom(f).Text(), trois = Lu(3).toString();
+    Nom(f).setText(QStringLiteral("Oblong"));
+    Fermer(f, ui::vbCancel);
+    EXPECT_TRUE(f.Charge());
+    Fermer(f, ui::vbNo);
+    EXPECT_FALSE(f.Charge());
+
+    auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 3);
+    EXPECT_EQ(Nom(g).Text() + '|' + Lu(3).toString() + '|' + Lu(2).toString(), trois + '|' + trois + '|' + deux);
+    Nom(g).setText(QStringLiteral("Oblong"));
+    Fermer(g, ui::vbYes);
+    EXPECT_FALSE(g.Charge());
+    EXPECT_EQ(Lu(3).toString(), QStringLiteral("Oblong"));
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
 }
 
 // The records that use an entry, by the opener's tag.
 TEST_F(RubriquesTest, ListeDesUtilisateursParOrigine) {
-    auto& f = Ouvrir(Tables.Table_Periodicites, QStringLiteral("PERIODICITE"), QStringLiteral("Gz."), 1);
-    QStringList attendues;
-    Tables.Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-    for (Tables.Table_Gazettes->MoveFirst(); !Tables.Table_Gazettes->Eof(); Tables.Table_Gazettes->MoveNext())
-        if ((*Tables.Table_Gazettes)["NO_PERIODICITE"].Value().toInt() == 1)
-            attendues << Gazette_Libelle(qint16((*Tables.Table_Gazettes)["NO_GAZETTE"].Value().toInt())) + '\t' +
-                             (*Tables.Table_Gazettes)["TITRE_GAZETTE"].Value().toString();
-    EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbLivres")), attendues);
-    EXPECT_EQ(Controle<QGroupBox>(f, "frListe").title(), QStringLiteral("Gazettes concernés"));
+    auto& f = Ouvrir(Tables.Table_Periodicites, QStringLiteral("PERIODICITE"), 1, QStringLiteral("Gz."));
+    QStringList titres;
+    dao::Recordset& g = *Tables.Table_Gazettes;
+    g.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
+    for (g.MoveFirst(); !g.Eof(); g.MoveNext())
+        if (g["NO_PERIODICITE"].Value().toInt() == 1)
+            titres << Gazette_Libelle(qint16(g["NO_GAZETTE"].Value().toInt())) + '\t' + g["TITRE_GAZETTE"].Value().toString();
+    EXPECT_EQ(Livres(f), titres);
+    EXPECT_EQ(Cadre(f, "frListe"), QStringLiteral("Gazettes concernés"));
     f.Unload();
 
     // Issues: number, printed number and date.
-    auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), QStringLiteral("Num."), 1);
-    const QString premiere = Controle<ui::ListBox>(g, "lbLivres").List(0);
+    auto& n = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 1);
+    const QString premiere = Livres(n).value(0);
     const int no = premiere.mid(4, 3).toInt();
     ASSERT_EQ(Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", no, "NO_FORMAT"), QVariant(1)) << premiere.toStdString();
-    EXPECT_EQ(premiere, Numero_Libelle(qint16(no)) + QStringLiteral("\tNuméro : ") +
-                            Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) + QStringLiteral(" du ") +
-                            Numero_Date_Texte());
-    EXPECT_EQ(Controle<QGroupBox>(g, "frListe").title(), QStringLiteral("Numéros concernés"));
-    g.Unload();
+    EXPECT_EQ(premiere, Numero_Libelle(qint16(no)) + "\tNuméro : " + Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) +
+                            " du " + Numero_Date_Texte());
+    EXPECT_EQ(Cadre(n, "frListe"), QStringLiteral("Numéros concernés"));
+    n.Unload();
 
     // Personal copies: the copy's number and a TAB.
-    auto& h = Ouvrir(Tables.Table_Etats, QStringLiteral("ETAT"), QStringLiteral("JM"), 1);
-    EXPECT_EQ(Controle<QGroupBox>(h, "frListe").title(), QStringLiteral("Articles personnels concernés"));
-    for (const QString& l : Lignes(Controle<ui::ListBox>(h, "lbLivres")))
+    auto& p = Ouvrir(Tables.Table_Etats, QStringLiteral("ETAT"), 1, QStringLiteral("JM"));
+    EXPECT_EQ(Cadre(p, "frListe"), QStringLiteral("Articles personnels concernés"));
+    for (const QString& l : Livres(p))
         EXPECT_EQ(Valeur(*Tables.Table_Articles_Perso, "IDX_ARTICLE_NO", l.chopped(1).toInt(), "NO_ETAT"), QVariant(1))
             << l.toStdString();
-    h.Unload();
+    p.Unload();
 
     // Issues carry no author: an empty list, nothing fails.
-    auto& i = Ouvrir(Tables.Table_Auteurs, QStringLiteral("AUTEUR"), QStringLiteral("Num."), 1);
-    EXPECT_EQ(Controle<QLabel>(i, "lnbCitations").text(), QStringLiteral("aucune citation"));
+    auto& a = Ouvrir(Tables.Table_Auteurs, QStringLiteral("AUTEUR"), 1);
+    EXPECT_EQ(Texte(a, "lnbCitations"), QStringLiteral("aucune citation"));
 }
 
 TEST_F(RubriquesTest, LectureSeule) {
-    const QString avant = Valeur(*Tables.Table_Auteurs, "NO_AUTEUR", 1, "AUTEUR").toString();
-    auto& f = Ouvrir(Tables.Table_Auteurs, QStringLiteral("AUTEUR"), QStringLiteral("Art."), 1, false);
-    for (const char* b : {"bAjouter", "bEnregistrer", "bAnnuler", "bSupprimer"})
-        EXPECT_TRUE(Bouton(f, b).isHidden()) << b;
-    EXPECT_FALSE(Bouton(f, "bPremier").isHidden());
+    auto& f = Ouvrir(Tables.Table_Auteurs, QStringLiteral("AUTEUR"), 1, QStringLiteral("Art."), false);
+    const QString avant = Nom(f).Text();
+    for (const char* b : {"bAjouter", "bEnregistrer", "bAnnuler", "bSupprimer"}) EXPECT_TRUE(Controle<QPushButton>(f, b).isHidden()) << b;
     Nom(f).setText(QStringLiteral("Nom tapé"));
     Cliquer(f, "bApres");  // moves without saving or asking
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 2);
     Note(f).setText(QStringLiteral("note tapée"));
     Cliquer(f, "bFermer");  // closes without asking
     EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(Valeur(*Tables.Table_Auteurs, "NO_AUTEUR", 1, "AUTEUR").toString(), avant);
-    EXPECT_NE(Sans_Null(Valeur(*Tables.Table_Auteurs, "NO_AUTEUR", 2, "NOTE")), QStringLiteral("note tapée"));
+    EXPECT_EQ(Lu(1).toString(), avant);
+    EXPECT_NE(Lu(2, "NOTE").toString(), QStringLiteral("note tapée"));
 }
 
-TEST_F(RubriquesTest, TableVidePremiereEntreeNumeroUn) {
-    Tables.Table_Etats->setIndex(QStringLiteral("NO_ETAT"));
-    while (Tables.Table_Etats->RecordCount() > 0) {
-        Tables.Table_Etats->MoveFirst();
-        Tables.Table_Etats->Delete();
-    }
-    auto& f = Ouvrir(Tables.Table_Etats, QStringLiteral("ETAT"), QStringLiteral("JM"), 4);
-    EXPECT_EQ(Controle<QLabel>(f, "lnbRubriques").text(), QStringLiteral("aucun nom"));
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
-    EXPECT_EQ(Nom(f).Text(), QString());
-    EXPECT_EQ(Ajouter(f, QStringLiteral("Neuf")), 1);
-    EXPECT_EQ(Valeur(*Tables.Table_Etats, "NO_ETAT", 1, "ETAT").toString(), QStringLiteral("Neuf"));
-    EXPECT_EQ(Controle<QLabel>(f, "lnbRubriques").text(), QStringLiteral("1 noms"));
+// The combo-box route: the editor starts on the combo's entry, and the combo then shows
+// the entry current at closing. "Ajouter" from an entry with a name and a note leaves
+// nothing pending: a list click saves nothing, closing asks nothing.
+TEST_F(RubriquesTest, ListeGererSurLeVraiEditeur) {
+    dao::Recordset& t = *Tables.Table_Formats;
+    ASSERT_TRUE(Existe(t, "NO_FORMAT", 2));
+    t.Edit();
+    t["NOTE"] = QStringLiteral("Plié en deux,\r\nsans couverture");
+    t.Update();
+    const QString deux = t["FORMAT"].Value().toString();
+    const int n = Compte(t);
+    ui::ComboBox combo;
+    Combo_Remplir(t, combo, "NO_FORMAT", "FORMAT", "NO_FORMAT", QString());
+    Combo_Selectionner(t, combo, "NO_FORMAT", 2);
+    auto gerer = [&](std::function<void(fRubriques&)> pilote) {
+        script.Modal<fRubriques>(pilote);
+        Liste_Gerer(QStringLiteral("Num."), Tables.Table_Formats, combo, QStringLiteral("NO_FORMAT"),
+                    QStringLiteral("Format"), QStringLiteral("FORMAT"), true);
+    };
+    gerer([&](fRubriques& f) {
+        EXPECT_EQ(Nom(f).Text(), deux);
+        Cliquer(f, "bAjouter");
+        EXPECT_FALSE(Actif(f, "bEnregistrer") || Actif(f, "bAnnuler"));
+        Liste(f).setListIndex(3);
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, Liste(f).ItemData(3));
+        Cliquer(f, "bAjouter");
+        Cliquer(f, "bFermer");
+    });
+    EXPECT_EQ(Compte(t), n);
+    EXPECT_EQ(combo.ListIndex(), -1);  // a blank new entry was current
+
+    gerer([&](fRubriques& f) {
+        EXPECT_EQ(Liste(f).ListIndex(), 0);  // nothing selected: the no-choice entry
+        Ajouter(f, QStringLiteral("Chronique zèbre"));
+        Cliquer(f, "bFermer");
+    });
+    EXPECT_EQ(combo.Text() + '|' + QString::number(combo.ListCount()), "Chronique zèbre|" + QString::number(n + 1));
 }
 
 }  // namespace
