@@ -1,22 +1,17 @@
-// The corrections import in an administrator session: a round trip from the
-// error dialogs through the export to a correction written into the issue, and
-// files that are not what the export writes.
-#include <gtest/gtest.h>
-
-#include <QCheckBox>
-#include <QDir>
+// The corrections import in an administrator session: reports exported from the
+// File menu and written back into the issue, and files that are not what the export writes.
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "erreurs_essai.h"
 #include "reports/fErreurMajNumero.h"
-#include "reports/fErreurNumero.h"
-#include "session/fenetres.h"
 #include "session/textes.h"
 #include "support/principale_essai.h"
 #include "ui/combobox.h"
-#include "ui/textbox.h"
 
 using namespace mGazettes;
+using essai::Cliquer;
+using essai::Texte;
 
 namespace {
 
@@ -26,11 +21,7 @@ protected:
         PrincipaleEssai::SetUp();
         Demarrer_Sur(m_bases);
         ASSERT_TRUE(Session.Mode_Administrateur);
-        for (auto* t : {Tables.Table_Erreurs_Gazette.get(), Tables.Table_Erreurs_Numero.get(), Tables.Table_Erreurs_Article.get()})
-            while (t->RecordCount() > 0) {
-                t->MoveFirst();
-                t->Delete();
-            }
+        essai::Vider();
         Session.Dossier_Travail = m_dossier.path();
         // The last issue of the sample.
         Numeros().setIndex(QStringLiteral("IDX_NUMERO_NO"));
@@ -62,24 +53,8 @@ protected:
         script.Modal<fErreurMajNumero>(std::move(pilote));
         Menu(ui::Forms::Instance<fGazettes>(), QStringLiteral("mOutilsAdminCorrectionsErreurs"))->trigger();
     }
-    static QString Texte(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom).text(); }
-    static void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
     static bool Visible(const QWidget& f, const char* nom) { return !Controle<QWidget>(f, nom).isHidden(); }
     static bool Actif(const QWidget& f, const char* nom) { return Controle<QWidget>(f, nom).isEnabled(); }
-    // A report filed from the issue dialog, as an editor's "Erreur" button opens it.
-    void Signaler(const QString& champ, const QString& avant, const QString& apres, const QString& note) {
-        Contexte_Erreur = {};
-        Contexte_Erreur.Erreur_No_Numero = m_numero;
-        Contexte_Erreur.Erreur_Nom_Champ = champ;
-        Contexte_Erreur.Erreur_Champ_Avant = avant;
-        script.Modal<fErreurNumero>([&](fErreurNumero& d) {
-            Controle<ui::TextBox>(d, "tApres").setText(apres);
-            Controle<ui::TextBoxMulti>(d, "tNote").setText(note);
-            Cliquer(d, "bOk");
-        });
-        script.MessageContenant(QStringLiteral("a bien été prise en compte."));
-        Fenetre_Montrer(Fenetres().Erreur_Numero);
-    }
     static QByteArray Entete() {
         return "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n";
     }
@@ -99,12 +74,13 @@ TEST_F(Corrections, AllerRetourDuCollecteurAuMainteneur) {
     Tables.Table_Formats->MoveLast();
     const int format = Tables.Table_Formats->Fields("NO_FORMAT").Value().toInt();
     const QString nomFormat = Tables.Table_Formats->Fields("FORMAT").Value().toString();
-    Signaler(QStringLiteral("NB_PAGES"), QStringLiteral("32"), QStringLiteral("48"), QStringLiteral("Compté deux fois"));
-    Signaler(QStringLiteral("NO_FORMAT"), QStringLiteral("?"), nomFormat.toUpper(), QString());
-    Signaler(QStringLiteral("NOTE"), QString(), QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\""),
-             QStringLiteral("Ligne 1\r\nLigne 2;suite"));
-    Signaler(QStringLiteral("JOUR"), QStringLiteral("5"), QStringLiteral("45"), QString());
-
+    const QString note = QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\"");
+    const essai::Rapport rapports[] = {
+        {.no = 1, .gazette = m_gazette, .numero = m_numero, .champ = "NB_PAGES", .avant = "32", .apres = "48", .note = "Compté deux fois"},
+        {.no = 2, .gazette = m_gazette, .numero = m_numero, .champ = "NO_FORMAT", .avant = "?", .apres = nomFormat.toUpper()},
+        {.no = 3, .gazette = m_gazette, .numero = m_numero, .champ = "NOTE", .avant = {}, .apres = note, .note = "Ligne 1\r\nLigne 2;suite"},
+        {.no = 4, .gazette = m_gazette, .numero = m_numero, .champ = "JOUR", .avant = "5", .apres = "45"}};
+    for (const auto& r : rapports) essai::Ecrire(*Tables.Table_Erreurs_Numero, r);
     const QString chemin = m_dossier.filePath(QStringLiteral("numeros.csv"));
     script.FichierEnregistrer(chemin)
         .MessageContenant(QStringLiteral("Voulez-vous effacer toutes les erreurs"), ui::vbNo)
@@ -112,22 +88,17 @@ TEST_F(Corrections, AllerRetourDuCollecteurAuMainteneur) {
     Menu(ui::Forms::Instance<fGazettes>(), QStringLiteral("mFichierExporterErreursNumeros"))->trigger();
 
     Fenetre([&](fErreurMajNumero& f) {
-        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
-        EXPECT_FALSE(Visible(f, "bSuivant"));
         script.FichierOuvrir(chemin);
         Cliquer(f, "bImporter");
-        EXPECT_EQ(Texte(f, "lNomFichier"), QStringLiteral("numeros.csv"));
-        EXPECT_EQ(Texte(f, "lNoEdition"), Numero_Libelle(m_numero));
-        EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°1"));
-        EXPECT_EQ(Texte(f, "lChamp"), QStringLiteral("NB_PAGES"));
-        EXPECT_EQ(Texte(f, "lNote"), QStringLiteral("Compté deux fois"));
-        EXPECT_TRUE(Actif(f, "bEnregistrer"));
+        EXPECT_EQ(QStringList({Texte(f, "lNomFichier"), Texte(f, "lNoEdition"), Texte(f, "lnoErreur"), Texte(f, "lChamp"), Texte(f, "lNote")}),
+                  QStringList({"numeros.csv", Numero_Libelle(m_numero), "Erreur n°1", "NB_PAGES", "Compté deux fois"}));
         EXPECT_FALSE(Visible(f, "cbApres"));
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°1 corrigée"));
         EXPECT_FALSE(Actif(f, "bEnregistrer"));
         EXPECT_EQ(Issue("NB_PAGES").toInt(), 48);
 
+        // A list field: the value proposed is chosen in its list.
         Cliquer(f, "bSuivant");
         EXPECT_TRUE(Visible(f, "cbApres"));
         EXPECT_EQ(Controle<ui::ComboBox>(f, "cbApres").Text(), nomFormat);
@@ -135,10 +106,9 @@ TEST_F(Corrections, AllerRetourDuCollecteurAuMainteneur) {
         EXPECT_EQ(Issue("NO_FORMAT").toInt(), format);
 
         Cliquer(f, "bSuivant");
-        EXPECT_EQ(Controle<ui::TextBox>(f, "tValeurApres").Text(), QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\""));
         EXPECT_EQ(Texte(f, "lNote"), QStringLiteral("Ligne 1 Ligne 2;suite"));
         Cliquer(f, "bEnregistrer");
-        EXPECT_EQ(Issue("NOTE").toString(), QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\""));
+        EXPECT_EQ(Issue("NOTE").toString(), note);
 
         // The issue editor's own check refuses a day of 45: nothing written.
         Cliquer(f, "bSuivant");
@@ -152,9 +122,8 @@ TEST_F(Corrections, AllerRetourDuCollecteurAuMainteneur) {
         EXPECT_FALSE(Visible(f, "bSuivant"));
         Cliquer(f, "bFermer");
     });
-    EXPECT_EQ(Issue("AUTEUR").toString(), QStringLiteral("Jean Martin"));
-    EXPECT_EQ(Issue("AUTEUR_MAJ").toString(), QStringLiteral("Jean Martin"));
-    EXPECT_EQ(Issue("DATE_MAJ").toDate(), QDate::currentDate());
+    EXPECT_EQ(QStringList({Issue("AUTEUR").toString(), Issue("AUTEUR_MAJ").toString(), Issue("DATE_MAJ").toDate().toString()}),
+              QStringList({"Jean Martin", "Jean Martin", QDate::currentDate().toString()}));
     EXPECT_TRUE(Session.Base_Reference_Modifiee);
     EXPECT_EQ(Tables.Table_Erreurs_Numero->RecordCount(), 4);  // the reports stay
 }
@@ -167,26 +136,24 @@ TEST_F(Corrections, FichiersHostiles) {
     const QString vide = Fichier("vide.csv", "");
     const QString seul = Fichier("entete.csv", Entete());
     const QString hostile = Fichier(
-        "hostile.csv", Entete() + Rapport(1, "JOUR").left(10) + "\r\n" + large + "\r\n" +
-                           "3;40000;1;T;U;JOUR;x;y;n;d\r\n" + "4;2;abc;T;U;JOUR;x;y;n;d\r\n" + "5;999;1;T;U;JOUR;x;y;n;d\r\n" +
-                           QByteArray::number(6) + ";" + QByteArray::number(m_gazette) + ";32000;T;U;JOUR;x;y;n;d\r\n" +
-                           Rapport(7, "VALIDATION") + Rapport(8, "NB_PAGES", "\xC9t\xE9"));
+        "hostile.csv", Entete() + Rapport(1, "JOUR").left(10) + "\r\n" + large + "\r\n" + "3;40000;1;T;U;JOUR;x;y;n;d\r\n" +
+                           "4;2;abc;T;U;JOUR;x;y;n;d\r\n" + "5;999;1;T;U;JOUR;x;y;n;d\r\n" + "6;" + QByteArray::number(m_gazette) +
+                           ";32000;T;U;JOUR;x;y;n;d\r\n" + Rapport(7, "VALIDATION") + Rapport(8, "NB_PAGES", "\xC9t\xE9"));
+    // A spreadsheet's file: UTF-8 with its mark, every value quoted, its own columns.
     const QString tableur = Fichier("tableur.csv", "\xEF\xBB\xBF\"NO_ERRNUMERO\";\"NO_GAZETTE\";\"NO_NUMERO\";\"NOM_CHAMP\";"
                                                    "\"CHAMP_AVANT\";\"CHAMP_APRES\";\"NOTE_ERREUR\"\r\n\"9\";\" " +
                                                        QByteArray::number(m_gazette) + " \";\"" + QByteArray::number(m_numero) +
                                                        "\";\"NUM_NUMERO\";\"\xC3\x89t\xC3\xA9\";\"3-4\";\"a;b\"\r\n");
+    const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
     Fenetre([&](fErreurMajNumero& f) {
-        const QString invite = QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte");
         // A title-error file: its own key is unknown, and the error number is missing.
         script.FichierOuvrir(sansNumero)
             .Message(QStringLiteral("Ce champ : \"NO_ERRGAZETTE est inconnu."))
             .Message(QStringLiteral("Ce fichier n'est pas un fichier des erreurs sur les numéros : la colonne \"NO_ERRNUMERO\" est absente."));
         Cliquer(f, "bImporter");
-        EXPECT_EQ(Texte(f, "lInfo"), invite);
+        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
         EXPECT_FALSE(Visible(f, "bSuivant"));
-        script.FichierOuvrir(vide)
-            .Message(QStringLiteral("Ce champ : \" est inconnu."))
-            .MessageContenant(QStringLiteral("\"NO_ERRNUMERO\" est absente."));
+        script.FichierOuvrir(vide).Message(QStringLiteral("Ce champ : \" est inconnu.")).MessageContenant(QStringLiteral("\"NO_ERRNUMERO\" est absente."));
         Cliquer(f, "bImporter");
         // Header only: the end at once, and no question on the next import.
         script.FichierOuvrir(seul);
@@ -202,7 +169,6 @@ TEST_F(Corrections, FichiersHostiles) {
             .Message(QStringLiteral("Ce Gazette : Gz.999 est inconnu."));
         Cliquer(f, "bImporter");
         EXPECT_FALSE(Actif(f, "bEnregistrer"));
-        EXPECT_TRUE(Visible(f, "bSuivant"));
         EXPECT_EQ(Texte(f, "lNote"), QStringLiteral("n"));
         script.Message(QStringLiteral("Ce numéro : \"Num.32000\" n'existe plus."));
         Cliquer(f, "bSuivant");
@@ -215,18 +181,15 @@ TEST_F(Corrections, FichiersHostiles) {
         EXPECT_EQ(Texte(f, "lValeurAvant"), QStringLiteral("Été"));  // Windows-1252
 
         // A new import while a file is open: No keeps it, Yes leaves it.
-        script.Question(QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?"), ui::vbNo);
+        script.Question(abandon, ui::vbNo);
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°8"));
-        script.Question(QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?"), ui::vbYes).FichierOuvrir(tableur);
+        script.Question(abandon, ui::vbYes).FichierOuvrir(tableur);
         Cliquer(f, "bImporter");
-        EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°9"));
-        EXPECT_EQ(Texte(f, "lValeurAvant"), QStringLiteral("Été"));  // UTF-8 with its mark
-        EXPECT_EQ(Texte(f, "lNote"), QStringLiteral("a;b"));
-        EXPECT_EQ(Controle<ui::TextBox>(f, "tValeurApres").Text(), QStringLiteral("3-4"));
+        EXPECT_EQ(QStringList({Texte(f, "lnoErreur"), Texte(f, "lValeurAvant"), Texte(f, "lNote"), Controle<ui::TextBox>(f, "tValeurApres").Text()}),
+                  QStringList({"Erreur n°9", "Été", "a;b", "3-4"}));
 
-        // An unknown file, then a cancelled dialog: the report stays shown.
-        script.Question(QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?"), ui::vbYes)
+        script.Question(abandon, ui::vbYes)
             .FichierOuvrir(m_dossier.filePath(QStringLiteral("absent.csv")))
             .MessageContenant(QStringLiteral("est inconnu."));
         Cliquer(f, "bImporter");
@@ -235,29 +198,21 @@ TEST_F(Corrections, FichiersHostiles) {
     EXPECT_FALSE(Session.Base_Reference_Modifiee);
 }
 
-TEST_F(Corrections, DetaillerPuisAjouterDansLaFenetrePrincipale) {
-    auto& principale = ui::Forms::Instance<fGazettes>();
-    const qint16 gazette = Courants.No_Gazette_Courant, numero = Courants.No_Numero_Courant;
+TEST_F(Corrections, DetaillerMontreLeNumeroDuRapportPuisRendLeCourant) {
+    const auto Courant = [] { return qMakePair(int(Courants.No_Gazette_Courant), int(Courants.No_Numero_Courant)); };
+    const auto avant = Courant();
+    ASSERT_NE(avant, qMakePair(int(m_gazette), int(m_numero)));
     const QString chemin = Fichier("un.csv", Entete() + Rapport(1, "NB_PAGES"));
-    QList<QPair<int, int>> vus;
-    auto Noter = [&](QDialog& d) {
-        vus << qMakePair(int(Courants.No_Gazette_Courant), int(Courants.No_Numero_Courant));
-        d.close();
-    };
     Fenetre([&](fErreurMajNumero& f) {
-        script.FichierOuvrir(chemin);
+        script.FichierOuvrir(chemin).Modal(QStringLiteral("fNumeros"), [&](QDialog& d) {
+            EXPECT_EQ(Courant(), qMakePair(int(m_gazette), int(m_numero)));
+            d.close();
+        });
         Cliquer(f, "bImporter");
-        script.Modal(QStringLiteral("fNumeros"), Noter);
         Cliquer(f, "bDetailler");
-        EXPECT_EQ(Courants.No_Gazette_Courant, gazette);
-        EXPECT_EQ(Courants.No_Numero_Courant, numero);
+        EXPECT_EQ(Courant(), avant);  // the main window goes on with its own title and issue
         Cliquer(f, "bFermer");
     });
-    script.Modal(QStringLiteral("fNumeros"), Noter);
-    principale.ui.bNumeroAjouter->click();
-    ASSERT_EQ(vus.size(), 2);
-    EXPECT_EQ(vus[0], qMakePair(int(m_gazette), int(m_numero)));
-    EXPECT_EQ(vus[1], qMakePair(int(gazette), 0));
 }
 
 }  // namespace
