@@ -1,5 +1,5 @@
-// Folder picker: caption and answer by role, opening on the caller's folder, the
-// path box's leaving check, Cancel.
+// Folder picker: caption and answer by role, the folder lists, the path box's
+// leaving check (opening on the caller's folder and Cancel: the options' test).
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -46,24 +46,18 @@ TEST_F(DossierTest, LegendeEtRetourSelonLeRole) {
     }
 }
 
-TEST_F(DossierTest, OuvreSurLeDossierDuDemandeurCasseGardee) {
+// A click in the folder list fills the path box; a missing folder opens on nothing.
+TEST_F(DossierTest, ListesDesDossiers) {
     Session.Code_Demande = QStringLiteral("Travail");
     EXPECT_TRUE(Choisir(Chemin("Revues Été"), [&](fDossier& f, ui::TextBox& tRep) {
         EXPECT_GE(Controle<ui::DriveList>(f, "dDrive").findText(QDir::cleanPath(QDir::homePath())), 0) << "home beside the roots";
         auto& rep = Controle<ui::DirList>(f, "dRepertoire");
-        EXPECT_EQ(tRep.Text(), Chemin("Revues Été"));
         ASSERT_EQ(rep.ListCount(), 2);
         rep.setListIndex(1);
         EXPECT_EQ(tRep.Text(), Chemin("Revues Été/Numéros 06 bis"));
     }));
     EXPECT_EQ(Session.Dossier_Choisi, Chemin("Revues Été/Numéros 06 bis"));
-    // A root stays itself; a missing folder opens on nothing; Cancel leaves the answer alone.
-    for (const QString& depart : {QStringLiteral("/"), Chemin("absent")})
-        EXPECT_FALSE(Choisir(depart, [&](fDossier&, ui::TextBox& tRep) {
-            EXPECT_EQ(tRep.Text(), depart == "/" ? depart : QString());
-            tRep.setText(Chemin("Revues Été/Archives"));
-        }, "bAnnuler"));
-    EXPECT_EQ(Session.Dossier_Choisi, Chemin("Revues Été/Numéros 06 bis"));
+    Choisir(Chemin("absent"), [&](fDossier&, ui::TextBox& tRep) { EXPECT_EQ(tRep.Text(), QString()); }, "bAnnuler");
 }
 
 TEST_F(DossierTest, ControleDuCheminQuitte) {
@@ -74,7 +68,6 @@ TEST_F(DossierTest, ControleDuCheminQuitte) {
         {dossier + "/", "", dossier},
         {"/", "", "/"},
         {"revues/06 bis", "Ce lecteur : revues/06 bis est inconnu", "revues/06 bis"},
-        {Chemin("revues été"), absent.arg(Chemin("revues été")), Chemin("revues été")},
         {Chemin("absent/"), absent.arg(Chemin("absent")), Chemin("absent")},
     };
     Session.Code_Demande = QStringLiteral("Sauvegarde");

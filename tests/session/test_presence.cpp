@@ -1,5 +1,5 @@
-// The field-presence rule: every rule letter against an empty or filled field,
-// each validation state and each answer, with the box the user sees.
+// The field-presence rule: the cases the record editors' flows do not reach (an
+// unvalidated record, a rule letter in lower case, the row picked by the record type).
 #include "session/presence.h"
 #include "session/textes.h"
 #include "support/session_essai.h"
@@ -15,7 +15,7 @@ protected:
         Tables.Table_Rubriques = m_reference->OpenRecordset(QStringLiteral("Rubriques"));
     }
     // Sets PRESENCE of the rows of that caption whose TABLE starts with `type`.
-    static void Regler(const QString& rubrique, const QString& type, const QVariant& presence) {
+    static void Regler(const QString& rubrique, const QString& type, const QString& presence) {
         dao::Recordset& r = *Tables.Table_Rubriques;
         r.setIndex(QStringLiteral("NO_RUBRIQUE"));
         for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
@@ -27,52 +27,33 @@ protected:
     }
 };
 
-const QString Obligatoire = QStringLiteral(
-    "La rubrique \"Possession\" doit être complétée car cette information est obligatoire quand la fiche est validée.");
-const QString A_Completer = QStringLiteral(
-    "La rubrique \"Possession\" sera à compléter car cette information est obligatoire quand la fiche sera validée.");
-const QString Recommandee = QStringLiteral(
-    "La présence de la rubrique \"Possession\" est recommandée quand la fiche est validée. Voulez-vous la compléter ?");
-
-TEST_F(PresenceTest, RegleParLettreValeurEtatEtReponse) {
+TEST_F(PresenceTest, RegleParLettreEtatEtType) {
     const struct {
-        const char* presence;  // nullptr: Null
-        int valeur, validation;
-        QString boite;  // "" none
-        int boutons, reponse;
+        const char* presence;
+        int validation;
+        const char* boite;  // "" none
         bool resultat;
     } cas[] = {
-        {"O", 0, 0, A_Completer, ui::vbExclamation, ui::vbOK, true},
-        {"O", 0, 1, Obligatoire, ui::vbExclamation, ui::vbOK, false},
-        {"O", 0, 2, Obligatoire, ui::vbExclamation, ui::vbOK, false},
-        {"O", 3, 1, {}, 0, 0, true},
-        {"R", 0, 0, {}, 0, 0, true},
-        {"R", 0, 1, Recommandee, ui::vbYesNo, ui::vbYes, false},
-        {"R", 0, 1, Recommandee, ui::vbYesNo, ui::vbNo, true},
-        {"R", 0, 2, {}, 0, 0, true},
-        {"R", 2, 1, {}, 0, 0, true},
-        {"F", 0, 2, {}, 0, 0, true},
-        {"o", 0, 1, {}, 0, 0, true},
-        {nullptr, 0, 1, {}, 0, 0, true},
+        {"O", 0, "La rubrique \"Possession\" sera à compléter car cette information est obligatoire quand la fiche sera validée.", true},
+        {"O", 2, "La rubrique \"Possession\" doit être complétée car cette information est obligatoire quand la fiche est validée.", false},
+        {"R", 2, "", true},
+        {"o", 1, "", true},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << (c.presence ? c.presence : "Null") << " " << c.valeur << " " << c.validation);
-        Regler(QStringLiteral("Possession"), QStringLiteral("P"),
-               c.presence ? QVariant(QString::fromLatin1(c.presence)) : QVariant());
-        if (!c.boite.isEmpty()) script.Message(c.boite, c.boutons, QString(), c.reponse);
-        EXPECT_EQ(Controle_Presence_Rubrique(QStringLiteral("Possession"), c.valeur, c.validation, QStringLiteral("P")),
-                  c.resultat);
+        SCOPED_TRACE(testing::Message() << c.presence << " " << c.validation);
+        Regler(QStringLiteral("Possession"), QStringLiteral("P"), QString::fromLatin1(c.presence));
+        if (*c.boite) script.MessageBoutons(QString::fromUtf8(c.boite), ui::vbExclamation);
+        EXPECT_EQ(Controle_Presence_Rubrique(QStringLiteral("Possession"), 0, c.validation, QStringLiteral("P")), c.resultat);
         EXPECT_TRUE(script.ToutConsomme());
     }
     EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Inconnue"), 0, 1));
-    EXPECT_EQ(Tables.Table_Rubriques->Index(), QStringLiteral("RUBRIQUE"));
     // "Titre" is a rule of the titles and of the articles: the type picks the row, else the first one.
+    Regler(QStringLiteral("Titre"), QStringLiteral("T"), QStringLiteral("O"));
     Regler(QStringLiteral("Titre"), QStringLiteral("A"), QStringLiteral("F"));
     EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("A")));
     script.MessageContenant(QStringLiteral("\"Titre\" doit")).MessageContenant(QStringLiteral("\"Titre\" doit"));
     EXPECT_FALSE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("T")));
     EXPECT_FALSE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("P")));
 }
-
 
 }  // namespace
