@@ -1,14 +1,17 @@
 #pragma once
 // Fixtures of the error-report tests: reports written as an earlier session left
-// them, the session's sample with its three error tables open and empty, and
-// readers of what the page engine drew.
+// them; the session's sample with its three error tables open and empty, and
+// readers of what the page engine drew; the main window on an administrator's bases.
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "main_window/fenetres.h"
 #include "reports/etat_erreurs.h"
-#include "support/session_essai.h"
+#include "support/principale_essai.h"
 #include "ui/textbox.h"
 
 namespace essai {
@@ -115,4 +118,36 @@ protected:
 
     etats::Sortie_Enregistreuse sortie;
     etats::Moteur_Etat moteur;
+};
+
+// The main window started on bases whose user is their administrator, the error tables empty,
+// the working folder a temporary one.
+class PrincipaleErreurs : public PrincipaleEssai {
+protected:
+    void SetUp() override {
+        PrincipaleEssai::SetUp();
+        Demarrer_Sur(m_bases);
+        essai::Vider();
+        mGazettes::Session.Dossier_Travail = m_dossier.path();
+    }
+    static basemaker::Options Administrateur() {
+        basemaker::Options o = Echantillon(2);
+        o.administrateur = o.utilisateur;
+        return o;
+    }
+    void Declencher(const char* menu) { Menu(ui::Forms::Instance<fGazettes>(), QString::fromLatin1(menu))->trigger(); }
+    QString Fichier(const char* nom, const QByteArray& octets) {
+        const QString chemin = m_dossier.filePath(QString::fromUtf8(nom));
+        QFile f(chemin);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return chemin;
+    }
+    static QByteArray Lire(const QString& chemin) {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+
+    BasesTemp m_bases{Administrateur()};
+    QTemporaryDir m_dossier;
 };

@@ -1,12 +1,8 @@
 // The corrections import in an administrator session: reports exported from the
 // File menu and written back into the issue, and files that are not what the export writes.
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "erreurs_essai.h"
 #include "reports/fErreurMajNumero.h"
 #include "session/textes.h"
-#include "support/principale_essai.h"
 #include "ui/combobox.h"
 
 using namespace mGazettes;
@@ -15,14 +11,11 @@ using essai::Texte;
 
 namespace {
 
-class Corrections : public PrincipaleEssai {
+class Corrections : public PrincipaleErreurs {
 protected:
     void SetUp() override {
-        PrincipaleEssai::SetUp();
-        Demarrer_Sur(m_bases);
+        PrincipaleErreurs::SetUp();
         ASSERT_TRUE(Session.Mode_Administrateur);
-        essai::Vider();
-        Session.Dossier_Travail = m_dossier.path();
         // The last issue of the sample.
         Numeros().setIndex(QStringLiteral("IDX_NUMERO_NO"));
         Numeros().MoveLast();
@@ -30,28 +23,16 @@ protected:
         m_gazette = qint16(Numeros()["NO_GAZETTE"].Value().toInt());
         Session.Base_Reference_Modifiee = false;
     }
-    static basemaker::Options Administrateur() {
-        basemaker::Options o = Echantillon(2);
-        o.administrateur = o.utilisateur;
-        return o;
-    }
     static dao::Recordset& Numeros() { return *Tables.Table_Numeros; }
     QVariant Issue(const char* champ) {
         Numeros().setIndex(QStringLiteral("IDX_NUMERO_NO"));
         Numeros().Seek(QStringLiteral("="), {m_numero});
         return Numeros()[champ].Value();
     }
-    QString Fichier(const char* nom, const QByteArray& octets) {
-        const QString chemin = m_dossier.filePath(QString::fromUtf8(nom));
-        QFile f(chemin);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-        return chemin;
-    }
     // Opens the window from the administration menu; the driver works inside it.
     void Fenetre(std::function<void(fErreurMajNumero&)> pilote) {
         script.Modal<fErreurMajNumero>(std::move(pilote));
-        Menu(ui::Forms::Instance<fGazettes>(), QStringLiteral("mOutilsAdminCorrectionsErreurs"))->trigger();
+        Declencher("mOutilsAdminCorrectionsErreurs");
     }
     static bool Visible(const QWidget& f, const char* nom) { return !Controle<QWidget>(f, nom).isHidden(); }
     static bool Actif(const QWidget& f, const char* nom) { return Controle<QWidget>(f, nom).isEnabled(); }
@@ -63,8 +44,6 @@ protected:
                ";T;U;" + champ + ";" + avant + ";y;n;04/12/2026\r\n";
     }
 
-    BasesTemp m_bases{Administrateur()};
-    QTemporaryDir m_dossier;
     qint16 m_numero = 0, m_gazette = 0;
 };
 
@@ -85,7 +64,7 @@ TEST_F(Corrections, AllerRetourDuCollecteurAuMainteneur) {
     script.FichierEnregistrer(chemin)
         .MessageContenant(QStringLiteral("Voulez-vous effacer toutes les erreurs"), ui::vbNo)
         .MessageContenant(QStringLiteral("Les 4 lignes ont été exportés"), ui::vbNo);
-    Menu(ui::Forms::Instance<fGazettes>(), QStringLiteral("mFichierExporterErreursNumeros"))->trigger();
+    Declencher("mFichierExporterErreursNumeros");
 
     Fenetre([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);

@@ -1,38 +1,24 @@
 // The error-list exports and print requests, from the main window's menus.
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "erreurs_essai.h"
-#include "support/principale_essai.h"
 
 using namespace mGazettes;
 using essai::Ecrire;
 
 namespace {
 
-class ErreurExports : public PrincipaleEssai {
+class ErreurExports : public PrincipaleErreurs {
 protected:
     void SetUp() override {
-        PrincipaleEssai::SetUp();
-        Demarrer_Sur(m_bases);
+        PrincipaleErreurs::SetUp();
         Fenetres().Etats = [this] { codes << Session.Code_Demande; };
-        essai::Vider();
-        Session.Dossier_Travail = m_dossier.path();
-    }
-    void Declencher(const char* menu) { Menu(ui::Forms::Instance<fGazettes>(), QString::fromLatin1(menu))->trigger(); }
-    static QByteArray Lire(const QString& chemin) {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
     }
     static QString Visualiser(const QString& chemin, int n) {
         return QStringLiteral("Les %1 lignes ont été exportés dans le fichier : \n\"%2\".\nVoulez-vous visualiser le contenu de ce fichier ?")
             .arg(n)
             .arg(QDir::toNativeSeparators(chemin));
     }
-
-    BasesTemp m_bases{Echantillon(2)};
-    QTemporaryDir m_dossier;
     QStringList codes;
 };
 

@@ -18,17 +18,8 @@ namespace {
 
 class ErreurListes : public ErreursEssai {
 protected:
-    void SetUp() override {
-        ErreursEssai::SetUp();
-        // A stand-in report window that records its code and leaves the table at its end.
-        Fenetres().Etats = [this] {
-            codes << Session.Code_Demande;
-            EN().MoveLast();
-            EN().MoveNext();
-        };
-    }
     template <class F>
-    F& Ouvrir() {
+    static F& Ouvrir() {
         auto& f = ui::Forms::Instance<F>();
         f.Load();
         f.show();
@@ -42,12 +33,10 @@ protected:
         QTest::mouseClick(lv.viewport(), Qt::LeftButton, {}, p);
     }
     static QStringList Ligne(QWidget& f, int i) {
-        ui::ListItem l = Liste(f).ListItems(i);
-        QStringList r{l.Text()};
-        for (int j = 1; j < Liste(f).ColumnCount(); ++j) r << l.SubItems(j);
+        QStringList r{Liste(f).ListItems(i).Text()};
+        for (int j = 1; j < Liste(f).ColumnCount(); ++j) r << Liste(f).ListItems(i).SubItems(j);
         return r;
     }
-    QStringList codes;
 };
 
 TEST_F(ErreurListes, TableVide) {
@@ -120,6 +109,13 @@ TEST_F(ErreurListes, ImprimerPuisModifier) {
     Ecrire(EN(), {.no = 3, .gazette = 99, .numero = r.noNumero, .titre = "Ancien titre", .champ = "JOUR", .avant = "5", .apres = "6",
                   .note = "Vu sur la couverture"});
     Ecrire(EN(), {.no = 4});
+    QStringList codes;
+    // The report window leaves the table at its end.
+    Fenetres().Etats = [&codes] {
+        codes << Session.Code_Demande;
+        EN().MoveLast();
+        EN().MoveNext();
+    };
     auto& f = Ouvrir<fListeErreurNumero>();
     Cliquer_Ligne(f, 1);
     Cliquer(f, "bImprimer");
