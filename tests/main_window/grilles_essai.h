@@ -3,7 +3,6 @@
 // that adds titles, issues, articles and personal copies of known content to
 // fresh bases before the window opens them, and readers of what the grids show.
 #include <QFile>
-#include <QImage>
 #include <QStringList>
 #include <memory>
 
@@ -60,69 +59,46 @@ public:
     };
 
     int Titre(const QString& titre) {
-        const int no = Suivant(QStringLiteral("Gazettes"), QStringLiteral("IDX_GAZETTE_NO"), "NO_GAZETTE", *m_reference);
-        Ajouter(*m_reference, QStringLiteral("Gazettes"),
-                {{"NO_GAZETTE", no}, {"TITRE_GAZETTE", titre}, {"NO_PERIODICITE", 0}, {"VALIDATION", false}});
-        return no;
+        return Ajouter(*m_reference, "Gazettes", "IDX_GAZETTE_NO", "NO_GAZETTE",
+                       {{"TITRE_GAZETTE", titre}, {"NO_PERIODICITE", 0}, {"VALIDATION", false}});
     }
     int Ajouter_Numero(int gazette, const Numero& n) {
-        const int no = Suivant(QStringLiteral("Numéros"), QStringLiteral("IDX_NUMERO_NO"), "NO_NUMERO", *m_reference);
-        Ajouter(*m_reference, QStringLiteral("Numéros"),
-                {{"NO_NUMERO", no}, {"NO_GAZETTE", gazette}, {"NUM_NUMERO", n.num}, {"JOUR", n.jour},
-                 {"MOIS", n.mois}, {"AN", n.an}, {"NB_PAGES", n.pages},
-                 {"IMAGE", n.image.isEmpty() ? QVariant() : QVariant(n.image)}, {"NO_FORMAT", n.format},
-                 {"NO_EDITEUR", n.editeur}, {"NO_IMPRIMEUR", 0}, {"NOTE", n.note}, {"VALIDATION", false}});
-        return no;
+        return Ajouter(*m_reference, "Numéros", "IDX_NUMERO_NO", "NO_NUMERO",
+                       {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", n.num}, {"JOUR", n.jour}, {"MOIS", n.mois},
+                        {"AN", n.an}, {"NB_PAGES", n.pages}, {"IMAGE", Image(n.image)}, {"NO_FORMAT", n.format},
+                        {"NO_EDITEUR", n.editeur}, {"NO_IMPRIMEUR", 0}, {"NOTE", n.note}, {"VALIDATION", false}});
     }
     int Ajouter_Article(int numero, const Article& a) {
-        const int no = Suivant(QStringLiteral("Articles"), QStringLiteral("IDX_NO_ARTICLE"), "NO_ARTICLE", *m_reference);
-        Ajouter(*m_reference, QStringLiteral("Articles"),
-                {{"NO_ARTICLE", no}, {"NO_NUMERO", numero}, {"TITRE_ARTICLE", a.titre}, {"NO_AUTEUR", a.auteur},
-                 {"NO_GENRE", a.genre}, {"NUM_PAGE", a.page},
-                 {"IMAGE", a.image.isEmpty() ? QVariant() : QVariant(a.image)}, {"NOTE", a.note},
-                 {"VALIDATION", false}});
-        return no;
+        return Ajouter(*m_reference, "Articles", "IDX_NO_ARTICLE", "NO_ARTICLE",
+                       {{"NO_NUMERO", numero}, {"TITRE_ARTICLE", a.titre}, {"NO_AUTEUR", a.auteur},
+                        {"NO_GENRE", a.genre}, {"NUM_PAGE", a.page}, {"IMAGE", Image(a.image)}, {"NOTE", a.note},
+                        {"VALIDATION", false}});
     }
     int Ajouter_Copie(int gazette, const Copie& c) {
-        const int no =
-            Suivant(QStringLiteral("Articles"), QStringLiteral("IDX_ARTICLE_NO"), "NO_ARTICLE_PERSO", *m_personnelle);
-        Ajouter(*m_personnelle, QStringLiteral("Articles"),
-                {{"NO_ARTICLE_PERSO", no}, {"NO_GAZETTE", gazette}, {"NO_ARTICLE", c.article}, {"DOUBLE", false},
-                 {"NOTE", c.note}, {"NO_POSSESSION", 0}, {"NO_STOCKAGE", 0}, {"NO_ETAT", 0},
-                 {"NO_SUPPORT", c.support}, {"VALIDATION", false}, {"ARCHIVE", c.archive}});
-        return no;
-    }
-    // Text of a lookup row ("Editeurs", "EDITEUR", 2), of the reference base or else the personal one.
-    QString Nom(const QString& table, const QString& champ, int no) {
-        auto& base = m_reference->TableNames().contains(table) ? *m_reference : *m_personnelle;
-        auto rs = base.OpenRecordset(table);
-        rs->setIndex(QStringLiteral("NO_") + champ);
-        rs->Seek(QStringLiteral("="), {no});
-        const QString texte = rs->NoMatch() ? QString() : (*rs)[champ].Value().toString();
-        rs->Close();
-        return texte;
+        return Ajouter(*m_personnelle, "Articles", "IDX_ARTICLE_NO", "NO_ARTICLE_PERSO",
+                       {{"NO_GAZETTE", gazette}, {"NO_ARTICLE", c.article}, {"DOUBLE", false}, {"NOTE", c.note},
+                        {"NO_POSSESSION", 0}, {"NO_STOCKAGE", 0}, {"NO_ETAT", 0}, {"NO_SUPPORT", c.support},
+                        {"VALIDATION", false}, {"ARCHIVE", c.archive}});
     }
 
 private:
-    // Next key of the table: one past the last in the key index (its field named `cle`).
-    static int Suivant(const QString& table, const QString& index, const char* cle, dao::Database& base) {
-        auto rs = base.OpenRecordset(table);
-        rs->setIndex(index);
+    static QVariant Image(const QString& nom) { return nom.isEmpty() ? QVariant() : QVariant(nom); }
+    // Adds a row keyed one past the last key of the key index; returns its key.
+    static int Ajouter(dao::Database& base, const char* table, const char* index, const char* cle,
+                       std::initializer_list<std::pair<const char*, QVariant>> champs) {
+        auto rs = base.OpenRecordset(QString::fromUtf8(table));
+        rs->setIndex(QString::fromLatin1(index));
         int no = 1;
         if (rs->RecordCount() > 0) {
             rs->MoveLast();
             no = (*rs)[cle].Value().toInt() + 1;
         }
-        rs->Close();
-        return no;
-    }
-    static void Ajouter(dao::Database& base, const QString& table,
-                        std::initializer_list<std::pair<const char*, QVariant>> champs) {
-        auto rs = base.OpenRecordset(table);
         rs->AddNew();
+        (*rs)[cle] = no;
         for (const auto& [nom, valeur] : champs) (*rs)[nom] = valeur;
         rs->Update();
         rs->Close();
+        return no;
     }
 
     std::shared_ptr<dao::Database> m_reference, m_personnelle;
@@ -130,16 +106,12 @@ private:
 
 class GrillesEssai : public PrincipaleEssai {
 protected:
-    // A small sample (two titles) for the records that a test adds.
-    static basemaker::Options Petit(bool administrateur = false) {
-        basemaker::Options o = Echantillon(2);
-        if (administrateur) o.utilisateur = o.administrateur;
-        return o;
-    }
-    // A small sample with the records that `ecrire` adds, the main window started on it.
+    // A small sample (two titles) with the records that `ecrire` adds, the main window started on it.
     template <class F>
     fGazettes& Demarrer_Avec(F ecrire, bool administrateur = false) {
-        m_echantillon = std::make_unique<BasesTemp>(Petit(administrateur));
+        basemaker::Options o = Echantillon(2);
+        if (administrateur) o.utilisateur = o.administrateur;
+        m_echantillon = std::make_unique<BasesTemp>(o);
         {
             Redaction r(*m_echantillon);
             ecrire(r);
@@ -151,10 +123,7 @@ protected:
     // Clicks the title whose number is no in the title list, as the user does.
     static void Choisir_Titre(fGazettes& f, int no) {
         for (int i = 0; i < f.ui.lbGazettes->ListCount(); ++i)
-            if (f.ui.lbGazettes->ItemData(i) == no) {
-                f.ui.lbGazettes->setListIndex(i);
-                return;
-            }
+            if (f.ui.lbGazettes->ItemData(i) == no) return f.ui.lbGazettes->setListIndex(i);
         ADD_FAILURE() << "titre absent de la liste : " << no;
     }
     // A user's click on a data row of a grid.
@@ -172,24 +141,13 @@ protected:
         for (int c = 0; c < g.Cols(); ++c) l << g.TextMatrix(r, c);
         return l;
     }
-    // Cells of one row, by column.
-    static QStringList Cellules(const ui::Grille& g, int r, std::initializer_list<int> cols) {
-        QStringList l;
-        for (int c : cols) l << g.TextMatrix(r, c);
-        return l;
-    }
     static QList<long> Donnees(const ui::Grille& g) {
         QList<long> l;
         for (int r = 1; r < g.Rows(); ++r) l << g.RowData(r);
         return l;
     }
     // Header and one blank row.
-    static bool Vide(const ui::Grille& g) {
-        if (g.Rows() != 2) return false;
-        for (int c = 0; c < g.Cols(); ++c)
-            if (!g.TextMatrix(1, c).isEmpty()) return false;
-        return true;
-    }
+    static bool Vide(const ui::Grille& g) { return g.Rows() == 2 && Ligne(g, 1).join(QString()).isEmpty(); }
     // Which of the issues, articles and copies grids are empty ("NAP": all three).
     static QString Vides(const fGazettes& f) {
         return QString(Vide(*f.ui.msNumeros) ? "N" : "") + (Vide(*f.ui.msArticles) ? "A" : "") +

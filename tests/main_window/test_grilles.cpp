@@ -1,0 +1,253 @@
+// The issues, articles and personal-copies grids: rows and cells, information
+// lines, buttons, the current records they hold, the keyboard, the sort by
+// printed number, and the current row listed again when an editor returns.
+#include <QTest>
+
+#include "editors/fArticle.h"
+#include "editors/fArticles_Perso.h"
+#include "editors/fNumeros.h"
+#include "editors/fTitresGazettes.h"
+#include "grilles_essai.h"
+#include "session/listes.h"
+#include "session/textes.h"
+
+using namespace mGazettes;
+
+namespace {
+
+class Grilles : public GrillesEssai {
+protected:
+    // Four titles: "plein" (issues 7 and 12, three articles in 7, three copies), "seul" (one issue,
+    // one article, no copy), "tardive" (articles only in its second issue, one copy), "vide".
+    fGazettes& Demarrer_Catalogue(bool administrateur = false) {
+        return Demarrer_Avec(
+            [&](Redaction& r) {
+                plein = r.Titre(QStringLiteral("La Gazette du Nord"));
+                Redaction::Numero n{QStringLiteral("7")};
+                n.jour = 5, n.mois = 1, n.an = 1985, n.pages = 32, n.editeur = 2, n.format = 3;
+                n7 = r.Ajouter_Numero(plein, n);
+                n = Redaction::Numero{QStringLiteral("12")};
+                n.pages = 0, n.an = 0, n.note = QStringLiteral("Avec\ttabulation");
+                n12 = r.Ajouter_Numero(plein, n);
+                Redaction::Article a{QStringLiteral("Souvenirs d'enfance")};
+                a.page = 12, a.auteur = 2, a.genre = 3;
+                articles << r.Ajouter_Article(n7, a);
+                a = Redaction::Article{QStringLiteral("Sans page")};
+                a.page = 0, a.note = QVariant();
+                articles << r.Ajouter_Article(n7, a) << r.Ajouter_Article(n7, QStringLiteral("Troisième"));
+                copies << r.Ajouter_Copie(plein, {articles[0], false, QStringLiteral("Bon état"), 2})
+                       << r.Ajouter_Copie(plein, {0, true, QVariant(), 1})
+                       << r.Ajouter_Copie(plein, {articles[0], false, QStringLiteral("Double"), 1});
+                seul = r.Titre(QStringLiteral("Le Messager"));
+                articleSeul = r.Ajouter_Article(numeroSeul = r.Ajouter_Numero(seul, QStringLiteral("1")), QStringLiteral("Le seul"));
+                tardive = r.Titre(QStringLiteral("La Tardive"));
+                tardif = r.Ajouter_Numero(tardive, QStringLiteral("1"));
+                r.Ajouter_Article(r.Ajouter_Numero(tardive, QStringLiteral("2")), QStringLiteral("Enfin"));
+                copieTardive = r.Ajouter_Copie(tardive, {});
+                vide = r.Titre(QStringLiteral("Sans rien"));
+            },
+            administrateur);
+    }
+    static QString Copie(int no) { return QStringLiteral("  JM %1").arg(no, 4, 10, QChar('0')); }
+    static void Attendre(rz::test::BoitesScript& s, const QString& texte) { s.MessageBoutons(texte, ui::vbExclamation); }
+
+    int plein = 0, n7 = 0, n12 = 0, seul = 0, numeroSeul = 0, articleSeul = 0, tardive = 0, tardif = 0,
+        copieTardive = 0, vide = 0;
+    QList<int> articles, copies;
+};
+
+TEST_F(Grilles, LignesInformationsEtBoutons) {
+    auto& f = Demarrer_Catalogue();
+    Choisir_Titre(f, plein);
+    const QString gz = Gazette_Libelle(qint16(plein)), num = Numero_Libelle(qint16(n7));
+    EXPECT_EQ(Ligne(*f.ui.msNumeros, 1),
+              (QStringList{"  " + num, "7", "05 janv. 1985", Editeur_Nom(2), "32", Format_Nom(3), "Numéro ordinaire"}));
+    // No date, no pages: empty cells; a TAB in a note stays inside its cell.
+    EXPECT_EQ(Ligne(*f.ui.msNumeros, 2), (QStringList{"  " + Numero_Libelle(qint16(n12)), "12", "", Editeur_Nom(1), "",
+                                                      Format_Nom(1), "Avec tabulation"}));
+    EXPECT_EQ(f.ui.lInfoNumero->text(), "Liste des 2 numéros pour ce titre \"" + gz + "\" : La Gazette du Nord");
+    EXPECT_EQ(Donnees(*f.ui.msArticles), (QList<long>{articles[0], articles[1], articles[2]}));
+    EXPECT_EQ(Ligne(*f.ui.msArticles, 1), (QStringList{"  " + Article_Libelle(qint16(articles[0])), "Souvenirs d'enfance",
+                                                       Auteur_Nom(2), "12", Genre_Nom(3), "Repris en volume"}));
+    // Page 0 and a Null note: empty cells.
+    EXPECT_EQ(Ligne(*f.ui.msArticles, 2),
+              (QStringList{"  " + Article_Libelle(qint16(articles[1])), "Sans page", Auteur_Nom(1), "", Genre_Nom(1), ""}));
+    EXPECT_EQ(f.ui.lInfoArticle->text(), "Liste des 3 articles exitants pour ce numéro : \"" + num + "\"");
+    EXPECT_EQ(Donnees(*f.ui.msArticle_Perso), (QList<long>{copies[0], copies[1], copies[2]}));
+    EXPECT_EQ(Ligne(*f.ui.msArticle_Perso, 1), (QStringList{Copie(copies[0]), gz, Article_Libelle(qint16(articles[0])),
+                                                            Support_Nom(2), "Non", "Bon état"}));
+    // Tied to no article, archived, without a note.
+    EXPECT_EQ(Ligne(*f.ui.msArticle_Perso, 2), (QStringList{Copie(copies[1]), gz, "", Support_Nom(1), "Oui", ""}));
+    EXPECT_EQ(f.ui.lInfoPersonnel->text(), "Liste des 3 articles pour ce gazette : \"" + gz + "\"");
+    // The first issue and article are current; a copy waits for a click.
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 0").arg(n7).arg(articles[0]));
+    for (QPushButton* b : {f.ui.bNumeroAjouter, f.ui.bArticleAjouter, f.ui.bPersoAjouter})
+        EXPECT_TRUE(Visible(b) && !b->isEnabled()) << "not an administrator: " << b->objectName().toStdString();
+    Attendre(script, "Pour ce numéro " + num + " aucune image de couverture n'est définie.");
+    Attendre(script, "Cet article n°" + Article_Libelle(qint16(articles[0])) + " ne possède pas d'image.");
+    Attendre(script, QStringLiteral("Veuillez sélectionner un article possédé personnellement."));
+    f.ui.bNumeroVisualiser->click();
+    f.ui.bArticleVisualiser->click();
+    f.ui.bPersoDetailler->click();
+
+    // An issue without articles: the article listed before is no longer current.
+    Cliquer(*f.ui.msNumeros, 2);
+    EXPECT_TRUE(Vide(*f.ui.msArticles));
+    EXPECT_EQ(f.ui.lInfoArticle->text(), "Aucun article existe pour ce numéro : \"" + Numero_Libelle(qint16(n12)) + "\"");
+    EXPECT_EQ(Courants.No_Article_Courant, 0);
+    EXPECT_TRUE(Visible(f.ui.bArticleDetailler));
+    Attendre(script, QStringLiteral("Veuillez sélectionner un article de ce numéro"));
+    Attendre(script, QStringLiteral("Veuiller sélectionner un article."));
+    f.ui.bArticleDetailler->click();
+    f.ui.bArticleVisualiser->click();
+
+    // One issue, one article, no copy.
+    Cliquer(*f.ui.msArticle_Perso, 3);
+    ASSERT_EQ(Courants.No_Article_Perso_Courant, copies[2]);
+    Choisir_Titre(f, seul);
+    EXPECT_EQ(f.ui.lInfoNumero->text(),
+              "Un seul numéro pour ce titre  \"" + Gazette_Libelle(qint16(seul)) + "\" : Le Messager");
+    EXPECT_EQ(f.ui.lInfoArticle->text(),
+              "Un seul article existe pour ce numéro : \"" + Numero_Libelle(qint16(numeroSeul)) + "\"");
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 0").arg(numeroSeul).arg(articleSeul)) << "no copy of another title";
+    EXPECT_TRUE(Vide(*f.ui.msArticle_Perso));
+    EXPECT_EQ(f.ui.lInfoPersonnel->text(), QString());
+    EXPECT_FALSE(Visible(f.ui.bPersoDetailler));
+    EXPECT_FALSE(Visible(f.ui.bPersoAjouter));
+
+    // One copy; articles in the second issue only: the title has articles.
+    Choisir_Titre(f, tardive);
+    EXPECT_EQ(f.ui.lInfoPersonnel->text(), "Un seul article pour ce gazette : \"" + Gazette_Libelle(qint16(tardive)) + "\"");
+    EXPECT_TRUE(f.Gazette_A_Articles);
+
+    // No issue: every grid below is empty, and a click on a blank row makes nothing current.
+    Choisir_Titre(f, vide);
+    EXPECT_FALSE(f.Gazette_A_Articles);
+    EXPECT_EQ(Vides(f), "NAP");
+    EXPECT_EQ(f.ui.lInfoNumero->text(),
+              "Ce gazette : " + Gazette_Libelle(qint16(vide)) + " \"Sans rien\" n'a pas de numéro connu dans la base.");
+    EXPECT_TRUE(Visible(f.ui.bNumeroAjouter));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui.bNumeroDetailler, f.ui.bNumeroVisualiser, f.ui.imageNumero})
+        EXPECT_FALSE(Visible(w)) << w->objectName().toStdString();
+    Cliquer(*f.ui.msNumeros, 1);
+    Cliquer(*f.ui.msArticle_Perso, 1);
+    EXPECT_EQ(Courants_(), "0 0 0");
+    Attendre(script, QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."));
+    Attendre(script, QStringLiteral("Veuiller sélectionner un numéro."));
+    Attendre(script, QStringLiteral("Veuillez sélectionner un article possédé personnellement."));
+    f.ui.bNumeroDetailler->click();
+    f.ui.bNumeroVisualiser->click();
+    f.ui.bPersoDetailler->click();
+
+    // Closing empties the grids and leaves no current record.
+    Choisir_Titre(f, plein);
+    Cliquer(*f.ui.msArticle_Perso, 1);
+    f.ui.mFichierFermer->trigger();
+    EXPECT_EQ(Vides(f), "NAP");
+    EXPECT_EQ(Courants_(), "0 0 0");
+}
+
+// An editor's return lists its grid again on the current row; a new record left unsaved, from the first row.
+TEST_F(Grilles, RetourDesEditeurs) {
+    auto& f = Demarrer_Catalogue(true);
+    Choisir_Titre(f, plein);
+    Cliquer(*f.ui.msArticles, 2);
+    script.Modal<fArticle>([](fArticle& e) { e.Unload(); }).Modal<fArticle>([](fArticle& e) { e.Unload(); });
+    f.ui.bArticleDetailler->click();
+    EXPECT_EQ(f.ui.msArticles->Row(), 2);
+    EXPECT_EQ(Courants.No_Article_Courant, articles[1]);
+    f.ui.bArticleAjouter->click();
+    EXPECT_EQ(f.ui.msArticles->Row(), 1);
+    EXPECT_EQ(Courants.No_Article_Courant, articles[0]);
+
+    Cliquer(*f.ui.msArticle_Perso, 3);
+    script.Modal<fArticles_Perso>([&](fArticles_Perso& e) {
+        EXPECT_EQ(e.Fiche().No_Fiche(), copies[2]);
+        Controle<QPushButton>(e, "bFermer").click();
+    });
+    f.ui.bPersoDetailler->click();
+    EXPECT_EQ(Courants.No_Article_Perso_Courant, copies[2]);
+    EXPECT_EQ(f.ui.msArticle_Perso->Row(), 3);
+
+    Cliquer(*f.ui.msNumeros, 2);
+    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
+    f.ui.bNumeroAjouter->click();
+    EXPECT_EQ(Courants.No_Numero_Courant, n7);
+
+    // A copy can be added to a listed article only, copies or not.
+    Choisir_Titre(f, seul);
+    EXPECT_TRUE(Visible(f.ui.bPersoAjouter));
+    Choisir_Titre(f, tardive);
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 0 0").arg(tardif));
+    EXPECT_FALSE(Visible(f.ui.bPersoAjouter));
+    Choisir_Titre(f, vide);
+    EXPECT_FALSE(Visible(f.ui.bPersoAjouter));
+
+    // A new title left unsaved by its editor: nothing can be listed under no title.
+    Choisir_Titre(f, plein);
+    script.Modal<fTitresGazettes>([](fTitresGazettes& t) { t.Unload(); })
+        .Modal<fNumeros>([](fNumeros& e) { e.Unload(); })
+        .MessageBoutons(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation);
+    f.ui.bGazetteAjouter->click();
+    ASSERT_EQ(Courants.No_Gazette_Courant, 0);
+    f.ui.bNumeroAjouter->click();
+    EXPECT_TRUE(Vides(f).startsWith("NA"));
+    EXPECT_EQ(Courants.No_Numero_Courant + Courants.No_Article_Courant, 0);
+    EXPECT_EQ(f.ui.lInfoNumero->text(), QString());
+}
+
+TEST_F(Grilles, LeClavierRendCouranteLaLigneAtteinte) {
+    auto& f = Demarrer_Catalogue();
+    Choisir_Titre(f, plein);
+    Cliquer(*f.ui.msArticle_Perso, 1);
+    QTest::keyClick(f.ui.msArticles, Qt::Key_Down);
+    QTest::keyClick(f.ui.msArticle_Perso, Qt::Key_Down);
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 %3").arg(n7).arg(articles[1]).arg(copies[1]));
+    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
+    EXPECT_EQ(Courants.No_Numero_Courant, n12);
+    EXPECT_EQ(Courants.No_Article_Courant, 0);
+    // A key that leaves the row where it is changes nothing.
+    const QString avant = Courants_();
+    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
+    EXPECT_EQ(Courants_(), avant);
+}
+
+// Printed numbers in any order: numbers by value, then the empty one, then texts regardless of case.
+TEST_F(Grilles, NumerosTriesParValeurPuisTextes) {
+    const QStringList saisis = {"12bis", "10", "b", "Hors-série 1", "2", "", "12", "1a", "A", "spécial"};
+    int titre;
+    QMap<QString, int> cles;
+    auto& f = Demarrer_Avec([&](Redaction& r) {
+        titre = r.Titre(QStringLiteral("Les Cahiers"));
+        for (const QString& num : saisis) cles.insert(num, r.Ajouter_Numero(titre, num));
+    });
+    Choisir_Titre(f, titre);
+    const auto& g = *f.ui.msNumeros;
+    EXPECT_EQ(Colonne(g, 1), QStringList({"2", "10", "12", "", "12bis", "1a", "A", "b", "Hors-série 1", "spécial"}));
+    for (int r = 1; r < g.Rows(); ++r) EXPECT_EQ(g.RowData(r), cles.value(g.TextMatrix(r, 1))) << "each row keeps its record";
+    EXPECT_EQ(Courants.No_Numero_Courant, cles.value("2"));
+}
+
+TEST_F(Grilles, LeNumeroCourantEstReselectionneApresUnRemplissage) {
+    int titre, autre;
+    QList<int> cles;
+    auto& f = Demarrer_Avec([&](Redaction& r) {
+        titre = r.Titre(QStringLiteral("Le Long Courrier"));
+        for (int k = 1; k <= 60; ++k) cles << r.Ajouter_Numero(titre, QString::number(k));
+        r.Ajouter_Numero(autre = r.Titre(QStringLiteral("Le Bref")), QStringLiteral("1"));
+    });
+    f.show();
+    Choisir_Titre(f, titre);
+    auto& g = *f.ui.msNumeros;
+    Cliquer(g, 45);
+    // The issue editor returns: the grid is listed again on the same issue, scrolled to it.
+    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
+    f.ui.bNumeroDetailler->click();
+    EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({45, 45, cles[44]}));
+    // Another title: its first row becomes current, without scrolling.
+    Choisir_Titre(f, autre);
+    Choisir_Titre(f, titre);
+    EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({1, 1, cles[0]}));
+}
+
+}  // namespace
