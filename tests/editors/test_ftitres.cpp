@@ -1,5 +1,7 @@
-// The title editor: its two lists, its validation, the fields it writes, its
-// delete rule, its lookup list, and the main window's ways of opening it.
+// The title editor, and through it the record-editor core: editing states and their
+// buttons, new keys, the validated-record guard on every way of saving, moving and
+// closing, the delete rules, the error-report button, its lookup list, and the main
+// window's ways of opening it.
 #include <QCheckBox>
 #include <QDate>
 #include <QLabel>
@@ -11,8 +13,6 @@
 #include "editors/fTitresGazettes.h"
 #include "session/textes.h"
 #include "support/principale_essai.h"
-#include "support/site_local.h"
-#include "titres_essai.h"
 #include "ui/combobox.h"
 #include "ui/textbox.h"
 
@@ -20,30 +20,131 @@ using namespace mGazettes;
 
 namespace {
 
-void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
-ui::TextBox& Titre(const QWidget& f) { return Controle<ui::TextBox>(f, "tTitre"); }
-QString Texte(const QWidget& f, const char* label) { return Controle<QLabel>(f, label).text(); }
+const QString Question_Fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
+const QString Question_Validee = QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?");
+const QString Question_Champ = QStringLiteral("Est-ce bien le champ : \"TITRE_GAZETTE\"\nque vous voulez signaler en erreur,\n"
+                                              "sinon, cliquez sur le champ concerné ?");
 
-class TitresTest : public TitresEssai {
+void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
+bool Actif(const QWidget& f, const char* nom) { return Controle<QPushButton>(f, nom).isEnabled(); }
+QString Texte(const QWidget& f, const char* label) { return Controle<QLabel>(f, label).text(); }
+ui::TextBox& Titre(const QWidget& f) { return Controle<ui::TextBox>(f, "tTitre"); }
+ui::ListBox& Liste(const QWidget& f) { return Controle<ui::ListBox>(f, "lbGazettes"); }
+
+// The sample's six titles, none validated (the guard's cases validate their own), in an administrator session.
+class TitresTest : public SessionEssai {
 protected:
-    static fTitresGazettes& Ouvrir(qint16 cle) { return Ouvrir_Sur<fTitresGazettes>(cle); }
+    void SetUp() override {
+        SessionEssai::SetUp();
+        fenetre_principale::Fenetres_Installer();
+        Session.Mode_Administrateur = true;
+        for (int cle = 1; cle <= 6; ++cle) Ecrire(cle, "VALIDATION", false);
+    }
+    static fTitresGazettes& Ouvrir(qint16 cle) {
+        Courants.No_Gazette_Courant = cle;
+        auto& f = ui::Forms::Instance<fTitresGazettes>();
+        f.Load();
+        return f;
+    }
+    static dao::Recordset& Gazettes() { return *Tables.Table_Gazettes; }
+    static QVariant Champ(int cle, const char* champ) { return Valeur(Gazettes(), QStringLiteral("IDX_GAZETTE_NO"), cle, champ); }
+    static void Ecrire(int cle, const char* champ, const QVariant& v) {
+        ASSERT_TRUE(Existe(Gazettes(), QStringLiteral("IDX_GAZETTE_NO"), cle));
+        Gazettes().Edit();
+        Gazettes()[champ] = v;
+        Gazettes().Update();
+    }
+    static void Vider(dao::Recordset& t) {
+        while (t.RecordCount() > 0) t.MoveFirst(), t.Delete();
+    }
+    // "record shown/record of the list's line", then Enregistrer, Annuler, Ajouter, Supprimer
+    // as + (enabled) or -, then " nav" when the moving buttons show: "Gz.003/3 --++ nav".
+    static QString Etat(const fTitresGazettes& f) {
+        const auto& l = Liste(f);
+        QString s = Texte(f, "lNoTitre") + '/' + (l.ListIndex() < 0 ? QStringLiteral("-") : QString::number(l.ItemData(l.ListIndex()))) + ' ';
+        for (const char* b : {"bEnregistrer", "bAnnuler", "bAjouter", "bSupprimer"}) s += Actif(f, b) ? '+' : '-';
+        return Controle<QPushButton>(f, "bPremier").isHidden() ? s : s + QStringLiteral(" nav");
+    }
+    static QString Montree(int cle) { return Gazette_Libelle(qint16(cle)) + '/' + QString::number(cle) + " --++ nav"; }
 };
 
-TEST_F(TitresTest, OuvertureSurUnTitre) {
+TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     auto& f = Ouvrir(3);
     EXPECT_EQ(f.Caption(), QStringLiteral("Définition des titres des gazettes et des revues "));
-    EXPECT_EQ(Controle<ui::ListBox>(f, "lbGazettes").ItemData(5), 6);  // key order
-    EXPECT_EQ(Texte(f, "lnbGazettes") + ' ' + Texte(f, "lNoTitre"), "6 titres Gz.003");
+    EXPECT_EQ(Liste(f).ItemData(5), 6);  // key order
+    EXPECT_EQ(Texte(f, "lnbGazettes") + ' ' + Etat(f), "6 titres " + Montree(3));
     EXPECT_EQ(Titre(f).Text(), Champ(3, "TITRE_GAZETTE").toString());
     auto& periodicite = Controle<ui::ComboBox>(f, "cbPeriodicite");
     EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), Champ(3, "NO_PERIODICITE").toInt());
-
     // The issues of the title, as the issues table holds them.
     auto& numeros = Controle<ui::ListBox>(f, "lbNumero");
     ASSERT_TRUE(Existe(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_GAZETTE"), 3));
     ASSERT_GT(numeros.ListCount(), 1);
     EXPECT_EQ(numeros.List(0), "N°" + (*Tables.Table_Numeros)["NUM_NUMERO"].Value().toString() + "\t du " + Numero_Date_Texte());
     EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + QStringLiteral(" numéros pour ce gazette"));
+
+    Titre(f).setText(QStringLiteral("Le Petit Écho de la mode"));
+    EXPECT_EQ(Etat(f), "Gz.003/3 ++-- nav");
+    EXPECT_EQ(editeurs::Couleur_Texte(Titre(f)), editeurs::Rouge);
+    Cliquer(f, "bAnnuler");
+    EXPECT_EQ(Titre(f).Text(), Champ(3, "TITRE_GAZETTE").toString());
+    EXPECT_EQ(editeurs::Couleur_Texte(Titre(f)), editeurs::Noir);
+    EXPECT_EQ(Etat(f), Montree(3));
+    // The blank new record shows nothing of another title, and today's date.
+    Cliquer(f, "bAjouter");
+    EXPECT_EQ(Etat(f), "/- --+-");
+    EXPECT_EQ(Titre(f).Text() + Texte(f, "lDateMaj") + Texte(f, "lnbNumeros"), Sans_Null(QDate::currentDate()));
+    EXPECT_FALSE(Controle<QCheckBox>(f, "ckFicheValidee").isChecked());
+}
+
+// A new key follows the last one, even past a gap; none is left after 32767.
+TEST_F(TitresTest, NouvelleCle) {
+    const struct {
+        int de, vers;  // title `de` renumbered `vers` first
+        int attendue;  // 0: refused
+    } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32767, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.vers);
+        if (c.de) Ecrire(c.de, "NO_GAZETTE", c.vers);
+        const long avant = Gazettes().RecordCount();
+        Session.Base_Reference_Modifiee = false;
+        auto& f = Ouvrir(0);
+        Titre(f).setText(QStringLiteral("Revue n° %1 — « été »").arg(c.vers));
+        if (!c.attendue) {
+            script.Message(QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767."))
+                .Message(Question_Fermer, ui::vbNo);
+        }
+        Cliquer(f, "bEnregistrer");
+        EXPECT_EQ(Gazettes().RecordCount(), avant + (c.attendue ? 1 : 0));
+        EXPECT_EQ(Session.Base_Reference_Modifiee, c.attendue != 0);
+        EXPECT_EQ(Etat(f), c.attendue ? Montree(c.attendue) : "/- ++--");
+        EXPECT_EQ(Champ(c.attendue, "TITRE_GAZETTE").toString(), c.attendue ? Titre(f).Text() : "");
+        Cliquer(f, "bFermer");
+        EXPECT_FALSE(f.Charge());
+        EXPECT_EQ(Courants.No_Gazette_Courant, c.attendue);  // handed back only once saved
+    }
+}
+
+// From an empty table: the lists say so, and the first title, numbered 1, gets every field written.
+TEST_F(TitresTest, PremierTitreEcrit) {
+    Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
+    Vider(Gazettes());
+    auto& f = Ouvrir(4);
+    EXPECT_EQ(Texte(f, "lnbGazettes") + Titre(f).Text(), "aucun titre");
+    Titre(f).setText(QStringLiteral("Le Journal\u00a0des Dames — n° « 06 bis »"));
+    Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("Première ligne\r\nSeconde ligne"));
+    auto& periodicite = Controle<ui::ComboBox>(f, "cbPeriodicite");
+    periodicite.setListIndex(periodicite.ListCount() - 1);
+    Controle<QCheckBox>(f, "ckFicheValidee").setChecked(true);
+    Cliquer(f, "bEnregistrer");
+
+    EXPECT_EQ(Champ(1, "TITRE_GAZETTE").toString(), Titre(f).Text());
+    EXPECT_EQ(Champ(1, "NOTE").toString(), "Première ligne\r\nSeconde ligne");
+    EXPECT_EQ(Champ(1, "NO_PERIODICITE").toInt(), periodicite.ItemData(periodicite.ListCount() - 1));
+    EXPECT_EQ(Champ(1, "DATE_MAJ").toDate(), QDate::currentDate());
+    EXPECT_EQ(Champ(1, "AUTEUR").toString(), QString(Gazettes()["AUTEUR"].Size(), QLatin1Char('N')));
+    EXPECT_TRUE(Champ(1, "VALIDATION").toBool());
+    EXPECT_EQ(Texte(f, "lNoTitre") + ' ' + Texte(f, "lnbGazettes"), "Gz.001 1 titres");
 }
 
 TEST_F(TitresTest, Validation) {
@@ -69,29 +170,72 @@ TEST_F(TitresTest, Validation) {
     }
 }
 
-// From an empty table: the lists say so, and the first title gets every field written.
-TEST_F(TitresTest, PremierTitreEcrit) {
-    Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
-    Tout_Supprimer();
-    auto& f = Ouvrir(4);
-    EXPECT_EQ(Texte(f, "lnbGazettes") + Titre(f).Text(), "aucun titre");
-    Titre(f).setText(QStringLiteral("Le Journal\u00a0des Dames — n° « 06 bis »"));
-    Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("Première ligne\r\nSeconde ligne"));
-    auto& periodicite = Controle<ui::ComboBox>(f, "cbPeriodicite");
-    periodicite.setListIndex(periodicite.ListCount() - 1);
-    Controle<QCheckBox>(f, "ckFicheValidee").setChecked(true);
-    Cliquer(f, "bEnregistrer");
-
-    EXPECT_EQ(Champ(1, "TITRE_GAZETTE").toString(), Titre(f).Text());
-    EXPECT_EQ(Champ(1, "NOTE").toString(), "Première ligne\r\nSeconde ligne");
-    EXPECT_EQ(Champ(1, "NO_PERIODICITE").toInt(), periodicite.ItemData(periodicite.ListCount() - 1));
-    EXPECT_EQ(Champ(1, "DATE_MAJ").toDate(), QDate::currentDate());
-    EXPECT_EQ(Champ(1, "AUTEUR").toString(), QString(Gazettes()["AUTEUR"].Size(), QLatin1Char('N')));
-    EXPECT_TRUE(Champ(1, "VALIDATION").toBool());
-    EXPECT_EQ(Texte(f, "lNoTitre") + ' ' + Texte(f, "lnbGazettes"), "Gz.001 1 titres");
+// Every way of saving goes through the editor's checks and the validated-record guard; when
+// either refuses, the edits stay on screen and so does their line. Closing hands back the
+// record shown unless the user drops the edits.
+TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
+    enum Chemin { Bouton, Suivant, Liste_, Fermer };
+    enum Validation { Libre, Toujours, Decochee };  // the record stored validated, its box left ticked or unticked
+    const struct Cas {
+        const char* nom;
+        Validation validation = Libre;
+        bool sans_titre = false;
+        Chemin chemin = Bouton;
+        int fermer = ui::vbYes;  // to the closing question
+        int reponse = 0;         // to "La fiche était validée..."; 0 none asked
+        bool ecrit = false;      // the note reached the base
+        qint16 montree = 2;      // record shown afterwards
+    } cas[] = {
+        {.nom = "libre", .ecrit = true},
+        {.nom = "libre, liste", .chemin = Liste_, .ecrit = true, .montree = 4},
+        {.nom = "sans titre, liste", .sans_titre = true, .chemin = Liste_},
+        {.nom = "fermeture, oui", .chemin = Fermer, .ecrit = true},
+        {.nom = "fermeture, non", .chemin = Fermer, .fermer = ui::vbNo},
+        {.nom = "fermeture, annulée", .chemin = Fermer, .fermer = ui::vbCancel},
+        {.nom = "toujours validée, liste", .validation = Toujours, .chemin = Liste_},
+        {.nom = "toujours validée, fermeture", .validation = Toujours, .chemin = Fermer},
+        {.nom = "décochée, oui", .validation = Decochee, .reponse = ui::vbYes, .ecrit = true},
+        {.nom = "décochée, oui, suivant", .validation = Decochee, .chemin = Suivant, .reponse = ui::vbYes, .ecrit = true, .montree = 3},
+        {.nom = "décochée, non abandonne", .validation = Decochee, .chemin = Suivant, .reponse = ui::vbNo, .montree = 3},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Ecrire(2, "VALIDATION", c.validation != Libre);
+        Ecrire(2, "NOTE", QStringLiteral("avant"));
+        auto& f = Ouvrir(2);
+        Courants.No_Gazette_Courant = 0;
+        auto& note = Controle<ui::TextBoxMulti>(f, "tNote");
+        note.setText(QStringLiteral("après\r\nrelue"));
+        if (c.validation == Decochee) Controle<QCheckBox>(f, "ckFicheValidee").setChecked(false);
+        if (c.sans_titre) Titre(f).setText(QString()), script.Message(QStringLiteral("Le titre du gazette ou de la revue est absent"));
+        if (c.chemin == Fermer) script.Message(Question_Fermer, c.fermer);
+        const bool garde = c.chemin != Fermer || c.fermer == ui::vbYes;
+        const QString titre = QStringLiteral("Mise à jour");
+        if (garde && c.validation == Toujours)
+            script.Message(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation, titre, ui::vbOK);
+        if (garde && c.reponse) script.Message(Question_Validee, ui::vbYesNo, titre, c.reponse);
+        switch (c.chemin) {
+        case Bouton: Cliquer(f, "bEnregistrer"); break;
+        case Suivant: Cliquer(f, "bApres"); break;
+        case Liste_: Liste(f).setListIndex(3); break;
+        case Fermer: Cliquer(f, "bFermer"); break;
+        }
+        EXPECT_EQ(Champ(2, "NOTE").toString(), c.ecrit ? "après\r\nrelue" : "avant");
+        if (c.ecrit) { EXPECT_EQ(Champ(2, "VALIDATION").toBool(), c.validation == Toujours); }
+        EXPECT_EQ(Courants.No_Gazette_Courant, c.chemin == Fermer && c.fermer != ui::vbNo ? 2 : 0);
+        const bool fermee = c.chemin == Fermer && (c.fermer == ui::vbNo || c.ecrit);
+        EXPECT_EQ(f.Charge(), !fermee);
+        if (fermee) continue;
+        const bool refusee = !c.ecrit && c.montree == 2;
+        EXPECT_EQ(Etat(f), refusee ? "Gz.002/2 ++-- nav" : Montree(c.montree));
+        if (refusee) { EXPECT_EQ(note.Text(), "après\r\nrelue"); }
+        if (!c.sans_titre) { EXPECT_EQ(Titre(f).Text(), Champ(c.montree, "TITRE_GAZETTE").toString()); }
+        f.Decharger_Force();
+    }
 }
 
-// A title cited by an issue stays; another goes once the user confirms.
+// A title cited by an issue stays; another goes once confirmed, and the next title is shown,
+// else the previous one, else the blank new record.
 TEST_F(TitresTest, Suppression) {
     dao::Recordset& n = *Tables.Table_Numeros;  // the first issue of title 1 in issue-key order
     n.setIndex(QStringLiteral("IDX_NUMERO_NO"));
@@ -101,18 +245,43 @@ TEST_F(TitresTest, Suppression) {
                    ui::vbOK);
     Cliquer(f, "bSupprimer");
     EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", 1));
+    f.Unload();
 
-    Cliquer(f, "bAjouter");
-    Titre(f).setText(QStringLiteral("Le Chat noir"));
-    Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(Texte(f, "lnbNumeros"), "Aucun numéro pour ce gazette");
-    const QString question = QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"Le Chat noir\" ?");
-    script.Question(question, ui::vbNo).Question(question, ui::vbYes);
-    Cliquer(f, "bSupprimer");
-    EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", 7));
-    Cliquer(f, "bSupprimer");
-    EXPECT_FALSE(Existe(Gazettes(), "IDX_GAZETTE_NO", 7));
-    EXPECT_EQ(Texte(f, "lnbGazettes"), "6 titres");
+    Vider(n);
+    for (auto [cle, suivante] : {std::pair{3, 4}, {6, 5}, {1, 2}, {2, 4}, {4, 5}, {5, 0}}) {
+        SCOPED_TRACE(cle);
+        Session.Base_Reference_Modifiee = false;
+        auto& g = Ouvrir(qint16(cle));
+        EXPECT_EQ(Texte(g, "lnbNumeros"), "Aucun numéro pour ce gazette");
+        const QString question = "Voulez-vous supprimer ce titre de gazette ou de revue :\"" + Titre(g).Text() + "\" ?";
+        script.Question(question, ui::vbNo).Question(question, ui::vbYes);
+        Cliquer(g, "bSupprimer");
+        EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", cle));
+        Cliquer(g, "bSupprimer");
+        EXPECT_FALSE(Existe(Gazettes(), "IDX_GAZETTE_NO", cle));
+        EXPECT_EQ(Etat(g), suivante ? Montree(suivante) : "/- --+-");
+        EXPECT_TRUE(Session.Base_Reference_Modifiee);
+        if (!suivante) { EXPECT_EQ(Texte(g, "lnbGazettes"), "aucun titre"); }
+        g.Unload();
+    }
+}
+
+// Not before the record is saved; "Non" to the field's question shows no report.
+TEST_F(TitresTest, SignalerUneErreur) {
+    int ouvertures = 0;
+    Fenetres().Erreur_Gazette = [&] { ++ouvertures; };
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NOTE");  // left from another record
+    Contexte_Erreur.Erreur_Note = QStringLiteral("ancienne note");
+    auto& f = Ouvrir(0);
+    EXPECT_EQ(Contexte_Erreur.Erreur_Nom_Champ, "");
+    script.MessageContenant(QStringLiteral("Veuillez l'enregistrer avant de signaler une erreur."));
+    Cliquer(f, "bErreur");
+    EXPECT_EQ(Contexte_Erreur.Erreur_Note, "");
+    Liste(f).setListIndex(1);
+    emit Titre(f).LostFocus();
+    script.Question(Question_Champ, ui::vbNo);
+    Cliquer(f, "bErreur");
+    EXPECT_EQ(ouvertures, 0);
 }
 
 TEST_F(TitresTest, ListeDesPeriodicites) {
@@ -128,21 +297,16 @@ TEST_F(TitresTest, ListeDesPeriodicites) {
     // The combo, refilled and reselected, marks the title modified.
     EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), avant);
     EXPECT_EQ(editeurs::Couleur_Texte(periodicite), editeurs::Rouge);
-    EXPECT_TRUE(Controle<QPushButton>(f, "bEnregistrer").isEnabled());
+    EXPECT_TRUE(Actif(f, "bEnregistrer"));
 }
 
 // ---- From the main window ------------------------------------------------------------
 
-class TitresPrincipale : public PrincipaleEssai {
-protected:
-    void SetUp() override {
-        PrincipaleEssai::SetUp();
-        m_site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
-    }
-    rz::test::SiteLocal m_site;  // the start-up's version check finds nothing to offer
-};
+using TitresPrincipale = PrincipaleEssai;
 
-TEST_F(TitresPrincipale, UnAdministrateurRenommeEtLaListeLeMontre) {
+// An administrator renames a title from the list's double-click; then, out of administration,
+// the menu entry opens it read-only and the user reports an error on it.
+TEST_F(TitresPrincipale, RenommerPuisSignalerUneErreur) {
     basemaker::Options o = Echantillon();
     o.administrateur = o.utilisateur;
     BasesTemp bases(o);
@@ -156,21 +320,15 @@ TEST_F(TitresPrincipale, UnAdministrateurRenommeEtLaListeLeMontre) {
         validee.setChecked(false);
         Titre(t).setText(QStringLiteral("Le Mercure galant"));
         script.Message(Question_Fermer, ui::vbYes);
-        if (etait)
-            script.Message(QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?"),
-                           ui::vbYes);
+        if (etait) script.Message(Question_Validee, ui::vbYes);
         t.Unload();
     });
     emit f.ui.lbGazettes->DblClick();
     EXPECT_EQ(Courants.No_Gazette_Courant, 3);
     EXPECT_EQ(f.ui.lbGazettes->List(2), "Le Mercure galant");
     EXPECT_EQ(f.ui.lbGazettes->ListIndex(), 2);
-}
 
-TEST_F(TitresPrincipale, UnUtilisateurParcourtEtSignaleUneErreur) {
-    BasesTemp bases(Echantillon());
-    auto& f = Demarrer_Sur(bases);
-    ASSERT_FALSE(Session.Mode_Administrateur);
+    Session.Mode_Administrateur = false;
     script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
         EXPECT_TRUE(Controle<QPushButton>(t, "bEnregistrer").isHidden() && Controle<QPushButton>(t, "bAjouter").isHidden());
         // Typing turns red, but nothing is tracked: moving saves nothing and closing asks nothing.
@@ -181,9 +339,7 @@ TEST_F(TitresPrincipale, UnUtilisateurParcourtEtSignaleUneErreur) {
         Cliquer(t, "bErreur");
         t.Unload();
     });
-    script.Question(QStringLiteral("Est-ce bien le champ : \"TITRE_GAZETTE\"\nque vous voulez signaler en erreur,\n"
-                                   "sinon, cliquez sur le champ concerné ?"),
-                    ui::vbYes);
+    script.Question(Question_Champ, ui::vbYes);
     script.Modal(QStringLiteral("fErreurGazette"), [](QDialog& d) {
         Controle<ui::TextBox>(d, "tApres").setText(QStringLiteral("La Gazette de France"));
         Cliquer(d, "bOk");
