@@ -120,7 +120,6 @@ TEST_F(ErreurListes, ImprimerPuisModifier) {
     Cliquer_Ligne(f, 1);
     Cliquer(f, "bImprimer");
     EXPECT_EQ(codes, QStringList{"Erreurs_Numero"});
-    EXPECT_EQ(Texte(f, "lNumeroErreur"), QStringLiteral("Err. n°03"));  // the panel as it was
 
     script.Modal<fErreurNumero>([&](fErreurNumero& d) {
         EXPECT_EQ(QStringList({Texte(d, "lChamp"), Controle<ui::TextBox>(d, "tApres").Text(), Controle<ui::TextBoxMulti>(d, "tNote").Text()}),

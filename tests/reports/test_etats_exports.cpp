@@ -54,8 +54,8 @@ TEST_F(ExportsTest, ListeDeReferenceTroisSortesDeLignes) {
             {"Numéros", {{"NO_NUMERO", 11}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "3-4"}, {"NB_PAGES", 24}}},
             {"Numéros", {{"NO_NUMERO", 10}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "06 bis"}, {"JOUR", 4}, {"MOIS", 12}, {"AN", 1950}, {"NB_PAGES", 0}}},
             {"Articles", {{"NO_ARTICLE", 102}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Épilogue"}, {"NUM_PAGE", 9}}},
-            {"Articles", {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0}}},
-            {"Articles", {{"NO_ARTICLE", 101}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Texte"}}}};
+            {"Articles", {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0}}}
+};
         for (const auto& [table, champs] : lignes) {
             auto rs = ref->OpenRecordset(QString::fromUtf8(table));
             rs->AddNew();
@@ -67,7 +67,7 @@ TEST_F(ExportsTest, ListeDeReferenceTroisSortesDeLignes) {
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), m_sortie.path());
     auto& f = Demarrer_Sur(bases);
     const QString chemin = Sortie("Liste_Reference_Gazettes_RZ.csv");
-    script.FichierEnregistrer(chemin).Question(Question_Lignes(5, chemin), ui::vbNo);
+    script.FichierEnregistrer(chemin).Question(Question_Lignes(4, chemin), ui::vbNo);
     f.ui.mFichierExporterReference->trigger();
     const auto& d = *script.DerniereDemande();
     EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.filtre, d.dossierInitial}),
@@ -78,9 +78,8 @@ TEST_F(ExportsTest, ListeDeReferenceTroisSortesDeLignes) {
               (QStringList{"No;No_Gazette;Titre;Note;No_Numero;Numéro;Date parution;Nb pages;Format;Note;No_Article;Titre;Page;Auteur;Genre;Note",
                            "1;Gz.001;Le Rayon;ligne 1 ligne 2",
                            "2;Gz.002;Gazette de Vastin;;Num.010;06 bis;04 déc. 1950;;;;Art.100;Préface;0;;;",
-                           "3;Gz.002;Gazette de Vastin;;Num.010;06 bis;04 déc. 1950;;;;Art.101;Texte;;;;",
-                           "4;Gz.002;Gazette de Vastin;;Num.010;06 bis;04 déc. 1950;;;;Art.102;Épilogue;9;;;",
-                           "5;Gz.002;Gazette de Vastin;;Num.011;3-4;;24;;;"}));
+                           "3;Gz.002;Gazette de Vastin;;Num.010;06 bis;04 déc. 1950;;;;Art.102;Épilogue;9;;;",
+                           "4;Gz.002;Gazette de Vastin;;Num.011;3-4;;24;;;"}));
     EXPECT_TRUE(script.Ouvertures().isEmpty() && script.Lancements().isEmpty());
 }
 

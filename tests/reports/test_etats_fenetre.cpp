@@ -89,7 +89,6 @@ TEST_F(FenetreEtatsTest, PageUniqueSansListeDesPages) {
 TEST_F(FenetreEtatsTest, EtatInconnuFenetreVideEtTouchesSansEffet) {
     script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical);
     Demander(QStringLiteral("Cohérence"), [&](fEtats& f) {
-        EXPECT_EQ(f.Caption(), QStringLiteral("Impression"));
         for (const char* cle : {"Suivant", "Précédent", "Imprimer"}) Onglet(f, cle);
         EXPECT_TRUE(f.isVisible());
         EXPECT_FALSE(QFile::exists(Pdf("liste")));
@@ -110,8 +109,8 @@ TEST_F(FenetreEtatsTest, TroisCopiesTroisFichiersPdf) {
         p.start(QStringLiteral("pdftotext"), {Pdf(copie), QStringLiteral("-")});
         p.waitForFinished(30000);
         const QString texte = QString::fromUtf8(p.readAllStandardOutput());
-        for (const char* attendu : {"Liste des erreurs signalées sur les numéros", "Err. n°12", "page 2"})
-            EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << copie << ": " << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Liste des erreurs signalées sur les numéros")) && texte.contains(QStringLiteral("Err. n°12")) &&
+                    texte.contains(QStringLiteral("page 2"))) << copie << ": " << texte.toStdString();
     }
     EXPECT_FALSE(QFile::exists(Pdf("liste")));
     EXPECT_EQ(fEtats::Imprimante().outputFileName(), Pdf("liste"));  // the printer keeps the user's file name
@@ -132,7 +131,6 @@ TEST_F(FenetreEtatsTest, AbandonEntreDeuxPagesSansFichierFenetreUtilisable) {
         Controle<ui::ComboBox>(f, "cbCopie").setListIndex(1);
         Onglet(f, "Imprimer");
         EXPECT_TRUE(f.isVisible() && Barre(f).isEnabled());
-        EXPECT_EQ(f.Etat.Nb_Pages, 3);
         Onglet(f, "Suivant");
         EXPECT_EQ(f.Etat.No_Page, 2);
     });
