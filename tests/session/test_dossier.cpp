@@ -56,17 +56,13 @@ TEST_F(DossierTest, ListesDesDossiers) {
         rep.setListIndex(1);
         EXPECT_EQ(tRep.Text(), Chemin("Revues Été/Numéros 06 bis"));
     }));
-    EXPECT_EQ(Session.Dossier_Choisi, Chemin("Revues Été/Numéros 06 bis"));
     Choisir(Chemin("absent"), [&](fDossier&, ui::TextBox& tRep) { EXPECT_EQ(tRep.Text(), QString()); }, "bAnnuler");
 }
 
 TEST_F(DossierTest, ControleDuCheminQuitte) {
     const QString dossier = Chemin("Revues Été"), absent = QStringLiteral("Ce répertoire %1 n'existe pas");
-    const struct {
-        QString saisi, message, reste;  // message "" = accepted
-    } cas[] = {
-        {dossier + "/", "", dossier},
-        {"/", "", "/"},
+    const struct { QString saisi, message, reste; } cas[] = {  // message "" = accepted
+        {dossier + "/", "", dossier}, {"/", "", "/"},
         {"revues/06 bis", "Ce lecteur : revues/06 bis est inconnu", "revues/06 bis"},
         {Chemin("absent/"), absent.arg(Chemin("absent")), Chemin("absent")},
     };

@@ -1,4 +1,4 @@
-// The shared error message, and opening a file with its program.
+// The shared error message, opening a file with its program, the printer set-up's cancel.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,6 +43,15 @@ TEST(FichierVisualiser, QuestionProgrammeAssocieEtEchecs) {
     script.Definir_Ouverture_Reussie(false);
     script.MessageBoutons(QStringLiteral("L'application \"tableur\" n'a pas été correctement exécutée"), ui::vbCritical);
     Fichier_Visualiser(chemin, false);
+    EXPECT_TRUE(script.ToutConsomme());
+}
+
+// Cancel says nothing (the report window's test) and gives the pointer back.
+TEST(ConfigurerImprimante, AnnulationCurseurRendu) {
+    rz::test::BoitesScript script;
+    script.Imprimante(false);
+    Configurer_Imprimante();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(script.ToutConsomme());
 }
 

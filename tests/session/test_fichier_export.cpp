@@ -1,4 +1,4 @@
-// Exported text files: the Windows-1252 code page, and no half-written file.
+// Exported text files: code page, quoting, and no half-written file.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,14 +18,17 @@ QByteArray Lire(const QString& chemin) {
     return f.readAll();
 }
 
-// Quoting, empty values and Latin-1 letters are checked byte by byte by the exports' own tests.
-TEST(FichierExport, EuroLigaturesEtHorsCodePage) {
+// Letters in their Windows-1252 codes, others "?"; values that would shift the columns
+// or break the line are quoted.
+TEST(FichierExport, CodePageEtGuillemets) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
     Fichier_Export f(chemin);
-    f.Ligne({QStringLiteral("€ œuvre Œ"), QStringLiteral("Ж"), QString::fromUcs4(U"\U0001F600", 1)});
+    f.Ligne({QStringLiteral("Écho € œuvre Œ"), QStringLiteral("Ж"), QString::fromUcs4(U"\U0001F600", 1)});
+    f.Ligne({QStringLiteral("a;b"), QStringLiteral("dit \"oui\""), QStringLiteral("ligne 1\r\nligne 2"), QStringLiteral("x\ny")});
     f.Terminer();
-    EXPECT_EQ(Lire(chemin), QByteArray("\x80 \x9C" "uvre \x8C;?;?\r\n"));
+    EXPECT_EQ(Lire(chemin), QByteArray("\xC9" "cho \x80 \x9C" "uvre \x8C;?;?\r\n"
+                                       "\"a;b\";\"dit \"\"oui\"\"\";\"ligne 1\r\nligne 2\";\"x\ny\"\r\n"));
 }
 
 // An export abandoned midway leaves the old file whole; a finished one replaces a longer one.

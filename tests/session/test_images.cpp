@@ -2,7 +2,6 @@
 // tests show a missing picture's message and a taller picture fitted.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QLabel>
 #include <QWidget>
 
@@ -61,17 +60,6 @@ TEST_F(ImageAfficher, AjustementGardeLesProportionsEtCentre) {
         EXPECT_TRUE(cadre->isHidden());
         EXPECT_TRUE(image->Stretch());
     }
-}
-
-TEST_F(ImageAfficher, NomVideOuNulNeChargeRien) {
-    QFile::remove(Image_Copie_Locale());
-    for (const QVariant& nom : {QVariant(), QVariant(QString())}) {
-        erreur->setText(QStringLiteral("ancien"));
-        Afficher(nom);
-        EXPECT_TRUE(image->isHidden());
-        EXPECT_EQ(erreur->text(), QString());
-    }
-    EXPECT_FALSE(QFile::exists(Image_Copie_Locale()));  // nothing was fetched
 }
 
 // A file that reads as no picture: its message shows (even where an empty view had

@@ -12,55 +12,48 @@ using namespace mGazettes;
 
 namespace {
 
-class ListesTest : public SessionEssai {
-protected:
-    // Every (name, number) of a lookup table in key order.
-    static std::vector<std::pair<QString, long>> Contenu(dao::Recordset& t, const QString& champ) {
-        std::vector<std::pair<QString, long>> r;
-        t.setIndex(QStringLiteral("NO_") + champ);
-        for (t.MoveFirst(); !t.Eof(); t.MoveNext())
-            r.emplace_back(Sans_Null(t[champ].Value()), t[QStringLiteral("NO_") + champ].Value().toInt());
-        return r;
-    }
-    static std::vector<std::pair<QString, long>> Contenu(const ui::ComboBox& c) {
-        std::vector<std::pair<QString, long>> r;
-        for (int i = 0; i < c.ListCount(); ++i) r.emplace_back(c.List(i), c.ItemData(i));
-        return r;
-    }
-    static void Changer(dao::Recordset& t, const QString& champ, int cle, const QString& nomChamp, const QVariant& v) {
-        ASSERT_TRUE(Existe(t, QStringLiteral("NO_") + champ, cle));
-        t.Edit();
-        t[nomChamp] = v;
-        t.Update();
-    }
-};
+class ListesTest : public SessionEssai {};
 
-TEST_F(ListesTest, RemplirSuitLIndexCourantEtPoseLInfoBulle) {
-    ui::ComboBox combo;
-    combo.AddItem(QStringLiteral("ancienne entrée"));
-    Tables.Table_Genres->setIndex(QStringLiteral("NO_GENRE"));
-    Combo_Remplir(*Tables.Table_Genres, combo, QStringLiteral("IGNORÉ"), QStringLiteral("GENRE"), QStringLiteral("NO_GENRE"),
-                  QStringLiteral("Genre de l'article"));
-    EXPECT_EQ(Contenu(combo), Contenu(*Tables.Table_Genres, QStringLiteral("GENRE")));
-    EXPECT_EQ(combo.ToolTipText(), QStringLiteral("Genre de l'article"));
-    EXPECT_EQ(combo.ListIndex(), -1);
+QStringList Contenu(const ui::ComboBox& c) {
+    QStringList r;
+    for (int i = 0; i < c.ListCount(); ++i) r << c.List(i) + '=' + QString::number(c.ItemData(i));
+    return r;
 }
 
-TEST_F(ListesTest, SelectionnerParNumero) {
+// Filled in the table's current order, old entries gone, nothing selected; selecting
+// runs the combo's Click; the entry chosen shows its note as its tip.
+TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
+    dao::Recordset& t = *Tables.Table_Supports;
+    for (const auto& [no, note] : {std::pair<int, QVariant>{1, QStringLiteral("Fragile")}, {2, QVariant()}}) {
+        ASSERT_TRUE(Existe(t, "NO_SUPPORT", no));
+        t.Edit();
+        t["NOTE"] = note;
+        t.Update();
+    }
+    QStringList attendu;
+    for (t.MoveFirst(); !t.Eof(); t.MoveNext()) attendu << Sans_Null(t["SUPPORT"].Value()) + '=' + t["NO_SUPPORT"].Value().toString();
     ui::ComboBox combo;
-    Combo_Remplir(*Tables.Table_Formats, combo, "NO_FORMAT", "FORMAT", "NO_FORMAT", QString());
-    int clics = 0;
-    QObject::connect(&combo, &ui::ComboBox::Click, [&] { ++clics; });
-    Combo_Selectionner(*Tables.Table_Formats, combo, "NO_FORMAT", 2);
-    EXPECT_EQ(combo.ItemData(combo.ListIndex()), 2);
-    EXPECT_EQ(clics, 1);  // selecting runs the combo's Click
-    Combo_Selectionner(*Tables.Table_Formats, combo, "NO_FORMAT", 999);
+    combo.AddItem(QStringLiteral("ancienne entrée"));
+    Combo_Remplir(t, combo, QStringLiteral("IGNORÉ"), QStringLiteral("SUPPORT"), QStringLiteral("NO_SUPPORT"), QStringLiteral("avant"));
+    EXPECT_EQ(Contenu(combo), attendu);
+    EXPECT_EQ(combo.ToolTipText(), QStringLiteral("avant"));
     EXPECT_EQ(combo.ListIndex(), -1);
 
-    // A number held twice: the first entry holding it.
-    combo.AddItem(QStringLiteral("doublon"));
-    combo.setItemData(combo.NewIndex(), 2);
-    Combo_Selectionner(*Tables.Table_Formats, combo, "NO_FORMAT", 2);
+    int clics = 0;
+    QObject::connect(&combo, &ui::ComboBox::Click, [&] { ++clics; });
+    Combo_Selectionner(t, combo, "NO_SUPPORT", 2);
+    EXPECT_EQ(clics, 1);
+    combo.AddItem(QStringLiteral("fantôme"));  // an entry whose row is gone
+    combo.setItemData(combo.NewIndex(), 500);
+    combo.AddItem(QStringLiteral("doublon"));  // a number held twice: the first entry holding it
+    combo.setItemData(combo.NewIndex(), 1);
+    // The number chosen (-1: held by none) -> its tip, each case after another tip.
+    for (const auto& [no, bulle] : {std::pair{-1, ""}, {1, "Fragile"}, {500, ""}, {1, "Fragile"}, {2, ""}}) {
+        Combo_Selectionner(t, combo, "NO_SUPPORT", qint16(no));
+        Combo_Note(t, combo, QStringLiteral("NO_SUPPORT"));
+        EXPECT_EQ(combo.ToolTipText(), QString::fromUtf8(bulle)) << no;
+    }
+    Combo_Selectionner(t, combo, "NO_SUPPORT", 1);
     EXPECT_LT(combo.ListIndex(), combo.NewIndex());
 }
 
@@ -75,21 +68,6 @@ TEST_F(ListesTest, VersChampEcritLeNumeroOuZero) {
         Tables.Table_Numeros->Update();
         EXPECT_EQ(Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", 1, "NO_EDITEUR"), QVariant(attendu));
         combo.setListIndex(-1);
-    }
-}
-
-TEST_F(ListesTest, NoteEnInfoBulle) {
-    Changer(*Tables.Table_Supports, "SUPPORT", 1, "NOTE", QStringLiteral("Fragile"));
-    Changer(*Tables.Table_Supports, "SUPPORT", 2, "NOTE", QVariant());
-    ui::ComboBox combo;
-    Combo_Remplir(*Tables.Table_Supports, combo, "NO_SUPPORT", "SUPPORT", "NO_SUPPORT", QStringLiteral("avant"));
-    combo.AddItem(QStringLiteral("fantôme"));  // an entry whose row is gone
-    combo.setItemData(combo.NewIndex(), 500);
-    // The entry chosen (-1: none) -> its tip, each case after another tip.
-    for (const auto& [no, bulle] : {std::pair{-1, ""}, {1, "Fragile"}, {500, ""}, {1, "Fragile"}, {2, ""}}) {
-        Combo_Selectionner(*Tables.Table_Supports, combo, "NO_SUPPORT", qint16(no));
-        Combo_Note(*Tables.Table_Supports, combo, QStringLiteral("NO_SUPPORT"));
-        EXPECT_EQ(combo.ToolTipText(), QString::fromUtf8(bulle)) << no;
     }
 }
 

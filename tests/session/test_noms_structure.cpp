@@ -11,32 +11,23 @@
 
 namespace {
 
-struct Noms {
-    QSet<QString> tables, index, champs;
-};
-
-Noms Structure() {
-    Noms n;
-    for (const auto* base : {&structure::Tables_Reference(), &structure::Tables_Personnelles()}) {
-        for (const dao::DefTable& t : *base) {
-            n.tables << t.nom;
-            for (const dao::DefChamp& c : t.champs) n.champs << c.nom;
-            for (const dao::DefIndex& i : t.index) n.index << i.nom;
-        }
-    }
-    return n;
-}
-
 // A literal, as "X" or QStringLiteral("X"), that is a whole argument or subscript
 // (not the start of a name built by concatenation).
 const QString Litteral =
     QString::fromUtf8(R"re((?:QStringLiteral\(\s*"([^"\\]*)"\s*\)|"([^"\\]*)")\s*(?=[,)\]]))re");
 
 TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
-    const Noms structure = Structure();
-    const QRegularExpression table(QString::fromUtf8(R"re(OpenRecordset\(\s*)re") + Litteral);
-    const QRegularExpression index(QString::fromUtf8(R"re(setIndex\(\s*)re") + Litteral);
-    const QRegularExpression champ(QString::fromUtf8(R"re((?:Fields\(|\[)\s*)re") + Litteral);
+    QSet<QString> tables, index, champs;
+    for (const auto* base : {&structure::Tables_Reference(), &structure::Tables_Personnelles()}) {
+        for (const dao::DefTable& t : *base) {
+            tables << t.nom;
+            for (const dao::DefChamp& c : t.champs) champs << c.nom;
+            for (const dao::DefIndex& i : t.index) index << i.nom;
+        }
+    }
+    const QRegularExpression motifTable(QString::fromUtf8(R"re(OpenRecordset\(\s*)re") + Litteral);
+    const QRegularExpression motifIndex(QString::fromUtf8(R"re(setIndex\(\s*)re") + Litteral);
+    const QRegularExpression motifChamp(QString::fromUtf8(R"re((?:Fields\(|\[)\s*)re") + Litteral);
     // Upper-case names with underscores are fields or indexes wherever they appear.
     const QRegularExpression majuscules(QString::fromUtf8(R"re("((?:IDX_)?[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re"));
 
@@ -73,16 +64,15 @@ TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
                     continue;  // environment variables and comments
                 const QString ou = chemin.mid(chemin.indexOf(QStringLiteral("/src/")) + 1) + QLatin1Char(':') +
                                    QString::number(i + 1);
-                verifier(table, l, ou, {&structure.tables});
-                verifier(index, l, ou, {&structure.index});
-                verifier(champ, l, ou, {&structure.champs});
-                verifier(majuscules, l, ou, {&structure.champs, &structure.index, &anciens});
+                verifier(motifTable, l, ou, {&tables});
+                verifier(motifIndex, l, ou, {&index});
+                verifier(motifChamp, l, ou, {&champs});
+                verifier(majuscules, l, ou, {&champs, &index, &anciens});
             }
         }
     }
     EXPECT_TRUE(inconnus.isEmpty()) << inconnus.join(QLatin1Char('\n')).toStdString();
-    // The scan did reach the code.
-    EXPECT_GT(verifies, 100);
+    EXPECT_GT(verifies, 100) << "the scan did not reach the code";
 }
 
 }  // namespace

@@ -28,12 +28,7 @@ protected:
 };
 
 TEST_F(PresenceTest, RegleParLettreEtatEtType) {
-    const struct {
-        const char* presence;
-        int validation;
-        const char* boite;  // "" none
-        bool resultat;
-    } cas[] = {
+    const struct { const char* presence; int validation; const char* boite; bool resultat; } cas[] = {  // boite "": none
         {"O", 0, "La rubrique \"Possession\" sera à compléter car cette information est obligatoire quand la fiche sera validée.", true},
         {"O", 2, "La rubrique \"Possession\" doit être complétée car cette information est obligatoire quand la fiche est validée.", false},
         {"R", 2, "", true},

@@ -72,8 +72,7 @@ TEST_F(ReglagesTest, DefautDuDossierEstLeDossierCourantAuMomentDeLaLecture) {
 
 TEST_F(ReglagesTest, DureeAccueilNonNumeriqueDonneDeux) {
     for (const auto& [stocke, secondes] : std::initializer_list<std::pair<const char*, qint16>>{
-             {"0", 0}, {" 5 ", 5}, {"-3", -3}, {"32767", 32767},
-             // Not a number, or beyond 16 bits: the default 2.
+             {"0", 0}, {" 5 ", 5}, {"-3", -3}, {"32767", 32767},  // not a number, or beyond 16 bits: the default 2
              {"", 2}, {"5s", 2}, {"32768", 2}, {"99999999999999999999", 2}}) {
         SaveSetting(Section_Affichage, Cle_Duree_Accueil, stocke);
         Reglages_Lire_Dossiers();

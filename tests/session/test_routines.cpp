@@ -23,12 +23,7 @@ TEST(TexteSansRetour, SeulCRLFDevientUnBlanc) {
 }
 
 // Paths are built with the platform's separator.
-QString P(std::initializer_list<const char*> morceaux) {
-    QStringList liste;
-    for (const char* m : morceaux)
-        liste << QString::fromUtf8(m);
-    return liste.join(rz::chemins::Separateur());
-}
+QString P(const QStringList& morceaux) { return morceaux.join(rz::chemins::Separateur()); }
 
 TEST(CheminSeparer, CoupeAuDernierSeparateur) {
     const struct {
@@ -72,18 +67,11 @@ TEST(NomFichierValide, Caracteres) {
 
 // The command line looks at the first 19 characters of a personal base's name, "Ouvrir" at 27.
 TEST(NomBasePersonnelle, DixNeufOuVingtSeptCaracteres) {
-    struct Cas {
-        const char* fichier;
-        bool ligneCommande, ouverture;
-    };
-    const Cas cas[] = {
-        {"RZ_Base_Gazettes_Personnels.mdb", true, true}, {"RZ_Base_Gazettes_Pe", true, false},
-        {"RZ_Base_Gazettes_personnels.mdb", false, false}, {"", false, false},
-    };
-    for (const Cas& c : cas) {
-        const QString f = QString::fromUtf8(c.fichier);
-        EXPECT_EQ(Nom_Base_Personnelle_Valide(f, Controle_Nom::Ligne_Commande), c.ligneCommande) << c.fichier;
-        EXPECT_EQ(Nom_Base_Personnelle_Valide(f, Controle_Nom::Ouverture), c.ouverture) << c.fichier;
+    for (const auto& [fichier, ligneCommande, ouverture] :
+         {std::tuple{"RZ_Base_Gazettes_Personnels.mdb", true, true}, {"RZ_Base_Gazettes_Pe", true, false},
+          {"RZ_Base_Gazettes_personnels.mdb", false, false}, {"", false, false}}) {
+        EXPECT_EQ(Nom_Base_Personnelle_Valide(QString::fromUtf8(fichier), Controle_Nom::Ligne_Commande), ligneCommande) << fichier;
+        EXPECT_EQ(Nom_Base_Personnelle_Valide(QString::fromUtf8(fichier), Controle_Nom::Ouverture), ouverture) << fichier;
     }
 }
 

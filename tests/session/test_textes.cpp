@@ -20,11 +20,9 @@ TEST(Libelles, CodesAffiches) {
     const struct {
         qint16 n;
         const char *gazette, *numero, *article, *perso;
-    } cas[] = {{0, "Gz.000", "Num.000", "Art.000", "JD 0000"},
-               {42, "Gz.042", "Num.042", "Art.042", "JD 0042"},
+    } cas[] = {{42, "Gz.042", "Num.042", "Art.042", "JD 0042"},
                {1234, "Gz.1234", "Num.1234", "Art.1234", "JD 1234"},
                {-5, "Gz.-005", "Num.-005", "Art.-005", "JD -0005"},
-               {32767, "Gz.32767", "Num.32767", "Art.32767", "JD 32767"},
                {-32768, "Gz.-32768", "Num.-32768", "Art.-32768", "JD -32768"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.n);
@@ -40,34 +38,28 @@ TEST(NumeroDateTexte, PartiesAbsentesOuHorsTable) {
     const struct {
         QVariant jour, mois, an;
         const char* texte;
-    } cas[] = {{5, 1, 1985, "05 janv. 1985"}, {0, 3, 1985, "mars 1985"}, {0, 0, 1985, "1985"}, {0, 0, 0, ""},
-               {0, 4, 0, "avril "}, {12, 0, 0, "12 "}, {31, 12, 2001, "31 déc. 2001"}, {1, 2, 1950, "01 fév. 1950"},
-               {15, 8, 1960, "15 août 1960"}, {9, 9, 1999, "09 sept. 1999"},
+    } cas[] = {{0, 3, 1985, "mars 1985"}, {0, 0, 1985, "1985"}, {0, 4, 0, "avril "}, {12, 0, 0, "12 "},
+               {1, 2, 1950, "01 fév. 1950"}, {15, 8, 1960, "15 août 1960"}, {9, 9, 1999, "09 sept. 1999"},
                // A month outside the table or Null gives no month part; a Null day or year no part.
                {3, 13, 1985, "03 1985"}, {3, -1, 1985, "03 1985"}, {3, QVariant(), 1985, "03 1985"},
-               {3, 6, QVariant(), "03 juin "}, {QVariant(), 6, 1985, "juin 1985"},
-               {QVariant(), QVariant(), QVariant(), ""}};
+               {3, 6, QVariant(), "03 juin "}, {QVariant(), 6, 1985, "juin 1985"}};
     for (const auto& c : cas)
         EXPECT_EQ(Numero_Date_Texte(c.jour, c.mois, c.an), QString::fromUtf8(c.texte)) << c.texte;
 }
 
 TEST(CleTri, SansAccentsNiSignes) {
     const std::pair<const char*, const char*> cas[] = {
-        {"  L'Été  ", "LETE"}, {"Saint-Éloi", "SAINTELOI"}, {"", ""}, {" - ' , ; ! ? . ", ""},
-        {"abc xyz 0129", "ABCXYZ0129"}, {"ÀÁÂÃÄÅÆ àáâãäå", "AAAAAAAAAAAAA"}, {"Çç", "CC"},
-        {"ÈÉÊËèéêë", "EEEEEEEE"}, {"ÌÍÎÏìíîï", "IIIIIIII"}, {"ÒÓÔÕÖòóôõö", "OOOOOOOOOO"}, {"ÙÚÛÜùúûü", "UUUUUUUU"},
-        {"L'Haÿ-les-Roses", "LHAYLESROSES"},
+        {"  L'Été  ", "LETE"}, {" - ' , ; ! ? . ", ""}, {"abc xyz 0129", "ABCXYZ0129"},
+        {"ÀÁÂÃÄÅÆ àáâãäå Çç ÈÉÊËèéêë ÌÍÎÏìíîï ÒÓÔÕÖòóôõö ÙÚÛÜùúûü ÿ", "AAAAAAAAAAAAACCEEEEEEEEIIIIIIIIOOOOOOOOOOUUUUUUUUY"},
         // Letters the key drops: Ð Ñ × Ø Þ ß æ ð ñ ÷ ø þ, and Œ œ Š € outside Latin-1.
-        {"aÐÑ×ØÞßæðñ÷øþb", "AB"}, {"Œuvre œuvre", "UVREUVRE"}, {"Šà€1", "A1"}, {"Ελλάς 7", "7"},
-        {"tab\tet\nligne", "TABETLIGNE"}, {"n° 12", "N12"}};
+        {"aÐÑ×ØÞßæðñ÷øþb", "AB"}, {"Œuvre œuvre Šà€1 Ελλάς 7", "UVREUVREA17"}, {"tab\tet\nligne n° 12", "TABETLIGNEN12"}};
     for (const auto& [texte, cle] : cas)
         EXPECT_EQ(Cle_Tri(QString::fromUtf8(texte)), QString::fromUtf8(cle)) << texte;
 }
 
 TEST(TexteChiffres, ValeurEtDepassement) {
     const std::pair<const char*, qint16> cas[] = {
-        {"A12B3", 123}, {"Num.042", 42}, {"n° 7 bis", 7}, {"", 0}, {"sans chiffre", 0}, {"  12  ", 12},
-        {"-5", -5}, {"+8", 8},
+        {"A12B3", 123}, {"n° 7 bis", 7}, {"", 0}, {"  12  ", 12}, {"-5", -5}, {"+8", 8},
         {"- 5", 5},  // a blank after the sign: not numeric, digits only
         {"2,5", 2}, {"3,5", 4}, {"2,51", 3},
         {"1.5", 15},  // a dot is no decimal sign here

@@ -18,21 +18,16 @@ const QString Titre_Programme = QStringLiteral("Contrôle de la version de \"Ray
 
 QString Copie_Locale() { return Dossier_Temporaire() + QStringLiteral("_rz_version.txt"); }
 
-QString Bloc(const QString& fichier, const QString& version, const QString& date = QStringLiteral("01/02/2021")) {
-    return QStringLiteral("Fichier=%1\nVersion=%2\nDate=%3\nNouveau=Recherche plus rapide\n").arg(fichier, version, date);
+QString Bloc(const QString& fichier, const QString& version) {
+    return QStringLiteral("Fichier=%1\nVersion=%2\nDate=01/02/2021\nNouveau=Recherche plus rapide\n").arg(fichier, version);
 }
 
-QString Question_Programme(const QString& version) {
-    return QStringLiteral("Vous disposez de la version :1.0.1.\n et non la version : %1 du 01/02/2021\n"
-                          "Nouveauté : Recherche plus rapide.\nVoulez-vous la télécharger immédiatement ?")
-        .arg(version);
-}
-
-QString Version_De_Test(const QString& version, const QString& date = QStringLiteral("01/02/2021")) {
-    return QStringLiteral("Pour information, vous disposez du programme \n- version de test : 1.0.1\n"
-                          "- version en exploitation : %1 du %2.")
-        .arg(version, date);
-}
+// The boxes of the running 1.0.1 for 1.00.1 (offered) and 1.0.0 (older).
+const QString Question_Programme = QStringLiteral(
+    "Vous disposez de la version :1.0.1.\n et non la version : 1.00.1 du 01/02/2021\n"
+    "Nouveauté : Recherche plus rapide.\nVoulez-vous la télécharger immédiatement ?");
+const QString Version_De_Test = QStringLiteral(
+    "Pour information, vous disposez du programme \n- version de test : 1.0.1\n- version en exploitation : 1.0.0 du 01/02/2021.");
 
 class ControleVersion : public ::testing::Test {
 protected:
@@ -69,12 +64,11 @@ protected:
 // the same key as the running 1.0.1 but another text is still offered.
 TEST_F(ControleVersion, DeuxBlocsProgrammeEtOuiOuvreLaPage) {
     Publier(Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.00.1")) +
-            Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0"), QStringLiteral("03/03/2019")));
-    script.Message(Question_Programme(QStringLiteral("1.00.1")), ui::vbYesNo | ui::vbQuestion, Titre_Programme, ui::vbNo)
-        .Message(Version_De_Test(QStringLiteral("1.0.0"), QStringLiteral("03/03/2019")), ui::vbInformation,
-                 Titre_Programme, ui::vbOK);
+            Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0")));
+    script.Message(Question_Programme, ui::vbYesNo | ui::vbQuestion, Titre_Programme, ui::vbNo)
+        .Message(Version_De_Test, ui::vbInformation, Titre_Programme, ui::vbOK);
     Controle_Version(false);
-    script.Question(Question_Programme(QStringLiteral("1.00.1")), ui::vbYes);
+    script.Question(Question_Programme, ui::vbYes);
     Controle_Version(false);
     EXPECT_EQ(script.Ouvertures(), QStringList{site.Racine() + QStringLiteral("index.htm")});
     EXPECT_FALSE(QFile::exists(Copie_Locale()));
@@ -85,7 +79,7 @@ TEST_F(ControleVersion, DeuxBlocsProgrammeEtOuiOuvreLaPage) {
 TEST_F(ControleVersion, FichierNonConforme) {
     const QString fin = QStringLiteral(" n'est pas conforme pour réaliser le contrôle des versions.\nAbandon de la procédure.");
     Publier(Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0")) + QStringLiteral("Auteur=moi\n"));
-    script.Message(Version_De_Test(QStringLiteral("1.0.0")))
+    script.Message(Version_De_Test)
         .Message(QStringLiteral("La ligne n°5 du fichier ") + Copie_Locale() + fin, ui::vbCritical, QString(), ui::vbOK);
     Controle_Version(true);
     EXPECT_TRUE(QFile::exists(Copie_Locale()));
@@ -126,18 +120,21 @@ TEST_F(ControleVersion, SiteEnEchecControleAbandonne) {
 
 TEST_F(ControleVersion, BaseDifferenteNonGardeLaSession) {
     Ouvrir_Base();
-    Publier(Bloc(Nom_Base_Reference, QStringLiteral("2.4"), QStringLiteral("12/03/2024")));
-    script.Question(QStringLiteral("Vous disposez de la version : 2.3 de la base de référence\n"
-                                   "et non de la version : 2.4 du 12/03/2024\nVoulez-vous la télécharger immédiatement ?"),
-                    ui::vbNo);
+    Publier(Bloc(Nom_Base_Reference, QStringLiteral("2.4")));
+    script.Message(QStringLiteral("Vous disposez de la version : 2.3 de la base de référence\n"
+                                  "et non de la version : 2.4 du 01/02/2021\nVoulez-vous la télécharger immédiatement ?"),
+                   ui::vbYesNo | ui::vbQuestion, QStringLiteral("Contrôle de la version de la base de référence"), ui::vbNo);
     Controle_Version(false);
     EXPECT_TRUE(Tables.Base_Reference->IsOpen());
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
 }
 
-// A Null field, no base file, or no session open (the Help menu's check): nothing is compared.
+// The same version, a Null field, no base file, or no session open (the Help menu's
+// check): no box.
 TEST_F(ControleVersion, BaseSansRienAComparer) {
     Ouvrir_Base();
+    Publier(Bloc(Nom_Base_Reference, QStringLiteral("2.3")));
+    Controle_Version(true);
     auto& generale = *Tables.Table_Generale;
     generale.MoveFirst();
     generale.Edit();

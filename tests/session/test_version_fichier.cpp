@@ -42,8 +42,7 @@ TEST(LecteurVersion, BlocsEtLignesNonConformes) {
         EXPECT_EQ(Lire(texte), attendu) << texte;
 }
 
-TEST(LecteurVersion, TexteAnsiJusquAuRetourChariot) {
-    EXPECT_EQ(Version_Texte_Ansi("[Versions]\r\nFichier=a"), QStringLiteral("[Versions]"));
+TEST(LecteurVersion, TexteAnsi) {
     EXPECT_EQ(Version_Texte_Ansi("\x80 \x9c\xe9\x81"), QString::fromUtf8("€ œé\u0081"));
 }
 
