@@ -1,14 +1,7 @@
 #pragma once
-// A fresh pair of bases in a temporary folder, made by the base maker; the
-// folder and both files go away with the object.
-//
-//   BasesTemp bases;                          // empty catalogue, user unset
-//   basemaker::Options o; o.titres = 20; o.utilisateur = "Jean Martin";
-//   BasesTemp exemple(o);                     // generated sample
-//   ... Dossier_Bases = exemple.dossier();
-#include <QString>
+// A fresh pair of bases in a temporary folder, made by the base maker (an empty
+// catalogue unless the options ask for a sample); the folder goes away with the object.
 #include <QTemporaryDir>
-#include <memory>
 
 #include "basemaker/fabrique.h"
 #include "dao/dao.h"
@@ -18,13 +11,13 @@ struct BasesTemp {
     basemaker::Options options;
     basemaker::Bilan bilan;
 
-    // Throws rz::Erreur when the maker fails (the test then fails).
-    explicit BasesTemp(const basemaker::Options& options = {});
-
-    QString dossier() const;
-    QString cheminPersonnel() const;
-    QString cheminReference() const;
-
+    // The maker throws rz::Erreur on failure (no folder included): the test then fails.
+    explicit BasesTemp(const basemaker::Options& o = {}) : options(o), bilan(basemaker::Fabriquer(dir.path(), o)) {}
+    QString dossier() const { return dir.path(); }
+    QString cheminPersonnel() const { return dir.filePath(options.fichierPersonnel); }
+    QString cheminReference() const { return dir.filePath(structure::FichierReference); }
     // Opens one of the files exclusively with the bases' password.
-    static std::shared_ptr<dao::Database> ouvrir(const QString& chemin);
+    static std::shared_ptr<dao::Database> ouvrir(const QString& chemin) {
+        return dao::DBEngine::instance().Workspaces(0).OpenDatabase(chemin, true, false, structure::Connexion());
+    }
 };

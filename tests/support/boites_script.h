@@ -1,18 +1,14 @@
 #pragma once
-// Scripted boxes for tests: installed instead of the real service for its
-// lifetime. Each expected box, input box, file or printer dialog and modal
-// window is answered in the order given; anything unexpected fails the
-// current test (and is answered Cancel / No / "").
+// Scripted boxes for tests, installed instead of the real service for their lifetime:
+// each expected box, input box, file or printer dialog and modal window is answered in
+// the order given; anything unexpected fails the current test (answered Cancel / No / "").
 //
-//   rz::test::BoitesScript script;
 //   script.Message("Veuillez au préalable sélectionner un gazette.")
 //         .Question("Voulez-vous visualiser le fichier :\nx.csv", ui::vbNo);
-//   ... drive the window ...
-//   EXPECT_TRUE(script.ToutConsomme());
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
-#include <QStringList>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -23,73 +19,126 @@ namespace rz::test {
 
 class BoitesScript : public ui::ServiceBoites {
 public:
-    BoitesScript();
-    ~BoitesScript() override;
+    BoitesScript() : m_precedent(ui::Installer_Service(this)) {}
+    ~BoitesScript() override { ui::Installer_Service(m_precedent); }
     BoitesScript(const BoitesScript&) = delete;
     BoitesScript& operator=(const BoitesScript&) = delete;
 
-    // A message box with exactly this text (any buttons and title), answered so.
-    BoitesScript& Message(const QString& texte, int reponse = ui::vbOK);
-    // The same, checking buttons/icon flags and title too.
-    BoitesScript& Message(const QString& texte, int boutons, const QString& titre, int reponse);
-    // The same, checking buttons/icon flags but not the title.
-    BoitesScript& MessageBoutons(const QString& texte, int boutons, int reponse = ui::vbOK);
-    // A Yes/No question (flags must include vbYesNo).
-    BoitesScript& Question(const QString& texte, int reponse);
-    // A message box whose text contains this fragment (texts with variable parts).
-    BoitesScript& MessageContenant(const QString& fragment, int reponse = ui::vbOK);
-    // An input box with this prompt: typed answer, or cancelled.
-    BoitesScript& Saisie(const QString& invite, const QString& reponse);
-    BoitesScript& SaisieAnnulee(const QString& invite);
+    // A message box with exactly this text; its buttons/icon flags and title are checked when given.
+    BoitesScript& Message(const QString& texte, int reponse = ui::vbOK) { return Attendre({.texte = texte, .reponse = reponse}); }
+    BoitesScript& Message(const QString& texte, int boutons, const QString& titre, int reponse) {
+        return Attendre({.texte = texte, .boutons = boutons, .titre = titre, .reponse = reponse});
+    }
+    BoitesScript& MessageBoutons(const QString& texte, int boutons, int reponse = ui::vbOK) {
+        return Attendre({.texte = texte, .boutons = boutons, .reponse = reponse});
+    }
+    // Any Yes/No question with this text.
+    BoitesScript& Question(const QString& texte, int reponse) { return Attendre({.texte = texte, .boutons = -1, .reponse = reponse}); }
+    // A message box whose text holds this fragment (texts with variable parts).
+    BoitesScript& MessageContenant(const QString& fragment, int reponse = ui::vbOK) {
+        return Attendre({.sorte = Sorte::Contenant, .texte = fragment, .reponse = reponse});
+    }
+    BoitesScript& Saisie(const QString& invite, const QString& reponse) {
+        return Attendre({.sorte = Sorte::Saisie, .texte = invite, .reponseTexte = reponse});
+    }
+    BoitesScript& SaisieAnnulee(const QString& invite) { return Attendre({.sorte = Sorte::Saisie, .texte = invite, .accepte = false}); }
     // File dialogs: the path to return ("" = cancel).
-    BoitesScript& FichierOuvrir(const QString& chemin);
-    BoitesScript& FichierEnregistrer(const QString& chemin);
-    // Printer set-up: accepted or cancelled; choix plays what the user sets.
-    BoitesScript& Imprimante(bool accepter, std::function<void(QPrinter&)> choix = {});
-    // A modal window, by its object name or class name; the driver gets it shown
-    // and must unload (or hide) it. Its result is MontrerModal's answer.
-    BoitesScript& Modal(const QString& nom, std::function<void(QDialog&)> pilote);
+    BoitesScript& FichierOuvrir(const QString& chemin) { return Attendre({.sorte = Sorte::Ouvrir, .reponseTexte = chemin}); }
+    BoitesScript& FichierEnregistrer(const QString& chemin) { return Attendre({.sorte = Sorte::Enregistrer, .reponseTexte = chemin}); }
+    // Printer set-up accepted or cancelled; choix plays what the user sets.
+    BoitesScript& Imprimante(bool accepter, std::function<void(QPrinter&)> choix = {}) {
+        return Attendre({.sorte = Sorte::Imprimante, .accepte = accepter, .choixImprimante = std::move(choix)});
+    }
+    // A modal window by object or class name; the driver gets it shown and must close it,
+    // its result being MontrerModal's answer.
+    BoitesScript& Modal(const QString& nom, std::function<void(QDialog&)> pilote) {
+        return Attendre({.sorte = Sorte::Modal, .texte = nom, .pilote = std::move(pilote)});
+    }
     template <class F>
     BoitesScript& Modal(std::function<void(F&)> pilote) {
-        return Modal(QString::fromLatin1(F::staticMetaObject.className()), [pilote](QDialog& d) {
-            auto* f = dynamic_cast<F*>(&d);
-            if (!f) {
-                ADD_FAILURE() << "fenêtre modale inattendue : " << d.metaObject()->className();
-                d.hide();
-                return;
-            }
-            pilote(*f);
-        });
+        return Modal(QString::fromLatin1(F::staticMetaObject.className()), [pilote](QDialog& d) { pilote(dynamic_cast<F&>(d)); });
     }
 
-    // Answer of ProgrammeAssocie (default: none).
     void Definir_Programme_Associe(const QString& programme) { m_programmeAssocie = programme; }
-    // Success of the opens and starts (default true).
     void Definir_Ouverture_Reussie(bool ok) { m_ouvertureReussie = ok; }
 
-    // Every expectation was met.
-    ::testing::AssertionResult ToutConsomme() const;
-    // What happened, in order: the texts of the boxes shown.
+    ::testing::AssertionResult ToutConsomme() const {
+        if (m_attendus.empty()) return ::testing::AssertionSuccess();
+        auto r = ::testing::AssertionFailure() << m_attendus.size() << " attente(s) non satisfaite(s) :";
+        for (const auto& a : m_attendus) r << "\n  " << Decrire(a);
+        return r;
+    }
+    // The texts of the boxes shown, in order; documents and addresses opened, programs
+    // started (never really done); the last file dialog's request.
     const QStringList& Messages() const { return m_messages; }
-    // Documents and addresses opened, programs started (never really done).
     const QStringList& Ouvertures() const { return m_ouvertures; }
     const QList<QPair<QString, QStringList>>& Lancements() const { return m_lancements; }
-    // Last file dialog's request.
     const std::optional<ui::DemandeFichier>& DerniereDemande() const { return m_demande; }
 
-    // ui::ServiceBoites
-    int MsgBox(const QString& texte, int boutons, const QString& titre) override;
-    bool InputBox(const QString& invite, const QString& titre, const QString& defaut, QString& reponse) override;
-    QString FichierOuvrir(const ui::DemandeFichier& demande) override;
-    QString FichierEnregistrer(const ui::DemandeFichier& demande) override;
-    bool ConfigurerImprimante(QPrinter& imprimante) override;
-    bool OuvrirDocument(const QString& cheminOuAdresse) override;
-    bool LancerProgramme(const QString& programme, const QStringList& arguments) override;
-    QString ProgrammeAssocie(const QString& fichier) override;
-    int MontrerModal(QDialog& fenetre) override;
+    int MsgBox(const QString& texte, int boutons, const QString& titre) override {
+        static const int defaut[] = {ui::vbOK, ui::vbCancel, ui::vbAbort, ui::vbCancel, ui::vbNo, ui::vbCancel, ui::vbOK, ui::vbOK};
+        m_messages << texte;
+        auto a = Prendre(Sorte::Message, texte);
+        const std::string t = texte.toStdString();
+        if (a && (a->sorte == Sorte::Contenant ? !texte.contains(a->texte) : texte != a->texte)) {
+            ADD_FAILURE() << "boîte de message inattendue :\n  « " << t << " »\nattendue :\n  « " << a->texte.toStdString() << " »";
+            a.reset();
+        }
+        if (!a) return defaut[boutons & 7];
+        if (a->boutons == -1 && (boutons & 7) != ui::vbYesNo)
+            ADD_FAILURE() << "la boîte « " << t << " » n'est pas une question Oui/Non (boutons " << boutons << ")";
+        else if (a->boutons >= 0 && a->boutons != boutons)
+            ADD_FAILURE() << "boîte « " << t << " » : boutons " << boutons << ", attendus " << *a->boutons;
+        if (a->titre && *a->titre != titre)
+            ADD_FAILURE() << "boîte « " << t << " » : titre « " << titre.toStdString() << " », attendu « " << a->titre->toStdString() << " »";
+        return a->reponse;
+    }
+    bool InputBox(const QString& invite, const QString&, const QString&, QString& reponse) override {
+        m_messages << invite;
+        auto a = Prendre(Sorte::Saisie, invite);
+        if (a && a->texte != invite)
+            ADD_FAILURE() << "boîte de saisie « " << invite.toStdString() << " », attendue « " << a->texte.toStdString() << " »";
+        const bool ok = a && a->texte == invite;
+        reponse = ok ? a->reponseTexte : QString();
+        return ok && a->accepte;
+    }
+    QString FichierOuvrir(const ui::DemandeFichier& demande) override { return Fichier(Sorte::Ouvrir, demande); }
+    QString FichierEnregistrer(const ui::DemandeFichier& demande) override { return Fichier(Sorte::Enregistrer, demande); }
+    bool ConfigurerImprimante(QPrinter& imprimante) override {
+        auto a = Prendre(Sorte::Imprimante, QString());
+        if (a && a->accepte && a->choixImprimante) a->choixImprimante(imprimante);
+        return a && a->accepte;
+    }
+    bool OuvrirDocument(const QString& cheminOuAdresse) override {
+        m_ouvertures << cheminOuAdresse;
+        return m_ouvertureReussie;
+    }
+    bool LancerProgramme(const QString& programme, const QStringList& arguments) override {
+        m_lancements.append({programme, arguments});
+        return m_ouvertureReussie;
+    }
+    QString ProgrammeAssocie(const QString&) override { return m_programmeAssocie; }
+    int MontrerModal(QDialog& fenetre) override {
+        const QString classe = QString::fromLatin1(fenetre.metaObject()->className());
+        auto a = Prendre(Sorte::Modal, classe);
+        if (a && a->texte != classe && a->texte != fenetre.objectName()) {
+            ADD_FAILURE() << "fenêtre modale « " << classe.toStdString() << " », attendue « " << a->texte.toStdString() << " »";
+            a.reset();
+        }
+        if (!a) return QDialog::Rejected;
+        fenetre.setResult(QDialog::Rejected);
+        fenetre.show();
+        QApplication::processEvents();
+        a->pilote(fenetre);
+        if (fenetre.isVisible()) {
+            ADD_FAILURE() << "la fenêtre modale « " << classe.toStdString() << " » est restée ouverte après le script";
+            fenetre.hide();
+        }
+        return fenetre.result();
+    }
 
 private:
-    enum class Sorte { Message, MessageContenant, Saisie, FichierOuvrir, FichierEnregistrer, Imprimante, Modal };
+    enum class Sorte { Message, Contenant, Saisie, Ouvrir, Enregistrer, Imprimante, Modal };
     struct Attendu {
         Sorte sorte = Sorte::Message;
         QString texte{};
@@ -101,14 +150,36 @@ private:
         std::function<void(QDialog&)> pilote{};
         std::function<void(QPrinter&)> choixImprimante{};
     };
-    BoitesScript& Attendre(Sorte sorte, Attendu a);
-    static QString Decrire(const Attendu& a);
-    std::optional<Attendu> Prendre(Sorte sorte, const QString& quoi);
+    static std::string Decrire(Sorte sorte, const QString& texte) {
+        static const char* noms[] = {"boîte de message", "boîte de message", "boîte de saisie", "dialogue d'ouverture",
+                                     "dialogue d'enregistrement", "configuration de l'imprimante", "fenêtre modale"};
+        return noms[int(sorte)] + (texte.isEmpty() ? std::string() : " « " + texte.toStdString() + " »");
+    }
+    static std::string Decrire(const Attendu& a) { return Decrire(a.sorte, a.texte); }
+    BoitesScript& Attendre(Attendu a) {
+        m_attendus.push_back(std::move(a));
+        return *this;
+    }
+    std::optional<Attendu> Prendre(Sorte sorte, const QString& quoi) {
+        const bool memeSorte = !m_attendus.empty() && (m_attendus.front().sorte == sorte ||
+                                                       (sorte == Sorte::Message && m_attendus.front().sorte == Sorte::Contenant));
+        if (!memeSorte) {
+            ADD_FAILURE() << "inattendu : " << Decrire(sorte, quoi) << " ; attendu : " << (m_attendus.empty() ? "rien" : Decrire(m_attendus.front()));
+            return std::nullopt;
+        }
+        Attendu a = std::move(m_attendus.front());
+        m_attendus.pop_front();
+        return a;
+    }
+    QString Fichier(Sorte sorte, const ui::DemandeFichier& demande) {
+        m_demande = demande;
+        auto a = Prendre(sorte, demande.titre);
+        return a ? a->reponseTexte : QString();
+    }
 
     ServiceBoites* m_precedent;
     std::deque<Attendu> m_attendus;
-    QStringList m_messages;
-    QStringList m_ouvertures;
+    QStringList m_messages, m_ouvertures;
     QList<QPair<QString, QStringList>> m_lancements;
     std::optional<ui::DemandeFichier> m_demande;
     QString m_programmeAssocie;

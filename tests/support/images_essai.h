@@ -1,8 +1,6 @@
 #pragma once
 // Plain pictures of a given size, as the site's picture files hold them.
 #include <QBuffer>
-#include <QByteArray>
-#include <QColor>
 #include <QImage>
 
 namespace rz::test {
@@ -12,15 +10,10 @@ inline QByteArray Image_Octets(int largeur, int hauteur, const char* format, QCo
     image.fill(couleur);
     QByteArray octets;
     QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, format);
+    image.save(&tampon, format);  // opens the buffer itself
     return octets;
 }
-inline QByteArray Jpeg(int largeur, int hauteur, QColor couleur = Qt::darkCyan) {
-    return Image_Octets(largeur, hauteur, "JPG", couleur);
-}
-inline QByteArray Png(int largeur, int hauteur, QColor couleur = Qt::darkBlue) {
-    return Image_Octets(largeur, hauteur, "PNG", couleur);
-}
+inline QByteArray Jpeg(int largeur, int hauteur, QColor couleur = Qt::darkCyan) { return Image_Octets(largeur, hauteur, "JPG", couleur); }
+inline QByteArray Png(int largeur, int hauteur, QColor couleur = Qt::darkBlue) { return Image_Octets(largeur, hauteur, "PNG", couleur); }
 
 }  // namespace rz::test

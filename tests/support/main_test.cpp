@@ -1,7 +1,6 @@
-// Entry point of every test program: one offscreen QApplication; settings, the
-// home and documents folders and the runtime folder (the single-instance lock)
-// are private temporary folders, so that no test touches the user's own and
-// test programs running side by side never see each other's lock.
+// Entry point of every test program: one offscreen QApplication in French; settings,
+// home and runtime folders (the single-instance lock) are private temporary folders,
+// so that no test touches the user's own and test programs side by side never meet.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,13 +12,10 @@
 #include "ui/boites.h"
 
 int main(int argc, char** argv) {
-    // French whatever the system says, as the program is (before anything reads the locale).
-    ui::Preparer_Francais();
+    ui::Preparer_Francais();  // before anything reads the locale
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("RZ_TEST_BINARY_DIR"))
-        qputenv("RZ_TEST_BINARY_DIR", RZ_TEST_BINARY_DIR);
-    // No test reaches beyond this machine: until a test serves its own site on
-    // 127.0.0.1, the program's web site is a loopback port where nothing listens.
+    if (qEnvironmentVariableIsEmpty("RZ_TEST_BINARY_DIR")) qputenv("RZ_TEST_BINARY_DIR", RZ_TEST_BINARY_DIR);
+    // Until a test serves its own site on 127.0.0.1, the web site is a port where nothing listens.
     qputenv("RZ_SITE", "http://127.0.0.1:9/");
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir reglages, maison, execution;
@@ -31,8 +27,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
     QApplication app(argc, argv);
     ui::Installer_Francais(app);
-    // The program's own font (src/app/main.cpp): widths of texts in the windows are the user's.
-    app.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    app.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));  // the program's own: text widths are the user's
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Fixture of the main-window tests: the real fGazettes, fresh bases from the
-// base maker, scripted boxes, settings in the test's temporary folder, and an
-// end of program that throws Fin instead of leaving the process.
+// Fixture of the main-window tests: the real fGazettes, no welcome window unless a
+// test asks for it, settings cleared, and an end of program that throws Fin instead
+// of leaving the process.
 #include <QSettings>
 #include <optional>
 
@@ -13,7 +13,6 @@
 #include "ui/instance.h"
 #include "ui/menus.h"
 
-// What the program's end turns into during the tests.
 struct Fin {};
 
 class PrincipaleEssai : public FenetresEssai {
@@ -28,8 +27,7 @@ protected:
     void SetUp() override {
         FenetresEssai::SetUp();
         fenetre_principale::Fenetres_Installer();
-        Reglages_Effacer();
-        // No welcome window unless a test asks for it.
+        QSettings(rz::registre::Organisation, rz::registre::Application).clear();
         Reglage(QStringLiteral("Affichage"), QStringLiteral("Grille_Accueil"), QStringLiteral("Non"));
         mGazettes::Installer_Fin([] { throw Fin{}; });
         ui::FormPrincipale::Reinitialiser_Fin();
@@ -45,11 +43,6 @@ protected:
         fGazettes::Commande.clear();
     }
 
-    static void Reglages_Effacer() {
-        QSettings reglages(rz::registre::Organisation, rz::registre::Application);
-        reglages.clear();
-        reglages.sync();
-    }
     static void Reglage(const QString& section, const QString& cle, const QString& valeur) {
         rz::registre::SaveSetting(section, cle, valeur);
     }
@@ -70,13 +63,9 @@ protected:
         f.Load();
         return f;
     }
-
-    // Starts on these bases, the session open.
     fGazettes& Demarrer_Sur(const BasesTemp& bases) { return Demarrer(bases.cheminPersonnel()); }
 
-    QAction* Menu(fGazettes& f, const QString& nom, int index = -1) {
-        return index < 0 ? ui::Menu(&f, nom) : ui::Menu(&f, nom, index);
-    }
+    QAction* Menu(fGazettes& f, const QString& nom, int index = -1) { return index < 0 ? ui::Menu(&f, nom) : ui::Menu(&f, nom, index); }
     // The control's own Visible property.
     static bool Visible(const QWidget* w) { return !w->isHidden(); }
 
@@ -86,11 +75,7 @@ protected:
         auto base = BasesTemp::ouvrir(chemin);
         auto rs = base->OpenRecordset(table);
         rs->MoveFirst();
-        if (nouvelle) {
-            rs->Edit();
-            (*rs)[champ] = *nouvelle;
-            rs->Update();
-        }
+        if (nouvelle) rs->Edit(), (*rs)[champ] = *nouvelle, rs->Update();
         const QVariant v = (*rs)[champ].Value();
         rs->Close();
         base->Close();

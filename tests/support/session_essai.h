@@ -1,12 +1,10 @@
 #pragma once
-// Fixtures of the window tests. FenetresEssai: scripted boxes checked after each
-// test, the session state reset around it and the windows destroyed. SessionEssai
-// adds a generated sample opened as the session opens it (the tables the windows
-// read). The main window's own fixture, PrincipaleEssai, builds on FenetresEssai.
+// Fixtures of the window tests. FenetresEssai: scripted boxes checked after each test,
+// the session state reset around it and the windows destroyed. SessionEssai adds a
+// generated sample opened as the session opens it (the tables the windows read).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <string>
 
 #include "bases_temp.h"
 #include "boites_script.h"
@@ -23,7 +21,6 @@ T& Controle(const QWidget& fenetre, const char* nom) {
     return *c;
 }
 
-// The lines of a list box, in order.
 inline QStringList Lignes(const ui::ListBox& l) {
     QStringList r;
     for (int i = 0; i < l.ListCount(); ++i) r << l.List(i);
@@ -32,7 +29,7 @@ inline QStringList Lignes(const ui::ListBox& l) {
 
 class FenetresEssai : public ::testing::Test {
 protected:
-    // The sample the tests start from: `titres` generated titles, user Jean Martin (JM).
+    // `titres` generated titles, user Jean Martin (JM).
     static basemaker::Options Echantillon(int titres = 6) {
         basemaker::Options o;
         o.titres = titres;
@@ -42,7 +39,6 @@ protected:
     }
 
     void SetUp() override { mGazettes::Etat_Reinitialiser(); }
-
     void TearDown() override {
         EXPECT_TRUE(script.ToutConsomme());
         ui::Forms::Detruire();
@@ -58,10 +54,8 @@ protected:
     void SetUp() override {
         using namespace mGazettes;
         FenetresEssai::SetUp();
-        m_reference = BasesTemp::ouvrir(m_bases.cheminReference());
-        m_personnelle = BasesTemp::ouvrir(m_bases.cheminPersonnel());
-        Tables.Base_Reference = m_reference;
-        Tables.Base_Personnelle = m_personnelle;
+        Tables.Base_Reference = m_reference = BasesTemp::ouvrir(m_bases.cheminReference());
+        Tables.Base_Personnelle = m_personnelle = BasesTemp::ouvrir(m_bases.cheminPersonnel());
         const struct { std::shared_ptr<dao::Recordset>* table; bool reference; const char* nom; } ouvertes[] = {
             {&Tables.Table_Gazettes, true, "Gazettes"},         {&Tables.Table_Numeros, true, "Numéros"},
             {&Tables.Table_Articles, true, "Articles"},         {&Tables.Table_Auteurs, true, "Auteurs"},
@@ -70,19 +64,17 @@ protected:
             {&Tables.Table_Periodicites, true, "Périodicités"}, {&Tables.Table_Articles_Perso, false, "Articles"},
             {&Tables.Table_Possessions, false, "Possessions"},  {&Tables.Table_Supports, false, "Supports"},
             {&Tables.Table_Stockages, false, "Stockages"},      {&Tables.Table_Etats, false, "Etats"}};
-        for (const auto& o : ouvertes)
-            *o.table = (o.reference ? m_reference : m_personnelle)->OpenRecordset(QString::fromUtf8(o.nom));
+        for (const auto& o : ouvertes) *o.table = (o.reference ? m_reference : m_personnelle)->OpenRecordset(QString::fromUtf8(o.nom));
         Session.Nom_Utilisateur = QStringLiteral("Jean Martin");
         Session.Initiales_Utilisateur = Session.Prefixe_Perso = QStringLiteral("JM");
     }
-
     void TearDown() override {
         FenetresEssai::TearDown();
         m_reference->Close();
         m_personnelle->Close();
     }
 
-    // Reads field `champ` of the row numbered `cle` ("NO_" + the lookup field); invalid when absent.
+    // Field `champ` of the row numbered `cle` in `index`; invalid when absent.
     static QVariant Valeur(dao::Recordset& table, const QString& index, int cle, const QString& champ) {
         return Existe(table, index, cle) ? table[champ].Value() : QVariant();
     }
@@ -92,7 +84,6 @@ protected:
         table.Seek(QStringLiteral("="), {cle});
         return !table.NoMatch();
     }
-    // Highest key of the table in its key index.
     static int Derniere_Cle(dao::Recordset& table, const QString& index) {
         table.setIndex(index);
         table.MoveLast();

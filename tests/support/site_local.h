@@ -1,13 +1,13 @@
 #pragma once
-// A web site on 127.0.0.1 for the tests: serves the files of a folder at a
-// free port from a background thread while the object lives, and points the
-// program at it (RZ_SITE) until it is destroyed. Paths can be made to answer
-// an error status, to cut or stall their transfer, or to redirect; requests
-// are counted per path.
+// A web site on 127.0.0.1 for the tests: serves a temporary folder at a free port from
+// a background thread while the object lives, and points the program at it (RZ_SITE)
+// until then. Paths can answer an error status, cut or stall their transfer, redirect
+// or never end; requests and their headers are kept per path.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -26,39 +26,28 @@ namespace rz::test {
 
 class SiteLocal {
 public:
-    // Serves a fresh temporary folder.
     SiteLocal();
     ~SiteLocal();
     SiteLocal(const SiteLocal&) = delete;
     SiteLocal& operator=(const SiteLocal&) = delete;
 
-    // "http://127.0.0.1:PORT/".
-    QString Racine() const;
-    // Racine() followed by the path, taken as it is (escape it first if needed).
-    QString Url(const QString& chemin) const;
-    // Local path of a file of the site.
-    QString Fichier(const QString& chemin) const;
+    QString Racine() const;                        // "http://127.0.0.1:PORT/"
+    QString Url(const QString& chemin) const;      // Racine() + chemin, as it is
+    QString Fichier(const QString& chemin) const;  // local path of a file of the site
 
-    // Files of the site; paths are relative to the root ("bases/x.mdb"),
-    // folders are made as needed.
+    // Paths relative to the root ("bases/x.mdb"); folders are made as needed.
     void Poser(const QString& chemin, const QByteArray& octets);
     void Poser_Texte_Ansi(const QString& chemin, const QString& texte);  // Windows-1252
 
-    // The path answers this status (404, 500...) with a short body.
-    void Repondre_Statut(const QString& chemin, int statut);
-    // The path announces longueurAnnoncee bytes, sends debut, then closes.
+    void Repondre_Statut(const QString& chemin, int statut);  // with a short body
+    // Announces longueurAnnoncee bytes (at least one more than debut), sends debut, then closes.
     void Couper(const QString& chemin, const QByteArray& debut, qint64 longueurAnnoncee);
-    // The path goes silent until the site stops: before any answer when debut
-    // is empty, otherwise after sending the headers and debut.
+    // Silent until the site stops: before any answer when debut is empty, else after it.
     void Bloquer(const QString& chemin, const QByteArray& debut = QByteArray());
-    // The path answers a redirection (302) to cible, a path of this site.
-    void Rediriger(const QString& chemin, const QString& cible);
-    // The path sends a body without end (no announced length) as fast as it is read.
-    void Sans_Fin(const QString& chemin);
-    // The path sends one byte every intervalle, without end.
-    void Goutte_A_Goutte(const QString& chemin, int intervalleMs);
+    void Rediriger(const QString& chemin, const QString& cible);  // 302 to a path of this site
+    void Sans_Fin(const QString& chemin);                         // no length, as fast as read
+    void Goutte_A_Goutte(const QString& chemin, int intervalleMs);  // one byte each interval
 
-    // Requests received for the path since the site started.
     int Requetes(const QString& chemin) const;
     // A header of the last request for the path ("" when none).
     QString Entete(const QString& chemin, const QString& nom) const;
@@ -66,31 +55,24 @@ public:
 private:
     struct Reglage;
     void Regler(const QString& chemin, Reglage reglage);
-    void Demarrer();
     void Servir(const httplib::Request& requete, httplib::Response& reponse);
-    void Servir_Fichier(const std::string& chemin, httplib::Response& reponse) const;
-    bool Attendre_Arret();
-    bool Arrete() const;
-    static std::string Cle(const QString& chemin);
+    bool Attendre_Arret(std::chrono::milliseconds delai);
 
-    std::unique_ptr<QTemporaryDir> m_temporaire;
-    QString m_dossier;
+    QTemporaryDir m_dossier;
     std::unique_ptr<httplib::Server> m_serveur;
     std::thread m_fil;
     int m_port = 0;
+    std::optional<QByteArray> m_siteAvant;  // RZ_SITE before this site
 
     mutable std::mutex m_verrou;
     std::condition_variable m_reveil;
     bool m_arret = false;
     std::map<std::string, std::shared_ptr<const Reglage>> m_reglages;
     std::map<std::string, int> m_requetes;
-    std::map<std::string, std::multimap<std::string, std::string>> m_entetes;
-
-    std::optional<QByteArray> m_siteAvant;  // RZ_SITE before this site
+    std::map<std::string, std::map<std::string, std::string>> m_entetes;  // lower-case names
 };
 
-// An address on 127.0.0.1 where nothing listens ("http://127.0.0.1:PORT/"):
-// connections to it are refused.
+// An address on 127.0.0.1 where nothing listens: connections to it are refused.
 QString Adresse_Refusee();
 
 }  // namespace rz::test

@@ -1,26 +1,22 @@
 #pragma once
-// Every start-up checks the program's version against the web site: a window
-// test program gets a site on 127.0.0.1 whose version file has nothing to offer,
-// so the check stays silent. A test that serves its own site points the program
-// at it for its lifetime.
+// Every start-up checks the program's version against the web site: a window test
+// program gets a site on 127.0.0.1 whose version file offers nothing, so the check
+// stays silent. A test that serves its own site points the program at it meanwhile.
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "support/site_local.h"
 
 namespace rz::test {
 
 class SiteSilencieux : public ::testing::Environment {
+    std::unique_ptr<SiteLocal> m_site;
+
 public:
     void SetUp() override {
         m_site = std::make_unique<SiteLocal>();
         m_site->Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
     }
     void TearDown() override { m_site.reset(); }
-
-private:
-    std::unique_ptr<SiteLocal> m_site;
 };
 
 }  // namespace rz::test

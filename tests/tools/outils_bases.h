@@ -1,24 +1,17 @@
 #pragma once
 // Reading helpers for the base maker's tests.
-#include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
-#include <QStringList>
+#include <QFile>
 #include <QVariant>
 #include <functional>
-#include <memory>
 
 #include "support/bases_temp.h"
-#include "dao/dao.h"
-#include "session/structure.h"
 
-// A program of the build's tools folder (tests/ and tools/ are siblings).
-inline QString Programme(const QString& nom) {
-    QString racine = qEnvironmentVariable("RZ_TEST_BINARY_DIR");
-    if (racine.isEmpty()) racine = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".."));
-    const QString dossier = QDir::cleanPath(QDir(racine).filePath(QStringLiteral("tools")));
-    const QString trouve = QStandardPaths::findExecutable(nom, {dossier});
-    return trouve.isEmpty() ? QDir(dossier).filePath(nom) : trouve;
+// A program of the build's tools folder.
+inline QString Programme(const QString& nom) { return qEnvironmentVariable("RZ_TEST_BINARY_DIR") + "/tools/" + nom; }
+
+inline QByteArray Octets(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Both files of a pair, open for the test's duration.
@@ -27,10 +20,8 @@ struct BasesOuvertes {
     BasesOuvertes(const QString& chemin_reference, const QString& chemin_personnel)
         : reference(BasesTemp::ouvrir(chemin_reference)), personnelle(BasesTemp::ouvrir(chemin_personnel)) {}
     explicit BasesOuvertes(const BasesTemp& b) : BasesOuvertes(b.cheminReference(), b.cheminPersonnel()) {}
-    ~BasesOuvertes() {
-        for (const auto& base : {reference, personnelle})
-            if (base && base->IsOpen()) base->Close();
-    }
+    ~BasesOuvertes() { reference->Close(), personnelle->Close(); }
+    dao::Database& de(bool perso) const { return perso ? *personnelle : *reference; }
 };
 
 // Calls `f` on every table of the pair, reference ones first, with the base holding it.
@@ -47,21 +38,14 @@ inline void Parcourir(dao::Database& base, const QString& table, const QString& 
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) ligne(*rs);
 }
 
-// One field of every row, in the order of an index.
-inline QVariantList Colonne(dao::Database& base, const QString& table, const QString& index, const QString& champ) {
-    QVariantList valeurs;
-    Parcourir(base, table, index, [&](dao::Recordset& rs) { valeurs << rs.Fields(champ).Value(); });
+// One field of every row, as texts ("<Null>" for Null), in the order of an index.
+inline QStringList Colonne(dao::Database& base, const QString& table, const QString& index, const QString& champ) {
+    QStringList valeurs;
+    Parcourir(base, table, index, [&](dao::Recordset& rs) {
+        const QVariant v = rs.Fields(champ).Value();
+        valeurs << (v.isNull() ? QStringLiteral("<Null>") : v.toString());
+    });
     return valeurs;
 }
 
-// Fields of a table's first row as texts, "<Null>" for Null.
-inline QStringList Premiere_Ligne(dao::Database& base, const QString& table, const QStringList& champs) {
-    auto rs = base.OpenRecordset(table);
-    rs->MoveFirst();
-    QStringList textes;
-    for (const QString& c : champs) {
-        const QVariant v = rs->Fields(c).Value();
-        textes << (v.isNull() ? QStringLiteral("<Null>") : v.toString());
-    }
-    return textes;
-}
+inline int Lignes(dao::Database& base, const QString& table) { return base.OpenRecordset(table)->RecordCount(); }

@@ -1,11 +1,10 @@
-// The rz-basemaker command line (the options reach both bases), including the run at the 16-bit limit.
+// The rz-basemaker command line: the options reach both bases, refusals, the run at the 16-bit limit.
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <QProcess>
 
+#include "core/erreur.h"
 #include "outils_bases.h"
-#include "session/structure.h"
 
 namespace {
 
@@ -28,26 +27,38 @@ protected:
     QTemporaryDir dir;
 };
 
+// Into a folder still to be made; the sizes follow the options, title 1 gets exactly its own count.
 TEST_F(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
-    const QString perso = Chemin("RZ_Base_Gazettes_Personnels_JM.mdb");
-    const Resultat r = Lancer({dir.path(), "--titres", "4", "--utilisateur", "Jean Martin", "--initiales", "JM",
+    const QString dossier = Chemin("bases de test"), perso = dossier + "/RZ_Base_Gazettes_Personnels_Hélène.mdb";
+    const Resultat r = Lancer({dossier, "--titres", "25", "--numeros-par-titre", "6", "--articles-par-numero", "3",
+                               "--numeros-titre-un", "30", "--utilisateur", "Jean Martin", "--initiales", "JM",
                                "--administrateur", "Jean Martin", "--version-base", "0.9", "--version-maj", "1.1",
                                "--fichier-personnel", QFileInfo(perso).fileName(), "--tirage", "9"});
     ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
-    for (const QString& attendu : {Chemin(structure::FichierReference), perso, QStringLiteral("4 titres")})
+    const QString reference = dossier + "/" + structure::FichierReference;
+    for (const QString& attendu : {reference, perso, QStringLiteral("25 titres, 174 numéros, 522 articles")})
         EXPECT_TRUE(r.sortie.contains(attendu)) << r.sortie.toStdString();
-    BasesOuvertes b(Chemin(structure::FichierReference), perso);
-    const QString jour = QDate::currentDate().toString(Qt::ISODate);  // the day of making
-    EXPECT_EQ(Premiere_Ligne(*b.reference, "Générale",
-                             {"VERSION_BASE", "REVISION_BASE", "VERSION_MAJ", "REVISION_MAJ", "ADMINISTRATEUR", "DATE_MAJ_BASE"}),
-              (QStringList{"0", "9", "1", "1", "Jean Martin", jour}));
-    EXPECT_EQ(Premiere_Ligne(*b.personnelle, "Utilisateur", {"VERSION_BASE", "REVISION_BASE", "UTILISATEUR", "INITIALES"}),
-              (QStringList{"0", "9", "Jean Martin", "JM"}));
-    EXPECT_EQ(b.reference->OpenRecordset(QStringLiteral("Gazettes"))->RecordCount(), 4);
+    EXPECT_THROW(dao::DBEngine::instance().Workspaces(0).OpenDatabase(perso, true, false, ";pwd=wq5828"), rz::Erreur);
+    BasesOuvertes b(reference, perso);
+    QStringList generale, utilisateur;
+    for (const char* c : {"VERSION_BASE", "REVISION_BASE", "VERSION_MAJ", "REVISION_MAJ", "ADMINISTRATEUR", "DATE_MAJ_BASE"})
+        generale << Colonne(*b.reference, "Générale", {}, c);
+    EXPECT_EQ(generale, (QStringList{"0", "9", "1", "1", "Jean Martin", QDate::currentDate().toString(Qt::ISODate)}));
+    for (const char* c : {"VERSION_BASE", "REVISION_BASE", "UTILISATEUR", "INITIALES"})
+        utilisateur << Colonne(*b.personnelle, "Utilisateur", {}, c);
+    EXPECT_EQ(utilisateur, (QStringList{"0", "9", "Jean Martin", "JM"}));
+    const QStringList titres = Colonne(*b.reference, "Numéros", {}, "NO_GAZETTE");
+    EXPECT_EQ(titres.size(), 30 + 24 * 6);
+    EXPECT_EQ(titres.count("1"), 30);
+    EXPECT_EQ(Lignes(*b.reference, "Articles"), 174 * 3);
+    for (const char* t : {"Articles", "Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"})
+        EXPECT_GT(Lignes(*b.personnelle, t), 0) << t;
 }
 
+// Nothing is written, and bases already there stay as they were.
 TEST_F(LigneDeCommande, EchecsAvecMessageEnFrancaisEtCodeDErreur) {
     ASSERT_EQ(Lancer({dir.path()}).code, 0);
+    const QByteArray avant = Octets(Chemin(structure::FichierReference));
     const QString autre = Chemin("autre");
     const struct { QStringList arguments; const char* message; } cas[] = {
         {{dir.path()}, "existe déjà"},
@@ -61,6 +72,7 @@ TEST_F(LigneDeCommande, EchecsAvecMessageEnFrancaisEtCodeDErreur) {
         EXPECT_TRUE(r.erreurs.contains(QString::fromUtf8(c.message))) << r.erreurs.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(autre));
+    EXPECT_EQ(Octets(Chemin(structure::FichierReference)), avant);
 }
 
 // Issues and articles up to the last 16-bit key, the last issue in the last title.
@@ -71,13 +83,12 @@ TEST_F(LigneDeCommande, EcritLesDeuxBasesALaLimiteDe16Bits) {
     BasesOuvertes b(Chemin(structure::FichierReference), Chemin(structure::FichierPersonnel));
     for (const auto& [table, index, cle] : {std::tuple{"Numéros", "IDX_NUMERO_NO", "NO_NUMERO"},
                                             std::tuple{"Articles", "IDX_NO_ARTICLE", "NO_ARTICLE"}}) {
-        const QVariantList cles = Colonne(*b.reference, table, index, cle);
+        const QStringList cles = Colonne(*b.reference, table, index, cle);
         EXPECT_EQ(cles.size(), 32767) << table;
-        EXPECT_EQ(cles.constLast().toInt(), 32767) << table;
+        EXPECT_EQ(cles.constLast(), "32767") << table;
     }
     EXPECT_EQ(Colonne(*b.reference, "Numéros", "IDX_NUMERO_GAZETTE", "NO_GAZETTE").constLast(),
               Colonne(*b.reference, "Gazettes", "IDX_GAZETTE_NO", "NO_GAZETTE").constLast());
-    EXPECT_GT(b.personnelle->OpenRecordset(QStringLiteral("Articles"))->RecordCount(), 0);
 }
 
 }  // namespace

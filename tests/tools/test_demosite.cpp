@@ -2,14 +2,12 @@
 // as the sample's records), read as the program reads it, and served on 127.0.0.1.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QThread>
 #include <QUrl>
 
 #include "outils_bases.h"
-#include "session/textes.h"
 #include "session/version.h"
 #include "session/version_fichier.h"
 #include "support/site_local.h"
@@ -17,20 +15,15 @@
 
 namespace {
 
-QByteArray Octets(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class SiteDemo : public ::testing::Test {
 protected:
     void SetUp() override {
         QProcess p;
         p.start(Programme(QStringLiteral("rz-demosite")), {dossier.path(), QStringLiteral("--titres"), QStringLiteral("3")});
-        ASSERT_TRUE(p.waitForFinished(120000)) << Programme(QStringLiteral("rz-demosite")).toStdString();
+        ASSERT_TRUE(p.waitForFinished(120000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     }
-    QString Chemin(const QString& relatif) const { return QDir(dossier.path()).filePath(relatif); }
+    QString Chemin(const QString& relatif) const { return dossier.path() + '/' + relatif; }
 
     QTemporaryDir dossier;
 };
@@ -50,30 +43,25 @@ TEST_F(SiteDemo, FichierDesVersionsLuCommeLeProgramme) {
 }
 
 TEST_F(SiteDemo, UneImageParNomDesFiches) {
-    ASSERT_TRUE(QFile::exists(Chemin(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb"))));
-    auto reference = BasesTemp::ouvrir(Chemin(QStringLiteral("bases/RZ_Base_Gazettes.mdb")));
+    BasesOuvertes b(Chemin("bases/RZ_Base_Gazettes.mdb"), Chemin("bases/RZ_Base_Gazettes_Personnels.mdb"));
     for (const auto& [table, dossierImages] : {std::pair{"Numéros", "gazettes"}, std::pair{"Articles", "articles"}}) {
         QSet<QString> noms;
-        for (const QVariant& v : Colonne(*reference, QString::fromUtf8(table), {}, QStringLiteral("IMAGE")))
-            if (!mGazettes::Sans_Null(v).isEmpty()) noms << v.toString();
+        for (const QString& nom : Colonne(*b.reference, QString::fromUtf8(table), {}, QStringLiteral("IMAGE")))
+            if (nom != "<Null>" && !nom.isEmpty()) noms << nom;
         ASSERT_FALSE(noms.isEmpty()) << table;
         for (const QString& nom : noms)
             EXPECT_FALSE(ui::Charger_Image(Chemin(QString(dossierImages) + '/' + nom)).isNull()) << nom.toStdString();
         EXPECT_EQ(QDir(Chemin(dossierImages)).entryList(QDir::Files).size(), noms.size());
     }
-    reference->Close();
 }
 
 // Served on 127.0.0.1, the site hands its files out whole and refuses an absent one.
 TEST_F(SiteDemo, ServiEnLocal) {
     const int port = QUrl(rz::test::Adresse_Refusee()).port();
-    ASSERT_GT(port, 0);
     QProcess serveur;  // stopped with the test, whatever its outcome
     serveur.start(Programme(QStringLiteral("rz-demosite")), {QStringLiteral("--servir"), dossier.path(), QString::number(port)});
     ASSERT_TRUE(serveur.waitForStarted());
-    const QString racine = QStringLiteral("http://127.0.0.1:%1/").arg(port);
-    QTemporaryDir arrivee;
-    const QString copie = QDir(arrivee.path()).filePath(QStringLiteral("copie.mdb"));
+    const QString racine = QStringLiteral("http://127.0.0.1:%1/").arg(port), copie = Chemin("copie.mdb");
     QString message;
     bool recue = false;
     for (int essai = 0; essai < 100 && !recue; ++essai) {
@@ -83,8 +71,7 @@ TEST_F(SiteDemo, ServiEnLocal) {
     ASSERT_TRUE(recue) << message.toStdString();
     EXPECT_EQ(Octets(copie), Octets(Chemin(QStringLiteral("bases/RZ_Base_Gazettes.mdb"))));
     EXPECT_FALSE(mGazettes::Telecharger_Fichier(racine + QStringLiteral("gazettes/absente.jpg"), copie, message));
-    serveur.kill();
-    serveur.waitForFinished();
+    serveur.kill(), serveur.waitForFinished();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // unique key indexes, the 16-bit key limit.
 #include <gtest/gtest.h>
 
-#include "core/erreur.h"
 #include "outils_bases.h"
 #include "support/erreur_essai.h"
 
@@ -16,18 +15,14 @@ TEST(Structure, TaillesDesTextesEtClesUniquesSur16Bits) {
     Chaque_Table(BasesOuvertes(bases), [&](dao::Database& base, const dao::DefTable& t, bool) {
         SCOPED_TRACE(t.nom.toStdString());
         auto rs = base.OpenRecordset(t.nom);
-        for (int i = 0; i < rs->FieldCount(); ++i) {
-            if (rs->Fields(i).Type() != dao::dbText) continue;
-            EXPECT_GT(rs->Fields(i).Size(), 0) << rs->Fields(i).Name().toStdString();
-            EXPECT_EQ(rs->Fields(i).Size(), structure::Taille(rs->Fields(i).Name()));
-        }
+        for (int i = 0; i < rs->FieldCount(); ++i)
+            if (rs->Fields(i).Type() == dao::dbText) { EXPECT_EQ(rs->Fields(i).Size(), structure::Taille(rs->Fields(i).Name())); }
         if (t.index.empty()) return;  // Générale and Utilisateur: one row, no key
         ++cles;
-        const QString cle = t.champs.front().nom;
         const std::pair<int, long> essais[] = {{32767, 0}, {32767, rz::err::Doublon}, {32768, rz::err::Depassement}};
         for (const auto& [valeur, erreur] : essais) {
             rs->AddNew();
-            EXPECT_EQ(erreurDe([&] { rs->Fields(cle) = valeur, rs->Update(); }), erreur) << cle.toStdString() << " = " << valeur;
+            EXPECT_EQ(erreurDe([&] { rs->Fields(t.champs.front().nom) = valeur, rs->Update(); }), erreur) << valeur;
             if (erreur) rs->CancelUpdate();
         }
     });
