@@ -25,10 +25,10 @@ TEST(FichierExport, CodePageEtGuillemets) {
     const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
     Fichier_Export f(chemin);
     f.Ligne({QStringLiteral("Écho € œuvre Œ"), QStringLiteral("Ж"), QString::fromUcs4(U"\U0001F600", 1)});
-    f.Ligne({QStringLiteral("a;b"), QStringLiteral("dit \"oui\""), QStringLiteral("ligne 1\r\nligne 2"), QStringLiteral("x\ny")});
+    f.Ligne({QStringLiteral("a;b"), QStringLiteral("dit \"oui\""), QStringLiteral("x\rz"), QStringLiteral("x\ny")});
     f.Terminer();
     EXPECT_EQ(Lire(chemin), QByteArray("\xC9" "cho \x80 \x9C" "uvre \x8C;?;?\r\n"
-                                       "\"a;b\";\"dit \"\"oui\"\"\";\"ligne 1\r\nligne 2\";\"x\ny\"\r\n"));
+                                       "\"a;b\";\"dit \"\"oui\"\"\";\"x\rz\";\"x\ny\"\r\n"));
 }
 
 // An export abandoned midway leaves the old file whole; a finished one replaces a longer one.

@@ -57,23 +57,33 @@ TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
     EXPECT_LT(combo.ListIndex(), combo.NewIndex());
 }
 
-TEST_F(ListesTest, VersChampEcritLeNumeroOuZero) {
+// Nothing selected writes 0 (a chosen entry's number: the editors' tests).
+TEST_F(ListesTest, VersChampSansChoixEcritZero) {
     ui::ComboBox combo;
-    Combo_Remplir(*Tables.Table_Editeurs, combo, "NO_EDITEUR", "EDITEUR", "NO_EDITEUR", QString());
-    Combo_Selectionner(*Tables.Table_Editeurs, combo, "NO_EDITEUR", 3);
-    for (const int attendu : {3, 0}) {  // 0: nothing selected
-        ASSERT_TRUE(Existe(*Tables.Table_Numeros, "IDX_NUMERO_NO", 1));
-        Tables.Table_Numeros->Edit();
-        Combo_Vers_Champ(*Tables.Table_Numeros, combo, QStringLiteral("NO_EDITEUR"));
-        Tables.Table_Numeros->Update();
-        EXPECT_EQ(Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", 1, "NO_EDITEUR"), QVariant(attendu));
-        combo.setListIndex(-1);
-    }
+    ASSERT_TRUE(Existe(*Tables.Table_Numeros, "IDX_NUMERO_NO", 1));
+    Tables.Table_Numeros->Edit();
+    (*Tables.Table_Numeros)["NO_EDITEUR"] = 3;
+    Combo_Vers_Champ(*Tables.Table_Numeros, combo, QStringLiteral("NO_EDITEUR"));
+    Tables.Table_Numeros->Update();
+    EXPECT_EQ(Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", 1, "NO_EDITEUR"), QVariant(0));
 }
 
-// The grids show the names; a number without its row gives "", a closed table an error.
-TEST_F(ListesTest, NomsParNumeroSansLigneOuSansTable) {
-    EXPECT_EQ(Editeur_Nom(30000), QString());
+// Each routine reads its own table (the grids' tests take them as their reference);
+// a number without its row gives "", a closed table an error.
+TEST_F(ListesTest, NomsParNumero) {
+    const std::tuple<QString (*)(qint16), std::shared_ptr<dao::Recordset>*, QString> cas[] = {
+        {Auteur_Nom, &Tables.Table_Auteurs, "AUTEUR"}, {Support_Nom, &Tables.Table_Supports, "SUPPORT"},
+        {Genre_Nom, &Tables.Table_Genres, "GENRE"},    {Editeur_Nom, &Tables.Table_Editeurs, "EDITEUR"},
+        {Format_Nom, &Tables.Table_Formats, "FORMAT"}};
+    for (const auto& [lire, table, champ] : cas) {
+        dao::Recordset& t = **table;
+        QList<std::pair<qint16, QString>> lignes;
+        t.setIndex("NO_" + champ);
+        for (t.MoveFirst(); !t.Eof(); t.MoveNext()) lignes.append({qint16(t["NO_" + champ].Value().toInt()), Sans_Null(t[champ].Value())});
+        ASSERT_GT(lignes.size(), 1) << champ.toStdString();
+        for (const auto& [no, nom] : lignes) EXPECT_EQ(lire(no), nom) << champ.toStdString();
+        EXPECT_EQ(lire(30000), QString()) << champ.toStdString();
+    }
     Tables.Table_Auteurs.reset();
     EXPECT_EQ(erreurDe([] { Auteur_Nom(1); }), 91);
 }

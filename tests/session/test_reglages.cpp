@@ -6,7 +6,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "services/chemins.h"
 #include "services/registre.h"
 #include "session/mGazettes.h"
 #include "session/reglages.h"
@@ -43,12 +42,16 @@ TEST_F(ReglagesTest, ClesEtValeursGardeesTellesQuelles) {
     }
 }
 
-// Absent keys give their defaults, and nothing is written; a key stored empty stays empty.
+// Absent keys give their defaults (the folder current when read), and nothing is
+// written; a key stored empty stays empty.
 TEST_F(ReglagesTest, DemarrageDefautsPuisValeursLues) {
+    QTemporaryDir dossier;
+    const QString avant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dossier.path()));
     EXPECT_TRUE(Reglages_Lire_Demarrage().isEmpty());
-    const QString courant = rz::chemins::DossierCourant();
-    EXPECT_EQ(QStringList({Session.Dossier_General, Session.Dossier_Travail, Session.Dossier_Sauvegarde}),
-              QStringList({courant, courant, courant}));
+    ASSERT_TRUE(QDir::setCurrent(avant));
+    for (const QString* d : {&Session.Dossier_General, &Session.Dossier_Travail, &Session.Dossier_Sauvegarde})
+        EXPECT_EQ(QDir(*d).canonicalPath(), QDir(dossier.path()).canonicalPath());
     EXPECT_TRUE(Session.Grille_Accueil);
     EXPECT_EQ(Session.Duree_Accueil, 2);
     EXPECT_TRUE(Cles().isEmpty());
@@ -59,15 +62,6 @@ TEST_F(ReglagesTest, DemarrageDefautsPuisValeursLues) {
     Reglages_Lire_Demarrage();
     EXPECT_EQ(QStringList({Session.Dossier_General, Session.Dossier_Travail, Session.Dossier_Sauvegarde}),
               QStringList({"g", "", "s"}));
-}
-
-TEST_F(ReglagesTest, DefautDuDossierEstLeDossierCourantAuMomentDeLaLecture) {
-    QTemporaryDir dossier;
-    const QString avant = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dossier.path()));
-    const QString lu = Reglage_Dossier_Lire(Cle_Dossier_Couvertures);
-    ASSERT_TRUE(QDir::setCurrent(avant));
-    EXPECT_EQ(QDir(lu).canonicalPath(), QDir(dossier.path()).canonicalPath());
 }
 
 TEST_F(ReglagesTest, DureeAccueilNonNumeriqueDonneDeux) {

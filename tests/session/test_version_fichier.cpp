@@ -13,15 +13,12 @@ namespace {
 QStringList Lire(const char* texte) {
     Lecteur_Version lecteur(QString::fromUtf8(texte));
     QStringList etapes;
-    for (;;) {
-        const auto r = lecteur.Suivant();
-        if (r == Lecteur_Version::Fin)
-            return etapes << QStringLiteral("F");
-        if (r == Lecteur_Version::Ligne_Non_Conforme)
-            return etapes << QStringLiteral("L%1").arg(lecteur.Ligne());
+    Lecteur_Version::Resultat r;
+    while ((r = lecteur.Suivant()) == Lecteur_Version::Bloc) {
         const Bloc_Version& b = lecteur.Bloc_Lu();
         etapes << QStringLiteral("B:%1,%2,%3,%4").arg(b.fichier, b.version, b.date, b.nouveau);
     }
+    return etapes << (r == Lecteur_Version::Fin ? QStringLiteral("F") : QStringLiteral("L%1").arg(lecteur.Ligne()));
 }
 
 TEST(LecteurVersion, BlocsEtLignesNonConformes) {
