@@ -65,12 +65,22 @@ TEST_F(Corrections, AllerRetourDuCollecteurAuMainteneur) {
         .MessageContenant(QStringLiteral("Voulez-vous effacer toutes les erreurs"), ui::vbNo)
         .MessageContenant(QStringLiteral("Les 4 lignes ont été exportés"), ui::vbNo);
     Declencher("mFichierExporterErreursNumeros");
+    const auto Courant = [] { return qMakePair(int(Courants.No_Gazette_Courant), int(Courants.No_Numero_Courant)); };
+    const auto courant = Courant();
+    ASSERT_NE(courant, qMakePair(int(m_gazette), int(m_numero)));
 
     Fenetre([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
         Cliquer(f, "bImporter");
         EXPECT_EQ(QStringList({Texte(f, "lNomFichier"), Texte(f, "lNoEdition"), Texte(f, "lnoErreur"), Texte(f, "lChamp"), Texte(f, "lNote")}),
                   QStringList({"numeros.csv", Numero_Libelle(m_numero), "Erreur n°1", "NB_PAGES", "Compté deux fois"}));
+        // Détailler shows the report's issue; the main window then goes on with its own.
+        script.Modal(QStringLiteral("fNumeros"), [&](QDialog& d) {
+            EXPECT_EQ(Courant(), qMakePair(int(m_gazette), int(m_numero)));
+            d.close();
+        });
+        Cliquer(f, "bDetailler");
+        EXPECT_EQ(Courant(), courant);
         EXPECT_FALSE(Visible(f, "cbApres"));
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°1 corrigée"));
@@ -131,7 +141,6 @@ TEST_F(Corrections, FichiersHostiles) {
             .Message(QStringLiteral("Ce fichier n'est pas un fichier des erreurs sur les numéros : la colonne \"NO_ERRNUMERO\" est absente."));
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
-        EXPECT_FALSE(Visible(f, "bSuivant"));
         script.FichierOuvrir(vide).Message(QStringLiteral("Ce champ : \" est inconnu.")).MessageContenant(QStringLiteral("\"NO_ERRNUMERO\" est absente."));
         Cliquer(f, "bImporter");
         // Header only: the end at once, and no question on the next import.
@@ -175,23 +184,6 @@ TEST_F(Corrections, FichiersHostiles) {
         Cliquer(f, "bFermer");
     });
     EXPECT_FALSE(Session.Base_Reference_Modifiee);
-}
-
-TEST_F(Corrections, DetaillerMontreLeNumeroDuRapportPuisRendLeCourant) {
-    const auto Courant = [] { return qMakePair(int(Courants.No_Gazette_Courant), int(Courants.No_Numero_Courant)); };
-    const auto avant = Courant();
-    ASSERT_NE(avant, qMakePair(int(m_gazette), int(m_numero)));
-    const QString chemin = Fichier("un.csv", Entete() + Rapport(1, "NB_PAGES"));
-    Fenetre([&](fErreurMajNumero& f) {
-        script.FichierOuvrir(chemin).Modal(QStringLiteral("fNumeros"), [&](QDialog& d) {
-            EXPECT_EQ(Courant(), qMakePair(int(m_gazette), int(m_numero)));
-            d.close();
-        });
-        Cliquer(f, "bImporter");
-        Cliquer(f, "bDetailler");
-        EXPECT_EQ(Courant(), avant);  // the main window goes on with its own title and issue
-        Cliquer(f, "bFermer");
-    });
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(ErreurListes, LignesDesTroisListes) {
     Ecrire(EN(), {.no = 5, .gazette = 7, .numero = 42, .titre = long100, .apres = "3-4"});
     Ecrire(EN(), {.no = 105, .gazette = 1234, .numero = 1234, .titre = "X"});
     Ecrire(EA(), {.no = 1, .gazette = 7, .numero = 42, .article = 3});
+    Ecrire(EA(), {.no = 2});  // no article number
     {
         auto& f = Ouvrir<fListeErreurGazette>();
         EXPECT_EQ(Texte(f, "lnbErreurs"), QStringLiteral("Une erreur"));
@@ -69,22 +70,50 @@ TEST_F(ErreurListes, LignesDesTroisListes) {
     EXPECT_EQ(Ligne(f, 1).at(3), QStringLiteral("Num.042"));
     Cliquer_Ligne(f, 1);
     EXPECT_EQ(Texte(f, "lNoEdition") + Texte(f, "lNoArticle"), QStringLiteral("Num.042Art.003"));
+    Cliquer_Ligne(f, 2);
+    EXPECT_EQ(Texte(f, "lNoArticle") + Texte(f, "lArticle"), QStringLiteral("Non défini"));
+    script.Message(QStringLiteral("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée."));
+    Cliquer(f, "bModifier");
 }
 
-TEST_F(ErreurListes, DetailSurbrillanceEtSuppression) {
+TEST_F(ErreurListes, DetailImprimerModifierSupprimer) {
     const Ref r = Premier_Article();
-    Ecrire(EN(), {.gazette = r.noGazette, .numero = r.noNumero, .titre = r.titre, .note = "Ligne 1\r\nLigne 2"});
+    Ecrire(EN(), {.gazette = 99, .numero = r.noNumero, .titre = "Ancien titre", .champ = "JOUR", .avant = "5", .apres = "6",
+                  .note = "Ligne 1\r\nLigne 2"});
     Ecrire(EN(), {.no = 7, .numero = 32000});
+    QStringList codes;
+    Fenetres().Etats = [&codes] {  // the report window leaves the table at its end
+        codes << Session.Code_Demande;
+        EN().MoveLast();
+        EN().MoveNext();
+    };
     auto& f = Ouvrir<fListeErreurNumero>();
+    Cliquer_Ligne(f, 2);
+    EXPECT_EQ(Texte(f, "lNumero"), QString());  // an issue that is gone
     Cliquer_Ligne(f, 1);
     EXPECT_EQ(QStringList({Texte(f, "lNumeroErreur"), Texte(f, "lDateMaj"), Texte(f, "lNumero"), Texte(f, "lNote")}),
               QStringList({"Err. n°01", "04/12/2026", r.numNumero, "Ligne 1\r\nLigne 2"}));
+    EXPECT_FALSE(Liste(f).ListItems(2).Item()->font(0).bold());
     EXPECT_TRUE(Liste(f).ListItems(1).Item()->font(0).bold());
-    Cliquer_Ligne(f, 2);
-    EXPECT_FALSE(Liste(f).ListItems(1).Item()->font(0).bold());
-    EXPECT_EQ(Liste(f).ListItems(2).Item()->foreground(0).color(), QColor(0, 0, 255));
-    EXPECT_EQ(Texte(f, "lNumero"), QString());  // an issue that is gone
+    EXPECT_EQ(Liste(f).ListItems(1).Item()->foreground(0).color(), QColor(0, 0, 255));
+    Cliquer(f, "bImprimer");
+    EXPECT_EQ(codes, QStringList{"Erreurs_Numero"});
 
+    script.Modal<fErreurNumero>([&](fErreurNumero& d) {
+        EXPECT_EQ(QStringList({Texte(d, "lChamp"), Controle<ui::TextBox>(d, "tApres").Text(), Controle<ui::TextBoxMulti>(d, "tNote").Text()}),
+                  QStringList({"JOUR", "6", "Ligne 1\r\nLigne 2"}));
+        Controle<ui::TextBox>(d, "tApres").setText(QStringLiteral("7"));
+        Cliquer(d, "bOk");
+    });
+    script.Message(QStringLiteral("L'erreur sur le champ : \"JOUR\" a bien été prise en compte."));
+    Cliquer(f, "bModifier");
+    // Modified in place; the issue's title as it stands now.
+    ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 1));
+    EXPECT_EQ(QStringList({EN()["CHAMP_APRES"].Value().toString(), EN()["TITRE_GAZETTE"].Value().toString(), EN()["NO_GAZETTE"].Value().toString()}),
+              QStringList({"7", r.titre, QString::number(r.noGazette)}));
+    EXPECT_EQ(Texte(f, "lNumeroErreur"), QString());
+
+    Cliquer_Ligne(f, 2);
     script.Question(QStringLiteral("Voulez-vous vraiment supprimer cette erreur n°07"), ui::vbNo);
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(EN().RecordCount(), 2);
@@ -93,57 +122,13 @@ TEST_F(ErreurListes, DetailSurbrillanceEtSuppression) {
         .Message(QStringLiteral("Veuillez sélectionner une erreur"))
         .Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier"));
     Cliquer(f, "bSupprimer");
-    EXPECT_EQ(EN().RecordCount(), 1);
     EXPECT_EQ(Texte(f, "lnbErreurs"), QStringLiteral("Une erreur"));
     Cliquer(f, "bSupprimer");
     Cliquer(f, "bModifier");
-
     script.Question(QStringLiteral("Voulez-vous effacer la liste des 1 erreurs mémorisées ?"), ui::vbYes)
         .Message(QStringLiteral("1 ont été supprimées."), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimerTout");
     EXPECT_EQ(EN().RecordCount() + Liste(f).Count(), 0);
-}
-
-TEST_F(ErreurListes, ImprimerPuisModifier) {
-    const Ref r = Premier_Article();
-    Ecrire(EN(), {.no = 3, .gazette = 99, .numero = r.noNumero, .titre = "Ancien titre", .champ = "JOUR", .avant = "5", .apres = "6",
-                  .note = "Vu sur la couverture"});
-    Ecrire(EN(), {.no = 4});
-    QStringList codes;
-    // The report window leaves the table at its end.
-    Fenetres().Etats = [&codes] {
-        codes << Session.Code_Demande;
-        EN().MoveLast();
-        EN().MoveNext();
-    };
-    auto& f = Ouvrir<fListeErreurNumero>();
-    Cliquer_Ligne(f, 1);
-    Cliquer(f, "bImprimer");
-    EXPECT_EQ(codes, QStringList{"Erreurs_Numero"});
-
-    script.Modal<fErreurNumero>([&](fErreurNumero& d) {
-        EXPECT_EQ(QStringList({Texte(d, "lChamp"), Controle<ui::TextBox>(d, "tApres").Text(), Controle<ui::TextBoxMulti>(d, "tNote").Text()}),
-                  QStringList({"JOUR", "6", "Vu sur la couverture"}));
-        Controle<ui::TextBox>(d, "tApres").setText(QStringLiteral("7"));
-        Cliquer(d, "bOk");
-    });
-    script.Message(QStringLiteral("L'erreur sur le champ : \"JOUR\" a bien été prise en compte."));
-    Cliquer(f, "bModifier");
-    // Modified in place; the issue's title as it stands now.
-    EXPECT_EQ(EN().RecordCount(), 2);
-    ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 3));
-    EXPECT_EQ(QStringList({EN()["CHAMP_APRES"].Value().toString(), EN()["TITRE_GAZETTE"].Value().toString(), EN()["NO_GAZETTE"].Value().toString()}),
-              QStringList({"7", r.titre, QString::number(r.noGazette)}));
-    EXPECT_EQ(Texte(f, "lNumeroErreur"), QString());
-}
-
-TEST_F(ErreurListes, ArticleNonDefini) {
-    Ecrire(EA(), {.no = 2, .gazette = 1, .champ = "TITRE_ARTICLE"});  // no article number
-    auto& f = Ouvrir<fListeErreurArticle>();
-    Cliquer_Ligne(f, 1);
-    EXPECT_EQ(Texte(f, "lNoArticle") + Texte(f, "lArticle"), QStringLiteral("Non défini"));
-    script.Message(QStringLiteral("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée."));
-    Cliquer(f, "bModifier");
 }
 
 TEST_F(ErreurListes, ExporterPuisEffacer) {

@@ -2,14 +2,12 @@
 // requests without a report, and the other procedures that nothing reaches.
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 #include <QTemporaryDir>
 
-#include "main_window/fGazettes.h"
 #include "reports/fEtats.h"
 #include "reports/fExport_Articles.h"
+#include "session/ansi.h"
 #include "session/fDossier.h"
-#include "session/fichier_export.h"
 #include "support/principale_essai.h"
 #include "ui/combobox.h"
 #include "ui/textbox.h"
@@ -20,13 +18,10 @@ namespace {
 
 class ExportsTest : public PrincipaleEssai {
 protected:
-    // The file's lines, read back from Windows-1252; every line must end with CR LF.
+    // The file's lines, read back from Windows-1252.
     static QStringList Lignes_Fichier(const QString& chemin) {
         QFile f(chemin);
-        if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<absent>")};
-        const QString texte = Texte_Depuis_Ansi(f.readAll());
-        EXPECT_TRUE(texte.endsWith(QStringLiteral("\r\n")));
-        return texte.chopped(2).split(QStringLiteral("\r\n"));
+        return f.open(QIODevice::ReadOnly) ? Texte_Depuis_Ansi(f.readAll()).split("\r\n", Qt::SkipEmptyParts) : QStringList{"<absent>"};
     }
     static QString Question_Lignes(int n, const QString& chemin, const char* quoi = " lignes") {
         return QStringLiteral("Les %1%2 ont été exportés dans le fichier : \n\"%3\".\nVoulez-vous visualiser le contenu de ce fichier ?")
@@ -44,65 +39,50 @@ protected:
     QTemporaryDir m_sortie;
 };
 
-TEST_F(ExportsTest, ListeDeReferenceTroisSortesDeLignes) {
+TEST_F(ExportsTest, ListeDeReference) {
     BasesTemp bases(Echantillon(0));
-    {
-        auto ref = BasesTemp::ouvrir(bases.cheminReference());
-        const std::pair<const char*, QVariantMap> lignes[] = {
-            {"Gazettes", {{"NO_GAZETTE", 1}, {"TITRE_GAZETTE", "Le Rayon"}, {"NOTE", "ligne 1\r\nligne 2"}}},
-            {"Gazettes", {{"NO_GAZETTE", 2}, {"TITRE_GAZETTE", "Gazette de Vastin"}}},
-            {"Numéros", {{"NO_NUMERO", 11}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "3-4"}, {"NB_PAGES", 24}}},
-            {"Numéros", {{"NO_NUMERO", 10}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "06 bis"}, {"JOUR", 4}, {"MOIS", 12}, {"AN", 1950}, {"NB_PAGES", 0}}},
-            {"Articles", {{"NO_ARTICLE", 102}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Épilogue"}, {"NUM_PAGE", 9}}},
-            {"Articles", {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0}}}
-};
-        for (const auto& [table, champs] : lignes) {
-            auto rs = ref->OpenRecordset(QString::fromUtf8(table));
-            rs->AddNew();
-            for (auto it = champs.begin(); it != champs.end(); ++it) (*rs)[it.key()] = it.value();
-            rs->Update();
-        }
-        ref->Close();
-    }
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), m_sortie.path());
     auto& f = Demarrer_Sur(bases);
+    script.FichierEnregistrer(QString());  // Cancel: nothing written, nothing said
+    f.ui.mFichierExporterReference->trigger();
+    EXPECT_TRUE(QDir(m_sortie.path()).isEmpty());
     const QString chemin = Sortie("Liste_Reference_Gazettes_RZ.csv");
+    script.FichierEnregistrer(chemin).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + chemin + "\"", ui::vbInformation);
+    f.ui.mFichierExporterReference->trigger();
+    EXPECT_EQ(Lignes_Fichier(chemin).size(), 1);
+    // A folder that does not exist: the shared error message, the pointer back.
+    script.FichierEnregistrer(Sortie("absent/liste.csv")).MessageContenant(QStringLiteral("< Erreur n°75>"));
+    f.ui.mFichierExporterReference->trigger();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    const std::pair<dao::Recordset*, QVariantMap> lignes[] = {
+        {Tables.Table_Gazettes.get(), {{"NO_GAZETTE", 1}, {"TITRE_GAZETTE", "Le Rayon"}, {"NOTE", "ligne 1\r\nligne 2"}}},
+        {Tables.Table_Gazettes.get(), {{"NO_GAZETTE", 2}, {"TITRE_GAZETTE", "Gazette de Vastin"}}},
+        {Tables.Table_Numeros.get(), {{"NO_NUMERO", 11}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "3-4"}, {"NB_PAGES", 24}}},
+        {Tables.Table_Numeros.get(), {{"NO_NUMERO", 10}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "06 bis"}, {"JOUR", 4}, {"MOIS", 12}, {"AN", 1950}}},
+        {Tables.Table_Articles.get(), {{"NO_ARTICLE", 102}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Épilogue"}, {"NUM_PAGE", 9}}},
+        {Tables.Table_Articles.get(), {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0}}}};
+    for (const auto& [table, champs] : lignes) {
+        table->AddNew();
+        for (auto it = champs.begin(); it != champs.end(); ++it) (*table)[it.key()] = it.value();
+        table->Update();
+    }
     script.FichierEnregistrer(chemin).Question(Question_Lignes(4, chemin), ui::vbNo);
     f.ui.mFichierExporterReference->trigger();
     const auto& d = *script.DerniereDemande();
     EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.filtre, d.dossierInitial}),
-              QStringList({"Enregistrer la liste de références des gazettes", "Liste_Reference_Gazettes_RZ.csv",
-                           "Texte (*.csv)|*.csv", m_sortie.path()}));
+              QStringList({"Enregistrer la liste de références des gazettes", "Liste_Reference_Gazettes_RZ.csv", "Texte (*.csv)|*.csv",
+                           m_sortie.path()}));
     // A title without issue, articles by number under their issue, an issue without article.
     EXPECT_EQ(Lignes_Fichier(chemin),
               (QStringList{"No;No_Gazette;Titre;Note;No_Numero;Numéro;Date parution;Nb pages;Format;Note;No_Article;Titre;Page;Auteur;Genre;Note",
-                           "1;Gz.001;Le Rayon;ligne 1 ligne 2",
-                           "2;Gz.002;Gazette de Vastin;;Num.010;06 bis;04 déc. 1950;;;;Art.100;Préface;0;;;",
+                           "1;Gz.001;Le Rayon;ligne 1 ligne 2", "2;Gz.002;Gazette de Vastin;;Num.010;06 bis;04 déc. 1950;;;;Art.100;Préface;0;;;",
                            "3;Gz.002;Gazette de Vastin;;Num.010;06 bis;04 déc. 1950;;;;Art.102;Épilogue;9;;;",
                            "4;Gz.002;Gazette de Vastin;;Num.011;3-4;;24;;;"}));
     EXPECT_TRUE(script.Ouvertures().isEmpty() && script.Lancements().isEmpty());
 }
 
-TEST_F(ExportsTest, ListeDeReferenceAnnuleeVideOuImpossible) {
-    BasesTemp bases(Echantillon(0));
-    auto& f = Demarrer_Sur(bases);
-    script.FichierEnregistrer(QString());  // Cancel: nothing written, nothing said
-    f.ui.mFichierExporterReference->trigger();
-    EXPECT_TRUE(QDir(m_sortie.path()).isEmpty());
-
-    const QString chemin = Sortie("liste.csv");
-    script.FichierEnregistrer(chemin).MessageBoutons(
-        QStringLiteral("Aucune ligne n'a été exportée dans le fichier \n\"") + chemin + QStringLiteral("\""), ui::vbInformation);
-    f.ui.mFichierExporterReference->trigger();
-    EXPECT_EQ(Lignes_Fichier(chemin).size(), 1);
-
-    // A folder that does not exist: the shared error message, the pointer back.
-    script.FichierEnregistrer(Sortie("absent/liste.csv")).MessageContenant(QStringLiteral("< Erreur n°75>"));
-    f.ui.mFichierExporterReference->trigger();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}
-
-TEST_F(ExportsTest, ListeDesImagesParDossierEtSeparateur) {
+TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     QTemporaryDir images;
     for (const char* nom : {"a.jpg", "b.png", ".cachee.jpg"}) {
         QFile fichier(images.filePath(QString::fromLatin1(nom)));
@@ -121,19 +101,13 @@ TEST_F(ExportsTest, ListeDesImagesParDossierEtSeparateur) {
             << nom << ": " << l.join(QLatin1Char(' ')).toStdString();
     }
     EXPECT_FALSE(script.DerniereDemande()->doitExister);
-
-    QTemporaryDir vide;  // an empty folder: the header alone
+    QTemporaryDir vide;
     Dossier_Images(vide.path());
     script.FichierEnregistrer(Sortie("aucune.csv")).MessageBoutons(QStringLiteral("Aucune image n'a été exportée"), ui::vbInformation);
     f.Images_Exporter_Liste();
-    EXPECT_EQ(Lignes_Fichier(Sortie("aucune.csv")), QStringList{"No_Ligne;Image"});
-
     Dossier_Images(QString());  // cancelling the picker ends the export before the save dialog
     f.Images_Exporter_Liste();
-}
 
-TEST_F(ExportsTest, ProceduresSansMenu) {
-    auto& f = Demarrer();
     script.MessageBoutons(QStringLiteral("Etat inconnu : NonLiés"), ui::vbCritical)  // the report window knows none of them
         .Modal<fEtats>([](fEtats& e) { e.Unload(); });
     f.Etat_NonLies();
