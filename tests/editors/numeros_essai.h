@@ -1,7 +1,6 @@
 #pragma once
-// Fixture of the issue and article editors' tests: the session's sample plus a
-// title whose issues and articles the tests write, an administrator session.
-#include <QCheckBox>
+// Fixture of the issue, article and personal-copy editors' tests: the session's sample plus
+// a title whose issues and articles the tests write, an administrator session.
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,11 +20,12 @@ protected:
     // A row under the next key of its table (the first field); returns the key.
     static qint16 Ajouter(const std::shared_ptr<dao::Recordset>& table, QVariantMap champs) {
         dao::Recordset& t = *table;
-        champs.insert(t[0].Name(), Cle_Max(t) + 1);
+        const qint16 cle = qint16(Cle_Max(t) + 1);
+        champs.insert(t[0].Name(), cle);
         t.AddNew();
         for (auto it = champs.begin(); it != champs.end(); ++it) t[it.key()] = it.value();
         t.Update();
-        return qint16(champs.value(t[0].Name()).toInt());
+        return cle;
     }
     // The highest key, in the key index (the table's first index).
     static qint16 Cle_Max(dao::Recordset& t) {
@@ -49,9 +49,10 @@ protected:
     static ui::TextBox& Texte(const QWidget& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
     static QLabel& Etiquette(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom); }
     static void Cliquer(const QWidget& f, const char* bouton) { Controle<QPushButton>(f, bouton).click(); }
-    // The user's choice of the line whose item data is cle.
-    static void Choisir(const QWidget& f, const char* liste, int cle) {
-        auto& l = Controle<ui::ListBox>(f, liste);
+    // The user's choice of the line (of a list box, or a combo box) whose item data is cle.
+    template <class Liste = ui::ListBox>
+    static void Choisir(const QWidget& f, const char* nom, int cle) {
+        auto& l = Controle<Liste>(f, nom);
         for (int i = 0; i < l.ListCount(); ++i)
             if (l.ItemData(i) == cle) return l.setListIndex(i);
         ADD_FAILURE() << "ligne absente : " << cle;

@@ -1,23 +1,66 @@
-// Personal-copies editor through its window: a new copy, re-attaching a copy with
-// the arrows, each question answered both ways, the presence rules, the delete and a
-// failed write; each checked on what the personal base holds.
+// Personal-copies editor through its window (a new copy, re-attaching a copy with the
+// arrows, the presence rules, the delete and a failed write) and the presence-rules
+// editor (the rules of each record type, a rule changed, the administrator's menu entry);
+// each checked on what the bases hold.
 #include <QCheckBox>
 #include <QDate>
+#include <QRadioButton>
 
-#include "copies_essai.h"
+#include "editors/editeur_commun.h"
+#include "editors/fArticles_Perso.h"
+#include "editors/fControles.h"
+#include "main_window/grilles_essai.h"
+#include "numeros_essai.h"
 #include "session/textes.h"
 
 using namespace mGazettes;
 
 namespace {
 
-class CopieTest : public CopiesEssai {};
-
 const QString Fermeture = QStringLiteral("Voulez-vous enregistrer les modifications ?");
 
-TEST_F(CopieTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
+// A title of two issues ("06 bis" with two articles, "3-4" with one), an entry of each
+// obligatory personal lookup, the presence rules open, and a user session (copies are
+// edited by every user).
+class CopiesTest : public EditeursEssai {
+protected:
+    void SetUp() override {
+        EditeursEssai::SetUp();
+        Session.Mode_Administrateur = false;
+        Tables.Table_Rubriques = m_reference->OpenRecordset(QStringLiteral("Rubriques"));
+        numero1 = Numero(QStringLiteral("06 bis"), {{"JOUR", 1}, {"MOIS", 4}, {"AN", 1990}});
+        numero2 = Numero(QStringLiteral("3-4"));
+        article1 = Article(numero1, QStringLiteral("L'Été à Saint-Éloi"));
+        article2 = Article(numero1, QString(150, QChar(0x00E9)));
+        article3 = Article(numero2, QStringLiteral("Lettre\u00a0inédite"));
+        possession = Ajouter(Tables.Table_Possessions, {{"POSSESSION", QStringLiteral("Exemplaire d'origine")}});
+        support = Ajouter(Tables.Table_Supports, {{"SUPPORT", QStringLiteral("Papier")}});
+        Courants.No_Gazette_Courant = titre;
+        Courants.No_Numero_Courant = numero1;
+        Courants.No_Article_Courant = article1;
+    }
+    // A stored copy of article `article`, its obligatory lookups filled.
+    qint16 Copie(qint16 article) {
+        return Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", article},
+                                                     {"NO_POSSESSION", possession}, {"NO_SUPPORT", support}});
+    }
+    template <class F = fArticles_Perso>
+    F& Ouvrir(qint16 copie = 0) {
+        Courants.No_Article_Perso_Courant = copie;
+        auto& f = ui::Forms::Instance<F>();
+        f.Load();
+        return f;
+    }
+    static QVariant Stocke(int copie, const char* champ) { return Lu(Tables.Table_Articles_Perso, copie, champ); }
+    static bool Actif(const QWidget& f, const char* bouton) { return Controle<QPushButton>(f, bouton).isEnabled(); }
+    static QCheckBox& Case(const QWidget& f, const char* nom) { return Controle<QCheckBox>(f, nom); }
+
+    qint16 numero1 = 0, numero2 = 0, article1 = 0, article2 = 0, article3 = 0, possession = 0, support = 0;
+};
+
+TEST_F(CopiesTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
     const int copies = Tables.Table_Articles_Perso->RecordCount();
-    auto& f = Ouvrir(0);
+    auto& f = Ouvrir();
     EXPECT_EQ(Etiquette(f, "lNumNumero").text() + "|" + Etiquette(f, "lTitreArticle").text() + "|" +
                   Etiquette(f, "lInfoNumero").text(),
               "06 bis|L'Été à Saint-Éloi|Numéro de rattachement n°" + Numero_Libelle(numero1));
@@ -28,16 +71,15 @@ TEST_F(CopieTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
     Fenetres().Rubriques = [&] { origine = Contexte_Rubrique.Rubrique_Origine; };
     Cliquer(f, "bPossession");
     EXPECT_EQ(origine, QStringLiteral("JMD"));
-    Selectionner(f, "cbPossession", possession);
-    Selectionner(f, "cbSupport", support);
-    Controle<QCheckBox>(f, "ckDouble").setChecked(true);
+    Choisir<ui::ComboBox>(f, "cbPossession", possession);
+    Choisir<ui::ComboBox>(f, "cbSupport", support);
+    Case(f, "ckDouble").setChecked(true);
     const QString note = QStringLiteral("Acheté aux puces\r\nà\u00a0Lyon");
     Controle<ui::TextBoxMulti>(f, "tNoteArticlePerso").setText(note);
     const QString question = "Validez-vous l'ajouter de cet article au : " + Article_Libelle(article1);
-    script.Question(question, ui::vbNo);
+    script.Question(question, ui::vbNo).Question(question, ui::vbYes);
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(Tables.Table_Articles_Perso->RecordCount(), copies);
-    script.Question(question, ui::vbYes);
     Cliquer(f, "bEnregistrer");
     EXPECT_FALSE(f.Charge());  // a save from the button closes the window
     const int nouvelle = Cle_Max(*Tables.Table_Articles_Perso);
@@ -51,7 +93,7 @@ TEST_F(CopieTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
                                    QDate::currentDate().toString(Qt::ISODate)}));
 }
 
-TEST_F(CopieTest, RattachementParLesFlechesEtSesQuestions) {
+TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
     const qint16 copie = Copie(article2);
     Courants.No_Numero_Courant = numero2;  // the copy shows its own article's issue
     auto& f = Ouvrir(copie);
@@ -67,8 +109,7 @@ TEST_F(CopieTest, RattachementParLesFlechesEtSesQuestions) {
     const QString changement = "Validez-vous ce changement de numéro pour cet article :\n\t- Numéro initial : " +
                                Numero_Libelle(numero1) + "\n\t- Nouveau numéro : " + Numero_Libelle(numero2);
     script.Question(changement, ui::vbYes)
-        .Message("Veuillez choisir un article du numéro " + Numero_Libelle(numero2) +
-                     " auquel rattacher cet article personnel.",
+        .Message("Veuillez choisir un article du numéro " + Numero_Libelle(numero2) + " auquel rattacher cet article personnel.",
                  ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bEnregistrer");
     Cliquer(f, "bArticleSuivant");  // from an article of another issue: the first of this one
@@ -89,16 +130,12 @@ TEST_F(CopieTest, RattachementParLesFlechesEtSesQuestions) {
     EXPECT_EQ(Stocke(copie, "NO_ARTICLE").toInt(), article3);
 }
 
-// An obligatory field refuses a validated copy; a recommended one is asked about ("Oui"
-// goes back to fill it).
-TEST_F(CopieTest, ReglesDePresenceAvantLEnregistrement) {
-    const qint16 copie = Copie(article1, {{"NO_STOCKAGE", 0}, {"NO_ETAT", 0}});
+// A recommended field left empty is asked about on validating ("Oui" goes back to fill it);
+// a copy validated when shown keeps the edits on "Non" to the guard's question.
+TEST_F(CopiesTest, ReglesDePresenceAvantLEnregistrement) {
+    const qint16 copie = Copie(article1);
     auto& f = Ouvrir(copie);
-    Selectionner(f, "cbPossession", 0);
-    Controle<QCheckBox>(f, "ckFicheValidee").setChecked(true);
-    script.MessageContenant("\"Possession\" doit être complétée");
-    Cliquer(f, "bEnregistrer");
-    Selectionner(f, "cbPossession", possession);
+    Case(f, "ckFicheValidee").setChecked(true);
     const QString recommandee = QStringLiteral("La présence de la rubrique \"%1\" est recommandée quand la fiche est "
                                                "validée. Voulez-vous la compléter ?");
     script.MessageBoutons(recommandee.arg("Stockage"), ui::vbYesNo, ui::vbYes);
@@ -109,17 +146,16 @@ TEST_F(CopieTest, ReglesDePresenceAvantLEnregistrement) {
     Cliquer(f, "bEnregistrer");
     EXPECT_FALSE(f.Charge());
     EXPECT_TRUE(Stocke(copie, "VALIDATION").toBool());
-    auto& g = Ouvrir(copie);  // validated when shown: "Non" to its question keeps the edits
-    Controle<QCheckBox>(g, "ckFicheValidee").setChecked(false);
+    auto& g = Ouvrir(copie);
+    Case(g, "ckFicheValidee").setChecked(false);
     script.MessageBoutons("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?", ui::vbYesNo, ui::vbNo);
     Cliquer(g, "bEnregistrer");
-    EXPECT_FALSE(Controle<QCheckBox>(g, "ckFicheValidee").isChecked());
+    EXPECT_FALSE(Case(g, "ckFicheValidee").isChecked());
     EXPECT_TRUE(Stocke(copie, "VALIDATION").toBool());
 }
 
-TEST_F(CopieTest, SuppressionDemandeeAvecLeTitre) {
-    const qint16 garde = Copie(article1);
-    const qint16 copie = Copie(article2);
+TEST_F(CopiesTest, SuppressionDemandeeAvecLeTitre) {
+    const qint16 garde = Copie(article1), copie = Copie(article2);
     auto& f = Ouvrir(copie);
     const QString question = "Voulez-vous supprimer cet article JM" + QString::number(copie) + "\n\"Le Courrier de l'Été\" ?";
     script.MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbNo)
@@ -135,10 +171,10 @@ TEST_F(CopieTest, SuppressionDemandeeAvecLeTitre) {
 
 // A write that fails inside the save's transaction leaves it closed and the row as it was;
 // the next save goes through.
-TEST_F(CopieTest, EchecDansLaTransactionRienNEstEcrit) {
+TEST_F(CopiesTest, EchecDansLaTransactionRienNEstEcrit) {
     const qint16 copie = Copie(article1);
     auto& f = Ouvrir(copie);
-    Controle<QCheckBox>(f, "ckArchive").setChecked(true);
+    Case(f, "ckArchive").setChecked(true);
     // A twin of the table without the update-stamp column, in the other base (index names
     // are a base's own), which the transaction covers too: the write fails at its end.
     dao::DefTable piege{"Articles_Sans_Auteur", {{"NOTE", dao::dbMemo}, {"DATE_MAJ", dao::dbDate}}, {{"IDX_ARTICLE_NO", {"NO_ARTICLE_PERSO"}, true}}};
@@ -154,13 +190,110 @@ TEST_F(CopieTest, EchecDansLaTransactionRienNEstEcrit) {
     script.MessageContenant(QStringLiteral("Erreur d'exécution"));
     Cliquer(f, "bEnregistrer");
     EXPECT_FALSE(DBEngine().Workspaces(0).EnTransaction());
-    EXPECT_FALSE(Stocke(copie, "ARCHIVE").toBool());
-    EXPECT_TRUE(Controle<QCheckBox>(f, "ckArchive").isChecked());  // the edit is still there
-
+    EXPECT_TRUE(Case(f, "ckArchive").isChecked());  // the edit is still there
     Tables.Table_Articles_Perso = vraie;
+    EXPECT_FALSE(Stocke(copie, "ARCHIVE").toBool());
     Cliquer(f, "bEnregistrer");
     EXPECT_FALSE(f.Charge());
     EXPECT_TRUE(Stocke(copie, "ARCHIVE").toBool());
+}
+
+// ---- The presence rules
+
+const QString Question_Regle = QStringLiteral("Voulez-vous enregistrer la mise à jour ?");
+
+class ControlesTest : public CopiesTest {
+protected:
+    static QRadioButton& Option(const QWidget& f, const char* nom) { return Controle<QRadioButton>(f, nom); }
+    static QStringList Regles(const QWidget& f) { return Lignes(Controle<ui::ListBox>(f, "lbRubriques")); }
+    // Key of the rule of that caption and type letter; with `champ`, sets that field of it.
+    static int Regle(const QString& rubrique, const QString& type, const char* champ = nullptr, const QVariant& v = {}) {
+        dao::Recordset& r = *Tables.Table_Rubriques;
+        r.setIndex(QStringLiteral("NO_RUBRIQUE"));
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+            if (Sans_Null(r["RUBRIQUE"].Value()) != rubrique || !Sans_Null(r["TABLE"].Value()).startsWith(type)) continue;
+            const int cle = r["NO_RUBRIQUE"].Value().toInt();
+            if (champ) r.Edit(), r[champ] = v, r.Update();
+            return cle;
+        }
+        return 0;
+    }
+    static QString Stockee(int cle) {
+        return Lu(Tables.Table_Rubriques, cle, "PRESENCE").toString() + "|" + Lu(Tables.Table_Rubriques, cle, "NOTE").toString();
+    }
+};
+
+TEST_F(ControlesTest, TypesEtRegleAffichee) {
+    Regle("Possession", "P", "PRESENCE", "X");
+    Regle("Etat", "P", "TABLE", QString());  // a rule of no type
+    for (const char* n : {"Numéro", "Jour", "Mois", "Année", "Nb pages", "Format", "Editeur", "Imprimeur", "Image", "Note"})
+        Regle(QString::fromUtf8(n), "N", "TABLE", "-");
+    auto& f = Ouvrir<fControles>();
+    EXPECT_EQ(Regles(f), (QStringList{"Titre [O]", "Périodicité [R]", "Note [F]"}));
+    EXPECT_EQ(Etiquette(f, "tNomRubrique").text() + "|" + Etiquette(f, "tNomTable").text(), QStringLiteral("Titre|Titres"));
+    EXPECT_TRUE(Option(f, "obPresence_0").isChecked());
+    EXPECT_FALSE(Actif(f, "bAppliquer"));
+
+    Option(f, "obTable_1").click();  // no rule: nothing shown, nothing to save
+    EXPECT_EQ(Session.Code_Table + "|" + Etiquette(f, "tNomRubrique").text(), QStringLiteral("N|"));
+    EXPECT_FALSE(Controle<QWidget>(f, "frRubrique").isEnabled());
+    Option(f, "obTable_3").click();
+    EXPECT_EQ(Regles(f), (QStringList{"Possession [X]", "Stockage [R]", "Support [O]"}));
+    for (const char* o : {"obPresence_0", "obPresence_1", "obPresence_2"}) EXPECT_FALSE(Option(f, o).isChecked()) << o;
+}
+
+TEST_F(ControlesTest, AppliquerQuestionsEtAnnuler) {
+    const int stockage = Regle("Stockage", "P"), etat = Regle("Etat", "P");
+    auto& f = Ouvrir<fControles>();
+    Option(f, "obTable_3").click();
+    Choisir(f, "lbRubriques", stockage);
+    Option(f, "obPresence_0").click();
+    EXPECT_EQ(editeurs::Couleur_Texte(Option(f, "obPresence_0")), editeurs::Rouge);
+    Cliquer(f, "bAppliquer");
+    EXPECT_EQ(Stockee(stockage), QStringLiteral("O|Lieu de rangement"));
+    EXPECT_EQ(Regles(f)[1], QStringLiteral("Stockage [O]"));
+
+    auto& note = Controle<ui::TextBoxMulti>(f, "tNote");
+    note.setText(QStringLiteral("Grenier\r\nou cave"));
+    script.MessageBoutons(Question_Regle, ui::vbYesNo, ui::vbNo).MessageBoutons(Question_Regle, ui::vbYesNo, ui::vbYes);
+    Choisir(f, "lbRubriques", etat);  // "Non" drops the note
+    EXPECT_EQ(Stockee(stockage), QStringLiteral("O|Lieu de rangement"));
+    note.setText(QStringLiteral("Etat à l'achat"));
+    Option(f, "obPresence_2").click();  // the note turns black, the rule stays modified
+    EXPECT_EQ(editeurs::Couleur_Texte(note), editeurs::Noir);
+    Option(f, "obTable_1").click();
+    EXPECT_EQ(Stockee(etat), QStringLiteral("F|Etat à l'achat"));
+    Option(f, "obPresence_1").click();
+    Cliquer(f, "bAnnuler");  // the stored rule again; closing asks nothing
+    EXPECT_TRUE(Option(f, "obPresence_0").isChecked());
+}
+
+// A rule changed here holds for the very next save of a copy.
+TEST_F(ControlesTest, LaCopieSuitLaRegleChangee) {
+    const int stockage = Regle("Stockage", "P");
+    auto& f = Ouvrir<fControles>();
+    Option(f, "obTable_3").click();
+    Choisir(f, "lbRubriques", stockage);
+    Option(f, "obPresence_0").click();  // recommended until now
+    Cliquer(f, "bAppliquer");
+    Cliquer(f, "bOk");
+    EXPECT_FALSE(f.Charge());
+    const qint16 copie = Copie(article1);
+    auto& c = Ouvrir(copie);
+    Case(c, "ckFicheValidee").setChecked(true);
+    script.MessageContenant("\"Stockage\" doit être complétée");
+    Cliquer(c, "bEnregistrer");
+    EXPECT_FALSE(Stocke(copie, "VALIDATION").toBool());
+}
+
+TEST_F(GrillesEssai, ReglesDePresenceReserveesALAdministrateur) {
+    auto& f = Demarrer_Avec([](Redaction&) {}, true);
+    QAction* entree = Menu(f, QStringLiteral("mOutilsGestionRubriques"));
+    script.Modal<fControles>([](fControles& e) { Controle<QPushButton>(e, "bOk").click(); });
+    entree->trigger();
+    EXPECT_TRUE(script.ToutConsomme());
+    emit f.Menus_Session_Appliques(true, false);  // a user session
+    entree->trigger();  // no window: an unexpected one would fail the test
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// Issue editor through its window: what it shows, and what a save, a refusal, a
-// delete and a close leave in the base; the date boxes' hops.
-#include <QDate>
+// Issue and article editors through their windows: what they show, and what a save,
+// a refusal, a delete and a close leave in the base; the date boxes' hops; and both
+// opened from the main window as a user opens them.
 #include <QTest>
 
+#include "editors/fArticle.h"
 #include "editors/fNumeros.h"
+#include "main_window/grilles_essai.h"
 #include "numeros_essai.h"
 #include "session/textes.h"
 
@@ -18,38 +20,37 @@ protected:
         bis = Numero("06 bis", {{"MOIS", 4}, {"AN", 1990}, {"VALIDATION", true}});
         d34 = Numero("3-4", {{"JOUR", 5}, {"MOIS", 1}, {"AN", 1985}, {"NB_PAGES", 48}});
         Numero("12");
-        cite = Article(d34, "Souvenirs d'enfance");
-        Article(d34, "Lettre inédite");
+        premier = Article(d34, "L'Été à Saint-Éloi", {{"NUM_PAGE", 12}, {"NO_AUTEUR", 2}});
+        valide = Article(d34, QString(150, QChar(0x00E9)), {{"VALIDATION", true}});
     }
-    fNumeros& Ouvrir(qint16 numero) {
+    template <class F>
+    F& Ouvrir(qint16 numero, qint16 article = 0) {
         Courants.No_Gazette_Courant = titre;
         Courants.No_Numero_Courant = numero;
-        auto& f = ui::Forms::Instance<fNumeros>();
+        Courants.No_Article_Courant = article;
+        auto& f = ui::Forms::Instance<F>();
         f.Load();
         return f;
     }
-    QString Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Numeros, cle, champ).toString(); }
-    void Supprimer(fNumeros& f, const QString& numero, int reponse = ui::vbYes) {
-        script.Question("Voulez-vous supprimer ce numéro :\"" + numero + "\" ?", reponse);
-        Cliquer(f, "bSupprimer");
-    }
-    qint16 bis = 0, d34 = 0, cite = 0;
+    static QString Numero_Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Numeros, cle, champ).toString(); }
+    static QString Article_Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Articles, cle, champ).toString(); }
+    qint16 bis = 0, d34 = 0, premier = 0, valide = 0;
 };
 
 TEST_F(NumerosTest, AfficherRefuserEnregistrerPuisAjouter) {
-    auto& f = Ouvrir(d34);
+    auto& f = Ouvrir<fNumeros>(d34);
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbNumero")), (QStringList{"Numéro 06 bis\tavril 1990", "Numéro 3-4\t05 janv. 1985", "Numéro 12\t"}));
-    EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbArticles")), (QStringList{"Souvenirs d'enfance", "Lettre inédite"}));
+    EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbArticles")), (QStringList{"L'Été à Saint-Éloi", QString(150, QChar(0x00E9))}));
     EXPECT_EQ(Etiquette(f, "lnbNumeros").text() + "|" + Etiquette(f, "lNoNumero").text(), "3 numéros|Num." + Nombre_Zeros(d34, 4));
     Texte(f, "tJour").setText(QString());
     Texte(f, "tNbPages").setText("40000");
     script.Message("Le nombre de pages n'est pas correct", ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(Stocke(d34, "NB_PAGES"), "48");
+    EXPECT_EQ(Numero_Stocke(d34, "NB_PAGES"), "48");
     Texte(f, "tNbPages").setText("52");
     Controle<ui::ComboBox>(f, "cbEditeur").setListIndex(2);
     Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(QStringList({Stocke(d34, "JOUR"), Stocke(d34, "NB_PAGES"), Stocke(d34, "NO_EDITEUR"), Stocke(d34, "AUTEUR")}),
+    EXPECT_EQ(QStringList({Numero_Stocke(d34, "JOUR"), Numero_Stocke(d34, "NB_PAGES"), Numero_Stocke(d34, "NO_EDITEUR"), Numero_Stocke(d34, "AUTEUR")}),
               QStringList({"0", "52", QString::number(Controle<ui::ComboBox>(f, "cbEditeur").ItemData(2)), "Jean Martin"}));
     Choisir(f, "lbNumero", bis);  // zeros show empty
     EXPECT_EQ(Texte(f, "tJour").Text() + "|" + Texte(f, "tMois").Text() + "|" + Etiquette(f, "lnbArticles").text(), "|4|Aucun article");
@@ -59,26 +60,28 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerPuisAjouter) {
     Texte(f, "tNumero").setText("13");
     Cliquer(f, "bEnregistrer");
     const qint16 nouveau = Cle_Max(*Tables.Table_Numeros);
-    EXPECT_EQ(Stocke(nouveau, "NUM_NUMERO") + "|" + Stocke(nouveau, "NO_GAZETTE"), "13|" + QString::number(titre));
+    EXPECT_EQ(Numero_Stocke(nouveau, "NUM_NUMERO") + "|" + Numero_Stocke(nouveau, "NO_GAZETTE"), "13|" + QString::number(titre));
     Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Numero_Courant, nouveau);
 }
 
 TEST_F(NumerosTest, SuppressionRefuseeTantQuUnArticleLeCite) {
-    auto& f = Ouvrir(d34);
-    script.Message("Ce numéro est encore cité dans l'article n°" + QString::number(cite), ui::vbExclamation, QString(), ui::vbOK);
+    auto& f = Ouvrir<fNumeros>(d34);
+    script.Message("Ce numéro est encore cité dans l'article n°" + QString::number(premier), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimer");
     Choisir(f, "lbNumero", bis);
-    Supprimer(f, "06 bis", ui::vbNo);
+    const QString question = "Voulez-vous supprimer ce numéro :\"06 bis\" ?";
+    script.Question(question, ui::vbNo).Question(question, ui::vbYes);
+    Cliquer(f, "bSupprimer");
     EXPECT_FALSE(Session.Base_Reference_Modifiee);
-    Supprimer(f, "06 bis");
-    EXPECT_EQ(Stocke(d34, "NUM_NUMERO") + "|" + Stocke(bis, "NUM_NUMERO"), "3-4|");
+    Cliquer(f, "bSupprimer");
+    EXPECT_EQ(Numero_Stocke(d34, "NUM_NUMERO") + "|" + Numero_Stocke(bis, "NUM_NUMERO"), "3-4|");
     EXPECT_EQ(Texte(f, "tNumero").Text() + "|" + Etiquette(f, "lnbNumeros").text(), "3-4|2 numéros");
 }
 
 TEST_F(NumerosTest, NumeroDUnAutreTitreNonAfficheEtSansTitreRienNEstAjoute) {
     const qint16 ailleurs = Numero("1", {{"NO_GAZETTE", titre + 1}});
-    auto& f = Ouvrir(ailleurs);
+    auto& f = Ouvrir<fNumeros>(ailleurs);
     EXPECT_EQ(Texte(f, "tNumero").Text() + Etiquette(f, "lNoNumero").text(), QString());
     Courants.No_Gazette_Courant = 0;
     const long avant = Tables.Table_Numeros->RecordCount();
@@ -92,7 +95,7 @@ TEST_F(NumerosTest, NumeroDUnAutreTitreNonAfficheEtSansTitreRienNEstAjoute) {
 }
 
 TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
-    auto& f = Ouvrir(d34);
+    auto& f = Ouvrir<fNumeros>(d34);
     f.show();
     QApplication::setActiveWindow(&f);
     Texte(f, "tJour").setFocus();
@@ -107,6 +110,81 @@ TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
     Texte(f, "tNumero").setFocus();
     Cliquer(f, "bAnnuler");  // the program fills "5", "1", "1985": no hop
     EXPECT_TRUE(Texte(f, "tNumero").hasFocus());
+}
+
+TEST_F(NumerosTest, NouvelArticleSousLEnteteDuNumero) {
+    auto& f = Ouvrir<fArticle>(d34, premier);
+    EXPECT_EQ(Texte(f, "tPageNoArticle").Text(), "12");
+    Cliquer(f, "bAjouterArticle");
+    EXPECT_EQ(Etiquette(f, "lGazette").text() + "|" + Etiquette(f, "lNumero").text() + "|" + Etiquette(f, "lDate").text(),
+              "Le Courrier de l'Été|3-4|05 janv. 1985");
+    EXPECT_EQ(Controle<ui::ComboBox>(f, "cbAuteur").ListIndex(), -1);  // no author for a new article
+    Texte(f, "tTitreArticle").setText("Lettre inédite");
+    Texte(f, "tPageNoArticle").setText("7");
+    Cliquer(f, "bEnregistrerArticle");
+    const qint16 nouveau = Cle_Max(*Tables.Table_Articles);
+    QStringList stocke;
+    for (const char* champ : {"TITRE_ARTICLE", "NO_NUMERO", "NUM_PAGE", "NO_AUTEUR", "AUTEUR_MAJ"}) stocke << Article_Stocke(nouveau, champ);
+    EXPECT_EQ(stocke, QStringList({"Lettre inédite", QString::number(d34), "7", "0", "Jean Martin"}));
+    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), "3 articles");
+    Cliquer(f, "bFermer");
+    EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
+}
+
+// An article cited by a personal copy stays; a validated one refuses edits while its box is ticked.
+TEST_F(NumerosTest, ArticleCiteOuValide) {
+    const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
+    auto& f = Ouvrir<fArticle>(d34, premier);
+    script.Message("Cet article est encore cité dans l'article personnel JM " + Nombre_Zeros(copie, 4), ui::vbExclamation, QString(), ui::vbOK);
+    Cliquer(f, "bSupprimerArticle");
+    EXPECT_EQ(Article_Stocke(premier, "TITRE_ARTICLE"), "L'Été à Saint-Éloi");
+    Choisir(f, "lbArticles", valide);
+    Texte(f, "tPageNoArticle").setText("3");
+    script.Message("La fiche est toujours validée.\nLa mise à jour est interdite.", ui::vbExclamation, "Mise à jour", ui::vbOK);
+    Cliquer(f, "bEnregistrerArticle");
+    EXPECT_EQ(Article_Stocke(valide, "NUM_PAGE"), "");
+    Cliquer(f, "bAnnulerArticle");
+    script.Question("Voulez-vous supprimer cet article :\"" + QString(150, QChar(0x00E9)) + "\" ?", ui::vbYes);
+    Cliquer(f, "bSupprimerArticle");
+    EXPECT_EQ(Article_Stocke(valide, "TITRE_ARTICLE") + "|" + Etiquette(f, "lnbArticles").text(), "|Un seul article");
+}
+
+// A save on closing shows in the issues grid; read-only, an article is reported on.
+using EditeursPrincipale = GrillesEssai;
+
+TEST_F(EditeursPrincipale, DoubleClicPuisMenuArticles) {
+    int titre = 0, numero = 0, article = 0;
+    auto& f = Demarrer_Avec(
+        [&](Redaction& r) {
+            titre = r.Titre(QStringLiteral("La Gazette du Nord"));
+            numero = r.Ajouter_Numero(titre, QStringLiteral("1"));
+            article = r.Ajouter_Article(numero, QStringLiteral("Souvenirs d'enfance"));
+            r.Ajouter_Numero(titre, QStringLiteral("2"));
+        },
+        true);
+    Choisir_Titre(f, titre);
+    script.Modal<fNumeros>([&](fNumeros& e) {
+        Controle<ui::TextBox>(e, "tNumero").setText(QStringLiteral("3"));
+        script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
+        Controle<QPushButton>(e, "bFermer").click();
+    });
+    emit f.ui.msNumeros->DblClick();
+    EXPECT_EQ(Colonne(*f.ui.msNumeros, 1), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(Courants.No_Numero_Courant, numero);
+
+    Session.Mode_Administrateur = false;
+    int signale = 0;
+    Fenetres().Erreur_Article = [&] { signale = Contexte_Erreur.Erreur_No_Article; };
+    script.Modal<fArticle>([&](fArticle& e) {
+        EXPECT_TRUE(Controle<QPushButton>(e, "bEnregistrerArticle").isHidden());
+        Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("TITRE_ARTICLE");
+        script.Question(QStringLiteral("Est-ce bien le champ : \"TITRE_ARTICLE\"\nque vous voulez signaler en erreur,\n"
+                                       "sinon, cliquez sur le champ concerné ?"), ui::vbYes);
+        Controle<QPushButton>(e, "bErreur").click();
+        Controle<QPushButton>(e, "bFermer").click();
+    });
+    Menu(f, QStringLiteral("mAffichageArticles"))->trigger();
+    EXPECT_EQ(signale, article);
 }
 
 }  // namespace
