@@ -37,10 +37,16 @@ TEST_F(MenuAide, ControleALaDemandeSeulementDitQueToutEstAJour) {
     EXPECT_EQ(site.Requetes(QStringLiteral("rz_version.txt")), 2);
 }
 
-TEST_F(MenuAide, LiensDiversApresFermeture) {
+// The collection line names the user of an open base; each link opens its own address.
+TEST_F(MenuAide, LiensDiversAvantEtApresFermeture) {
     Publier();
     BasesTemp bases(Echantillon(1));
     auto& f = Demarrer_Sur(bases);
+    script.Modal<fAccueil>([](fAccueil& a) {
+        EXPECT_EQ(a.ui.lCollection->text(), QStringLiteral("Collection des gazettes et revues\nde Jean Martin"));
+        a.ui.bFermer->click();
+    });
+    Menu(f, "mAideSitesDivers")->trigger();
     f.ui.mFichierFermer->trigger();
     QStringList adresses;
     script.Modal<fAccueil>([&](fAccueil& a) {
