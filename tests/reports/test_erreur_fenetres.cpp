@@ -1,13 +1,17 @@
-// The three error-report lists: rows, detail, deletes, Modifier, Exporter, Imprimer.
+// The three error-report lists (rows, detail, deletes, Modifier, Exporter, Imprimer)
+// and the three report dialogs, opened as the editors' "Erreur" buttons open them.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "erreurs_essai.h"
+#include "reports/fErreurArticle.h"
+#include "reports/fErreurGazette.h"
 #include "reports/fErreurNumero.h"
 #include "reports/fListeErreurArticle.h"
 #include "reports/fListeErreurGazette.h"
 #include "reports/fListeErreurNumero.h"
+#include "session/textes.h"
 #include "ui/listview.h"
 
 using namespace mGazettes;
@@ -16,7 +20,7 @@ using essai::Ecrire;
 
 namespace {
 
-class ErreurListes : public ErreursEssai {
+class ErreurFenetres : public ErreursEssai {
 protected:
     template <class F>
     static F& Ouvrir() {
@@ -37,9 +41,27 @@ protected:
         for (int j = 1; j < Liste(f).ColumnCount(); ++j) r << Liste(f).ListItems(i).SubItems(j);
         return r;
     }
+    // Opens the issue dialog through its opener; the driver answers inside it, then the box `message` if any.
+    void Numero(std::function<void(fErreurNumero&)> pilote, const QString& message = QString()) {
+        script.Modal<fErreurNumero>(std::move(pilote));
+        if (!message.isEmpty()) script.Message(message);
+        Fenetre_Montrer(Fenetres().Erreur_Numero);
+    }
+    void Numero_Ok(const QString& message) {
+        Numero([](fErreurNumero& f) { Cliquer(f, "bOk"); }, message);
+    }
+    static QString Confirmation(const QString& champ) {
+        return QStringLiteral("L'erreur sur le champ : \"") + champ + QStringLiteral("\" a bien été prise en compte.");
+    }
+    // The fields of the current report.
+    static QStringList Champs(dao::Recordset& t, const QStringList& noms) {
+        QStringList r;
+        for (const QString& n : noms) r << t[n].Value().toString();
+        return r;
+    }
 };
 
-TEST_F(ErreurListes, TableVide) {
+TEST_F(ErreurFenetres, TableVide) {
     auto& f = Ouvrir<fListeErreurNumero>();
     EXPECT_EQ(Texte(f, "lnbErreurs"), QStringLiteral("Aucun erreur"));
     script.Message(QStringLiteral("Aucun erreur n'est présente"), ui::vbExclamation, QString(), ui::vbOK)
@@ -48,7 +70,7 @@ TEST_F(ErreurListes, TableVide) {
     Cliquer(f, "bSupprimerTout");
 }
 
-TEST_F(ErreurListes, LignesDesTroisListes) {
+TEST_F(ErreurFenetres, LignesDesTroisListes) {
     const QString long100 = QString(100, QChar(u'à'));
     Ecrire(EG(), {.no = 5, .gazette = 7, .titre = "L'Écho\u00A0des savanes", .champ = "TITRE_GAZETTE", .avant = "Echo", .apres = {}});
     Ecrire(EN(), {.no = 5, .gazette = 7, .numero = 42, .titre = long100, .apres = "3-4"});
@@ -76,7 +98,7 @@ TEST_F(ErreurListes, LignesDesTroisListes) {
     Cliquer(f, "bModifier");
 }
 
-TEST_F(ErreurListes, DetailImprimerModifierSupprimer) {
+TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
     const Ref r = Premier_Article();
     Ecrire(EN(), {.gazette = 99, .numero = r.noNumero, .titre = "Ancien titre", .champ = "JOUR", .avant = "5", .apres = "6",
                   .note = "Ligne 1\r\nLigne 2"});
@@ -105,12 +127,11 @@ TEST_F(ErreurListes, DetailImprimerModifierSupprimer) {
         Controle<ui::TextBox>(d, "tApres").setText(QStringLiteral("7"));
         Cliquer(d, "bOk");
     });
-    script.Message(QStringLiteral("L'erreur sur le champ : \"JOUR\" a bien été prise en compte."));
+    script.Message(Confirmation(QStringLiteral("JOUR")));
     Cliquer(f, "bModifier");
     // Modified in place; the issue's title as it stands now.
     ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 1));
-    EXPECT_EQ(QStringList({EN()["CHAMP_APRES"].Value().toString(), EN()["TITRE_GAZETTE"].Value().toString(), EN()["NO_GAZETTE"].Value().toString()}),
-              QStringList({"7", r.titre, QString::number(r.noGazette)}));
+    EXPECT_EQ(Champs(EN(), {"CHAMP_APRES", "TITRE_GAZETTE", "NO_GAZETTE"}), QStringList({"7", r.titre, QString::number(r.noGazette)}));
     EXPECT_EQ(Texte(f, "lNumeroErreur"), QString());
 
     Cliquer_Ligne(f, 2);
@@ -131,7 +152,7 @@ TEST_F(ErreurListes, DetailImprimerModifierSupprimer) {
     EXPECT_EQ(EN().RecordCount() + Liste(f).Count(), 0);
 }
 
-TEST_F(ErreurListes, ExporterPuisEffacer) {
+TEST_F(ErreurFenetres, ExporterPuisEffacer) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("erreurs.csv"));
     const QString effacer = QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les titres ?");
@@ -151,6 +172,87 @@ TEST_F(ErreurListes, ExporterPuisEffacer) {
     EXPECT_EQ(EG().RecordCount() + Liste(f).Count(), 0);
     Cliquer(f, "bModifier");
     EXPECT_TRUE(QFile::exists(chemin));
+}
+
+TEST_F(ErreurFenetres, NouveauRapportSurUnNumero) {
+    const Ref r = Premier_Article();
+    for (int no : {1, 2, 5}) Ecrire(EN(), {.no = no});
+    Contexte_Erreur.Erreur_No_Numero = qint16(r.noNumero);
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NUM_NUMERO");
+    const QString longue = QString(300, QChar(u'é'));
+    Numero([&](fErreurNumero& f) {
+        EXPECT_EQ(QStringList({Texte(f, "lNoNumero"), Texte(f, "lNoTitre"), Texte(f, "lTitreGazette"), Texte(f, "lNumero")}),
+                  QStringList({Numero_Libelle(qint16(r.noNumero)), Gazette_Libelle(qint16(r.noGazette)), r.titre, r.numNumero}));
+        Controle<ui::TextBox>(f, "tApres").setText(longue);
+        Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("Ligne 1\r\nLigne 2"));
+        Cliquer(f, "bOk");
+    }, Confirmation(QStringLiteral("NUM_NUMERO")));
+    ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 6));  // after 1, 2, 5: 6
+    EXPECT_EQ(Champs(EN(), {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE", "UTILISATEUR", "CHAMP_APRES", "NOTE"}),
+              QStringList({QString::number(r.noNumero), QString::number(r.noGazette), r.titre, "Jean Martin", longue.left(255),
+                           "Ligne 1\r\nLigne 2"}));
+    EXPECT_EQ(EN()["DATE_CORRECTION"].Value().toDate(), QDate::currentDate());
+}
+
+TEST_F(ErreurFenetres, EnregistrementsAbsents) {
+    // An issue the reference base no longer holds: numbers kept, texts empty.
+    Contexte_Erreur.Erreur_No_Numero = 32000;
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NB_PAGES");
+    Numero([&](fErreurNumero& f) {
+        EXPECT_EQ(Texte(f, "lNoNumero") + Texte(f, "lTitreGazette") + Texte(f, "lNumero"), QStringLiteral("Num.32000"));
+        Cliquer(f, "bOk");
+    }, Confirmation(QStringLiteral("NB_PAGES")));
+    ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 1));
+    EXPECT_EQ(Champs(EN(), {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE"}), QStringList({"32000", "0", ""}));
+
+    // A modified report keeps what it stored of a record that is gone.
+    Ecrire(EN(), {.no = 2, .gazette = 12, .numero = 31000, .titre = "Le Temps d'autrefois", .champ = "AN"});
+    Contexte_Erreur.Erreur_Mode = -2;
+    Contexte_Erreur.Erreur_No_Numero = 31000;
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("AN");
+    Numero_Ok(Confirmation(QStringLiteral("AN")));
+    ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 2));
+    EXPECT_EQ(Champs(EN(), {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE"}), QStringList({"31000", "12", "Le Temps d'autrefois"}));
+
+    // A report to modify that is gone: a message, nothing written.
+    Contexte_Erreur.Erreur_Mode = -9;
+    Numero_Ok(QStringLiteral("L'erreur n°09 n'existe plus : la modification n'est pas enregistrée."));
+    EXPECT_EQ(EN().RecordCount(), 2);
+}
+
+TEST_F(ErreurFenetres, NumeroMaximal) {
+    Ecrire(EN(), {.no = 32767});
+    Numero_Ok(QStringLiteral("Le nombre maximal de 32767 erreurs est atteint : cette erreur ne peut pas être enregistrée."));
+    EXPECT_EQ(EN().RecordCount(), 1);
+    EXPECT_EQ(EN().EditMode(), dao::dbEditNone);
+}
+
+TEST_F(ErreurFenetres, TitreEtArticle) {
+    const Ref r = Premier_Article();
+    Contexte_Erreur.Erreur_No_Gazette = qint16(r.noGazette);
+    Contexte_Erreur.Erreur_No_Article = qint16(r.noArticle);
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("TITRE_ARTICLE");
+    Contexte_Erreur.Erreur_Mode = -3;  // Annuler writes nothing, and the next report is a new one
+    script.Modal<fErreurGazette>([&](fErreurGazette& f) {
+        EXPECT_EQ(Texte(f, "lNoGazette") + "|" + Texte(f, "lGazette"), Gazette_Libelle(qint16(r.noGazette)) + "|" + r.titre);
+        Cliquer(f, "bAnnuler");
+    });
+    Fenetre_Montrer(Fenetres().Erreur_Gazette);
+    EXPECT_EQ(Contexte_Erreur.Erreur_Mode, 0);
+    script.Modal<fErreurArticle>([&](fErreurArticle& f) {
+        EXPECT_EQ(QStringList({Texte(f, "lNoArticle"), Texte(f, "lNoGazette"), Texte(f, "lArticle")}),
+                  QStringList({Article_Libelle(qint16(r.noArticle)), Gazette_Libelle(qint16(r.noGazette)), r.titreArticle}));
+        EXPECT_TRUE(Texte(f, "lNumero").endsWith(r.numNumero));
+        f.close();  // the close box writes nothing
+    });
+    Fenetre_Montrer(Fenetres().Erreur_Article);
+    EXPECT_EQ(EG().RecordCount() + EA().RecordCount(), 0);
+    script.Modal<fErreurArticle>([&](fErreurArticle& f) { Cliquer(f, "bOk"); });
+    script.Message(Confirmation(QStringLiteral("TITRE_ARTICLE")));
+    Fenetre_Montrer(Fenetres().Erreur_Article);
+    ASSERT_TRUE(Existe(EA(), QStringLiteral("NO_ERR_ARTICLE"), 1));
+    EXPECT_EQ(Champs(EA(), {"NO_GAZETTE", "NO_NUMERO", "NO_ARTICLE"}),
+              QStringList({QString::number(r.noGazette), QString::number(r.noNumero), QString::number(r.noArticle)}));
 }
 
 }  // namespace
