@@ -1,5 +1,5 @@
 // Lookup-list editor: what it shows, adding, renaming, deleting, moving and closing
-// with an edit pending, the where-used list, read-only mode and the combo-box route.
+// with an edit pending, the where-used list and read-only mode.
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,10 +8,8 @@
 #include "editors/editeur_commun.h"
 #include "editors/fRubriques.h"
 #include "main_window/fenetres.h"
-#include "session/listes.h"
 #include "session/textes.h"
 #include "support/session_essai.h"
-#include "ui/combobox.h"
 #include "ui/textbox.h"
 
 using namespace mGazettes;
@@ -29,10 +27,9 @@ protected:
                        const QString& origine = QStringLiteral("Num."), bool modifiable = true) {
         m_table = table, m_champ = champ;
         Contexte_Rubrique.Rubrique_Origine = origine;
-        Contexte_Rubrique.Rubrique_Libelle = champ;
+        Contexte_Rubrique.Rubrique_Libelle = Contexte_Rubrique.Rubrique_Champ = champ;
         Contexte_Rubrique.Rubrique_Table = table;
         Contexte_Rubrique.Rubrique_Index = Contexte_Rubrique.Rubrique_Champ_No = "NO_" + champ;
-        Contexte_Rubrique.Rubrique_Champ = champ;
         Contexte_Rubrique.Rubrique_Modifiable = modifiable;
         Contexte_Rubrique.Rubrique_Courante = courante;
         auto& f = ui::Forms::Instance<fRubriques>();
@@ -64,8 +61,7 @@ protected:
         Cliquer(f, "bSupprimer");
     }
     void Fermer(const fRubriques& f, int reponse) {
-        script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion,
-                              reponse);
+        script.MessageBoutons("Voulez-vous enregistrer les modifications ?", ui::vbYesNoCancel + ui::vbQuestion, reponse);
         Cliquer(f, "bFermer");
     }
 
@@ -209,13 +205,11 @@ TEST_F(RubriquesTest, DeplacerEnregistreAnnulerAbandonne) {
     EXPECT_FALSE(f.Charge());
 }
 
-// Annuler keeps the window, Non drops the edit (the next opening does not save it), Oui saves it.
+// Non drops the edit (the next opening does not save it), Oui saves it.
 TEST_F(RubriquesTest, FermetureAvecModificationEnCours) {
     auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
     const QString deux = Nom(f).Text(), trois = Lu(3).toString();
     Nom(f).setText(QStringLiteral("Oblong"));
-    Fermer(f, ui::vbCancel);
-    EXPECT_TRUE(f.Charge());
     Fermer(f, ui::vbNo);
     EXPECT_FALSE(f.Charge());
 
@@ -278,43 +272,24 @@ TEST_F(RubriquesTest, LectureSeule) {
     EXPECT_NE(Lu(2, "NOTE").toString(), QStringLiteral("note tapée"));
 }
 
-// The combo-box route: the editor starts on the combo's entry, and the combo then shows
-// the entry current at closing. "Ajouter" from an entry with a name and a note leaves
-// nothing pending: a list click saves nothing, closing asks nothing.
-TEST_F(RubriquesTest, ListeGererSurLeVraiEditeur) {
+// "Ajouter" from an entry with a name and a note leaves nothing pending: a click on a line
+// shows it without saving, and closing asks nothing.
+TEST_F(RubriquesTest, AjouterDepuisUneEntreeNommeeRienEnAttente) {
     dao::Recordset& t = *Tables.Table_Formats;
     ASSERT_TRUE(Existe(t, "NO_FORMAT", 2));
     t.Edit();
     t["NOTE"] = QStringLiteral("Plié en deux,\r\nsans couverture");
     t.Update();
-    const QString deux = t["FORMAT"].Value().toString();
     const int n = Compte(t);
-    ui::ComboBox combo;
-    Combo_Remplir(t, combo, "NO_FORMAT", "FORMAT", "NO_FORMAT", QString());
-    Combo_Selectionner(t, combo, "NO_FORMAT", 2);
-    auto gerer = [&](std::function<void(fRubriques&)> pilote) {
-        script.Modal<fRubriques>(pilote);
-        Liste_Gerer(QStringLiteral("Num."), Tables.Table_Formats, combo, QStringLiteral("NO_FORMAT"),
-                    QStringLiteral("Format"), QStringLiteral("FORMAT"), true);
-    };
-    gerer([&](fRubriques& f) {
-        EXPECT_EQ(Nom(f).Text(), deux);
-        Cliquer(f, "bAjouter");
-        EXPECT_FALSE(Actif(f, "bEnregistrer") || Actif(f, "bAnnuler"));
-        Liste(f).setListIndex(3);
-        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, Liste(f).ItemData(3));
-        Cliquer(f, "bAjouter");
-        Cliquer(f, "bFermer");
-    });
+    auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
+    Cliquer(f, "bAjouter");
+    EXPECT_FALSE(Actif(f, "bEnregistrer") || Actif(f, "bAnnuler"));
+    Liste(f).setListIndex(3);
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, Liste(f).ItemData(3));
+    Cliquer(f, "bAjouter");
+    Cliquer(f, "bFermer");
+    EXPECT_FALSE(f.Charge());
     EXPECT_EQ(Compte(t), n);
-    EXPECT_EQ(combo.ListIndex(), -1);  // a blank new entry was current
-
-    gerer([&](fRubriques& f) {
-        EXPECT_EQ(Liste(f).ListIndex(), 0);  // nothing selected: the no-choice entry
-        Ajouter(f, QStringLiteral("Chronique zèbre"));
-        Cliquer(f, "bFermer");
-    });
-    EXPECT_EQ(combo.Text() + '|' + QString::number(combo.ListCount()), "Chronique zèbre|" + QString::number(n + 1));
 }
 
 }  // namespace

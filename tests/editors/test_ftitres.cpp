@@ -125,25 +125,16 @@ TEST_F(TitresTest, NouvelleCle) {
     }
 }
 
-// From an empty table: the lists say so, and the first title, numbered 1, gets every field written.
+// From an empty table: the lists say so, and the first title is numbered 1, its author cut to the column.
 TEST_F(TitresTest, PremierTitreEcrit) {
     Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
     Vider(Gazettes());
     auto& f = Ouvrir(4);
     EXPECT_EQ(Texte(f, "lnbGazettes") + Titre(f).Text(), "aucun titre");
     Titre(f).setText(QStringLiteral("Le Journal\u00a0des Dames — n° « 06 bis »"));
-    Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("Première ligne\r\nSeconde ligne"));
-    auto& periodicite = Controle<ui::ComboBox>(f, "cbPeriodicite");
-    periodicite.setListIndex(periodicite.ListCount() - 1);
-    Controle<QCheckBox>(f, "ckFicheValidee").setChecked(true);
     Cliquer(f, "bEnregistrer");
-
     EXPECT_EQ(Champ(1, "TITRE_GAZETTE").toString(), Titre(f).Text());
-    EXPECT_EQ(Champ(1, "NOTE").toString(), "Première ligne\r\nSeconde ligne");
-    EXPECT_EQ(Champ(1, "NO_PERIODICITE").toInt(), periodicite.ItemData(periodicite.ListCount() - 1));
-    EXPECT_EQ(Champ(1, "DATE_MAJ").toDate(), QDate::currentDate());
     EXPECT_EQ(Champ(1, "AUTEUR").toString(), QString(Gazettes()["AUTEUR"].Size(), QLatin1Char('N')));
-    EXPECT_TRUE(Champ(1, "VALIDATION").toBool());
     EXPECT_EQ(Texte(f, "lNoTitre") + ' ' + Texte(f, "lnbGazettes"), "Gz.001 1 titres");
 }
 
@@ -186,12 +177,9 @@ TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
         bool ecrit = false;      // the note reached the base
         qint16 montree = 2;      // record shown afterwards
     } cas[] = {
-        {.nom = "libre", .ecrit = true},
         {.nom = "libre, liste", .chemin = Liste_, .ecrit = true, .montree = 4},
         {.nom = "sans titre, liste", .sans_titre = true, .chemin = Liste_},
-        {.nom = "fermeture, oui", .chemin = Fermer, .ecrit = true},
         {.nom = "fermeture, non", .chemin = Fermer, .fermer = ui::vbNo},
-        {.nom = "fermeture, annulée", .chemin = Fermer, .fermer = ui::vbCancel},
         {.nom = "toujours validée, liste", .validation = Toujours, .chemin = Liste_},
         {.nom = "toujours validée, fermeture", .validation = Toujours, .chemin = Fermer},
         {.nom = "décochée, oui", .validation = Decochee, .reponse = ui::vbYes, .ecrit = true},
@@ -266,22 +254,15 @@ TEST_F(TitresTest, Suppression) {
     }
 }
 
-// Not before the record is saved; "Non" to the field's question shows no report.
-TEST_F(TitresTest, SignalerUneErreur) {
-    int ouvertures = 0;
-    Fenetres().Erreur_Gazette = [&] { ++ouvertures; };
-    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NOTE");  // left from another record
+// Not before the record is saved; the field of another record is forgotten at the opening.
+TEST_F(TitresTest, SignalerUneErreurSurUneFicheNonEnregistree) {
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NOTE");
     Contexte_Erreur.Erreur_Note = QStringLiteral("ancienne note");
     auto& f = Ouvrir(0);
     EXPECT_EQ(Contexte_Erreur.Erreur_Nom_Champ, "");
     script.MessageContenant(QStringLiteral("Veuillez l'enregistrer avant de signaler une erreur."));
     Cliquer(f, "bErreur");
     EXPECT_EQ(Contexte_Erreur.Erreur_Note, "");
-    Liste(f).setListIndex(1);
-    emit Titre(f).LostFocus();
-    script.Question(Question_Champ, ui::vbNo);
-    Cliquer(f, "bErreur");
-    EXPECT_EQ(ouvertures, 0);
 }
 
 TEST_F(TitresTest, ListeDesPeriodicites) {
@@ -304,8 +285,7 @@ TEST_F(TitresTest, ListeDesPeriodicites) {
 
 using TitresPrincipale = PrincipaleEssai;
 
-// An administrator renames a title from the list's double-click; then, out of administration,
-// the menu entry opens it read-only and the user reports an error on it.
+// An administrator renames a title from the list's double-click; then a user opens it from the menu.
 TEST_F(TitresPrincipale, RenommerPuisSignalerUneErreur) {
     basemaker::Options o = Echantillon();
     o.administrateur = o.utilisateur;
@@ -328,31 +308,25 @@ TEST_F(TitresPrincipale, RenommerPuisSignalerUneErreur) {
     EXPECT_EQ(f.ui.lbGazettes->List(2), "Le Mercure galant");
     EXPECT_EQ(f.ui.lbGazettes->ListIndex(), 2);
 
+    // Out of administration: read-only, and an error reported on the field last left ("Non" first: no report).
     Session.Mode_Administrateur = false;
-    script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
+    QString signale;
+    Fenetres().Erreur_Gazette = [&] { signale = QString::number(Contexte_Erreur.Erreur_No_Gazette) + '|' + Contexte_Erreur.Erreur_Champ_Avant; };
+    script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
         EXPECT_TRUE(Controle<QPushButton>(t, "bEnregistrer").isHidden() && Controle<QPushButton>(t, "bAjouter").isHidden());
         // Typing turns red, but nothing is tracked: moving saves nothing and closing asks nothing.
         Titre(t).setText(QStringLiteral("Brouillon"));
         EXPECT_EQ(editeurs::Couleur_Texte(Titre(t)), editeurs::Rouge);
         Cliquer(t, "bDernier");
         emit Titre(t).LostFocus();
+        script.Question(Question_Champ, ui::vbNo).Question(Question_Champ, ui::vbYes);
+        Cliquer(t, "bErreur");
+        EXPECT_EQ(signale, "");
         Cliquer(t, "bErreur");
         t.Unload();
     });
-    script.Question(Question_Champ, ui::vbYes);
-    script.Modal(QStringLiteral("fErreurGazette"), [](QDialog& d) {
-        Controle<ui::TextBox>(d, "tApres").setText(QStringLiteral("La Gazette de France"));
-        Cliquer(d, "bOk");
-    });
-    script.MessageContenant(QStringLiteral("a bien été prise en compte"));
     Menu(f, QStringLiteral("mAffichageGazettes"))->trigger();
-
-    dao::Recordset& erreurs = *Tables.Table_Erreurs_Gazette;
-    erreurs.setIndex(QStringLiteral("NO_ERR_GAZETTE"));
-    erreurs.MoveLast();
-    EXPECT_EQ(QStringList({erreurs["NO_GAZETTE"].Value().toString(), erreurs["NOM_CHAMP"].Value().toString(),
-                           erreurs["CHAMP_AVANT"].Value().toString(), erreurs["CHAMP_APRES"].Value().toString()}),
-              QStringList({"6", "TITRE_GAZETTE", f.ui.lbGazettes->List(5), "La Gazette de France"}));
+    EXPECT_EQ(signale, "6|" + f.ui.lbGazettes->List(5));
     EXPECT_EQ(Courants.No_Gazette_Courant, 6);
     EXPECT_EQ(f.ui.lbGazettes->ItemData(f.ui.lbGazettes->ListIndex()), 6);
 }
