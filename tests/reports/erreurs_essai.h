@@ -3,10 +3,9 @@
 // them; the session's sample with its three error tables open and empty, and
 // readers of what the page engine drew; the main window on an administrator's bases.
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "main_window/fenetres.h"
@@ -26,16 +25,12 @@ struct Rapport {
 inline void Ecrire(dao::Recordset& t, const Rapport& r) {
     t.AddNew();
     t[0] = r.no;
-    t["NO_GAZETTE"] = r.gazette;
     if (t.Name() != QLatin1String("Erreurs_Gazette")) t["NO_NUMERO"] = r.numero;
     if (t.Name() == QLatin1String("Erreurs_Article")) t["NO_ARTICLE"] = r.article;
-    t["TITRE_GAZETTE"] = r.titre;
-    t["UTILISATEUR"] = QStringLiteral("Jean Martin");
-    t["NOM_CHAMP"] = r.champ;
-    t["CHAMP_AVANT"] = r.avant;
-    t["CHAMP_APRES"] = r.apres;
-    t["NOTE"] = r.note;
-    t["DATE_CORRECTION"] = QDate(2026, 12, 4);
+    const std::pair<const char*, QVariant> champs[] = {
+        {"NO_GAZETTE", r.gazette}, {"TITRE_GAZETTE", r.titre}, {"UTILISATEUR", QStringLiteral("Jean Martin")}, {"NOM_CHAMP", r.champ},
+        {"CHAMP_AVANT", r.avant},  {"CHAMP_APRES", r.apres},   {"NOTE", r.note},                              {"DATE_CORRECTION", QDate(2026, 12, 4)}};
+    for (const auto& [nom, valeur] : champs) t[nom] = valeur;
     t.Update();
 }
 // Each test writes the reports it needs.
@@ -90,23 +85,19 @@ protected:
         return r;
     }
 
-    // The texts drawn, in order, on one page (0: every page).
+    // What was drawn: the texts in order on one page (0: every page), the first text that begins with `debut`, a page's lines.
     static QStringList Textes(const std::vector<etats::Trace>& journal, int page = 0) {
         QStringList r;
-        for (const auto& t : journal)
-            if (!t.ligne && (page == 0 || t.page == page)) r << t.texte;
+        for (const auto& t : journal) if (!t.ligne && (page == 0 || t.page == page)) r << t.texte;
         return r;
     }
-    // The first text drawn that begins with `debut`; nullptr when none.
     static const etats::Trace* Texte(const std::vector<etats::Trace>& journal, const QString& debut) {
-        for (const auto& t : journal)
-            if (!t.ligne && t.texte.startsWith(debut)) return &t;
+        for (const auto& t : journal) if (!t.ligne && t.texte.startsWith(debut)) return &t;
         return nullptr;
     }
     static std::vector<etats::Trace> Lignes(const std::vector<etats::Trace>& journal, int page) {
         std::vector<etats::Trace> r;
-        for (const auto& t : journal)
-            if (t.ligne && t.page == page) r.push_back(t);
+        for (const auto& t : journal) if (t.ligne && t.page == page) r.push_back(t);
         return r;
     }
     // An engine in the preview drawing on a recording device, header time fixed.

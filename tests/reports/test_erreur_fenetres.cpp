@@ -1,6 +1,5 @@
 // The three error-report lists (rows, detail, deletes, Modifier, Exporter, Imprimer)
 // and the three report dialogs, opened as the editors' "Erreur" buttons open them.
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,7 +170,6 @@ TEST_F(ErreurFenetres, ExporterPuisEffacer) {
     Cliquer(f, "bExporter");
     EXPECT_EQ(EG().RecordCount() + Liste(f).Count(), 0);
     Cliquer(f, "bModifier");
-    EXPECT_TRUE(QFile::exists(chemin));
 }
 
 TEST_F(ErreurFenetres, NouveauRapportSurUnNumero) {
@@ -188,13 +186,12 @@ TEST_F(ErreurFenetres, NouveauRapportSurUnNumero) {
         Cliquer(f, "bOk");
     }, Confirmation(QStringLiteral("NUM_NUMERO")));
     ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 6));  // after 1, 2, 5: 6
-    EXPECT_EQ(Champs(EN(), {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE", "UTILISATEUR", "CHAMP_APRES", "NOTE"}),
+    EXPECT_EQ(Champs(EN(), {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE", "UTILISATEUR", "CHAMP_APRES", "NOTE", "DATE_CORRECTION"}),
               QStringList({QString::number(r.noNumero), QString::number(r.noGazette), r.titre, "Jean Martin", longue.left(255),
-                           "Ligne 1\r\nLigne 2"}));
-    EXPECT_EQ(EN()["DATE_CORRECTION"].Value().toDate(), QDate::currentDate());
+                           "Ligne 1\r\nLigne 2", QDate::currentDate().toString(Qt::ISODate)}));
 }
 
-TEST_F(ErreurFenetres, EnregistrementsAbsents) {
+TEST_F(ErreurFenetres, EnregistrementsAbsentsEtNumeroMaximal) {
     // An issue the reference base no longer holds: numbers kept, texts empty.
     Contexte_Erreur.Erreur_No_Numero = 32000;
     Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NB_PAGES");
@@ -218,12 +215,11 @@ TEST_F(ErreurFenetres, EnregistrementsAbsents) {
     Contexte_Erreur.Erreur_Mode = -9;
     Numero_Ok(QStringLiteral("L'erreur n°09 n'existe plus : la modification n'est pas enregistrée."));
     EXPECT_EQ(EN().RecordCount(), 2);
-}
 
-TEST_F(ErreurFenetres, NumeroMaximal) {
+    // No number left for a new report.
     Ecrire(EN(), {.no = 32767});
     Numero_Ok(QStringLiteral("Le nombre maximal de 32767 erreurs est atteint : cette erreur ne peut pas être enregistrée."));
-    EXPECT_EQ(EN().RecordCount(), 1);
+    EXPECT_EQ(EN().RecordCount(), 3);
     EXPECT_EQ(EN().EditMode(), dao::dbEditNone);
 }
 

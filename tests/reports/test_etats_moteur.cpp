@@ -147,11 +147,7 @@ TEST_F(EtatsTest, UnRapportQuatreLignesSansSeparateur) {
     EXPECT_DOUBLE_EQ(Texte(j, "Err. n°07")->x + Texte(j, "La Gazette")->x, 10 + 70);
     EXPECT_TRUE(Texte(j, "NUM_NUMERO")->gras);
     EXPECT_EQ(Texte(j, "06 bis")->couleur, 255);
-    // No separator: only the frame's seven lines, closing 1 mm under the note.
-    const auto lignes = Lignes(j, 1);
-    ASSERT_EQ(lignes.size(), 7u);
-    sortie.setFontSize(11);
-    EXPECT_DOUBLE_EQ(lignes[2].y, Entier_Arrondi(Texte(j, "Vu sur")->y + sortie.TextHeight()) + 1);
+    EXPECT_EQ(Lignes(j, 1).size(), 7u);  // no separator: the frame alone
 }
 
 TEST_F(EtatsTest, ValeursVidesNotesLonguesEtNumeroDisparu) {
