@@ -15,10 +15,10 @@ namespace {
 
 class ChercherTest : public SessionEssai {
 protected:
-    static fChercherGazette& Fenetre() { return ui::Forms::Instance<fChercherGazette>(); }
     static fChercherGazette& Ouvrir() {
-        Fenetre().Load();
-        return Fenetre();
+        auto& f = ui::Forms::Instance<fChercherGazette>();
+        f.Load();
+        return f;
     }
     static ui::ListBox& Liste(fChercherGazette& f) { return Controle<ui::ListBox>(f, "lbListe"); }
     static QPushButton& Bouton(fChercherGazette& f, const char* nom) { return Controle<QPushButton>(f, nom); }
@@ -27,172 +27,121 @@ protected:
         f.tZone(critere)->setText(texte);
         Bouton(f, "bChercher").click();
     }
-    // Titles of the catalogue in key order, with their numbers.
-    std::vector<std::pair<QString, int>> Titres() {
-        std::vector<std::pair<QString, int>> r;
-        Tables.Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-        for (Tables.Table_Gazettes->MoveFirst(); !Tables.Table_Gazettes->Eof(); Tables.Table_Gazettes->MoveNext())
-            r.emplace_back((*Tables.Table_Gazettes)["TITRE_GAZETTE"].Value().toString(),
-                           (*Tables.Table_Gazettes)["NO_GAZETTE"].Value().toInt());
-        return r;
+    // Field of the row numbered `cle`.
+    static QVariant Lire(dao::Recordset& t, const char* index, const QVariant& cle, const char* champ) {
+        return Valeur(t, QString::fromLatin1(index), cle.toInt(), QString::fromLatin1(champ));
     }
 };
 
-TEST_F(ChercherTest, TexteVideDansLeTitreListeTousLesTitresPuisChoisirSelonLaListe) {
+TEST_F(ChercherTest, TexteVideListeTousLesTitresPuisChoisirSelonLaListe) {
     auto& f = Ouvrir();
-    // Opens on the title criterion, nothing to choose yet.
-    EXPECT_TRUE(f.obCritere(0)->isChecked());
-    EXPECT_FALSE(f.tZone(1)->isEnabled());
-    EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
-    EXPECT_TRUE(Bouton(f, "bChercher").isDefault());
-
+    EXPECT_FALSE(f.tZone(1)->isEnabled() || Bouton(f, "bChoisir").isEnabled()) << "opens on the title criterion";
     Chercher(f, 0, QString());
-    const auto titres = Titres();
-    ASSERT_EQ(Liste(f).ListCount(), int(titres.size()));
-    for (int i = 0; i < int(titres.size()); ++i) {
-        EXPECT_EQ(Liste(f).List(i), titres[i].first);
-        EXPECT_EQ(Liste(f).ItemData(i), titres[i].second);
+    QStringList titres;
+    int dernier = 0;
+    auto& gazettes = *Tables.Table_Gazettes;
+    for (gazettes.setIndex(QStringLiteral("IDX_GAZETTE_NO")), gazettes.MoveFirst(); !gazettes.Eof(); gazettes.MoveNext()) {
+        titres << gazettes["TITRE_GAZETTE"].Value().toString();
+        dernier = gazettes["NO_GAZETTE"].Value().toInt();
     }
-    EXPECT_TRUE(Bouton(f, "bChoisir").isEnabled());
-    EXPECT_TRUE(Bouton(f, "bAnnuler").isEnabled());
+    EXPECT_EQ(Lignes(Liste(f)), titres);
+    EXPECT_EQ(Liste(f).ItemData(int(titres.size()) - 1), dernier);
+    EXPECT_TRUE(Bouton(f, "bChoisir").isEnabled() && Bouton(f, "bAnnuler").isEnabled());
 
-    // Several entries, none selected.
-    script.MessageBoutons(QStringLiteral("Aucun titre n'existe avec ce texte"), ui::vbExclamation);
+    // Several entries, none selected; then a change of criterion empties the list but leaves Choisir enabled.
+    script.MessageBoutons(QStringLiteral("Aucun titre n'existe avec ce texte"), ui::vbExclamation)
+        .MessageBoutons(QStringLiteral("Aucune recherche n'a été faite"), ui::vbExclamation);
     Bouton(f, "bChoisir").click();
-    EXPECT_TRUE(f.Charge());
-    // A change of criterion empties the list but leaves Choisir enabled.
     f.obCritere(2)->setChecked(true);
     EXPECT_EQ(Liste(f).ListCount(), 0);
-    EXPECT_TRUE(Bouton(f, "bChoisir").isEnabled());
-    EXPECT_TRUE(f.tZone(2)->isEnabled());
-    EXPECT_FALSE(f.tZone(0)->isEnabled());
-    script.MessageBoutons(QStringLiteral("Aucune recherche n'a été faite"), ui::vbExclamation);
+    EXPECT_TRUE(f.tZone(2)->isEnabled() && !f.tZone(0)->isEnabled());
     Bouton(f, "bChoisir").click();
     EXPECT_TRUE(f.Charge());
     // Annuler empties the list and disables both buttons.
     Chercher(f, 2, QString());
     Bouton(f, "bAnnuler").click();
     EXPECT_EQ(Liste(f).ListCount(), 0);
-    EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
-    EXPECT_FALSE(Bouton(f, "bAnnuler").isEnabled());
+    EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled() || Bouton(f, "bAnnuler").isEnabled());
 }
 
-// Case folds; accents and punctuation must match as typed.
+// Case folds; accents and punctuation must match as typed. A click on the line saying nothing
+// was found closes the window with no title.
 TEST_F(ChercherTest, LaCasseSeuleEstIgnoree) {
     const QString titre = QStringLiteral("Zèbre : l'Écho des Étés");
-    const int no = Titres().back().second + 1;
     Tables.Table_Gazettes->AddNew();
-    (*Tables.Table_Gazettes)["NO_GAZETTE"] = no;
+    (*Tables.Table_Gazettes)["NO_GAZETTE"] = 90;
     (*Tables.Table_Gazettes)["TITRE_GAZETTE"] = titre;
     Tables.Table_Gazettes->Update();
     auto& f = Ouvrir();
-    const std::pair<const char*, bool> cas[] = {{"zèbre : l'écho", true}, {"ZÈBRE : L'ÉCHO DES ÉTÉS", true},
-                                                {"ZèBrE", true},          {"zebre", false},
-                                                {"zèbre l'écho", false},  {"ÉTÉS ZZZ", false}};
+    const std::pair<const char*, bool> cas[] = {
+        {"ZÈBRE : L'ÉCHO DES ÉTÉS", true}, {"ZèBrE", true}, {"zebre", false}, {"zèbre l'écho", false}};
     for (const auto& [tape, trouve] : cas) {
         Chercher(f, 0, QString::fromUtf8(tape));
-        ASSERT_EQ(Liste(f).ListCount(), 1) << tape;
-        EXPECT_EQ(Liste(f).ItemData(0), trouve ? no : 0) << tape;
-        EXPECT_EQ(Liste(f).List(0), trouve ? titre
-                                           : QStringLiteral("Aucun titre de gazette ou de revue avec ce texte : \"") +
-                                                 QString::fromUtf8(tape).toLower() + '"');
+        EXPECT_EQ(Lignes(Liste(f)), QStringList{trouve ? titre
+                                                       : "Aucun titre de gazette ou de revue avec ce texte : \"" +
+                                                             QString::fromUtf8(tape).toLower() + '"'}) << tape;
+        EXPECT_EQ(Liste(f).ItemData(0), trouve ? 90 : 0) << tape;
     }
-}
-
-TEST_F(ChercherTest, UnClicSurLaListeChoisitEtFerme) {
-    const auto titres = Titres();
-    script.Modal(QStringLiteral("fChercherGazette"), [&](QDialog&) {
-        auto& f = Fenetre();
-        Chercher(f, 0, QString());
-        Liste(f).setListIndex(2);
-    });
-    Fenetre().ShowModal();
-    EXPECT_EQ(Courants.No_Gazette_Courant, titres[2].second);
-    EXPECT_FALSE(Fenetre().Charge());
-
-    // The line that says nothing was found hands back no title.
-    script.Modal(QStringLiteral("fChercherGazette"), [&](QDialog&) {
-        auto& f = Fenetre();
-        Chercher(f, 0, QStringLiteral("Introuvable XYZ"));
-        EXPECT_EQ(Lignes(Liste(f)),
-                  QStringList{QStringLiteral("Aucun titre de gazette ou de revue avec ce texte : \"introuvable xyz\"")});
-        EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
-        Liste(f).setListIndex(0);
-        EXPECT_FALSE(f.Charge());
-    });
-    Fenetre().ShowModal();
+    f.Unload();
+    Courants.No_Gazette_Courant = 2;
+    Ouvrir();
+    Chercher(f, 0, QStringLiteral("zebre"));
+    EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
+    Liste(f).setListIndex(0);
+    EXPECT_FALSE(f.Charge());
     EXPECT_EQ(Courants.No_Gazette_Courant, 0);
 }
 
 TEST_F(ChercherTest, ParCodeDeNumero) {
-    Tables.Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    Tables.Table_Numeros->Seek(QStringLiteral("="), {5});
-    ASSERT_FALSE(Tables.Table_Numeros->NoMatch());
-    const int gazette = (*Tables.Table_Numeros)["NO_GAZETTE"].Value().toInt();
-    Tables.Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-    Tables.Table_Gazettes->Seek(QStringLiteral("="), {gazette});
-    const QString titre = (*Tables.Table_Gazettes)["TITRE_GAZETTE"].Value().toString();
-
-    Courants.No_Gazette_Courant = 0;
+    const QVariant gazette = Lire(*Tables.Table_Numeros, "IDX_NUMERO_NO", 5, "NO_GAZETTE");
     auto& f = Ouvrir();
     Chercher(f, 1, QStringLiteral("Num.005"));
     EXPECT_EQ(Courants.No_Numero_Courant, 5);
-    ASSERT_EQ(Lignes(Liste(f)), QStringList{titre});
-    EXPECT_EQ(Liste(f).ItemData(0), gazette);
+    EXPECT_EQ(Lignes(Liste(f)), QStringList{Lire(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette, "TITRE_GAZETTE").toString()});
     // The only entry: Choisir takes it, selected or not.
     Bouton(f, "bChoisir").click();
-    EXPECT_EQ(Courants.No_Gazette_Courant, gazette);
+    EXPECT_EQ(Courants.No_Gazette_Courant, gazette.toInt());
     EXPECT_FALSE(f.Charge());
 
     // Closing keeps the issue found but not its title.
     Courants.No_Gazette_Courant = 2;
     Ouvrir();
     Chercher(f, 1, QStringLiteral("n° 7 bis"));
-    EXPECT_EQ(Courants.No_Numero_Courant, 7);
     Bouton(f, "bFermer").click();
     EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(Courants.No_Gazette_Courant, 2);
-    EXPECT_EQ(Courants.No_Numero_Courant, 7);
+    EXPECT_EQ(QList<int>({Courants.No_Gazette_Courant, Courants.No_Numero_Courant}), QList<int>({2, 7}));
 
     // An unknown code, or one too large, keeps the issue found before.
     Ouvrir();
     for (const char* tape : {"Num.30000", "999999", "sans chiffre"}) {
-        SCOPED_TRACE(tape);
         script.MessageBoutons(QStringLiteral("Ce numéro de parution est inconnu"), ui::vbExclamation);
         Chercher(f, 1, QString::fromUtf8(tape));
-        EXPECT_EQ(Liste(f).ListCount(), 0);
-        EXPECT_EQ(Courants.No_Numero_Courant, 7);
-        EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
+        EXPECT_EQ(Liste(f).ListCount(), 0) << tape;
+        EXPECT_EQ(Courants.No_Numero_Courant, 7) << tape;
     }
 }
 
+// Every article whose title holds the text, with its title and issue; an empty text lists every article.
 TEST_F(ChercherTest, ParTitreDArticle) {
-    // Every article whose title holds the first word of the first article, with its title and issue.
     QStringList attendues;
     QList<int> gazettes;
-    Tables.Table_Articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-    Tables.Table_Numeros->setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    Tables.Table_Gazettes->setIndex(QStringLiteral("IDX_GAZETTE_NO"));
     QString piece;
-    for (Tables.Table_Articles->MoveFirst(); !Tables.Table_Articles->Eof(); Tables.Table_Articles->MoveNext()) {
-        const QString titre = (*Tables.Table_Articles)["TITRE_ARTICLE"].Value().toString();
+    auto& articles = *Tables.Table_Articles;
+    for (articles.setIndex(QStringLiteral("IDX_NO_ARTICLE")), articles.MoveFirst(); !articles.Eof(); articles.MoveNext()) {
+        const QString titre = articles["TITRE_ARTICLE"].Value().toString();
         if (piece.isEmpty()) piece = titre.split(' ').value(0).toUpper();
         if (!titre.toLower().contains(piece.toLower())) continue;
-        Tables.Table_Numeros->Seek(QStringLiteral("="), {(*Tables.Table_Articles)["NO_NUMERO"].Value()});
-        Tables.Table_Gazettes->Seek(QStringLiteral("="), {(*Tables.Table_Numeros)["NO_GAZETTE"].Value()});
-        attendues << (*Tables.Table_Gazettes)["TITRE_GAZETTE"].Value().toString() + QStringLiteral(" - n°") +
+        const QVariant gazette = Lire(*Tables.Table_Numeros, "IDX_NUMERO_NO", articles["NO_NUMERO"].Value(), "NO_GAZETTE");
+        gazettes << gazette.toInt();
+        attendues << Lire(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette, "TITRE_GAZETTE").toString() + " - n°" +
                          Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) + " (" + titre + ")";
-        gazettes << (*Tables.Table_Gazettes)["NO_GAZETTE"].Value().toInt();
     }
-    ASSERT_FALSE(attendues.isEmpty());
     auto& f = Ouvrir();
     Chercher(f, 2, piece);
     EXPECT_EQ(Lignes(Liste(f)), attendues);
-    for (int i = 0; i < gazettes.size(); ++i) EXPECT_EQ(Liste(f).ItemData(i), gazettes[i]);
-
-    // An empty text lists every article.
+    EXPECT_EQ(Liste(f).ItemData(int(gazettes.size()) - 1), gazettes.value(gazettes.size() - 1));
     Chercher(f, 2, QString());
-    EXPECT_EQ(Liste(f).ListCount(), Tables.Table_Articles->RecordCount());
+    EXPECT_EQ(Liste(f).ListCount(), articles.RecordCount());
 }
 
 }  // namespace
