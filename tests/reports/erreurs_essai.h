@@ -63,15 +63,10 @@ protected:
     static dao::Recordset& EA() { return *mGazettes::Tables.Table_Erreurs_Article; }
     static QString Texte(const QWidget& f, const char* nom) { return essai::Texte(f, nom); }
     // `n` ordinary issue reports numbered from 1.
-    static void Numeros(int n) {
-        for (int no = 1; no <= n; ++no) essai::Ecrire(EN(), {.no = no});
-    }
+    static void Numeros(int n) { for (int no = 1; no <= n; ++no) essai::Ecrire(EN(), {.no = no}); }
 
     // The sample's first article, its issue and its title.
-    struct Ref {
-        int noGazette, noNumero, noArticle;
-        QString titre, numNumero, titreArticle;
-    };
+    struct Ref { int noGazette, noNumero, noArticle; QString titre, numNumero, titreArticle; };
     static Ref Premier_Article() {
         using namespace mGazettes;
         dao::Recordset &a = *Tables.Table_Articles, &n = *Tables.Table_Numeros, &g = *Tables.Table_Gazettes;

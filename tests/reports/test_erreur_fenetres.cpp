@@ -60,41 +60,36 @@ protected:
     }
 };
 
-TEST_F(ErreurFenetres, TableVide) {
-    auto& f = Ouvrir<fListeErreurNumero>();
-    EXPECT_EQ(Texte(f, "lnbErreurs"), QStringLiteral("Aucun erreur"));
+TEST_F(ErreurFenetres, ListeVidePuisLignesDesTroisListes) {
+    auto& vide = Ouvrir<fListeErreurNumero>();
+    EXPECT_EQ(Texte(vide, "lnbErreurs"), QStringLiteral("Aucun erreur"));
     script.Message(QStringLiteral("Aucun erreur n'est présente"), ui::vbExclamation, QString(), ui::vbOK)
         .Message(QStringLiteral("Aucune erreur sur les éditions est mémorisée !"), ui::vbInformation, QString(), ui::vbOK);
-    Cliquer_Ligne(f, 0);
-    Cliquer(f, "bSupprimerTout");
-}
+    Cliquer_Ligne(vide, 0);
+    Cliquer(vide, "bSupprimerTout");
+    vide.Unload();
 
-TEST_F(ErreurFenetres, LignesDesTroisListes) {
     const QString long100 = QString(100, QChar(u'à'));
     Ecrire(EG(), {.no = 5, .gazette = 7, .titre = "L'Écho\u00A0des savanes", .champ = "TITRE_GAZETTE", .avant = "Echo", .apres = {}});
     Ecrire(EN(), {.no = 5, .gazette = 7, .numero = 42, .titre = long100, .apres = "3-4"});
     Ecrire(EN(), {.no = 105, .gazette = 1234, .numero = 1234, .titre = "X"});
     Ecrire(EA(), {.no = 1, .gazette = 7, .numero = 42, .article = 3});
     Ecrire(EA(), {.no = 2});  // no article number
-    {
-        auto& f = Ouvrir<fListeErreurGazette>();
-        EXPECT_EQ(Texte(f, "lnbErreurs"), QStringLiteral("Une erreur"));
-        EXPECT_EQ(Ligne(f, 1), (QStringList{"Err. n°05", "Gz.007", "L'Écho\u00A0des savanes", "TITRE_GAZETTE", "Echo", ""}));
-    }
-    {
-        auto& f = Ouvrir<fListeErreurNumero>();
-        EXPECT_EQ(Texte(f, "lnbErreurs"), QStringLiteral("2 erreurs"));
-        EXPECT_EQ(Ligne(f, 1), (QStringList{"Err. n°05", "Gz.007", long100, "Num.0042", "NUM_NUMERO", "06 bis", "3-4"}));
-        EXPECT_EQ(Ligne(f, 2).mid(0, 4), (QStringList{"Err. n°105", "Gz.1234", "X", "Num.1234"}));
-    }
-    auto& f = Ouvrir<fListeErreurArticle>();
-    EXPECT_EQ(Ligne(f, 1).at(3), QStringLiteral("Num.042"));
-    Cliquer_Ligne(f, 1);
-    EXPECT_EQ(Texte(f, "lNoEdition") + Texte(f, "lNoArticle"), QStringLiteral("Num.042Art.003"));
-    Cliquer_Ligne(f, 2);
-    EXPECT_EQ(Texte(f, "lNoArticle") + Texte(f, "lArticle"), QStringLiteral("Non défini"));
+    auto& g = Ouvrir<fListeErreurGazette>();
+    EXPECT_EQ(Texte(g, "lnbErreurs"), QStringLiteral("Une erreur"));
+    EXPECT_EQ(Ligne(g, 1), (QStringList{"Err. n°05", "Gz.007", "L'Écho\u00A0des savanes", "TITRE_GAZETTE", "Echo", ""}));
+    auto& n = Ouvrir<fListeErreurNumero>();
+    EXPECT_EQ(Texte(n, "lnbErreurs"), QStringLiteral("2 erreurs"));
+    EXPECT_EQ(Ligne(n, 1), (QStringList{"Err. n°05", "Gz.007", long100, "Num.0042", "NUM_NUMERO", "06 bis", "3-4"}));
+    EXPECT_EQ(Ligne(n, 2).mid(0, 4), (QStringList{"Err. n°105", "Gz.1234", "X", "Num.1234"}));
+    auto& a = Ouvrir<fListeErreurArticle>();
+    EXPECT_EQ(Ligne(a, 1).at(3), QStringLiteral("Num.042"));
+    Cliquer_Ligne(a, 1);
+    EXPECT_EQ(Texte(a, "lNoEdition") + Texte(a, "lNoArticle"), QStringLiteral("Num.042Art.003"));
+    Cliquer_Ligne(a, 2);
+    EXPECT_EQ(Texte(a, "lNoArticle") + Texte(a, "lArticle"), QStringLiteral("Non défini"));
     script.Message(QStringLiteral("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée."));
-    Cliquer(f, "bModifier");
+    Cliquer(a, "bModifier");
 }
 
 TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {

@@ -79,10 +79,16 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilletees) {
     EXPECT_EQ(ui::Forms::Existante<fEtats>()->Apercu(), nullptr);
 }
 
-TEST_F(FenetreEtatsTest, PageUniqueSansListeDesPages) {
+// One page: no page list. A printer that cannot start: a message, and the preview stays.
+TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
     Numeros(2);
+    fEtats::Imprimante().setOutputFileName(QString());
     Demander(QStringLiteral("Erreurs_Numero"), [&](fEtats& f) {
         EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
+        script.MessageBoutons(QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer."), ui::vbExclamation);
+        Onglet(f, "Imprimer");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
     });
 }
 
@@ -135,17 +141,6 @@ TEST_F(FenetreEtatsTest, AbandonEntreDeuxPagesSansFichierFenetreUtilisable) {
         EXPECT_EQ(f.Etat.No_Page, 2);
     });
     EXPECT_TRUE(QDir(m_dossier.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
-}
-
-TEST_F(FenetreEtatsTest, ImprimanteSansSortieMessageEtFenetreOuverte) {
-    Numeros(3);
-    fEtats::Imprimante().setOutputFileName(QString());
-    Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) {
-        script.MessageBoutons(QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer."), ui::vbExclamation);
-        Onglet(f, "Imprimer");
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
-    });
 }
 
 }  // namespace
