@@ -76,6 +76,8 @@ TEST_F(ErreurFichiers, VideAnnuleEchecEtEffacement) {
     script.FichierEnregistrer(QString());  // Cancel: nothing written, nothing said
     Declencher("mFichierExporterErreursArticles");
     EXPECT_TRUE(QDir(m_dossier.path()).isEmpty());
+    EXPECT_EQ(script.DerniereDemande()->titre + "|" + script.DerniereDemande()->nomParDefaut.section(' ', 0, 0),
+              QStringLiteral("Enregistrer la liste des erreurs sur les articles|Liste_Erreur_Articles_RZ_JM"));
 
     // A folder that does not exist: the shared error message, nothing deleted, pointer back.
     script.FichierEnregistrer(m_dossier.filePath(QStringLiteral("absent/a.csv"))).MessageContenant(QStringLiteral("< Erreur n°75>"));

@@ -79,17 +79,18 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilletees) {
     EXPECT_EQ(ui::Forms::Existante<fEtats>()->Apercu(), nullptr);
 }
 
-// One page: no page list. A printer that cannot start: a message, and the preview stays.
+// The other two lists, of one page: no page list. A printer that cannot start: a message, and the preview stays.
 TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
-    Numeros(2);
     fEtats::Imprimante().setOutputFileName(QString());
-    Demander(QStringLiteral("Erreurs_Numero"), [&](fEtats& f) {
-        EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
-        script.MessageBoutons(QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer."), ui::vbExclamation);
-        Onglet(f, "Imprimer");
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
-    });
+    for (const auto& [code, titre] : {std::pair{"Erreurs_Gazette", "gazettes"}, {"Erreurs_Article", "articles"}})
+        Demander(QString::fromLatin1(code), [&](fEtats& f) {
+            EXPECT_EQ(Textes(f.Apercu()->Journal()).at(2), QStringLiteral("Liste des erreurs signalées sur les ") + titre);
+            EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
+            script.MessageBoutons(QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer."), ui::vbExclamation);
+            Onglet(f, "Imprimer");
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
+        });
 }
 
 TEST_F(FenetreEtatsTest, EtatInconnuFenetreVideEtTouchesSansEffet) {
