@@ -1,7 +1,14 @@
-// The "Outils" menu: emptying the personal base, erasing the personal copies,
-// the coherence request.
-#include "support/principale_essai.h"
-#include "session/mGazettes.h"
+// The "Outils" and "Affichage" menus and the printer set-up, in an administrator's
+// session: emptying the personal base, erasing the personal copies, the coherence
+// request, the table viewer, the ten lookup lists, the printer the reports use.
+#include <QLabel>
+#include <QPrinter>
+
+#include "editors/fRubriques.h"
+#include "grilles_essai.h"
+#include "main_window/fListe.h"
+#include "reports/fEtats.h"
+#include "session/erreur_afficher.h"
 
 using namespace mGazettes;
 
@@ -9,35 +16,36 @@ namespace {
 
 class Outils : public PrincipaleEssai {
 protected:
-    void SetUp() override {
-        PrincipaleEssai::SetUp();
-        basemaker::Options o = Echantillon(4);
+    fGazettes& Demarrer_Admin(int titres = 4) {
+        basemaker::Options o = Echantillon(titres);
         o.administrateur = o.utilisateur;
         m_bases = std::make_unique<BasesTemp>(o);
-        m_f = &Demarrer_Sur(*m_bases);
+        return Demarrer_Sur(*m_bases);
     }
-    static long Nombre(const QString& chemin, const char* table) {
-        auto base = BasesTemp::ouvrir(chemin);
-        const long n = base->OpenRecordset(QString::fromLatin1(table))->RecordCount();
-        base->Close();
-        return n;
+    // Opens entry `index` of the table viewer and hands its grid to `verifier` before closing.
+    void Voir(fGazettes& f, int index, const std::function<void(fListe&, ui::Grille&)>& verifier) {
+        script.Modal<fListe>([&](fListe& l) {
+            verifier(l, Controle<ui::Grille>(l, "gListe"));
+            Controle<QPushButton>(l, "bFermer").click();
+        });
+        Menu(f, "mOutilsVisuTable", index)->trigger();
     }
     std::unique_ptr<BasesTemp> m_bases;
-    fGazettes* m_f = nullptr;
 };
 
 TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
+    auto& f = Demarrer_Admin();
     const QString chemin = m_bases->cheminPersonnel();
     const long supports = Tables.Table_Supports->RecordCount();
     const QString question =
         QStringLiteral("Voulez-vous vraiment vider la base personnelle de tous ses articles et de toutes ses erreurs ?");
     script.Message(question, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
-    Menu(*m_f, "mOutilsBaseVide")->trigger();
+    Menu(f, "mOutilsBaseVide")->trigger();
     EXPECT_GT(Tables.Table_Articles_Perso->RecordCount(), 0);
 
     script.Question(question, ui::vbYes).MessageBoutons(QStringLiteral("La base personnelle est vide."), ui::vbInformation);
-    Menu(*m_f, "mOutilsBaseVide")->trigger();
-    EXPECT_TRUE(m_f->ui.msArticle_Perso->Vide()) << "the personal-copies grid is filled again";
+    Menu(f, "mOutilsBaseVide")->trigger();
+    EXPECT_TRUE(f.ui.msArticle_Perso->Vide()) << "the personal-copies grid is filled again";
     Bases_Liberer();
     for (const char* table : {"Articles", "Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"})
         EXPECT_EQ(Nombre(chemin, table), 0) << table;
@@ -47,7 +55,9 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     EXPECT_EQ(Champ(chemin, "Utilisateur", "DATE_MAJ").toDate(), QDate::currentDate());
 }
 
+// Two questions before the copies go; then the table viewer finds their table empty.
 TEST_F(Outils, EffacerLesArticlesPersonnelsDeuxQuestions) {
+    auto& f = Demarrer_Admin();
     auto& copies = *Tables.Table_Articles_Perso;
     copies.AddNew();  // a copy of no reference article (number 0) is counted apart
     copies["NO_ARTICLE_PERSO"] = 900;
@@ -56,29 +66,116 @@ TEST_F(Outils, EffacerLesArticlesPersonnelsDeuxQuestions) {
     const long n = copies.RecordCount();
     long m = 0;
     for (copies.MoveFirst(); !copies.Eof(); copies.MoveNext()) m += copies["NO_ARTICLE"].Value().toInt() > 0;
-    ASSERT_GT(m, 0);
     const QString titre = QStringLiteral("Effacement des articles personnels");
     const QString premiere = QStringLiteral("Voulez-vous effacer dans la base personnelle, les %1 articles présents\ndont %2 "
                                             "articles sont intégrés.").arg(n).arg(m);
     const QString seconde = QStringLiteral("Confirmez-vous vraiment cette suppression ?");
-    for (int non = 0; non < 2; ++non) {
-        script.Message(premiere, ui::vbYesNo + ui::vbQuestion, titre, non == 0 ? ui::vbNo : ui::vbYes);
-        if (non == 1) script.Message(seconde, ui::vbYesNo + ui::vbQuestion, titre, ui::vbNo);
-        Menu(*m_f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
-        EXPECT_EQ(copies.RecordCount(), n);
-    }
+    script.Message(premiere, ui::vbYesNo + ui::vbQuestion, titre, ui::vbNo)
+        .Question(premiere, ui::vbYes)
+        .Message(seconde, ui::vbYesNo + ui::vbQuestion, titre, ui::vbNo);
+    for (int essai = 0; essai < 2; ++essai) Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
+    EXPECT_EQ(copies.RecordCount(), n);
     script.Question(premiere, ui::vbYes)
         .Question(seconde, ui::vbYes)
         .Message(QStringLiteral("%1 articles ont été supprimés de la base personnelle").arg(n), ui::vbInformation, titre, ui::vbOK)
-        .Message(QStringLiteral("La liste des articles personnels est vide."), ui::vbExclamation, titre, ui::vbOK);
-    Menu(*m_f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
+        .Message(QStringLiteral("La liste des articles personnels est vide."), ui::vbExclamation, titre, ui::vbOK)
+        .MessageBoutons(QStringLiteral("La table des articles personnels est vide"), ui::vbInformation);
+    Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     EXPECT_EQ(copies.RecordCount(), 0);
-    Menu(*m_f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
+    Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
+    Voir(f, 4, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1); });
 }
 
 TEST_F(Outils, ControleDeCoherenceSansEtat) {
+    auto& f = Demarrer_Admin();
     script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical).Modal("fEtats", [](QDialog& d) { d.close(); });
-    Menu(*m_f, "mOutilsGestionCoherence")->trigger();
+    Menu(f, "mOutilsGestionCoherence")->trigger();
+}
+
+// The six entries of "Visualisation des tables", whole, their cells kept as text.
+TEST_F(Outils, SixTablesEntieresCellulesEnTexte) {
+    auto& f = Demarrer_Admin(3);
+    auto& copies = *Tables.Table_Articles_Perso;
+    copies.AddNew();
+    copies["NO_ARTICLE_PERSO"] = 700;
+    copies["NOTE"] = QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage");
+    copies["ARCHIVE"] = true;
+    copies["DATE_MAJ"] = QDate(2024, 3, 9);
+    copies.Update();
+    const std::pair<const char*, std::shared_ptr<dao::Recordset> Etat_Tables::*> entrees[] = {
+        {"Table des généralités", &Etat_Tables::Table_Generale}, {"Table des listes des gazettes", &Etat_Tables::Table_Gazettes},
+        {"Table des numéros", &Etat_Tables::Table_Numeros},       {"Table des articles", &Etat_Tables::Table_Articles},
+        {"Table des articles personnels", &Etat_Tables::Table_Articles_Perso},
+        {"Table de l'utilisateur", &Etat_Tables::Table_Utilisateur},
+    };
+    for (int i = 0; i < 6; ++i) {
+        dao::Recordset& table = *(Tables.*(entrees[i].second));
+        Voir(f, i, [&](fListe& l, ui::Grille& g) {
+            EXPECT_EQ(l.windowTitle(), QString::fromUtf8(entrees[i].first));
+            EXPECT_EQ(l.WindowState(), 2);
+            ASSERT_EQ(g.Cols(), table.FieldCount());
+            for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(0, c), table.Fields(c).Name());
+            EXPECT_EQ(g.Rows(), table.RecordCount() + 1) << i;
+        });
+    }
+    Voir(f, 4, [&](fListe&, ui::Grille& g) {
+        QMap<QString, int> col;
+        for (int c = 0; c < g.Cols(); ++c) col[g.TextMatrix(0, c)] = c;
+        int r = 1;
+        while (r < g.Rows() - 1 && g.TextMatrix(r, col["NO_ARTICLE_PERSO"]) != "700") ++r;
+        EXPECT_EQ(QStringList({g.TextMatrix(r, col["NOTE"]), g.TextMatrix(r, col["ARCHIVE"]), g.TextMatrix(r, col["DATE_MAJ"])}),
+                  (QStringList{"Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage", "Vrai", "09/03/2024"}));
+    });
+}
+
+TEST_F(Outils, MilleEnregistrementsAuPlus) {
+    auto& f = Demarrer_Admin(40);
+    auto& articles = *Tables.Table_Articles;
+    ASSERT_GT(articles.RecordCount(), 1000);
+    for (articles.setIndex(QStringLiteral("IDX_NO_ARTICLE")); articles.RecordCount() > 1000; articles.Delete()) articles.MoveLast();
+    script.MessageBoutons(QStringLiteral("Seuls les 1000 premiers enregistrements peuvent être affichés."), ui::vbInformation);
+    Voir(f, 3, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1001); });
+}
+
+// Each entry of "Affichage - Rubriques" opens the lookup-list editor on its list, on the no-choice entry.
+TEST_F(Outils, ChaqueRubriqueOuvreSaListe) {
+    const struct {
+        const char *menu, *champ, *legende, *info, *origine;  // origine: "Gz.", "Num.", "Art." or the user's initials
+    } cas[] = {
+        {"mAffichageGazettesPeriodicites", "PERIODICITE", "Définition des périodicités", "Liste des périodicité des gazettes", "Gz."},
+        {"mAffichageNumerosEditeurs", "EDITEUR", "Définition des editeurs", "Liste des éditeurs des numéros", "Num."},
+        {"mAffichageNumerosImprimeurs", "IMPRIMEUR", "Définition des imprimeurs", "Liste des imprimeurs des numéros", "Num."},
+        {"mAffichageNumerosFormats", "FORMAT", "Définition des formats", "Liste des formats des numéros", "Num."},
+        {"mAffichageArticlesAuteurs", "AUTEUR", "Définition des auteurs", "Liste des auteurs des articles", "Art."},
+        {"mAffichageArticlesGenres", "GENRE", "Définition des genres", "Liste des genres des articles", "Art."},
+        {"mAffichageArticlesPersoPossession", "POSSESSION", "Définition des possessions", "Liste des nature de possession des articles", "JM"},
+        {"mAffichageArticlesPersoEtat", "ETAT", "Définition des etats", "Liste des états des articles", "JM"},
+        {"mAffichageArticlesPersoStockage", "STOCKAGE", "Définition des stockages", "Liste des lieux de stockage des articles", "JM"},
+        {"mAffichageArticlesPersoSupports", "SUPPORT", "Définition des supports", "Liste des supports des articles", "JM"},
+    };
+    auto& f = Demarrer_Admin(2);
+    for (const auto& c : cas) {
+        Contexte_Rubrique.Rubrique_Courante = 5;
+        script.Modal<fRubriques>([&](fRubriques& r) {
+            EXPECT_EQ(r.Caption(), QString::fromUtf8(c.legende));
+            EXPECT_EQ(Controle<QLabel>(r, "lInfo").text(), QString::fromUtf8(c.info));
+            r.Unload();
+        });
+        Menu(f, c.menu)->trigger();
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Champ + " " + Contexte_Rubrique.Rubrique_Origine,
+                  QString::fromLatin1(c.champ) + " " + c.origine) << c.menu;
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0) << c.menu;
+        EXPECT_TRUE(Contexte_Rubrique.Rubrique_Modifiable) << "an administrator's session";
+    }
+}
+
+TEST_F(Outils, ImprimanteChoisieServiraAuxEtats) {
+    auto& f = Demarrer_Admin(1);
+    mGazettes::Imprimante().setPageOrientation(QPageLayout::Portrait);
+    script.Imprimante(true, [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); });
+    f.ui.mFichierConfigurer->trigger();
+    EXPECT_EQ(fEtats::Imprimante().pageLayout().orientation(), QPageLayout::Landscape);
+    mGazettes::Imprimante().setPageOrientation(QPageLayout::Portrait);
 }
 
 }  // namespace

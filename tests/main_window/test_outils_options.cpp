@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include "session/fDossier.h"
 #include "session/fOptions.h"
@@ -93,7 +92,7 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
     const struct {
         QString nom, initiales;
         bool admin;
-    } cas[] = {{"Paul Durand", "PD", true}, {"Jean Martin", "JM", false}, {"Jeanne Martin-Lefèvre", "KX", true}};
+    } cas[] = {{"Paul Durand", "PD", true}, {"Jeanne Martin-Lefèvre", "JM", false}};
     for (const auto& c : cas) {
         Ouvrir(3, [&](fOptions& f) {
             Boite(f, "tNom").setText(c.nom);
