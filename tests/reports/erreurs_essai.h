@@ -42,6 +42,11 @@ inline void Vider() {
             (*t)->Delete();
         }
 }
+// The question after an export of `n` lines (or images).
+inline QString Visualiser(int n, const QString& chemin, const char* quoi = " lignes") {
+    return QStringLiteral("Les %1%2 ont été exportés dans le fichier : \n\"%3\".\nVoulez-vous visualiser le contenu de ce fichier ?")
+        .arg(n).arg(QString::fromUtf8(quoi), chemin);
+}
 inline QString Texte(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom).text(); }
 inline void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
 

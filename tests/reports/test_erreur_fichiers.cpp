@@ -49,17 +49,12 @@ protected:
                ";T;U;" + champ + ";" + avant + ";y;n;04/12/2026\r\n";
     }
 
-    static QString Visualiser(const QString& chemin, int n) {
-        return QStringLiteral("Les %1 lignes ont été exportés dans le fichier : \n\"%2\".\nVoulez-vous visualiser le contenu de ce fichier ?")
-            .arg(n)
-            .arg(QDir::toNativeSeparators(chemin));
-    }
 
     qint16 m_numero = 0, m_gazette = 0;
     QStringList codes;
 };
 
-TEST_F(ErreurFichiers, VideAnnuleEchecEtEffacement) {
+TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface) {
     // Empty tables: each export and print request says so and opens nothing.
     script.Message(QStringLiteral("Aucune erreur sur les numéros est mémorisée !"), ui::vbInformation, QString(), ui::vbOK)
         .Message(QStringLiteral("Aucune erreur sur les gazettes et revues est mémorisée !"))
@@ -71,8 +66,16 @@ TEST_F(ErreurFichiers, VideAnnuleEchecEtEffacement) {
                           "mEtatsErreursNumeros", "mEtatsErreursGazettes", "mEtatsErreursArticles"})
         Declencher(m);
     EXPECT_TRUE(codes.isEmpty());
+    // One report each: the print requests name their list, the lists open from their menus.
+    for (auto* t : {&Tables.Table_Erreurs_Gazette, &Tables.Table_Erreurs_Numero, &Tables.Table_Erreurs_Article}) Ecrire(**t, {});
+    for (const char* m : {"mEtatsErreursNumeros", "mEtatsErreursGazettes", "mEtatsErreursArticles"}) Declencher(m);
+    EXPECT_EQ(codes, (QStringList{"Erreurs_Numero", "Erreurs_Gazette", "Erreurs_Article"}));
+    for (const auto& [menu, fenetre] : {std::pair{"mAffichageErreursGazettes", "fListeErreurGazette"},
+                                        {"mAffichageErreursNumeros", "fListeErreurNumero"}, {"mAffichageErreursArticles", "fListeErreurArticle"}}) {
+        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Controle<QPushButton>(d, "bFermer").click(); });
+        Declencher(menu);
+    }
 
-    Ecrire(*Tables.Table_Erreurs_Article, {});
     script.FichierEnregistrer(QString());  // Cancel: nothing written, nothing said
     Declencher("mFichierExporterErreursArticles");
     EXPECT_TRUE(QDir(m_dossier.path()).isEmpty());
@@ -89,22 +92,10 @@ TEST_F(ErreurFichiers, VideAnnuleEchecEtEffacement) {
     const QString chemin = m_dossier.filePath(QStringLiteral("articles"));
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les articles ?"), ui::vbYes)
-        .Question(Visualiser(chemin + QStringLiteral(".csv"), 1), ui::vbNo);
+        .Question(essai::Visualiser(1, chemin + QStringLiteral(".csv")), ui::vbNo);
     Declencher("mFichierExporterErreursArticles");
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 0);
     EXPECT_TRUE(Lire(chemin + QStringLiteral(".csv")).startsWith("NO_ERRARTICLE;NO_GAZETTE;NO_NUMERO;NO_ARTICLE;"));
-}
-
-TEST_F(ErreurFichiers, ImpressionsEtListesDesMenus) {
-    for (auto* t : {&Tables.Table_Erreurs_Gazette, &Tables.Table_Erreurs_Numero, &Tables.Table_Erreurs_Article}) Ecrire(**t, {});
-    for (const char* m : {"mEtatsErreursNumeros", "mEtatsErreursGazettes", "mEtatsErreursArticles"}) Declencher(m);
-    EXPECT_EQ(codes, (QStringList{"Erreurs_Numero", "Erreurs_Gazette", "Erreurs_Article"}));
-
-    for (const auto& [menu, fenetre] : {std::pair{"mAffichageErreursGazettes", "fListeErreurGazette"},
-                                        {"mAffichageErreursNumeros", "fListeErreurNumero"}, {"mAffichageErreursArticles", "fListeErreurArticle"}}) {
-        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Controle<QPushButton>(d, "bFermer").click(); });
-        Declencher(menu);
-    }
 }
 
 TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
@@ -123,7 +114,7 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     const QString chemin = m_dossier.filePath(QStringLiteral("numeros.csv"));
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les éditions ?"), ui::vbNo)
-        .Question(Visualiser(chemin, 4), ui::vbYes);
+        .Question(essai::Visualiser(4, chemin), ui::vbYes);
     script.Definir_Programme_Associe(QStringLiteral("tableur"));
     Declencher("mFichierExporterErreursNumeros");
     const auto& d = *script.DerniereDemande();

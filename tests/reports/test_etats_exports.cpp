@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "erreurs_essai.h"
 #include "reports/fEtats.h"
 #include "reports/fExport_Articles.h"
 #include "session/ansi.h"
 #include "session/fDossier.h"
-#include "support/principale_essai.h"
 #include "ui/combobox.h"
 #include "ui/textbox.h"
 
@@ -22,10 +22,6 @@ protected:
     static QStringList Lignes_Fichier(const QString& chemin) {
         QFile f(chemin);
         return f.open(QIODevice::ReadOnly) ? Texte_Depuis_Ansi(f.readAll()).split("\r\n", Qt::SkipEmptyParts) : QStringList{"<absent>"};
-    }
-    static QString Question_Lignes(int n, const QString& chemin, const char* quoi = " lignes") {
-        return QStringLiteral("Les %1%2 ont été exportés dans le fichier : \n\"%3\".\nVoulez-vous visualiser le contenu de ce fichier ?")
-            .arg(n).arg(QString::fromUtf8(quoi), chemin);
     }
     QString Sortie(const char* nom) const { return m_sortie.filePath(QString::fromLatin1(nom)); }
     // The export's first question, then the folder picker answered with `dossier` (cancelled when empty).
@@ -67,7 +63,7 @@ TEST_F(ExportsTest, ListeDeReference) {
         for (auto it = champs.begin(); it != champs.end(); ++it) (*table)[it.key()] = it.value();
         table->Update();
     }
-    script.FichierEnregistrer(chemin).Question(Question_Lignes(4, chemin), ui::vbNo);
+    script.FichierEnregistrer(chemin).Question(essai::Visualiser(4, chemin), ui::vbNo);
     f.ui.mFichierExporterReference->trigger();
     const auto& d = *script.DerniereDemande();
     EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.filtre, d.dossierInitial}),
@@ -94,7 +90,7 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     for (const auto& [nom, separateur] : {std::pair{"Liste_Images.csv", ";"}, {"Liste_Images.txt", "\t"}, {"Liste_Images.CSV", "\t"}}) {
         const QString chemin = Sortie(nom);
         Dossier_Images(images.path());
-        script.FichierEnregistrer(chemin).Question(Question_Lignes(2, chemin, " images"), ui::vbNo);
+        script.FichierEnregistrer(chemin).Question(essai::Visualiser(2, chemin, " images"), ui::vbNo);
         f.Images_Exporter_Liste();
         const QStringList l = Lignes_Fichier(chemin).replaceInStrings(QString::fromLatin1(separateur), QStringLiteral("|"));
         EXPECT_TRUE(l == QStringList({"No_Ligne|Image", "1|a.jpg", "2|b.png"}) || l == QStringList({"No_Ligne|Image", "1|b.png", "2|a.jpg"}))
