@@ -2,9 +2,6 @@
 // Scripted boxes for tests, installed instead of the real service for their lifetime:
 // each expected box, input box, file or printer dialog and modal window is answered in
 // the order given; anything unexpected fails the current test (answered Cancel / No / "").
-//
-//   script.Message("Veuillez au préalable sélectionner un gazette.")
-//         .Question("Voulez-vous visualiser le fichier :\nx.csv", ui::vbNo);
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -63,9 +60,8 @@ public:
     void Definir_Ouverture_Reussie(bool ok) { m_ouvertureReussie = ok; }
 
     ::testing::AssertionResult ToutConsomme() const {
-        if (m_attendus.empty()) return ::testing::AssertionSuccess();
-        auto r = ::testing::AssertionFailure() << m_attendus.size() << " attente(s) non satisfaite(s) :";
-        for (const auto& a : m_attendus) r << "\n  " << Decrire(a);
+        auto r = ::testing::AssertionResult(m_attendus.empty()) << m_attendus.size() << " attente(s) non satisfaite(s) :";
+        for (const auto& a : m_attendus) r << "\n  " << Decrire(a.sorte, a.texte);
         return r;
     }
     // The texts of the boxes shown, in order; documents and addresses opened, programs
@@ -109,13 +105,9 @@ public:
         if (a && a->accepte && a->choixImprimante) a->choixImprimante(imprimante);
         return a && a->accepte;
     }
-    bool OuvrirDocument(const QString& cheminOuAdresse) override {
-        m_ouvertures << cheminOuAdresse;
-        return m_ouvertureReussie;
-    }
+    bool OuvrirDocument(const QString& cheminOuAdresse) override { return m_ouvertures << cheminOuAdresse, m_ouvertureReussie; }
     bool LancerProgramme(const QString& programme, const QStringList& arguments) override {
-        m_lancements.append({programme, arguments});
-        return m_ouvertureReussie;
+        return m_lancements.append({programme, arguments}), m_ouvertureReussie;
     }
     QString ProgrammeAssocie(const QString&) override { return m_programmeAssocie; }
     int MontrerModal(QDialog& fenetre) override {
@@ -155,16 +147,12 @@ private:
                                      "dialogue d'enregistrement", "configuration de l'imprimante", "fenêtre modale"};
         return noms[int(sorte)] + (texte.isEmpty() ? std::string() : " « " + texte.toStdString() + " »");
     }
-    static std::string Decrire(const Attendu& a) { return Decrire(a.sorte, a.texte); }
-    BoitesScript& Attendre(Attendu a) {
-        m_attendus.push_back(std::move(a));
-        return *this;
-    }
+    BoitesScript& Attendre(Attendu a) { return m_attendus.push_back(std::move(a)), *this; }
     std::optional<Attendu> Prendre(Sorte sorte, const QString& quoi) {
         const bool memeSorte = !m_attendus.empty() && (m_attendus.front().sorte == sorte ||
                                                        (sorte == Sorte::Message && m_attendus.front().sorte == Sorte::Contenant));
         if (!memeSorte) {
-            ADD_FAILURE() << "inattendu : " << Decrire(sorte, quoi) << " ; attendu : " << (m_attendus.empty() ? "rien" : Decrire(m_attendus.front()));
+            ADD_FAILURE() << "inattendu : " << Decrire(sorte, quoi) << " ; attendu : " << (m_attendus.empty() ? "rien" : Decrire(m_attendus.front().sorte, m_attendus.front().texte));
             return std::nullopt;
         }
         Attendu a = std::move(m_attendus.front());

@@ -32,9 +32,7 @@ protected:
     // `titres` generated titles, user Jean Martin (JM).
     static basemaker::Options Echantillon(int titres = 6) {
         basemaker::Options o;
-        o.titres = titres;
-        o.utilisateur = QStringLiteral("Jean Martin");
-        o.initiales = QStringLiteral("JM");
+        o.titres = titres, o.utilisateur = QStringLiteral("Jean Martin"), o.initiales = QStringLiteral("JM");
         return o;
     }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -29,23 +30,11 @@ int Demarrer(httplib::Server& serveur, std::thread& fil) {
     return port;
 }
 
-std::string Cle(const QString& chemin) {
-    QString cle = chemin;
-    while (cle.startsWith('/')) cle.remove(0, 1);
-    return cle.toStdString();
-}
+std::string Cle(const QString& chemin) { return QString(chemin).remove(QRegularExpression("^/+")).toStdString(); }
 
 std::string Minuscules(const std::string& texte) { return QString::fromStdString(texte).toLower().toStdString(); }
 
 }  // namespace
-
-struct SiteLocal::Reglage {
-    enum Genre { Statut, Coupure, Blocage, Redirection, SansFin, Goutte } genre;
-    int statut = 200;  // Goutte: the interval in ms
-    std::string debut = {};
-    size_t annonce = 0;
-    std::string cible = {};
-};
 
 SiteLocal::SiteLocal() : m_serveur(std::make_unique<httplib::Server>()) {
     if (!m_dossier.isValid()) throw std::runtime_error("dossier temporaire du site local impossible");
@@ -82,34 +71,58 @@ void SiteLocal::Poser(const QString& chemin, const QByteArray& octets) {
 
 void SiteLocal::Poser_Texte_Ansi(const QString& chemin, const QString& texte) { Poser(chemin, mGazettes::Texte_Vers_Ansi(texte)); }
 
-void SiteLocal::Regler(const QString& chemin, Reglage reglage) {
+void SiteLocal::Regler(const QString& chemin, std::function<void(httplib::Response&)> reponse) {
     std::lock_guard<std::mutex> verrou(m_verrou);
-    m_reglages[Cle(chemin)] = std::make_shared<const Reglage>(std::move(reglage));
+    m_reglages[Cle(chemin)] = std::move(reponse);
 }
 
-void SiteLocal::Repondre_Statut(const QString& chemin, int statut) { Regler(chemin, {Reglage::Statut, statut}); }
-void SiteLocal::Couper(const QString& chemin, const QByteArray& debut, qint64 longueurAnnoncee) {
-    Regler(chemin, {Reglage::Coupure, 200, debut.toStdString(), size_t(std::max<qint64>(longueurAnnoncee, debut.size() + 1))});
+void SiteLocal::Repondre_Statut(const QString& chemin, int statut) {
+    Regler(chemin, [statut](httplib::Response& r) { r.status = statut, r.set_content("statut " + std::to_string(statut), "text/plain"); });
 }
+
+void SiteLocal::Rediriger(const QString& chemin, const QString& cible) {
+    Regler(chemin, [cible = "/" + Cle(cible)](httplib::Response& r) { r.set_redirect(cible); });
+}
+
+// Headers announce more than is sent; returning false closes the connection at once
+// (cut) or after the site stops (stall).
+void SiteLocal::Couper(const QString& chemin, const QByteArray& debut, qint64 longueurAnnoncee, bool bloquer) {
+    Regler(chemin, [this, debut = debut.toStdString(), bloquer, longueurAnnoncee](httplib::Response& r) {
+        r.set_content_provider(std::max<size_t>(longueurAnnoncee, debut.size() + 1), TYPE_BINAIRE,
+                               [this, debut, bloquer](size_t offset, size_t, httplib::DataSink& sortie) {
+                                   if (offset < debut.size()) return sortie.write(debut.data() + offset, debut.size() - offset), true;
+                                   if (bloquer) Attendre_Arret(BLOCAGE_MAXIMUM);
+                                   return false;
+                               });
+    });
+}
+
 void SiteLocal::Bloquer(const QString& chemin, const QByteArray& debut) {
-    Regler(chemin, {Reglage::Blocage, 200, debut.toStdString(), size_t(debut.size()) + 1});
+    if (!debut.isEmpty()) return Couper(chemin, debut, 0, true);
+    Regler(chemin, [this](httplib::Response& r) { Attendre_Arret(BLOCAGE_MAXIMUM), r.status = 503; });
 }
-void SiteLocal::Rediriger(const QString& chemin, const QString& cible) { Regler(chemin, {Reglage::Redirection, 200, {}, 0, "/" + Cle(cible)}); }
-void SiteLocal::Sans_Fin(const QString& chemin) { Regler(chemin, {Reglage::SansFin}); }
-void SiteLocal::Goutte_A_Goutte(const QString& chemin, int intervalleMs) { Regler(chemin, {Reglage::Goutte, intervalleMs}); }
+
+// Until the client gives up or the site stops.
+void SiteLocal::Goutte_A_Goutte(const QString& chemin, int intervalleMs) {
+    Regler(chemin, [this, intervalleMs](httplib::Response& r) {
+        r.set_chunked_content_provider(TYPE_BINAIRE, [this, intervalleMs](size_t, httplib::DataSink& sortie) {
+            static const std::string bloc(64 * 1024, 'z');
+            return !Attendre_Arret(std::chrono::milliseconds(intervalleMs)) && sortie.write(bloc.data(), intervalleMs ? 1 : bloc.size());
+        });
+    });
+}
+
+void SiteLocal::Sans_Fin(const QString& chemin) { Goutte_A_Goutte(chemin, 0); }
 
 int SiteLocal::Requetes(const QString& chemin) const {
     std::lock_guard<std::mutex> verrou(m_verrou);
-    const auto it = m_requetes.find(Cle(chemin));
-    return it == m_requetes.end() ? 0 : it->second;
+    return m_requetes.count(Cle(chemin)) ? m_requetes.at(Cle(chemin)) : 0;
 }
 
 QString SiteLocal::Entete(const QString& chemin, const QString& nom) const {
     std::lock_guard<std::mutex> verrou(m_verrou);
-    const auto it = m_entetes.find(Cle(chemin));
-    if (it == m_entetes.end()) return {};
-    const auto valeur = it->second.find(Minuscules(nom.toStdString()));
-    return valeur == it->second.end() ? QString() : QString::fromStdString(valeur->second);
+    const auto it = m_entetes.find(Cle(chemin) + '\n' + Minuscules(nom.toStdString()));
+    return it == m_entetes.end() ? QString() : QString::fromStdString(it->second);
 }
 
 bool SiteLocal::Attendre_Arret(std::chrono::milliseconds delai) {
@@ -119,60 +132,24 @@ bool SiteLocal::Attendre_Arret(std::chrono::milliseconds delai) {
 
 void SiteLocal::Servir(const httplib::Request& requete, httplib::Response& reponse) {
     const std::string chemin = Cle(QString::fromStdString(requete.path));  // httplib hands it decoded
-    std::shared_ptr<const Reglage> r;
+    std::function<void(httplib::Response&)> reglage;
     {
         std::lock_guard<std::mutex> verrou(m_verrou);
         ++m_requetes[chemin];
-        auto& entetes = m_entetes[chemin];
-        entetes.clear();
-        for (const auto& [nom, valeur] : requete.headers) entetes[Minuscules(nom)] = valeur;
-        if (const auto it = m_reglages.find(chemin); it != m_reglages.end()) r = it->second;
+        std::erase_if(m_entetes, [&](const auto& e) { return e.first.starts_with(chemin + '\n'); });
+        for (const auto& [nom, valeur] : requete.headers) m_entetes[chemin + '\n' + Minuscules(nom)] = valeur;
+        if (const auto it = m_reglages.find(chemin); it != m_reglages.end()) reglage = it->second;
     }
-    if (!r) {
-        const QString fichier = QDir::cleanPath(Fichier(QString::fromStdString(chemin)));
-        QFile f(fichier);
-        if (chemin.empty() || !fichier.startsWith(m_dossier.path() + '/') || !QFileInfo(fichier).isFile() ||
-            !f.open(QIODevice::ReadOnly)) {
-            reponse.status = 404;
-            reponse.set_content("introuvable", "text/plain");
-        } else {
-            const QByteArray octets = f.readAll();
-            reponse.set_content(octets.constData(), size_t(octets.size()), TYPE_BINAIRE);
-        }
+    if (reglage) return reglage(reponse);
+    const QString fichier = QDir::cleanPath(Fichier(QString::fromStdString(chemin)));
+    QFile f(fichier);
+    if (chemin.empty() || !fichier.startsWith(m_dossier.path() + '/') || !QFileInfo(fichier).isFile() || !f.open(QIODevice::ReadOnly)) {
+        reponse.status = 404;
+        reponse.set_content("introuvable", "text/plain");
         return;
     }
-    switch (r->genre) {
-    case Reglage::Statut:
-        reponse.status = r->statut;
-        reponse.set_content("statut " + std::to_string(r->statut), "text/plain");
-        break;
-    case Reglage::Redirection: reponse.set_redirect(r->cible); break;
-    case Reglage::SansFin:
-    case Reglage::Goutte:
-        // Until the client gives up or the site stops.
-        reponse.set_chunked_content_provider(TYPE_BINAIRE, [this, r](size_t, httplib::DataSink& sortie) {
-            static const std::string bloc(64 * 1024, 'z');
-            if (r->genre == Reglage::SansFin) return !Attendre_Arret({}) && sortie.write(bloc.data(), bloc.size());
-            return !Attendre_Arret(std::chrono::milliseconds(r->statut)) && sortie.write("g", 1);
-        });
-        break;
-    case Reglage::Blocage:
-        if (r->debut.empty()) {
-            Attendre_Arret(BLOCAGE_MAXIMUM);
-            reponse.status = 503;
-            break;
-        }
-        [[fallthrough]];
-    case Reglage::Coupure:
-        // Headers announce more than is sent; returning false closes the connection
-        // at once (cut) or after the site stops (stall).
-        reponse.set_content_provider(r->annonce, TYPE_BINAIRE, [this, r](size_t offset, size_t, httplib::DataSink& sortie) {
-            if (offset < r->debut.size()) return sortie.write(r->debut.data() + offset, r->debut.size() - offset), true;
-            if (r->genre == Reglage::Blocage) Attendre_Arret(BLOCAGE_MAXIMUM);
-            return false;
-        });
-        break;
-    }
+    const QByteArray octets = f.readAll();
+    reponse.set_content(octets.constData(), size_t(octets.size()), TYPE_BINAIRE);
 }
 
 QString Adresse_Refusee() {

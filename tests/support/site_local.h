@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,21 +41,21 @@ public:
     void Poser_Texte_Ansi(const QString& chemin, const QString& texte);  // Windows-1252
 
     void Repondre_Statut(const QString& chemin, int statut);  // with a short body
-    // Announces longueurAnnoncee bytes (at least one more than debut), sends debut, then closes.
-    void Couper(const QString& chemin, const QByteArray& debut, qint64 longueurAnnoncee);
+    // Announces longueurAnnoncee bytes (at least one more than debut), sends debut, then
+    // closes, or with `bloquer` goes silent until the site stops.
+    void Couper(const QString& chemin, const QByteArray& debut, qint64 longueurAnnoncee, bool bloquer = false);
     // Silent until the site stops: before any answer when debut is empty, else after it.
     void Bloquer(const QString& chemin, const QByteArray& debut = QByteArray());
     void Rediriger(const QString& chemin, const QString& cible);  // 302 to a path of this site
     void Sans_Fin(const QString& chemin);                         // no length, as fast as read
-    void Goutte_A_Goutte(const QString& chemin, int intervalleMs);  // one byte each interval
+    void Goutte_A_Goutte(const QString& chemin, int intervalleMs);  // a byte each interval, no end
 
     int Requetes(const QString& chemin) const;
     // A header of the last request for the path ("" when none).
     QString Entete(const QString& chemin, const QString& nom) const;
 
 private:
-    struct Reglage;
-    void Regler(const QString& chemin, Reglage reglage);
+    void Regler(const QString& chemin, std::function<void(httplib::Response&)> reponse);
     void Servir(const httplib::Request& requete, httplib::Response& reponse);
     bool Attendre_Arret(std::chrono::milliseconds delai);
 
@@ -67,9 +68,9 @@ private:
     mutable std::mutex m_verrou;
     std::condition_variable m_reveil;
     bool m_arret = false;
-    std::map<std::string, std::shared_ptr<const Reglage>> m_reglages;
+    std::map<std::string, std::function<void(httplib::Response&)>> m_reglages;
     std::map<std::string, int> m_requetes;
-    std::map<std::string, std::map<std::string, std::string>> m_entetes;  // lower-case names
+    std::map<std::string, std::string> m_entetes;  // "path\nlower-case name" -> value of the last request
 };
 
 // An address on 127.0.0.1 where nothing listens: connections to it are refused.

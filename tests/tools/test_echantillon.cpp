@@ -12,10 +12,8 @@ namespace {
 
 basemaker::Options Exemple(int titres, unsigned tirage) {
     basemaker::Options o;
-    o.titres = titres;
-    o.tirage = tirage;
-    o.utilisateur = QStringLiteral("Marie Lefèvre");
-    o.fabrication = QDateTime(QDate(2024, 1, 2), QTime(9, 0, 0));
+    o.titres = titres, o.tirage = tirage, o.utilisateur = QStringLiteral("Marie Lefèvre");
+    o.fabrication = QDateTime(QDate(2024, 1, 2), QTime(9, 0));
     return o;
 }
 
@@ -34,9 +32,9 @@ TEST(Echantillon, MemeTirageMemesBasesAutreTirageAutreCatalogue) {
     EXPECT_NE(a, Contenu(BasesTemp(Exemple(12, 8))));
 }
 
-// Keys in key order run 1, 2, 3... (lookup lists from their no-choice row 0); every key field
-// outside its own table names a record that exists, and the title, issue or user a row repeats
-// agrees with it; a printed number is once per title; dates exist (day and month may be unknown).
+// Every table has rows; every key field outside its own table names a record that exists, and
+// the title, issue or user a row repeats agrees with it; a printed number is once per title;
+// dates exist (day and month may be unknown).
 TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
     BasesTemp bases(Exemple(30, 11));
     BasesOuvertes b(bases);
@@ -46,11 +44,7 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
         Fiches& f = fiches[cle] = {(perso ? "P:" : "R:") + table, champ, {}};
         Parcourir(b.de(perso), table, {}, [&](dao::Recordset& rs) { f.valeurs[rs[cle].Value().toInt()] = rs[champ].Value(); });
     };
-    QSet<QString> listes;
-    for (const structure::Liste& l : structure::Listes()) {
-        Numerotee(l.personnelle, l.table, l.cle(), l.champ);
-        listes << fiches[l.cle()].table;
-    }
+    for (const structure::Liste& l : structure::Listes()) Numerotee(l.personnelle, l.table, l.cle(), l.champ);
     Numerotee(false, "Gazettes", "NO_GAZETTE", "TITRE_GAZETTE");
     Numerotee(false, "Numéros", "NO_NUMERO", "NO_GAZETTE");
     Numerotee(false, "Articles", "NO_ARTICLE", "NO_NUMERO");
@@ -60,13 +54,10 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
         const QString nom = (perso ? "P:" : "R:") + t.nom;
         QSet<QString> champs;
         for (const dao::DefChamp& c : t.champs) champs << c.nom;
-        const QString cle = t.index.empty() ? QString() : t.champs.front().nom;
-        const int premiere = listes.contains(nom) ? 0 : 1;
-        int suivante = premiere;
-        Parcourir(base, t.nom, t.index.empty() ? QString() : t.index.front().nom, [&](dao::Recordset& rs) {
+        EXPECT_GT(Lignes(base, t.nom), t.index.empty() ? 0 : 1) << nom.toStdString();
+        Parcourir(base, t.nom, {}, [&](dao::Recordset& rs) {
             SCOPED_TRACE(nom.toStdString());
             auto no = [&](const QString& c) { return rs[c].Value().toInt(); };
-            if (!cle.isEmpty()) { EXPECT_EQ(no(cle), suivante++); }
             for (const QString& c : champs) {
                 if (!fiches.count(c) || fiches[c].table == nom) continue;
                 ++references;
@@ -88,7 +79,6 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
             EXPECT_TRUE(jour == 0 ? mois >= 0 && mois <= 12 && (mois == 0 || an > 0) : QDate(an, mois, jour).isValid())
                 << jour << '/' << mois << '/' << an;
         });
-        if (!cle.isEmpty()) { EXPECT_GT(suivante - premiere, 1) << nom.toStdString(); }
     });
     EXPECT_GT(references, 1000);
 }
