@@ -71,13 +71,22 @@ size_t TableCache::position(int o, const Ligne& l) const {
     return size_t(it - ord.begin());
 }
 
-void TableCache::retirer(const LigneP& l) {
-    for (int o = 0; o < int(m_ordres.size()); ++o) {
-        auto& ord = m_ordres[o];
-        const size_t p = position(o, *l);
-        if (p < ord.size() && ord[p] == l) ord.erase(ord.begin() + qsizetype(p));
-        else ord.erase(std::remove(ord.begin(), ord.end(), l), ord.end());
-    }
+size_t TableCache::vivantApres(int o, size_t p) const {
+    const auto& ord = m_ordres[size_t(o)];
+    while (p < ord.size() && ord[p]->supprimee) ++p;
+    return p;
+}
+
+ptrdiff_t TableCache::vivantAvant(int o, ptrdiff_t p) const {
+    const auto& ord = m_ordres[size_t(o)];
+    while (p >= 0 && ord[size_t(p)]->supprimee) --p;
+    return p;
+}
+
+void TableCache::ranger() {
+    for (auto& ord : m_ordres) std::erase_if(ord, [](const LigneP& l) { return l->supprimee; });
+    m_supprimees = 0;
+    ++m_version;
 }
 
 void TableCache::placer(const LigneP& l) {
@@ -102,7 +111,7 @@ void TableCache::controlerUnicite(const std::vector<QVariant>& valeurs, qint64 r
             return compareCles(o, *x, k) < 0;
         });
         for (; it != ord.end() && compareCles(o, **it, cles) == 0; ++it)
-            if ((*it)->rowid != rowid) lever(rz::err::Doublon, ix.nom);
+            if (!(*it)->supprimee && (*it)->rowid != rowid) lever(rz::err::Doublon, ix.nom);
     }
 }
 
@@ -123,6 +132,11 @@ qint64 TableCache::inserer(const std::vector<QVariant>& valeurs) {
     const int rc = sqlite3_step(m_insert);
     if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
     auto l = std::make_shared<Ligne>(Ligne{sqlite3_last_insert_rowid(m_cx->db), valeurs, false});
+    // SQLite gives the rowid of a deleted last row again: its old place must go first.
+    if (m_supprimees > 0) {
+        const size_t p = position(0, *l);
+        if (p < m_ordres[0].size() && m_ordres[0][p]->rowid == l->rowid) ranger();
+    }
     m_lignes.emplace(l->rowid, l);
     placer(l);
     ++m_version;
@@ -202,10 +216,10 @@ void TableCache::supprimer(const LigneP& l) {
     sqlite3_bind_int64(m_delete, 1, l->rowid);
     const int rc = sqlite3_step(m_delete);
     if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
-    retirer(l);
     m_lignes.erase(l->rowid);
     l->supprimee = true;  // recordsets on it keep its place for MoveNext/MovePrevious
-    ++m_version;
+    // Tidied up once the deleted rows would make the moves step over too many.
+    if (++m_supprimees > 64 + m_ordres[0].size() / 32) ranger();
     sale = sale || m_cx->enTransaction;
 }
 
@@ -243,6 +257,7 @@ void TableCache::recharger() {
     m_lignes = std::move(lues);
     for (int o = 1; o < int(m_ordres.size()); ++o) m_ordres[size_t(o)] = ordreDeLIndex(o, enOrdre);
     m_ordres[0] = std::move(enOrdre);
+    m_supprimees = 0;
     ++m_version;
     sale = false;
 }

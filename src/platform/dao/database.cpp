@@ -110,7 +110,7 @@ std::shared_ptr<Recordset> Database::OpenRecordset(const QString& table, int typ
     impl->t = cache;
     if (cache->nombre() > 0) {
         impl->etat = Recordset::Impl::Courant;
-        impl->courante = cache->ordre(0).front();
+        impl->courante = cache->ordre(0)[cache->vivantApres(0, 0)];
     }
     cx.recordsets.insert(impl.get());
     return std::make_shared<Recordset>(std::move(impl));

@@ -76,17 +76,23 @@ using LigneP = std::shared_ptr<Ligne>;
 struct Connexion;
 
 // Every row of one table, with one sorted order per index (order 0: insertion
-// order). Writes go through to SQLite first, then to the cache.
+// order). Writes go through to SQLite first, then to the cache. A deleted row
+// stays in the orders, marked, until they are tidied up in one pass: a delete
+// then costs what SQLite's costs, and the moves step over the marked rows.
 class TableCache {
 public:
     TableCache(Connexion* cx, Schema schema);
     ~TableCache();
 
     const Schema& schema() const { return m_schema; }
-    // Order 0 is insertion order; order i + 1 is m_schema.index[i].
+    // Order 0 is insertion order; order i + 1 is m_schema.index[i]. Deleted rows
+    // may still stand in them.
     const std::vector<LigneP>& ordre(int o) const { return m_ordres[o]; }
     quint64 version() const { return m_version; }
-    long nombre() const { return long(m_ordres[0].size()); }
+    long nombre() const { return long(m_lignes.size()); }  // rows not deleted
+    // First row not deleted at or after p (the order's size when none), last at or before p (-1).
+    size_t vivantApres(int o, size_t p) const;
+    ptrdiff_t vivantAvant(int o, ptrdiff_t p) const;
     LigneP parRowid(qint64 rowid) const;
 
     int compareLignes(int o, const Ligne& a, const Ligne& b) const;
@@ -104,7 +110,7 @@ public:
 
 private:
     void controlerUnicite(const std::vector<QVariant>& valeurs, qint64 rowid) const;
-    void retirer(const LigneP& l);
+    void ranger();  // takes the deleted rows out of the orders
     void placer(const LigneP& l);
     void deplacer(int o, const LigneP& l, size_t p);
     std::vector<LigneP> ordreDeLIndex(int o, const std::vector<LigneP>& enOrdre) const;
@@ -115,6 +121,7 @@ private:
     std::vector<std::vector<LigneP>> m_ordres;
     std::unordered_map<qint64, LigneP> m_lignes;
     quint64 m_version = 1;
+    size_t m_supprimees = 0;  // deleted rows still in the orders
     sqlite3_stmt* m_insert = nullptr;
     std::unordered_map<quint64, sqlite3_stmt*> m_updates;  // by mask of the columns written
     sqlite3_stmt* m_delete = nullptr;

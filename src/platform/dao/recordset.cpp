@@ -54,13 +54,13 @@ void placer(Recordset::Impl& d, size_t p) {
 void allerAuBout(Recordset::Impl& d, bool dernier) {
     d.verifierOuvert();
     d.annulerEdition();
-    const long n = d.t->nombre();
-    if (n == 0) {
+    if (d.t->nombre() == 0) {
         d.etat = Etat::Eof;
         d.courante.reset();
         return;
     }
-    placer(d, dernier ? size_t(n - 1) : 0);
+    const size_t n = d.t->ordre(d.ordre).size();
+    placer(d, dernier ? size_t(d.t->vivantAvant(d.ordre, ptrdiff_t(n) - 1)) : d.t->vivantApres(d.ordre, 0));
 }
 
 }  // namespace
@@ -129,9 +129,7 @@ void Recordset::Seek(const QString& comparaison, const QVariantList& cles) {
     const QString c = comparaison.trimmed();
     const ptrdiff_t n = ptrdiff_t(ord.size());
     ptrdiff_t trouve = -1;
-    if (c == u"=") {
-        if (debut != ord.end() && t.compareCles(o, **debut, k) == 0) trouve = debut - ord.begin();
-    } else if (c == u">=") {
+    if (c == u"=" || c == u">=") {
         trouve = debut - ord.begin();
     } else if (c == u">") {
         trouve = fin() - ord.begin();
@@ -142,6 +140,10 @@ void Recordset::Seek(const QString& comparaison, const QVariantList& cles) {
     } else {
         lever(rz::err::ArgumentInvalide, comparaison);
     }
+    // Deleted rows still in the order are stepped over, away from the key.
+    if (c == u"<=" || c == u"<") trouve = t.vivantAvant(o, trouve);
+    else trouve = ptrdiff_t(t.vivantApres(o, size_t(trouve)));
+    if (c == u"=" && trouve < n && t.compareCles(o, *ord[size_t(trouve)], k) != 0) trouve = -1;
     if (trouve >= 0 && trouve < n) {
         placer(*d, size_t(trouve));
         d->noMatch = false;
@@ -163,19 +165,22 @@ void Recordset::MoveLast() { allerAuBout(*d, true); }
 void Recordset::MoveNext() {
     d->verifierOuvert();
     d->annulerEdition();
-    const size_t n = size_t(d->t->nombre());
+    const auto& ord = d->t->ordre(d->ordre);
     size_t suivant = 0;
     switch (d->etat) {
     case Etat::Bof: suivant = 0; break;
     case Etat::Eof: lever(rz::err::PasEnregistrementCourant);
     case Etat::Aucun:
-    case Etat::Courant:
+    case Etat::Courant: {
         if (!d->courante) lever(rz::err::PasEnregistrementCourant);
-        // A deleted record's place is where it would stand: the next one is there.
-        suivant = d->positionCourante() + (d->courante->supprimee ? 0 : 1);
+        // A deleted record taken out of the order left its place to the next one.
+        const size_t p = d->positionCourante();
+        suivant = p < ord.size() && ord[p] == d->courante ? p + 1 : p;
         break;
     }
-    if (suivant >= n) {
+    }
+    suivant = d->t->vivantApres(d->ordre, suivant);
+    if (suivant >= ord.size()) {
         d->etat = Etat::Eof;
         d->courante.reset();
     } else {
@@ -186,12 +191,11 @@ void Recordset::MoveNext() {
 void Recordset::MovePrevious() {
     d->verifierOuvert();
     d->annulerEdition();
-    const size_t n = size_t(d->t->nombre());
     ptrdiff_t precedent = 0;
     switch (d->etat) {
     case Etat::Eof:
-        if (n == 0) lever(rz::err::PasEnregistrementCourant);
-        precedent = ptrdiff_t(n) - 1;
+        if (d->t->nombre() == 0) lever(rz::err::PasEnregistrementCourant);
+        precedent = ptrdiff_t(d->t->ordre(d->ordre).size()) - 1;
         break;
     case Etat::Bof: lever(rz::err::PasEnregistrementCourant);
     case Etat::Aucun:
@@ -200,6 +204,7 @@ void Recordset::MovePrevious() {
         precedent = ptrdiff_t(d->positionCourante()) - 1;
         break;
     }
+    precedent = d->t->vivantAvant(d->ordre, precedent);
     if (precedent < 0) {
         d->etat = Etat::Bof;
         d->courante.reset();

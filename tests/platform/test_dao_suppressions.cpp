@@ -1,0 +1,120 @@
+// Deletes in number, against a plain sorted list: the deleted rows that the
+// engine keeps in its orders for a while must never be seen, whatever the move.
+#include <random>
+#include <set>
+
+#include "test_dao_outils.h"
+
+using namespace dao_test;
+
+namespace {
+
+class Suppressions : public BaseTest {
+protected:
+    // Printed numbers that sort as the keys do, under both indexes.
+    void ajouter(int k) {
+        ajouterNumero(*numeros, k, k % 3, QStringLiteral("%1").arg(k, 5, 10, QLatin1Char('0')));
+        modele.insert(k);
+    }
+    // Every key in each index's order, against the model.
+    void verifier(const char* quand) {
+        SCOPED_TRACE(quand);
+        ASSERT_EQ(numeros->RecordCount(), long(modele.size()));
+        numeros->setIndex("IDX_NUMERO_NO");
+        EXPECT_EQ(tout(), QList<int>(modele.begin(), modele.end()));
+        numeros->setIndex("IDX_NUMERO_GAZETTE");
+        std::vector<int> parTitre(modele.begin(), modele.end());
+        std::stable_sort(parTitre.begin(), parTitre.end(), [](int a, int b) { return a % 3 < b % 3; });
+        EXPECT_EQ(tout(), QList<int>(parTitre.begin(), parTitre.end()));
+        if (modele.empty()) return;
+        numeros->MoveLast();
+        EXPECT_EQ(no(), parTitre.back());
+        numeros->setIndex("IDX_NUMERO_NO");
+        numeros->MoveLast();
+        EXPECT_EQ(no(), *modele.rbegin());
+    }
+    std::set<int> modele;
+};
+
+TEST_F(Suppressions, LesMouvementsEtLesRecherchesNeVoientJamaisUneLigneSupprimee) {
+    for (int k = 1; k <= 400; ++k) ajouter(k * 2);
+    auto autre = base->OpenRecordset(QStringLiteral("Numéros"));
+    autre->setIndex("IDX_NUMERO_NO");
+    std::mt19937 hasard(7);
+    const QStringList comparaisons{"=", ">=", ">", "<=", "<"};
+    // Past the tidy-up threshold several times; keys come back after their delete.
+    for (int tour = 0; tour < 900; ++tour) {
+        numeros->setIndex("IDX_NUMERO_NO");
+        const int cle = int(hasard() % 820);
+        const QString c = comparaisons[int(hasard() % 5)];
+        numeros->Seek(c, {cle});
+        auto it = c == "<=" ? modele.upper_bound(cle) : modele.lower_bound(cle);
+        if (c == ">" && it != modele.end() && *it == cle) ++it;
+        const bool avant = c.startsWith('<');
+        const bool trouve = avant ? it != modele.begin() : it != modele.end() && (c != "=" || *it == cle);
+        ASSERT_EQ(numeros->NoMatch(), !trouve) << c.toStdString() << cle;
+        if (!trouve) {
+            if (!modele.count(cle)) ajouter(cle);
+            continue;
+        }
+        const int vu = avant ? *std::prev(it) : *it;
+        ASSERT_EQ(no(), vu) << c.toStdString() << cle;
+        autre->Seek("=", {vu});
+        numeros->Delete();
+        modele.erase(vu);
+        // The other recordset stood on the deleted row: its moves start from its place.
+        const auto suivant = modele.upper_bound(vu);
+        if (hasard() % 2) {
+            autre->MoveNext();
+            ASSERT_EQ(autre->Eof(), suivant == modele.end());
+            if (suivant != modele.end()) {
+                ASSERT_EQ(autre->Fields("NO_NUMERO").Value().toInt(), *suivant);
+            }
+        } else {
+            autre->MovePrevious();
+            ASSERT_EQ(autre->Bof(), suivant == modele.begin());
+            if (suivant != modele.begin()) {
+                ASSERT_EQ(autre->Fields("NO_NUMERO").Value().toInt(), *std::prev(suivant));
+            }
+        }
+        // A deleted key can be added again; a live one is still refused.
+        if (tour % 5 == 0) {
+            ajouter(vu);
+        } else if (!modele.empty()) {
+            EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, *modele.begin(), 0, "x"); }), rz::err::Doublon);
+        }
+        if (tour % 100 == 0) verifier("en cours");
+    }
+    verifier("à la fin");
+    rouvrir();
+    verifier("dans le fichier");
+}
+
+TEST_F(Suppressions, LaDerniereLigneSupprimeeRendSonRowidSansDoublon) {
+    for (int k = 1; k <= 5; ++k) ajouter(k);
+    for (int fois = 0; fois < 3; ++fois) {
+        numeros->setIndex("IDX_NUMERO_NO");
+        numeros->MoveLast();
+        modele.erase(no());
+        numeros->Delete();
+        ajouter(10 + fois);  // SQLite hands out the deleted row's rowid again
+        verifier("après l'ajout");
+    }
+}
+
+TEST_F(Suppressions, UneAnnulationRendLesLignesSupprimees) {
+    for (int k = 1; k <= 200; ++k) ajouter(k);
+    const std::set<int> avant = modele;
+    ws().BeginTrans();
+    numeros->setIndex("IDX_NUMERO_NO");
+    for (numeros->Seek(">=", {50}); !numeros->Eof() && no() < 150; numeros->MoveNext()) {
+        modele.erase(no());
+        numeros->Delete();
+    }
+    verifier("dans la transaction");
+    ws().Rollback();
+    modele = avant;
+    verifier("après l'annulation");
+}
+
+}  // namespace
