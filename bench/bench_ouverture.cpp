@@ -2,11 +2,14 @@
 // one recordset on every table the session keeps open, against plain SQLite
 // reading `SELECT *` of the same tables into rows of QVariant. Goal: ratio <= 2.
 // Each side runs several times and keeps its best time; both read the same files.
+// The memory the data takes once read (peak resident size less the size before
+// reading, each side in a process of its own) is compared too. Goal: ratio <= 1.3.
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -90,10 +93,49 @@ qint64 brut(const QString& chemin, const QStringList& tables, std::vector<std::v
     return lignes;
 }
 
+// A size of /proc/self/status, in KiB ("VmRSS", "VmHWM").
+long memoire(const char* nom) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& ligne : f.readAll().split('\n'))
+        if (ligne.startsWith(nom)) return ligne.mid(qstrlen(nom) + 1).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// In a process of its own: reads the session's data one way, keeps it, and prints
+// the peak memory it took in KiB.
+int memoireDe(const QString& cote, const QString& reference, const QString& personnelle) {
+    const long avant = memoire("VmRSS:");
+    std::vector<std::shared_ptr<dao::Database>> bases;
+    std::vector<std::shared_ptr<dao::Recordset>> ouverts;
+    std::vector<std::vector<Rangee>> garde;
+    if (cote == u"moteur") {
+        auto& ws = dao::DBEngine::instance().Workspaces(0);
+        bases.push_back(ws.OpenDatabase(reference, true, false, structure::Connexion()));
+        for (const QString& t : TablesReference) ouverts.push_back(bases[0]->OpenRecordset(t));
+        bases.push_back(ws.OpenDatabase(personnelle, true, false, structure::Connexion()));
+        for (const QString& t : TablesPersonnelles) ouverts.push_back(bases[1]->OpenRecordset(t));
+    } else {
+        brut(reference, TablesReference, garde);
+        brut(personnelle, TablesPersonnelles, garde);
+    }
+    std::printf("%ld\n", memoire("VmHWM:") - avant);
+    return 0;
+}
+
+long memoireMesuree(const QString& cote, const QString& reference, const QString& personnelle) {
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoire"), cote, reference, personnelle});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return -1;
+    return p.readAllStandardOutput().trimmed().toLong();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--memoire") == 0)
+        return memoireDe(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), QString::fromUtf8(argv[4]));
     QTemporaryDir dossier;
     basemaker::Options opts;
     opts.limite16Bits = true;
@@ -119,5 +161,13 @@ int main(int argc, char** argv) {
     std::printf("  moteur : %9.3f ms\n  SQLite : %9.3f ms\n  ratio  : %9.2f (but <= 2.0) %s\n", notre, base, ratio,
                 ok ? "ATTEINT" : "MANQUÉ");
     if (c1 != c2) std::printf("  ATTENTION : contrôles différents (%lld / %lld)\n", (long long)c1, (long long)c2);
-    return ok ? 0 : 1;
+
+    const long memMoteur = memoireMesuree(QStringLiteral("moteur"), reference, personnelle);
+    const long memBrut = memoireMesuree(QStringLiteral("sqlite"), reference, personnelle);
+    const double ratioMem = memBrut > 0 ? double(memMoteur) / double(memBrut) : 0;
+    const bool okMem = memMoteur > 0 && memBrut > 0 && ratioMem <= 1.3;
+    std::printf("Mémoire des données lues (pic moins taille avant lecture)\n");
+    std::printf("  moteur : %9ld Kio\n  SQLite : %9ld Kio\n  ratio  : %9.2f (but <= 1.3) %s\n", memMoteur, memBrut,
+                ratioMem, okMem ? "ATTEINT" : "MANQUÉ");
+    return ok && okMem ? 0 : 1;
 }
