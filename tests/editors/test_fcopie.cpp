@@ -150,7 +150,7 @@ TEST_F(CopiesTest, ReglesDePresenceAvantLEnregistrement) {
     Case(g, "ckFicheValidee").setChecked(false);
     script.MessageBoutons("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?", ui::vbYesNo, ui::vbNo);
     Cliquer(g, "bEnregistrer");
-    EXPECT_FALSE(Case(g, "ckFicheValidee").isChecked());
+    EXPECT_TRUE(g.Charge() && !Case(g, "ckFicheValidee").isChecked());
     EXPECT_TRUE(Stocke(copie, "VALIDATION").toBool());
 }
 

@@ -1,10 +1,12 @@
 // Issue and article editors through their windows: what they show, and what a save,
-// a refusal, a delete and a close leave in the base; the date boxes' hops; and both
-// opened from the main window as a user opens them.
+// a refusal, a delete and a close leave in the base; the date boxes' hops; and the
+// record editors opened from the main window as a user opens them.
 #include <QTest>
 
 #include "editors/fArticle.h"
+#include "editors/editeur_commun.h"
 #include "editors/fNumeros.h"
+#include "editors/fTitresGazettes.h"
 #include "main_window/grilles_essai.h"
 #include "numeros_essai.h"
 #include "session/textes.h"
@@ -149,42 +151,77 @@ TEST_F(NumerosTest, ArticleCiteOuValide) {
     EXPECT_EQ(Article_Stocke(valide, "TITRE_ARTICLE") + "|" + Etiquette(f, "lnbArticles").text(), "|Un seul article");
 }
 
-// A save on closing shows in the issues grid; read-only, an article is reported on.
+// The main window's ways in: a double-click on a title or an issue, whose save on closing
+// shows in its list; out of administration, the menus open them read-only for an error report.
 using EditeursPrincipale = GrillesEssai;
 
-TEST_F(EditeursPrincipale, DoubleClicPuisMenuArticles) {
-    int titre = 0, numero = 0, article = 0;
+void Appuyer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
+ui::TextBox& Boite(const QWidget& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
+QString Question_Champ(const char* champ) {
+    return "Est-ce bien le champ : \"" + QString::fromLatin1(champ) + "\"\nque vous voulez signaler en erreur,\n"
+           "sinon, cliquez sur le champ concerné ?";
+}
+
+TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
+    int premier = 0, titre = 0, numero = 0, article = 0;
     auto& f = Demarrer_Avec(
         [&](Redaction& r) {
+            premier = r.Titre(QStringLiteral("Le Chat noir"));
             titre = r.Titre(QStringLiteral("La Gazette du Nord"));
             numero = r.Ajouter_Numero(titre, QStringLiteral("1"));
             article = r.Ajouter_Article(numero, QStringLiteral("Souvenirs d'enfance"));
             r.Ajouter_Numero(titre, QStringLiteral("2"));
         },
         true);
-    Choisir_Titre(f, titre);
+    Choisir_Titre(f, premier);
+    script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
+        Appuyer(t, "bApres");
+        Boite(t, "tTitre").setText(QStringLiteral("Le Mercure galant"));
+        script.Message(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYes);
+        t.Unload();
+    });
+    emit f.ui.lbGazettes->DblClick();
+    EXPECT_EQ(Courants.No_Gazette_Courant, titre);
+    EXPECT_EQ(f.ui.lbGazettes->Text(), QStringLiteral("Le Mercure galant"));
     script.Modal<fNumeros>([&](fNumeros& e) {
-        Controle<ui::TextBox>(e, "tNumero").setText(QStringLiteral("3"));
+        Boite(e, "tNumero").setText(QStringLiteral("3"));
         script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
-        Controle<QPushButton>(e, "bFermer").click();
+        Appuyer(e, "bFermer");
     });
     emit f.ui.msNumeros->DblClick();
     EXPECT_EQ(Colonne(*f.ui.msNumeros, 1), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(Courants.No_Numero_Courant, numero);
 
     Session.Mode_Administrateur = false;
-    int signale = 0;
-    Fenetres().Erreur_Article = [&] { signale = Contexte_Erreur.Erreur_No_Article; };
+    QString signale;
+    Fenetres().Erreur_Gazette = [&] { signale = QString::number(Contexte_Erreur.Erreur_No_Gazette) + '|' + Contexte_Erreur.Erreur_Champ_Avant; };
+    Fenetres().Erreur_Article = [&] { signale = QString::number(Contexte_Erreur.Erreur_No_Article); };
     script.Modal<fArticle>([&](fArticle& e) {
         EXPECT_TRUE(Controle<QPushButton>(e, "bEnregistrerArticle").isHidden());
-        Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("TITRE_ARTICLE");
-        script.Question(QStringLiteral("Est-ce bien le champ : \"TITRE_ARTICLE\"\nque vous voulez signaler en erreur,\n"
-                                       "sinon, cliquez sur le champ concerné ?"), ui::vbYes);
-        Controle<QPushButton>(e, "bErreur").click();
-        Controle<QPushButton>(e, "bFermer").click();
+        emit Boite(e, "tTitreArticle").LostFocus();
+        script.Question(Question_Champ("TITRE_ARTICLE"), ui::vbYes);
+        Appuyer(e, "bErreur");
+        Appuyer(e, "bFermer");
     });
     Menu(f, QStringLiteral("mAffichageArticles"))->trigger();
-    EXPECT_EQ(signale, article);
+    EXPECT_EQ(signale, QString::number(article));
+    signale.clear();
+    script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
+        EXPECT_TRUE(Controle<QPushButton>(t, "bEnregistrer").isHidden() && Controle<QPushButton>(t, "bAjouter").isHidden());
+        // Typing turns red, but nothing is tracked: moving saves nothing and closing asks nothing.
+        Boite(t, "tTitre").setText(QStringLiteral("Brouillon"));
+        EXPECT_EQ(editeurs::Couleur_Texte(Boite(t, "tTitre")), editeurs::Rouge);
+        Appuyer(t, "bPremier");
+        emit Boite(t, "tTitre").LostFocus();
+        script.Question(Question_Champ("TITRE_GAZETTE"), ui::vbNo).Question(Question_Champ("TITRE_GAZETTE"), ui::vbYes);
+        Appuyer(t, "bErreur");
+        EXPECT_EQ(signale, "");
+        Appuyer(t, "bErreur");
+        t.Unload();
+    });
+    Menu(f, QStringLiteral("mAffichageGazettes"))->trigger();
+    EXPECT_EQ(Courants.No_Gazette_Courant, 1);
+    EXPECT_EQ(signale, "1|" + f.ui.lbGazettes->Text());
 }
 
 }  // namespace

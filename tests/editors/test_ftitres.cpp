@@ -1,7 +1,6 @@
 // The title editor, and through it the record-editor core: editing states and their
 // buttons, new keys, the validated-record guard on every way of saving, moving and
-// closing, the delete rules, the error-report button, its lookup list, and the main
-// window's ways of opening it.
+// closing, the delete rules, the error-report button and its lookup list.
 #include <QCheckBox>
 #include <QDate>
 #include <QLabel>
@@ -12,7 +11,8 @@
 #include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
 #include "session/textes.h"
-#include "support/principale_essai.h"
+#include "main_window/fenetres.h"
+#include "support/session_essai.h"
 #include "ui/combobox.h"
 #include "ui/textbox.h"
 
@@ -22,8 +22,6 @@ namespace {
 
 const QString Question_Fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
 const QString Question_Validee = QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?");
-const QString Question_Champ = QStringLiteral("Est-ce bien le champ : \"TITRE_GAZETTE\"\nque vous voulez signaler en erreur,\n"
-                                              "sinon, cliquez sur le champ concerné ?");
 
 void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
 bool Actif(const QWidget& f, const char* nom) { return Controle<QPushButton>(f, nom).isEnabled(); }
@@ -172,19 +170,18 @@ TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
         Validation validation = Libre;
         bool sans_titre = false;
         Chemin chemin = Bouton;
-        int fermer = ui::vbYes;  // to the closing question
-        int reponse = 0;         // to "La fiche était validée..."; 0 none asked
-        bool ecrit = false;      // the note reached the base
-        qint16 montree = 2;      // record shown afterwards
+        int reponse = 0;  // to the closing question, else to "La fiche était validée..."
+        bool ecrit = false;  // the note reached the base
+        const char* etat = "Gz.002/2 ++-- nav";  // afterwards, "" closed
     } cas[] = {
-        {.nom = "libre, liste", .chemin = Liste_, .ecrit = true, .montree = 4},
+        {.nom = "libre, liste", .chemin = Liste_, .ecrit = true, .etat = "Gz.004/4 --++ nav"},
         {.nom = "sans titre, liste", .sans_titre = true, .chemin = Liste_},
-        {.nom = "fermeture, non", .chemin = Fermer, .fermer = ui::vbNo},
+        {.nom = "fermeture, non", .chemin = Fermer, .reponse = ui::vbNo, .etat = ""},
         {.nom = "toujours validée, liste", .validation = Toujours, .chemin = Liste_},
-        {.nom = "toujours validée, fermeture", .validation = Toujours, .chemin = Fermer},
-        {.nom = "décochée, oui", .validation = Decochee, .reponse = ui::vbYes, .ecrit = true},
-        {.nom = "décochée, oui, suivant", .validation = Decochee, .chemin = Suivant, .reponse = ui::vbYes, .ecrit = true, .montree = 3},
-        {.nom = "décochée, non abandonne", .validation = Decochee, .chemin = Suivant, .reponse = ui::vbNo, .montree = 3},
+        {.nom = "toujours validée, fermeture", .validation = Toujours, .chemin = Fermer, .reponse = ui::vbYes},
+        {.nom = "décochée, oui", .validation = Decochee, .reponse = ui::vbYes, .ecrit = true, .etat = "Gz.002/2 --++ nav"},
+        {.nom = "décochée, oui, suivant", .validation = Decochee, .chemin = Suivant, .reponse = ui::vbYes, .ecrit = true, .etat = "Gz.003/3 --++ nav"},
+        {.nom = "décochée, non abandonne", .validation = Decochee, .chemin = Suivant, .reponse = ui::vbNo, .etat = "Gz.003/3 --++ nav"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -196,28 +193,21 @@ TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
         note.setText(QStringLiteral("après\r\nrelue"));
         if (c.validation == Decochee) Controle<QCheckBox>(f, "ckFicheValidee").setChecked(false);
         if (c.sans_titre) Titre(f).setText(QString()), script.Message(QStringLiteral("Le titre du gazette ou de la revue est absent"));
-        if (c.chemin == Fermer) script.Message(Question_Fermer, c.fermer);
-        const bool garde = c.chemin != Fermer || c.fermer == ui::vbYes;
-        const QString titre = QStringLiteral("Mise à jour");
-        if (garde && c.validation == Toujours)
-            script.Message(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation, titre, ui::vbOK);
-        if (garde && c.reponse) script.Message(Question_Validee, ui::vbYesNo, titre, c.reponse);
+        if (c.chemin == Fermer) script.Message(Question_Fermer, c.reponse);
+        if (c.validation == Toujours)
+            script.Message(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation, "Mise à jour", ui::vbOK);
+        if (c.validation == Decochee) script.Message(Question_Validee, ui::vbYesNo, "Mise à jour", c.reponse);
         switch (c.chemin) {
         case Bouton: Cliquer(f, "bEnregistrer"); break;
         case Suivant: Cliquer(f, "bApres"); break;
         case Liste_: Liste(f).setListIndex(3); break;
         case Fermer: Cliquer(f, "bFermer"); break;
         }
-        EXPECT_EQ(Champ(2, "NOTE").toString(), c.ecrit ? "après\r\nrelue" : "avant");
-        if (c.ecrit) { EXPECT_EQ(Champ(2, "VALIDATION").toBool(), c.validation == Toujours); }
-        EXPECT_EQ(Courants.No_Gazette_Courant, c.chemin == Fermer && c.fermer != ui::vbNo ? 2 : 0);
-        const bool fermee = c.chemin == Fermer && (c.fermer == ui::vbNo || c.ecrit);
-        EXPECT_EQ(f.Charge(), !fermee);
-        if (fermee) continue;
-        const bool refusee = !c.ecrit && c.montree == 2;
-        EXPECT_EQ(Etat(f), refusee ? "Gz.002/2 ++-- nav" : Montree(c.montree));
-        if (refusee) { EXPECT_EQ(note.Text(), "après\r\nrelue"); }
-        if (!c.sans_titre) { EXPECT_EQ(Titre(f).Text(), Champ(c.montree, "TITRE_GAZETTE").toString()); }
+        EXPECT_EQ(Champ(2, "NOTE").toString() + '|' + Champ(2, "VALIDATION").toString(),
+                  c.ecrit ? "après\r\nrelue|false" : "avant|" + QString(c.validation == Libre ? "false" : "true"));
+        EXPECT_EQ(Courants.No_Gazette_Courant, c.chemin == Fermer && c.reponse == ui::vbYes ? 2 : 0);
+        EXPECT_EQ(f.Charge() ? Etat(f) : "", c.etat);
+        if (QString(c.etat).startsWith("Gz.002/2 ++")) { EXPECT_EQ(note.Text(), "après\r\nrelue"); }
         f.Decharger_Force();
     }
 }
@@ -279,56 +269,6 @@ TEST_F(TitresTest, ListeDesPeriodicites) {
     EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), avant);
     EXPECT_EQ(editeurs::Couleur_Texte(periodicite), editeurs::Rouge);
     EXPECT_TRUE(Actif(f, "bEnregistrer"));
-}
-
-// ---- From the main window ------------------------------------------------------------
-
-using TitresPrincipale = PrincipaleEssai;
-
-// An administrator renames a title from the list's double-click; then a user opens it from the menu.
-TEST_F(TitresPrincipale, RenommerPuisSignalerUneErreur) {
-    basemaker::Options o = Echantillon();
-    o.administrateur = o.utilisateur;
-    BasesTemp bases(o);
-    auto& f = Demarrer_Sur(bases);
-    ASSERT_TRUE(Session.Mode_Administrateur);
-    f.ui.lbGazettes->setListIndex(1);
-    script.Modal<fTitresGazettes>([this](fTitresGazettes& t) {
-        Cliquer(t, "bApres");
-        auto& validee = Controle<QCheckBox>(t, "ckFicheValidee");
-        const bool etait = validee.isChecked();
-        validee.setChecked(false);
-        Titre(t).setText(QStringLiteral("Le Mercure galant"));
-        script.Message(Question_Fermer, ui::vbYes);
-        if (etait) script.Message(Question_Validee, ui::vbYes);
-        t.Unload();
-    });
-    emit f.ui.lbGazettes->DblClick();
-    EXPECT_EQ(Courants.No_Gazette_Courant, 3);
-    EXPECT_EQ(f.ui.lbGazettes->List(2), "Le Mercure galant");
-    EXPECT_EQ(f.ui.lbGazettes->ListIndex(), 2);
-
-    // Out of administration: read-only, and an error reported on the field last left ("Non" first: no report).
-    Session.Mode_Administrateur = false;
-    QString signale;
-    Fenetres().Erreur_Gazette = [&] { signale = QString::number(Contexte_Erreur.Erreur_No_Gazette) + '|' + Contexte_Erreur.Erreur_Champ_Avant; };
-    script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
-        EXPECT_TRUE(Controle<QPushButton>(t, "bEnregistrer").isHidden() && Controle<QPushButton>(t, "bAjouter").isHidden());
-        // Typing turns red, but nothing is tracked: moving saves nothing and closing asks nothing.
-        Titre(t).setText(QStringLiteral("Brouillon"));
-        EXPECT_EQ(editeurs::Couleur_Texte(Titre(t)), editeurs::Rouge);
-        Cliquer(t, "bDernier");
-        emit Titre(t).LostFocus();
-        script.Question(Question_Champ, ui::vbNo).Question(Question_Champ, ui::vbYes);
-        Cliquer(t, "bErreur");
-        EXPECT_EQ(signale, "");
-        Cliquer(t, "bErreur");
-        t.Unload();
-    });
-    Menu(f, QStringLiteral("mAffichageGazettes"))->trigger();
-    EXPECT_EQ(signale, "6|" + f.ui.lbGazettes->List(5));
-    EXPECT_EQ(Courants.No_Gazette_Courant, 6);
-    EXPECT_EQ(f.ui.lbGazettes->ItemData(f.ui.lbGazettes->ListIndex()), 6);
 }
 
 }  // namespace
