@@ -79,20 +79,6 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilletees) {
     EXPECT_EQ(ui::Forms::Existante<fEtats>()->Apercu(), nullptr);
 }
 
-// The other two lists, of one page: no page list. A printer that cannot start: a message, and the preview stays.
-TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
-    fEtats::Imprimante().setOutputFileName(QString());
-    for (const auto& [code, titre] : {std::pair{"Erreurs_Gazette", "gazettes"}, {"Erreurs_Article", "articles"}})
-        Demander(QString::fromLatin1(code), [&](fEtats& f) {
-            EXPECT_EQ(Textes(f.Apercu()->Journal()).at(2), QStringLiteral("Liste des erreurs signalées sur les ") + titre);
-            EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
-            script.MessageBoutons(QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer."), ui::vbExclamation);
-            Onglet(f, "Imprimer");
-            EXPECT_TRUE(f.isVisible());
-            EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
-        });
-}
-
 TEST_F(FenetreEtatsTest, EtatInconnuFenetreVideEtTouchesSansEffet) {
     script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical);
     Demander(QStringLiteral("Cohérence"), [&](fEtats& f) {
@@ -142,6 +128,21 @@ TEST_F(FenetreEtatsTest, AbandonEntreDeuxPagesSansFichierFenetreUtilisable) {
         EXPECT_EQ(f.Etat.No_Page, 2);
     });
     EXPECT_TRUE(QDir(m_dossier.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+// The other two lists, of one page: no page list. A printer that cannot start: a message, and the preview stays
+// (last: the shared printer stays busy afterwards).
+TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
+    fEtats::Imprimante().setOutputFileName(QString());
+    for (const auto& [code, titre] : {std::pair{"Erreurs_Gazette", "gazettes"}, {"Erreurs_Article", "articles"}})
+        Demander(QString::fromLatin1(code), [&](fEtats& f) {
+            EXPECT_EQ(Textes(f.Apercu()->Journal()).at(2), QStringLiteral("Liste des erreurs signalées sur les ") + titre);
+            EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
+            script.MessageBoutons(QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer."), ui::vbExclamation);
+            Onglet(f, "Imprimer");
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
+        });
 }
 
 }  // namespace
