@@ -1,5 +1,5 @@
-// Folder picker: caption and answer by role, the folder lists, the path box's
-// leaving check (opening on the caller's folder and Cancel: the options' test).
+// Folder picker: caption and answer by role, the folder lists, the path box's leaving
+// check (opening on the caller's folder and Cancel: the options' test).
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>

@@ -24,20 +24,15 @@ TEST(ErreurAfficher, NumeroEtDescriptionPuisAbandon) {
     EXPECT_TRUE(script.ToutConsomme());
 }
 
-// The boxes name the file alone; the program gets the whole path.
-TEST(FichierVisualiser, QuestionProgrammeAssocieEtEchecs) {
+// The boxes name the file alone, the program gets the whole path (callers ask first).
+TEST(FichierVisualiser, ProgrammeAssocieEtEchecs) {
     const QString chemin = rz::chemins::Joindre(rz::chemins::Joindre(QStringLiteral("dossier"), QStringLiteral("sous")),
                                                 QStringLiteral("liste.csv"));
-    const QString question = QStringLiteral("Voulez-vous visualiser le fichier :\nliste.csv");
     rz::test::BoitesScript script;
-    script.Question(question, ui::vbNo)
-        .MessageBoutons(QStringLiteral("Aucun programme ne permet  d'ouvrir le fichier : \nliste.csv"), ui::vbExclamation);
-    Fichier_Visualiser(chemin, true);
+    script.MessageBoutons(QStringLiteral("Aucun programme ne permet  d'ouvrir le fichier : \nliste.csv"), ui::vbExclamation);
     Fichier_Visualiser(chemin, false);
-
     script.Definir_Programme_Associe(QStringLiteral("tableur"));
-    script.Question(question, ui::vbYes);
-    Fichier_Visualiser(chemin, true);
+    Fichier_Visualiser(chemin, false);
     EXPECT_EQ(script.Lancements(), (QList<QPair<QString, QStringList>>{{QStringLiteral("tableur"), {chemin}}}));
 
     script.Definir_Ouverture_Reussie(false);

@@ -18,7 +18,6 @@ using rz::test::Jpeg;
 
 namespace {
 
-// The control's place and size in twips.
 QRect Twips(const QWidget& c) {
     return {ui::PixelsVersTwips(c.x()), ui::PixelsVersTwips(c.y()), ui::PixelsVersTwips(c.width()),
             ui::PixelsVersTwips(c.height())};

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 #include "session/structure.h"
 
@@ -38,13 +39,11 @@ TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
     QStringList inconnus;
     auto verifier = [&](const QRegularExpression& motif, const QString& texte, const QString& ou,
                         std::initializer_list<const QSet<QString>*> ensembles) {
-        for (auto it = motif.globalMatch(texte); it.hasNext();) {
+        for (auto it = motif.globalMatch(texte); it.hasNext(); ++verifies) {
             const auto m = it.next();
             const QString nom = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
-            bool connu = false;
-            for (const auto* e : ensembles) connu = connu || e->contains(nom);
-            ++verifies;
-            if (!connu) inconnus << ou + QStringLiteral(": ") + nom;
+            if (std::none_of(ensembles.begin(), ensembles.end(), [&](const QSet<QString>* e) { return e->contains(nom); }))
+                inconnus << ou + QStringLiteral(": ") + nom;
         }
     };
     for (const char* racine : {"src", "tools"}) {

@@ -14,10 +14,9 @@ using namespace mGazettes;
 namespace {
 
 struct EtatGrille {
-    int rows, row, rowSel, topRow;
+    int rows, row, rowSel, topRow, evenements;
     long donnee1;
     QString cellule1;
-    int evenements;
     bool operator==(const EtatGrille&) const = default;
 };
 
@@ -36,7 +35,7 @@ EtatGrille Vider_Et_Relever(int lignes, int courante, const std::function<void(u
     for (auto signal : {&ui::Grille::RowColChange, &ui::Grille::EnterCell, &ui::Grille::LeaveCell, &ui::Grille::SelChange})
         QObject::connect(&g, signal, [&] { ++evenements; });
     vider(g);
-    return {g.Rows(), g.Row(), g.RowSel(), g.TopRow(), g.RowData(1), g.TextMatrix(1, 0) + g.TextMatrix(1, 2), evenements};
+    return {g.Rows(), g.Row(), g.RowSel(), g.TopRow(), evenements, g.RowData(1), g.TextMatrix(1, 0) + g.TextMatrix(1, 2)};
 }
 
 TEST(ViderGrille, CommeLigneParLigne) {

@@ -64,6 +64,15 @@ TEST_F(ReglagesTest, DemarrageDefautsPuisValeursLues) {
               QStringList({"g", "", "s"}));
 }
 
+// Only "Oui" exactly shows the welcome grid.
+TEST_F(ReglagesTest, GrilleAccueilSeulOuiExact) {
+    for (const auto& [stocke, affichee] : {std::pair{"Oui", true}, {"oui", false}, {"Non", false}, {" Oui", false}}) {
+        SaveSetting(Section_Affichage, Cle_Grille_Accueil, stocke);
+        Reglages_Lire_Accueil();
+        EXPECT_EQ(Session.Grille_Accueil, affichee) << stocke;
+    }
+}
+
 TEST_F(ReglagesTest, DureeAccueilNonNumeriqueDonneDeux) {
     for (const auto& [stocke, secondes] : std::initializer_list<std::pair<const char*, qint16>>{
              {"0", 0}, {" 5 ", 5}, {"-3", -3}, {"32767", 32767},  // not a number, or beyond 16 bits: the default 2

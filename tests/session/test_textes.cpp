@@ -83,8 +83,7 @@ TEST(SansNull, NullDonneUnTexteVideLeResteSonTexte) {
                                                     {1.5, "1,5"},                   {true, "Vrai"}};
     for (const auto& [valeur, texte] : cas) EXPECT_EQ(Sans_Null(valeur), QString::fromUtf8(texte)) << texte;
     EXPECT_EQ(Sans_Null_Valeur(QVariant()), QVariant(QString()));
-    // The value form keeps a number a number.
-    EXPECT_EQ(Sans_Null_Valeur(QVariant::fromValue<qint16>(7)).typeId(), QMetaType::Short);
+    EXPECT_EQ(Sans_Null_Valeur(QVariant::fromValue<qint16>(7)).typeId(), QMetaType::Short);  // a number stays one
 }
 
 }  // namespace

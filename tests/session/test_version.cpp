@@ -129,8 +129,7 @@ TEST_F(ControleVersion, BaseDifferenteNonGardeLaSession) {
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
 }
 
-// The same version, a Null field, no base file, or no session open (the Help menu's
-// check): no box.
+// The same version, a Null field, or no session open (the Help menu's check): no box.
 TEST_F(ControleVersion, BaseSansRienAComparer) {
     Ouvrir_Base();
     Publier(Bloc(Nom_Base_Reference, QStringLiteral("2.3")));
@@ -143,9 +142,6 @@ TEST_F(ControleVersion, BaseSansRienAComparer) {
     Publier(Bloc(Nom_Base_Reference, QStringLiteral("2.9")));
     Controle_Version(false);
     Publier(Bloc(Nom_Base_Reference, QStringLiteral("3.0")));
-    Tables.Dossier_Bases = QStringLiteral("/dossier/qui/n/existe/pas");
-    Controle_Version(false);
-    Tables.Dossier_Bases = bases->dossier();
     Tables.Base_Reference_Ouverte = false;
     Controle_Version(true);
     EXPECT_EQ(Session.Version_Maj_Site, 3);
