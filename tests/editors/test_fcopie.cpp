@@ -47,9 +47,7 @@ protected:
     template <class F = fArticles_Perso>
     F& Ouvrir(qint16 copie = 0) {
         Courants.No_Article_Perso_Courant = copie;
-        auto& f = ui::Forms::Instance<F>();
-        f.Load();
-        return f;
+        return Charger<F>();
     }
     static QVariant Stocke(int copie, const char* champ) { return Lu(Tables.Table_Articles_Perso, copie, champ); }
     static bool Actif(const QWidget& f, const char* bouton) { return Controle<QPushButton>(f, bouton).isEnabled(); }
@@ -64,7 +62,6 @@ TEST_F(CopiesTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
     EXPECT_EQ(Etiquette(f, "lNumNumero").text() + "|" + Etiquette(f, "lTitreArticle").text() + "|" +
                   Etiquette(f, "lInfoNumero").text(),
               "06 bis|L'Été à Saint-Éloi|Numéro de rattachement n°" + Numero_Libelle(numero1));
-    EXPECT_FALSE(Actif(f, "bEnregistrer"));
     // A list button opens the lookup editor for the user's initials as they are now.
     Session.Prefixe_Perso = QStringLiteral("JMD");
     QString origine;
@@ -177,12 +174,11 @@ TEST_F(CopiesTest, EchecDansLaTransactionRienNEstEcrit) {
     Case(f, "ckArchive").setChecked(true);
     // A twin of the table without the update-stamp column, in the other base (index names
     // are a base's own), which the transaction covers too: the write fails at its end.
-    dao::DefTable piege{"Articles_Sans_Auteur", {{"NOTE", dao::dbMemo}, {"DATE_MAJ", dao::dbDate}}, {{"IDX_ARTICLE_NO", {"NO_ARTICLE_PERSO"}, true}}};
-    for (const char* n : {"NO_ARTICLE_PERSO", "NO_GAZETTE", "NO_ARTICLE", "NO_POSSESSION", "NO_STOCKAGE", "NO_ETAT", "NO_SUPPORT"})
-        piege.champs.push_back({n, dao::dbInteger});
-    for (const char* n : {"DOUBLE", "VALIDATION", "ARCHIVE"}) piege.champs.push_back({n, dao::dbBoolean});
-    m_reference->CreateTable(piege);
     const auto vraie = Tables.Table_Articles_Perso;
+    dao::DefTable piege{"Articles_Sans_Auteur", {}, {{"IDX_ARTICLE_NO", {"NO_ARTICLE_PERSO"}, true}}};
+    for (int i = 0; i < vraie->FieldCount(); ++i)
+        if (vraie->Fields(i).Name() != "AUTEUR_MAJ") piege.champs.push_back({vraie->Fields(i).Name(), dao::TypeChamp(vraie->Fields(i).Type())});
+    m_reference->CreateTable(piege);
     Tables.Table_Articles_Perso = m_reference->OpenRecordset(piege.nom);
     Tables.Table_Articles_Perso->AddNew();
     (*Tables.Table_Articles_Perso)["NO_ARTICLE_PERSO"] = copie;

@@ -52,9 +52,7 @@ protected:
         Gazettes()[champ] = v;
         Gazettes().Update();
     }
-    static void Vider(dao::Recordset& t) {
-        while (t.RecordCount() > 0) t.MoveFirst(), t.Delete();
-    }
+    static void Vider(dao::Recordset& t) { while (t.RecordCount() > 0) t.MoveFirst(), t.Delete(); }
     // "record shown/record of the list's line", then Enregistrer, Annuler, Ajouter, Supprimer
     // as + (enabled) or -, then " nav" when the moving buttons show: "Gz.003/3 --++ nav".
     static QString Etat(const fTitresGazettes& f) {
@@ -219,8 +217,7 @@ TEST_F(TitresTest, Suppression) {
     n.setIndex(QStringLiteral("IDX_NUMERO_NO"));
     for (n.MoveFirst(); n["NO_GAZETTE"].Value().toInt() != 1; n.MoveNext()) {}
     auto& f = Ouvrir(1);
-    script.Message("Ce titre est encore cité dans le numéro n°" + n["NUM_NUMERO"].Value().toString(), ui::vbExclamation, {},
-                   ui::vbOK);
+    script.Message("Ce titre est encore cité dans le numéro n°" + n["NUM_NUMERO"].Value().toString(), ui::vbExclamation, {}, ui::vbOK);
     Cliquer(f, "bSupprimer");
     EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", 1));
     f.Unload();
