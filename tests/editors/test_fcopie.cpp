@@ -59,8 +59,7 @@ protected:
 TEST_F(CopiesTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
     const int copies = Tables.Table_Articles_Perso->RecordCount();
     auto& f = Ouvrir();
-    EXPECT_EQ(Etiquette(f, "lNumNumero").text() + "|" + Etiquette(f, "lTitreArticle").text() + "|" +
-                  Etiquette(f, "lInfoNumero").text(),
+    EXPECT_EQ(Etiquette(f, "lNumNumero").text() + "|" + Etiquette(f, "lTitreArticle").text() + "|" + Etiquette(f, "lInfoNumero").text(),
               "06 bis|L'Été à Saint-Éloi|Numéro de rattachement n°" + Numero_Libelle(numero1));
     // A list button opens the lookup editor for the user's initials as they are now.
     Session.Prefixe_Perso = QStringLiteral("JMD");
@@ -96,8 +95,8 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
     auto& f = Ouvrir(copie);
     EXPECT_EQ(Etiquette(f, "lNumNumero").text(), QStringLiteral("06 bis"));
     Cliquer(f, "bNumeroSuivant");
-    EXPECT_EQ(Etiquette(f, "lInfoNumero").text(), "Nouveau numéro de rattachement n°" + Numero_Libelle(numero2) +
-                                                      " au lieu du numéro n°" + Numero_Libelle(numero1));
+    EXPECT_EQ(Etiquette(f, "lInfoNumero").text(),
+              "Nouveau numéro de rattachement n°" + Numero_Libelle(numero2) + " au lieu du numéro n°" + Numero_Libelle(numero1));
     Cliquer(f, "bAnnuler");  // the attachment goes back too
     EXPECT_EQ(f.Numero_Rattache(), numero1);
     EXPECT_FALSE(Actif(f, "bEnregistrer"));
@@ -118,8 +117,7 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
 
     Cliquer(f, "bNumeroSuivant");
     Cliquer(f, "bArticlePrecedent");
-    script.MessageBoutons(Fermeture, ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel)
-        .MessageBoutons(Fermeture, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
+    script.MessageBoutons(Fermeture, ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel).MessageBoutons(Fermeture, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
     Cliquer(f, "bFermer");  // the attachment alone is asked about
     EXPECT_TRUE(f.Charge());
     Cliquer(f, "bFermer");

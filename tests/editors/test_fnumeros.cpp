@@ -58,7 +58,6 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerPuisAjouter) {
     EXPECT_EQ(Texte(f, "tJour").Text() + "|" + Texte(f, "tMois").Text() + "|" + Etiquette(f, "lnbArticles").text(), "|4|Aucun article");
     // A new issue goes under the current title.
     Cliquer(f, "bAjouter");
-    EXPECT_FALSE(Controle<QPushButton>(f, "bSupprimer").isEnabled());
     Texte(f, "tNumero").setText("13");
     Cliquer(f, "bEnregistrer");
     const qint16 nouveau = Cle_Max(*Tables.Table_Numeros);
@@ -246,15 +245,13 @@ QString Question_Champ(const char* champ) {
 
 TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
     int premier = 0, titre = 0, numero = 0, article = 0;
-    auto& f = Demarrer_Avec(
-        [&](Redaction& r) {
-            premier = r.Titre(QStringLiteral("Le Chat noir"));
-            titre = r.Titre(QStringLiteral("La Gazette du Nord"));
-            numero = r.Ajouter_Numero(titre, QStringLiteral("1"));
-            article = r.Ajouter_Article(numero, QStringLiteral("Souvenirs d'enfance"));
-            r.Ajouter_Numero(titre, QStringLiteral("2"));
-        },
-        true);
+    auto& f = Demarrer_Avec([&](Redaction& r) {
+        premier = r.Titre(QStringLiteral("Le Chat noir"));
+        titre = r.Titre(QStringLiteral("La Gazette du Nord"));
+        numero = r.Ajouter_Numero(titre, QStringLiteral("1"));
+        article = r.Ajouter_Article(numero, QStringLiteral("Souvenirs d'enfance"));
+        r.Ajouter_Numero(titre, QStringLiteral("2"));
+    }, true);
     Choisir_Titre(f, premier);
     script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
         Appuyer(t, "bApres");

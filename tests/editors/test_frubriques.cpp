@@ -149,17 +149,20 @@ TEST_F(RubriquesTest, RenommerSelonLaLongueurDeLaColonne) {
 // it is shown, else the no-choice one.
 TEST_F(RubriquesTest, Suppression) {
     auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"));
-    script.MessageBoutons(QStringLiteral("Cette rubrique ne peut pas être supprimée\ncar elle correspond à un non choix."),
-                          ui::vbExclamation);
+    script.MessageBoutons("Cette rubrique ne peut pas être supprimée\ncar elle correspond à un non choix.", ui::vbExclamation);
     Cliquer(f, "bSupprimer");
+    // Entry 1, used by issues, listed by number, printed number and date.
     Liste(f).setListIndex(1);
-    ASSERT_FALSE(Livres(f).isEmpty());
-    script.MessageBoutons("Cette rubrique : \"" + Nom(f).Text() + "\" est encore présente dans " +
-                              QString::number(Livres(f).size()) + " livre(s)",
+    const QString premiere = Livres(f).value(0);
+    const int no = premiere.mid(4, 3).toInt();
+    ASSERT_EQ(Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", no, "NO_FORMAT"), QVariant(1)) << premiere.toStdString();
+    EXPECT_EQ(premiere, Numero_Libelle(qint16(no)) + "\tNuméro : " + Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) +
+                            " du " + Numero_Date_Texte());
+    EXPECT_EQ(Cadre(f, "frListe"), QStringLiteral("Numéros concernés"));
+    script.MessageBoutons("Cette rubrique : \"" + Nom(f).Text() + "\" est encore présente dans " + QString::number(Livres(f).size()) + " livre(s)",
                           ui::vbExclamation);
     Cliquer(f, "bSupprimer");
-    const int cite = Contexte_Rubrique.Rubrique_Courante;
-    EXPECT_TRUE(Lu(cite).isValid());
+    EXPECT_TRUE(Lu(1).isValid());
 
     const int a = Ajouter(f, QStringLiteral("Format A"));
     Ajouter(f, QStringLiteral("Format B"));
@@ -222,7 +225,7 @@ TEST_F(RubriquesTest, FermetureAvecModificationEnCours) {
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
 }
 
-// The records that use an entry, by the opener's tag.
+// The records that use an entry, by the opener's tag (issues: the delete test).
 TEST_F(RubriquesTest, ListeDesUtilisateursParOrigine) {
     auto& f = Ouvrir(Tables.Table_Periodicites, QStringLiteral("PERIODICITE"), 1, QStringLiteral("Gz."));
     QStringList titres;
@@ -235,22 +238,11 @@ TEST_F(RubriquesTest, ListeDesUtilisateursParOrigine) {
     EXPECT_EQ(Cadre(f, "frListe"), QStringLiteral("Gazettes concernés"));
     f.Unload();
 
-    // Issues: number, printed number and date.
-    auto& n = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 1);
-    const QString premiere = Livres(n).value(0);
-    const int no = premiere.mid(4, 3).toInt();
-    ASSERT_EQ(Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", no, "NO_FORMAT"), QVariant(1)) << premiere.toStdString();
-    EXPECT_EQ(premiere, Numero_Libelle(qint16(no)) + "\tNuméro : " + Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) +
-                            " du " + Numero_Date_Texte());
-    EXPECT_EQ(Cadre(n, "frListe"), QStringLiteral("Numéros concernés"));
-    n.Unload();
-
     // Personal copies: the copy's number and a TAB.
     auto& p = Ouvrir(Tables.Table_Etats, QStringLiteral("ETAT"), 1, QStringLiteral("JM"));
     EXPECT_EQ(Cadre(p, "frListe"), QStringLiteral("Articles personnels concernés"));
     for (const QString& l : Livres(p))
-        EXPECT_EQ(Valeur(*Tables.Table_Articles_Perso, "IDX_ARTICLE_NO", l.chopped(1).toInt(), "NO_ETAT"), QVariant(1))
-            << l.toStdString();
+        EXPECT_EQ(Valeur(*Tables.Table_Articles_Perso, "IDX_ARTICLE_NO", l.chopped(1).toInt(), "NO_ETAT"), QVariant(1)) << l.toStdString();
     p.Unload();
 
     // Issues carry no author: an empty list, nothing fails.
