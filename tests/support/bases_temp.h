@@ -11,7 +11,6 @@ struct BasesTemp {
     basemaker::Options options;
     basemaker::Bilan bilan;
 
-    // The maker throws rz::Erreur on failure (no folder included): the test then fails.
     explicit BasesTemp(const basemaker::Options& o = {}) : options(o), bilan(basemaker::Fabriquer(dir.path(), o)) {}
     QString dossier() const { return dir.path(); }
     QString cheminPersonnel() const { return dir.filePath(options.fichierPersonnel); }

@@ -22,34 +22,32 @@ public:
     BoitesScript& operator=(const BoitesScript&) = delete;
 
     // A message box with exactly this text; its buttons/icon flags and title are checked when given.
-    BoitesScript& Message(const QString& texte, int reponse = ui::vbOK) { return Attendre({.texte = texte, .reponse = reponse}); }
+    BoitesScript& Message(const QString& texte, int reponse = ui::vbOK) { return Attendre({Sorte::Message, texte, {}, {}, reponse}); }
     BoitesScript& Message(const QString& texte, int boutons, const QString& titre, int reponse) {
-        return Attendre({.texte = texte, .boutons = boutons, .titre = titre, .reponse = reponse});
+        return Attendre({Sorte::Message, texte, boutons, titre, reponse});
     }
     BoitesScript& MessageBoutons(const QString& texte, int boutons, int reponse = ui::vbOK) {
-        return Attendre({.texte = texte, .boutons = boutons, .reponse = reponse});
+        return Attendre({Sorte::Message, texte, boutons, {}, reponse});
     }
     // Any Yes/No question with this text.
-    BoitesScript& Question(const QString& texte, int reponse) { return Attendre({.texte = texte, .boutons = -1, .reponse = reponse}); }
+    BoitesScript& Question(const QString& texte, int reponse) { return Attendre({Sorte::Message, texte, -1, {}, reponse}); }
     // A message box whose text holds this fragment (texts with variable parts).
     BoitesScript& MessageContenant(const QString& fragment, int reponse = ui::vbOK) {
-        return Attendre({.sorte = Sorte::Contenant, .texte = fragment, .reponse = reponse});
+        return Attendre({Sorte::Contenant, fragment, {}, {}, reponse});
     }
-    BoitesScript& Saisie(const QString& invite, const QString& reponse) {
-        return Attendre({.sorte = Sorte::Saisie, .texte = invite, .reponseTexte = reponse});
-    }
-    BoitesScript& SaisieAnnulee(const QString& invite) { return Attendre({.sorte = Sorte::Saisie, .texte = invite, .accepte = false}); }
+    BoitesScript& Saisie(const QString& invite, const QString& reponse) { return Attendre({Sorte::Saisie, invite, {}, {}, 0, reponse}); }
+    BoitesScript& SaisieAnnulee(const QString& invite) { return Attendre({Sorte::Saisie, invite, {}, {}, 0, {}, false}); }
     // File dialogs: the path to return ("" = cancel).
-    BoitesScript& FichierOuvrir(const QString& chemin) { return Attendre({.sorte = Sorte::Ouvrir, .reponseTexte = chemin}); }
-    BoitesScript& FichierEnregistrer(const QString& chemin) { return Attendre({.sorte = Sorte::Enregistrer, .reponseTexte = chemin}); }
+    BoitesScript& FichierOuvrir(const QString& chemin) { return Attendre({Sorte::Ouvrir, {}, {}, {}, 0, chemin}); }
+    BoitesScript& FichierEnregistrer(const QString& chemin) { return Attendre({Sorte::Enregistrer, {}, {}, {}, 0, chemin}); }
     // Printer set-up accepted or cancelled; choix plays what the user sets.
     BoitesScript& Imprimante(bool accepter, std::function<void(QPrinter&)> choix = {}) {
-        return Attendre({.sorte = Sorte::Imprimante, .accepte = accepter, .choixImprimante = std::move(choix)});
+        return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, accepter, {}, std::move(choix)});
     }
     // A modal window by object or class name; the driver gets it shown and must close it,
     // its result being MontrerModal's answer.
     BoitesScript& Modal(const QString& nom, std::function<void(QDialog&)> pilote) {
-        return Attendre({.sorte = Sorte::Modal, .texte = nom, .pilote = std::move(pilote)});
+        return Attendre({Sorte::Modal, nom, {}, {}, 0, {}, true, std::move(pilote)});
     }
     template <class F>
     BoitesScript& Modal(std::function<void(F&)> pilote) {
@@ -81,12 +79,12 @@ public:
             a.reset();
         }
         if (!a) return defaut[boutons & 7];
-        if (a->boutons == -1 && (boutons & 7) != ui::vbYesNo)
-            ADD_FAILURE() << "la boîte « " << t << " » n'est pas une question Oui/Non (boutons " << boutons << ")";
-        else if (a->boutons >= 0 && a->boutons != boutons)
-            ADD_FAILURE() << "boîte « " << t << " » : boutons " << boutons << ", attendus " << *a->boutons;
+        if (a->boutons && (a->boutons == -1 ? (boutons & 7) != ui::vbYesNo : *a->boutons != boutons))
+            ADD_FAILURE() << "boîte « " << t << " » : boutons " << boutons << ", attendus "
+                          << (a->boutons == -1 ? "Oui/Non" : std::to_string(*a->boutons));
         if (a->titre && *a->titre != titre)
-            ADD_FAILURE() << "boîte « " << t << " » : titre « " << titre.toStdString() << " », attendu « " << a->titre->toStdString() << " »";
+            ADD_FAILURE() << "boîte « " << t << " » : titre « " << titre.toStdString() << " », attendu « "
+                          << a->titre->toStdString() << " »";
         return a->reponse;
     }
     bool InputBox(const QString& invite, const QString&, const QString&, QString& reponse) override {
@@ -152,7 +150,8 @@ private:
         const bool memeSorte = !m_attendus.empty() && (m_attendus.front().sorte == sorte ||
                                                        (sorte == Sorte::Message && m_attendus.front().sorte == Sorte::Contenant));
         if (!memeSorte) {
-            ADD_FAILURE() << "inattendu : " << Decrire(sorte, quoi) << " ; attendu : " << (m_attendus.empty() ? "rien" : Decrire(m_attendus.front().sorte, m_attendus.front().texte));
+            ADD_FAILURE() << "inattendu : " << Decrire(sorte, quoi) << " ; attendu : "
+                          << (m_attendus.empty() ? "rien" : Decrire(m_attendus.front().sorte, m_attendus.front().texte));
             return std::nullopt;
         }
         Attendu a = std::move(m_attendus.front());

@@ -19,12 +19,10 @@ int main(int argc, char** argv) {
     qputenv("RZ_SITE", "http://127.0.0.1:9/");
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir reglages, maison, execution;
-    qputenv("XDG_CONFIG_HOME", reglages.path().toLocal8Bit());
-    qputenv("HOME", maison.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", execution.path().toLocal8Bit());
+    for (const auto& [variable, dossier] : {std::pair{"XDG_CONFIG_HOME", &reglages}, {"HOME", &maison}, {"XDG_RUNTIME_DIR", &execution}})
+        qputenv(variable, dossier->path().toLocal8Bit());
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
+    for (auto format : {QSettings::IniFormat, QSettings::NativeFormat}) QSettings::setPath(format, QSettings::UserScope, reglages.path());
     QApplication app(argc, argv);
     ui::Installer_Francais(app);
     app.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));  // the program's own: text widths are the user's

@@ -70,18 +70,14 @@ protected:
     static bool Visible(const QWidget* w) { return !w->isHidden(); }
 
     // One field of the single row of a table, read or changed while the session is closed.
-    static QVariant Champ(const QString& chemin, const QString& table, const QString& champ,
-                          const std::optional<QVariant>& nouvelle = std::nullopt) {
+    static QVariant Champ(const QString& chemin, const QString& table, const QString& champ, const std::optional<QVariant>& nouvelle = {}) {
         auto base = BasesTemp::ouvrir(chemin);
         auto rs = base->OpenRecordset(table);
         rs->MoveFirst();
         if (nouvelle) rs->Edit(), (*rs)[champ] = *nouvelle, rs->Update();
         const QVariant v = (*rs)[champ].Value();
-        rs->Close();
-        base->Close();
+        rs->Close(), base->Close();
         return v;
     }
-    static void Changer(const QString& chemin, const QString& table, const QString& champ, const QVariant& valeur) {
-        Champ(chemin, table, champ, valeur);
-    }
+    static void Changer(const QString& chemin, const QString& table, const QString& champ, const QVariant& v) { Champ(chemin, table, champ, v); }
 };

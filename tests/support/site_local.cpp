@@ -20,16 +20,6 @@ const char* const TYPE_BINAIRE = "application/octet-stream";
 // A stalled path never holds the site longer than this.
 constexpr std::chrono::milliseconds BLOCAGE_MAXIMUM = std::chrono::seconds(60);
 
-// Listens on a free port from `fil`; returns the port.
-int Demarrer(httplib::Server& serveur, std::thread& fil) {
-    const int port = serveur.bind_to_any_port(HOTE);
-    if (port <= 0) throw std::runtime_error("aucun port libre pour le site local");
-    fil = std::thread([&serveur] { serveur.listen_after_bind(); });
-    for (int i = 0; i < 5000 && !serveur.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!serveur.is_running()) throw std::runtime_error("le site local ne démarre pas");
-    return port;
-}
-
 std::string Cle(const QString& chemin) { return QString(chemin).remove(QRegularExpression("^/+")).toStdString(); }
 
 std::string Minuscules(const std::string& texte) { return QString::fromStdString(texte).toLower().toStdString(); }
@@ -41,7 +31,11 @@ SiteLocal::SiteLocal() : m_serveur(std::make_unique<httplib::Server>()) {
     // One request per connection: nothing lingers when the site stops.
     m_serveur->set_keep_alive_max_count(1);
     m_serveur->Get(".*", [this](const httplib::Request& requete, httplib::Response& reponse) { Servir(requete, reponse); });
-    m_port = Demarrer(*m_serveur, m_fil);
+    m_port = m_serveur->bind_to_any_port(HOTE);
+    if (m_port <= 0) throw std::runtime_error("aucun port libre pour le site local");
+    m_fil = std::thread([this] { m_serveur->listen_after_bind(); });
+    for (int i = 0; i < 5000 && !m_serveur->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!m_serveur->is_running()) throw std::runtime_error("le site local ne démarre pas");
     if (qEnvironmentVariableIsSet(services::SITE_VARIABLE)) m_siteAvant = qgetenv(services::SITE_VARIABLE);
     qputenv(services::SITE_VARIABLE, Racine().toUtf8());
 }
@@ -152,14 +146,7 @@ void SiteLocal::Servir(const httplib::Request& requete, httplib::Response& repon
     reponse.set_content(octets.constData(), size_t(octets.size()), TYPE_BINAIRE);
 }
 
-QString Adresse_Refusee() {
-    // A port just released by a site that ran and stopped: nothing listens there.
-    httplib::Server serveur;
-    std::thread fil;
-    const int port = Demarrer(serveur, fil);
-    serveur.stop();
-    fil.join();
-    return QStringLiteral("http://%1:%2/").arg(HOTE).arg(port);
-}
+// A port just released by a site that ran and stopped: nothing listens there.
+QString Adresse_Refusee() { return SiteLocal().Racine(); }
 
 }  // namespace rz::test

@@ -1,10 +1,7 @@
 #pragma once
-// A web site on 127.0.0.1 for the tests: serves a temporary folder at a free port from
-// a background thread while the object lives, and points the program at it (RZ_SITE)
-// until then. Paths can answer an error status, cut or stall their transfer, redirect
-// or never end; requests and their headers are kept per path.
-#include <QByteArray>
-#include <QString>
+// A web site on 127.0.0.1 for the tests: serves a temporary folder at a free port while
+// the object lives, the program pointed at it (RZ_SITE) meanwhile. Paths can answer an
+// error status, cut or stall their transfer, redirect or never end.
 #include <QTemporaryDir>
 
 #include <chrono>

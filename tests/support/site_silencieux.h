@@ -1,7 +1,6 @@
 #pragma once
-// Every start-up checks the program's version against the web site: a window test
-// program gets a site on 127.0.0.1 whose version file offers nothing, so the check
-// stays silent. A test that serves its own site points the program at it meanwhile.
+// Every start-up checks the program's version on the web site: the window test programs
+// get a site on 127.0.0.1 whose version file offers nothing, so the check stays silent.
 #include <gtest/gtest.h>
 
 #include "support/site_local.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Reading helpers for the base maker's tests.
+#include <gtest/gtest.h>
+
 #include <QFile>
-#include <QVariant>
 #include <functional>
 
 #include "support/bases_temp.h"
@@ -30,21 +31,12 @@ inline void Chaque_Table(const BasesOuvertes& b, const std::function<void(dao::D
     for (const dao::DefTable& t : structure::Tables_Personnelles()) f(*b.personnelle, t, true);
 }
 
-// Calls `ligne` on every row of a table, in the order of `index` ("" file order).
-inline void Parcourir(dao::Database& base, const QString& table, const QString& index,
-                      const std::function<void(dao::Recordset&)>& ligne) {
-    auto rs = base.OpenRecordset(table);
-    if (!index.isEmpty()) rs->setIndex(index);
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) ligne(*rs);
-}
-
-// One field of every row, as texts ("<Null>" for Null), in the order of an index.
+// One field of every row, as texts ("<Null>" for Null), in the order of `index` ("" file order).
 inline QStringList Colonne(dao::Database& base, const QString& table, const QString& index, const QString& champ) {
     QStringList valeurs;
-    Parcourir(base, table, index, [&](dao::Recordset& rs) {
-        const QVariant v = rs.Fields(champ).Value();
-        valeurs << (v.isNull() ? QStringLiteral("<Null>") : v.toString());
-    });
+    auto rs = base.OpenRecordset(table);
+    if (!index.isEmpty()) rs->setIndex(index);
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) valeurs << (rs->Fields(champ).Value().isNull() ? "<Null>" : rs->Fields(champ).Value().toString());
     return valeurs;
 }
 

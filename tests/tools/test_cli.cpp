@@ -1,5 +1,4 @@
 // The rz-basemaker command line: the options reach both bases, at the 16-bit limit; refusals.
-#include <gtest/gtest.h>
 
 #include <QProcess>
 
@@ -33,13 +32,11 @@ TEST(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
         EXPECT_TRUE(sortie.contains(attendu)) << sortie.toStdString();
     EXPECT_THROW(dao::DBEngine::instance().Workspaces(0).OpenDatabase(perso, true, false, ";pwd=wq5828"), rz::Erreur);
     BasesOuvertes b(reference, perso);
-    QStringList generale, utilisateur;
+    QStringList lus;
     for (const char* c : {"VERSION_BASE", "REVISION_BASE", "VERSION_MAJ", "REVISION_MAJ", "ADMINISTRATEUR", "DATE_MAJ_BASE"})
-        generale << Colonne(*b.reference, "Générale", {}, c);
-    EXPECT_EQ(generale, (QStringList{"0", "9", "1", "1", "Paul Durand", QDate::currentDate().toString(Qt::ISODate)}));
-    for (const char* c : {"VERSION_BASE", "REVISION_BASE", "UTILISATEUR", "INITIALES"})
-        utilisateur << Colonne(*b.personnelle, "Utilisateur", {}, c);
-    EXPECT_EQ(utilisateur, (QStringList{"0", "9", "Jean Martin", "JM"}));
+        lus << Colonne(*b.reference, "Générale", {}, c);
+    for (const char* c : {"VERSION_BASE", "REVISION_BASE", "UTILISATEUR", "INITIALES"}) lus << Colonne(*b.personnelle, "Utilisateur", {}, c);
+    EXPECT_EQ(lus, (QStringList{"0", "9", "1", "1", "Paul Durand", QDate::currentDate().toString(Qt::ISODate), "0", "9", "Jean Martin", "JM"}));
     for (const auto& [table, index, cle] : {std::tuple{"Numéros", "IDX_NUMERO_NO", "NO_NUMERO"},
                                             std::tuple{"Articles", "IDX_NO_ARTICLE", "NO_ARTICLE"}}) {
         const QStringList cles = Colonne(*b.reference, table, index, cle);
@@ -53,7 +50,7 @@ TEST(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
         EXPECT_GT(Lignes(*b.personnelle, t), 0) << t;
 }
 
-// Nothing is written, and bases already there stay as they were.
+// Nothing is written (not even the folder), and bases already there stay as they were.
 TEST(LigneDeCommande, EchecsAvecMessageEnFrancaisEtCodeDErreur) {
     QTemporaryDir dir;
     ASSERT_EQ(Lancer({dir.path()}).first, 0);
@@ -62,6 +59,8 @@ TEST(LigneDeCommande, EchecsAvecMessageEnFrancaisEtCodeDErreur) {
         {{dir.path()}, "existe déjà"},
         {{dir.filePath("autre"), "--titres", "beaucoup"}, "Valeur incorrecte pour --titres"},
         {{dir.filePath("autre"), "--version-base", "un"}, "Version incorrecte"},
+        {{dir.filePath("autre"), "--utilisateur", QString(structure::Taille("UTILISATEUR") + 1, 'x')}, "dépasse"},
+        {{dir.filePath("autre"), "--fichier-personnel", structure::FichierReference}, "base personnelle incorrect"},
         {{}, "dossier"},
     };
     for (const auto& c : cas) {

@@ -1,6 +1,5 @@
 // rz-demosite: the demo web site it writes (version file, bases, pictures named as the
 // sample's records), read as the program reads it, and served on 127.0.0.1.
-#include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QSet>
@@ -36,17 +35,15 @@ TEST(SiteDemo, EcritLuEtServiCommeLeProgrammeLeLit) {
 
     // One picture for every name the records give, and no other.
     const QString reference = dossier.filePath("bases/RZ_Base_Gazettes.mdb");
-    {
-        BasesOuvertes b(reference, dossier.filePath("bases/RZ_Base_Gazettes_Personnels.mdb"));
-        for (const auto& [table, images] : {std::pair{"Numéros", "gazettes/"}, std::pair{"Articles", "articles/"}}) {
-            QSet<QString> noms;
-            for (const QString& nom : Colonne(*b.reference, QString::fromUtf8(table), {}, "IMAGE"))
-                if (nom != "<Null>" && !nom.isEmpty()) noms << nom;
-            ASSERT_FALSE(noms.isEmpty()) << table;
-            for (const QString& nom : noms)
-                EXPECT_FALSE(ui::Charger_Image(dossier.filePath(images + nom)).isNull()) << nom.toStdString();
-            EXPECT_EQ(QDir(dossier.filePath(images)).entryList(QDir::Files).size(), noms.size());
-        }
+    BasesOuvertes b(reference, dossier.filePath("bases/RZ_Base_Gazettes_Personnels.mdb"));
+    for (const auto& [table, images] : {std::pair{"Numéros", "gazettes/"}, std::pair{"Articles", "articles/"}}) {
+        QSet<QString> noms;
+        for (const QString& nom : Colonne(*b.reference, QString::fromUtf8(table), {}, "IMAGE"))
+            if (nom != "<Null>" && !nom.isEmpty()) noms << nom;
+        ASSERT_FALSE(noms.isEmpty()) << table;
+        for (const QString& nom : noms)
+            EXPECT_FALSE(ui::Charger_Image(dossier.filePath(images + nom)).isNull()) << nom.toStdString();
+        EXPECT_EQ(QDir(dossier.filePath(images)).entryList(QDir::Files).size(), noms.size());
     }
 
     // Served on 127.0.0.1, the site hands its files out whole and refuses an absent one.

@@ -1,6 +1,5 @@
 // The generated catalogue: the same draw number always gives the same bases, and every
 // reference in it points at a record that exists.
-#include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -42,7 +41,8 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
     std::map<QString, Fiches> fiches;  // by key field: its table, another of its fields by key
     auto Numerotee = [&](bool perso, const QString& table, const QString& cle, const QString& champ) {
         Fiches& f = fiches[cle] = {(perso ? "P:" : "R:") + table, champ, {}};
-        Parcourir(b.de(perso), table, {}, [&](dao::Recordset& rs) { f.valeurs[rs[cle].Value().toInt()] = rs[champ].Value(); });
+        auto rs = b.de(perso).OpenRecordset(table);
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) f.valeurs[(*rs)[cle].Value().toInt()] = (*rs)[champ].Value();
     };
     for (const structure::Liste& l : structure::Listes()) Numerotee(l.personnelle, l.table, l.cle(), l.champ);
     Numerotee(false, "Gazettes", "NO_GAZETTE", "TITRE_GAZETTE");
@@ -52,25 +52,26 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
     int references = 0;
     Chaque_Table(b, [&](dao::Database& base, const dao::DefTable& t, bool perso) {
         const QString nom = (perso ? "P:" : "R:") + t.nom;
+        SCOPED_TRACE(nom.toStdString());
         QSet<QString> champs;
         for (const dao::DefChamp& c : t.champs) champs << c.nom;
-        EXPECT_GT(Lignes(base, t.nom), t.index.empty() ? 0 : 1) << nom.toStdString();
-        Parcourir(base, t.nom, {}, [&](dao::Recordset& rs) {
-            SCOPED_TRACE(nom.toStdString());
-            auto no = [&](const QString& c) { return rs[c].Value().toInt(); };
+        auto rs = base.OpenRecordset(t.nom);
+        EXPECT_GT(rs->RecordCount(), t.index.empty() ? 0 : 1);
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+            auto no = [&](const QString& c) { return (*rs)[c].Value().toInt(); };
             for (const QString& c : champs) {
                 if (!fiches.count(c) || fiches[c].table == nom) continue;
                 ++references;
                 const Fiches& f = fiches[c];
                 ASSERT_EQ(f.valeurs.count(no(c)), 1u) << c.toStdString() << ' ' << no(c);
-                if (champs.contains(f.champ)) { EXPECT_EQ(rs[f.champ].Value(), f.valeurs.at(no(c))) << c.toStdString(); }
+                if (champs.contains(f.champ)) { EXPECT_EQ((*rs)[f.champ].Value(), f.valeurs.at(no(c))) << c.toStdString(); }
             }
             if (nom == "P:Articles") {
                 EXPECT_EQ(fiches["NO_NUMERO"].valeurs[fiches["NO_ARTICLE"].valeurs[no("NO_ARTICLE")].toInt()], no("NO_GAZETTE"));
             }
-            if (perso && champs.contains("UTILISATEUR")) { EXPECT_EQ(rs["UTILISATEUR"].Value().toString(), "Marie Lefèvre"); }
-            if (nom != "R:Numéros") return;
-            QString imprime = rs["NUM_NUMERO"].Value().toString().normalized(QString::NormalizationForm_D).toUpper();
+            if (perso && champs.contains("UTILISATEUR")) { EXPECT_EQ((*rs)["UTILISATEUR"].Value().toString(), "Marie Lefèvre"); }
+            if (nom != "R:Numéros") continue;
+            QString imprime = (*rs)["NUM_NUMERO"].Value().toString().normalized(QString::NormalizationForm_D).toUpper();
             imprime.remove(QRegularExpression(QStringLiteral("[^A-Z0-9]")));
             EXPECT_FALSE(numerosImprimes[no("NO_GAZETTE")].contains(imprime)) << imprime.toStdString();
             numerosImprimes[no("NO_GAZETTE")] << imprime;
@@ -78,7 +79,7 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
             EXPECT_TRUE(an == 0 || (an >= 1930 && an <= QDate::currentDate().year())) << an;
             EXPECT_TRUE(jour == 0 ? mois >= 0 && mois <= 12 && (mois == 0 || an > 0) : QDate(an, mois, jour).isValid())
                 << jour << '/' << mois << '/' << an;
-        });
+        }
     });
     EXPECT_GT(references, 1000);
 }

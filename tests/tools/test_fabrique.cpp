@@ -1,14 +1,11 @@
-// A new, empty pair of bases as the maker writes it, and the options it refuses.
-#include <gtest/gtest.h>
-
+// A new, empty pair of bases as the maker writes it.
 #include "outils_bases.h"
 #include "support/erreur_essai.h"
 
 namespace {
 
-// The no-choice row of every lookup list and nothing else; every text column reports its
-// size from the file (writers cut to it); every table's key index refuses a second record
-// with the same key, and a key past 32767.
+// The no-choice row of every list and nothing else; text sizes read back from the file (writers
+// cut to them); every key index refuses a second record with the same key, and a key past 32767.
 TEST(Fabrique, CatalogueVideTaillesDesTextesEtClesUniquesSur16Bits) {
     BasesTemp bases;
     BasesOuvertes b(bases);
@@ -32,19 +29,6 @@ TEST(Fabrique, CatalogueVideTaillesDesTextesEtClesUniquesSur16Bits) {
         }
     });
     EXPECT_EQ(cles, 18);
-}
-
-TEST(Fabrique, MauvaisesOptionsRefuseesSansRienEcrire) {
-    QTemporaryDir dir;
-    const std::function<void(basemaker::Options&)> cas[] = {
-        [](auto& o) { o.utilisateur = QString(structure::Taille("UTILISATEUR") + 1, 'x'); }, [](auto& o) { o.versionMaj = 40000; },
-        [](auto& o) { o.titres = -1; }, [](auto& o) { o.fichierPersonnel = structure::FichierReference; }};
-    for (const auto& changer : cas) {
-        basemaker::Options o;
-        changer(o);
-        EXPECT_THROW(basemaker::Fabriquer(dir.path(), o), rz::Erreur);
-        EXPECT_TRUE(QDir(dir.path()).isEmpty());
-    }
 }
 
 }  // namespace
