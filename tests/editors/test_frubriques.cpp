@@ -129,9 +129,19 @@ TEST_F(RubriquesTest, NomNouveauDoublonExactSeulementRefuse) {
     }
 }
 
-// A rename may take another entry's name or fill its column; one character more is refused.
-TEST_F(RubriquesTest, RenommerSelonLaLongueurDeLaColonne) {
+// The titles that use an entry, with their display codes. A rename may take another entry's
+// name or fill its column; one character more is refused.
+TEST_F(RubriquesTest, TitresConcernesEtRenommer) {
     auto& f = Ouvrir(Tables.Table_Periodicites, QStringLiteral("PERIODICITE"), 1, QStringLiteral("Gz."));
+    QStringList titres;
+    dao::Recordset& g = *Tables.Table_Gazettes;
+    g.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
+    for (g.MoveFirst(); !g.Eof(); g.MoveNext())
+        if (g["NO_PERIODICITE"].Value().toInt() == 1)
+            titres << Gazette_Libelle(qint16(g["NO_GAZETTE"].Value().toInt())) + '\t' + g["TITRE_GAZETTE"].Value().toString();
+    ASSERT_FALSE(titres.isEmpty());
+    EXPECT_EQ(Livres(f), titres);
+    EXPECT_EQ(Cadre(f, "frListe"), QStringLiteral("Gazettes concernés"));
     const QString plein((*Tables.Table_Periodicites)["PERIODICITE"].Size(), QLatin1Char('a'));
     Nom(f).setText(plein + 'b');
     script.MessageBoutons("Le nom est trop long\n" + plein + "...", ui::vbExclamation);
@@ -225,22 +235,17 @@ TEST_F(RubriquesTest, FermetureAvecModificationEnCours) {
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
 }
 
-// The records that use an entry, by the opener's tag (issues: the delete test).
-TEST_F(RubriquesTest, ListeDesUtilisateursParOrigine) {
-    auto& f = Ouvrir(Tables.Table_Periodicites, QStringLiteral("PERIODICITE"), 1, QStringLiteral("Gz."));
-    QStringList titres;
-    dao::Recordset& g = *Tables.Table_Gazettes;
-    g.setIndex(QStringLiteral("IDX_GAZETTE_NO"));
-    for (g.MoveFirst(); !g.Eof(); g.MoveNext())
-        if (g["NO_PERIODICITE"].Value().toInt() == 1)
-            titres << Gazette_Libelle(qint16(g["NO_GAZETTE"].Value().toInt())) + '\t' + g["TITRE_GAZETTE"].Value().toString();
-    EXPECT_EQ(Livres(f), titres);
-    EXPECT_EQ(Cadre(f, "frListe"), QStringLiteral("Gazettes concernés"));
-    f.Unload();
-
-    // Personal copies: the copy's number and a TAB.
+// The personal copies that use an entry, by their number and a TAB (titles and issues: the
+// rename and delete tests).
+TEST_F(RubriquesTest, ArticlesPersonnelsConcernes) {
+    dao::Recordset& c = *Tables.Table_Articles_Perso;
+    c.AddNew();
+    c["NO_ARTICLE_PERSO"] = 30000;
+    c["NO_ETAT"] = 1;
+    c.Update();
     auto& p = Ouvrir(Tables.Table_Etats, QStringLiteral("ETAT"), 1, QStringLiteral("JM"));
     EXPECT_EQ(Cadre(p, "frListe"), QStringLiteral("Articles personnels concernés"));
+    EXPECT_TRUE(Livres(p).contains("30000\t"));
     for (const QString& l : Livres(p))
         EXPECT_EQ(Valeur(*Tables.Table_Articles_Perso, "IDX_ARTICLE_NO", l.chopped(1).toInt(), "NO_ETAT"), QVariant(1)) << l.toStdString();
     p.Unload();

@@ -71,7 +71,8 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     EXPECT_EQ(Texte(f, "lnbGazettes") + ' ' + Etat(f), "6 titres " + Montree(3));
     EXPECT_EQ(Titre(f).Text(), Champ(3, "TITRE_GAZETTE").toString());
     auto& periodicite = Controle<ui::ComboBox>(f, "cbPeriodicite");
-    EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), Champ(3, "NO_PERIODICITE").toInt());
+    const int periode = Champ(3, "NO_PERIODICITE").toInt();
+    EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), periode);
     // The issues of the title, as the issues table holds them.
     auto& numeros = Controle<ui::ListBox>(f, "lbNumero");
     ASSERT_TRUE(Existe(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_GAZETTE"), 3));
@@ -79,8 +80,18 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     EXPECT_EQ(numeros.List(0), "N°" + (*Tables.Table_Numeros)["NUM_NUMERO"].Value().toString() + "\t du " + Numero_Date_Texte());
     EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + QStringLiteral(" numéros pour ce gazette"));
 
-    Titre(f).setText(QStringLiteral("Le Petit Écho de la mode"));
+    // The list button opens the lookup editor on the title's entry; the combo, refilled and
+    // reselected, marks the title modified.
+    script.Modal<fRubriques>([&](fRubriques& r) {
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine + Contexte_Rubrique.Rubrique_Libelle, "Gz.Périodicité du gazette");
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, periode);
+        r.Unload();
+    });
+    Cliquer(f, "bPeriodicite");
+    EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), periode);
+    EXPECT_EQ(editeurs::Couleur_Texte(periodicite), editeurs::Rouge);
     EXPECT_EQ(Etat(f), "Gz.003/3 ++-- nav");
+    Titre(f).setText(QStringLiteral("Le Petit Écho de la mode"));
     EXPECT_EQ(editeurs::Couleur_Texte(Titre(f)), editeurs::Rouge);
     Cliquer(f, "bAnnuler");
     EXPECT_EQ(Titre(f).Text(), Champ(3, "TITRE_GAZETTE").toString());
@@ -250,22 +261,6 @@ TEST_F(TitresTest, SignalerUneErreurSurUneFicheNonEnregistree) {
     script.MessageContenant(QStringLiteral("Veuillez l'enregistrer avant de signaler une erreur."));
     Cliquer(f, "bErreur");
     EXPECT_EQ(Contexte_Erreur.Erreur_Note, "");
-}
-
-TEST_F(TitresTest, ListeDesPeriodicites) {
-    auto& f = Ouvrir(3);
-    auto& periodicite = Controle<ui::ComboBox>(f, "cbPeriodicite");
-    const long avant = periodicite.ItemData(periodicite.ListIndex());
-    script.Modal<fRubriques>([&](fRubriques& r) {
-        EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine + Contexte_Rubrique.Rubrique_Libelle, "Gz.Périodicité du gazette");
-        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, avant);
-        r.Unload();
-    });
-    Cliquer(f, "bPeriodicite");
-    // The combo, refilled and reselected, marks the title modified.
-    EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), avant);
-    EXPECT_EQ(editeurs::Couleur_Texte(periodicite), editeurs::Rouge);
-    EXPECT_TRUE(Actif(f, "bEnregistrer"));
 }
 
 }  // namespace
