@@ -3,10 +3,16 @@
 // answers every box at once so that a window can be timed without a user.
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
+#include "basemaker/fabrique.h"
+#include "services/site.h"
 #include "ui/boites.h"
 
 namespace banc {
@@ -26,6 +32,49 @@ inline double Meilleur_Temps(int tours, const std::function<void()>& f) {
         f();
         return double(t.nsecsElapsed()) / 1e6;
     });
+}
+
+// The best time of `tours` runs of f, each between avant and apres (not timed).
+inline double Meilleur_Entre(int tours, const std::function<void()>& avant, const std::function<void()>& f,
+                             const std::function<void()>& apres = [] {}) {
+    return Meilleur(tours, [&] {
+        avant();
+        QElapsedTimer t;
+        t.start();
+        f();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        apres();
+        return ms;
+    });
+}
+
+// Prints a measure: both figures and their ratio against its goal. A measure whose
+// two sides did not give the same result (egal false) fails whatever its ratio.
+inline bool Rapport(const char* titre, double notre, double base, double but, bool egal = true, const char* unite = "ms") {
+    const double ratio = notre / base;
+    std::printf("%s\n  nous   : %9.3f %s\n  témoin : %9.3f %s\n  ratio  : %9.2f (but <= %.1f) %s%s\n", titre, notre, unite,
+                base, unite, ratio, but, ratio <= but ? "ATTEINT" : "MANQUÉ", egal ? "" : "  -- RÉSULTATS DIFFÉRENTS");
+    return ratio <= but && egal;
+}
+
+// A catalogue of 300 titles filled up to the 16-bit limit, written into a folder.
+inline basemaker::Bilan Catalogue_Plein(const QString& dossier, basemaker::Options o = {}) {
+    o.titres = 300;
+    o.limite16Bits = true;
+    return basemaker::Fabriquer(dossier, o);
+}
+
+// Before the QApplication of a benchmark that shows windows: offscreen, settings and
+// run-time files in a private folder, and a site where nothing listens (every
+// download is refused at once, without the network).
+inline void Environnement_Fenetres(const QTemporaryDir& prive) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_CONFIG_HOME", prive.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", prive.path().toLocal8Bit());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prive.filePath(QStringLiteral("config")));
+    qputenv(services::SITE_VARIABLE, "http://127.0.0.1:1/");
 }
 
 // Answers OK to every message (and keeps it), cancels every dialog, hides every modal window.

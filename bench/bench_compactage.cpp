@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "basemaker/fabrique.h"
+#include "banc.h"
 #include "dao/dao.h"
 #include "main_window/fGazettes.h"
 #include "session/structure.h"
@@ -25,22 +25,7 @@ namespace {
 constexpr int Tours = 7;
 
 double meilleur(const std::function<void()>& preparer, const std::function<void()>& f) {
-    double mieux = 1e300;
-    for (int i = 0; i < Tours; ++i) {
-        preparer();
-        QElapsedTimer t;
-        t.start();
-        f();
-        mieux = std::min(mieux, double(t.nsecsElapsed()) / 1e6);
-    }
-    return mieux;
-}
-
-bool rapport(const char* nom, double notre, double base, double but) {
-    const double ratio = notre / base;
-    std::printf("%s\n  nous    : %9.3f ms\n  SQLite  : %9.3f ms\n  ratio   : %9.2f (but <= %.1f) %s\n", nom, notre, base,
-                ratio, but, ratio <= but ? "ATTEINT" : "MANQUÉ");
-    return ratio <= but;
+    return banc::Meilleur_Entre(Tours, preparer, f);
 }
 
 }  // namespace
@@ -48,10 +33,7 @@ bool rapport(const char* nom, double notre, double base, double but) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dossier;
-    basemaker::Options opts;
-    opts.limite16Bits = true;
-    opts.titres = 300;
-    basemaker::Fabriquer(dossier.path(), opts);
+    banc::Catalogue_Plein(dossier.path());
     const QString base = dossier.filePath(structure::FichierReference);
     const QString cible = dossier.filePath(QStringLiteral("Copie.mdb"));
     const QString copie = dossier.filePath(QStringLiteral("RZ_Base_Gazettes.bak"));
@@ -76,7 +58,7 @@ int main(int argc, char** argv) {
     });
 
     std::printf("Meilleur de %d tours.\n", Tours);
-    const bool a = rapport("(a) CompactDatabase de la base de référence", moteur, brut, 1.3);
-    rapport("(b) compactage complet du menu (copie gardée et remplacement compris)", menu, brut, 1.3);
+    const bool a = banc::Rapport("(a) CompactDatabase de la base de référence", moteur, brut, 1.3);
+    banc::Rapport("(b) compactage complet du menu (copie gardée et remplacement compris)", menu, brut, 1.3);
     return a ? 0 : 1;
 }

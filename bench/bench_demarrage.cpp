@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "basemaker/fabrique.h"
+#include "banc.h"
 #include "services/registre.h"
 #include "session/structure.h"
 
@@ -84,11 +84,9 @@ int main(int argc, char** argv) {
     rz::registre::SaveSetting(QStringLiteral("Affichage"), QStringLiteral("Grille_Accueil"), QStringLiteral("Non"));
 
     basemaker::Options opts;
-    opts.limite16Bits = true;
-    opts.titres = 300;
     opts.utilisateur = QStringLiteral("Paul Durand");
     opts.initiales = QStringLiteral("PD");
-    basemaker::Fabriquer(dossier.filePath("bases"), opts);
+    banc::Catalogue_Plein(dossier.filePath("bases"), opts);
     const QString reference = QDir(dossier.filePath("bases")).filePath(structure::FichierReference);
     const QString personnelle = QDir(dossier.filePath("bases")).filePath(structure::FichierPersonnel);
 
@@ -118,10 +116,7 @@ int main(int argc, char** argv) {
     serveur.kill();
     serveur.waitForFinished();
     if (notre < 0 || base < 0) return 2;
-    const double ratio = notre / base;
-    const bool ok = ratio <= 3.0;
-    std::printf("Démarrage jusqu'à la fenêtre principale, session ouverte (processus entier), meilleur de %d\n", Tours);
-    std::printf("  rayonnage : %9.3f ms\n  témoin    : %9.3f ms\n  ratio     : %9.2f (but <= 3.0) %s\n", notre, base,
-                ratio, ok ? "ATTEINT" : "MANQUÉ");
+    std::printf("Meilleur de %d lancements.\n", Tours);
+    const bool ok = banc::Rapport("Démarrage jusqu'à la fenêtre principale, session ouverte (processus entier)", notre, base, 3.0);
     return ok ? 0 : 1;
 }

@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-#include "basemaker/fabrique.h"
+#include "banc.h"
 #include "dao/dao.h"
 #include "session/structure.h"
 
@@ -31,18 +31,14 @@ QString titre(int k) { return QStringLiteral("Titre revu n°%1 : « Chronique de
 // Best time of the timed part over Tours runs, each on a fresh copy of the catalogue.
 double meilleur(const std::function<void()>& ouvrir, const std::function<void()>& chronometre,
                 const std::function<void()>& fermer) {
-    double mieux = 1e300;
-    for (int i = 0; i < Tours; ++i) {
-        QFile::remove(g_travail);
-        QFile::copy(g_source, g_travail);
-        ouvrir();
-        QElapsedTimer t;
-        t.start();
-        chronometre();
-        mieux = std::min(mieux, double(t.nsecsElapsed()) / 1e6);
-        fermer();
-    }
-    return mieux;
+    return banc::Meilleur_Entre(
+        Tours,
+        [&] {
+            QFile::remove(g_travail);
+            QFile::copy(g_source, g_travail);
+            ouvrir();
+        },
+        chronometre, fermer);
 }
 
 struct Moteur {
@@ -116,23 +112,12 @@ struct Brut {
     }
 };
 
-bool rapport(const char* nom, double notre, double base, double but) {
-    const double ratio = notre / base;
-    const bool ok = ratio <= but;
-    std::printf("%s\n  moteur : %9.3f ms\n  SQLite : %9.3f ms\n  ratio  : %9.2f (but <= %.1f) %s\n", nom, notre, base,
-                ratio, but, ok ? "ATTEINT" : "MANQUÉ");
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dossier;
-    basemaker::Options opts;
-    opts.limite16Bits = true;
-    opts.titres = 300;
-    basemaker::Fabriquer(dossier.path(), opts);
+    banc::Catalogue_Plein(dossier.path());
     g_source = dossier.filePath(structure::FichierReference);
     g_travail = dossier.filePath(QStringLiteral("travail.mdb"));
 
@@ -154,11 +139,11 @@ int main(int argc, char** argv) {
     Moteur m;
     Brut b;
     std::printf("Meilleur de %d tours.\n", Tours);
-    const bool a = rapport("(a) 500 Edit/Update de Articles dans une transaction", m.mesurer(cinqCents, false),
+    const bool a = banc::Rapport("(a) 500 Edit/Update de Articles dans une transaction", m.mesurer(cinqCents, false),
                            b.mesurer(cinqCents, false), 1.5);
-    const bool a2 = rapport("(a') 2 000 Edit/Update de Articles dans une transaction", m.mesurer(deuxMille, false),
+    const bool a2 = banc::Rapport("(a') 2 000 Edit/Update de Articles dans une transaction", m.mesurer(deuxMille, false),
                             b.mesurer(deuxMille, false), 1.5);
-    const bool c = rapport("(b) 500 Delete de Articles dans une transaction", m.mesurer(cinqCents, true),
+    const bool c = banc::Rapport("(b) 500 Delete de Articles dans une transaction", m.mesurer(cinqCents, true),
                            b.mesurer(cinqCents, true), 1.5);
     return a && a2 && c ? 0 : 1;
 }

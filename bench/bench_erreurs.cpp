@@ -115,12 +115,9 @@ int main(int argc, char** argv) {
     const double temps = banc::Meilleur_Temps(Tours, [&] { lignes = erreurs::Erreurs_Ecrire(table, QStringLiteral("NO_ERR_NUMERO"), notre); });
 
     const bool egal = lignes == lignesTemoin && Empreinte(notre) == Empreinte(temoin);
-    const double ratio = temps / tempsTemoin;
-    std::printf("Export de la liste des erreurs sur les numéros : %ld lignes (témoin %ld), %lld octets\n", lignes,
-                lignesTemoin, (long long)QFile(notre).size());
-    std::printf("  nous   : %9.1f ms\n  témoin : %9.1f ms\n  ratio  : %9.2f (but <= 1.5) %s%s\n", temps, tempsTemoin, ratio,
-                ratio <= 1.5 ? "ATTEINT" : "MANQUÉ", egal ? "\n" : "  -- RÉSULTATS DIFFÉRENTS\n");
+    std::printf("%ld lignes (témoin %ld), %lld octets\n", lignes, lignesTemoin, (long long)QFile(notre).size());
+    const bool ok = banc::Rapport("Export de la liste des erreurs sur les numéros", temps, tempsTemoin, 1.5, egal);
     table->Close();
     perso->Close();
-    return ratio <= 1.5 && egal ? 0 : 1;
+    return ok ? 0 : 1;
 }

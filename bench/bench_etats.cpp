@@ -33,14 +33,6 @@ namespace {
 
 constexpr int Tours = 3;
 
-bool rapport(const char* nom, double notre, double base, double but, bool egal) {
-    const double ratio = notre / base;
-    const bool ok = ratio <= but && egal;
-    std::printf("%s\n  nous   : %9.1f ms\n  témoin : %9.1f ms\n  ratio  : %9.2f (but <= %.1f) %s%s\n", nom, notre, base,
-                ratio, but, ratio <= but ? "ATTEINT" : "MANQUÉ", egal ? "" : "  -- RÉSULTATS DIFFÉRENTS");
-    return ok;
-}
-
 QByteArray Empreinte(const QString& chemin) {
     QFile f(chemin);
     f.open(QIODevice::ReadOnly);
@@ -133,12 +125,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dossier;
     basemaker::Options opts;
-    opts.limite16Bits = true;
-    opts.titres = 300;
     opts.utilisateur = QStringLiteral("Jean Martin");
     QElapsedTimer chrono;
     chrono.start();
-    basemaker::Fabriquer(dossier.path(), opts);
+    banc::Catalogue_Plein(dossier.path(), opts);
     std::printf("Catalogue fabriqué en %.1f s\n", double(chrono.elapsed()) / 1000);
     const QString cheminRef = dossier.filePath(structure::FichierReference);
     const QString cheminPerso = dossier.filePath(structure::FichierPersonnel);
@@ -162,7 +152,7 @@ int main(int argc, char** argv) {
     const double tempsReference = banc::Meilleur_Temps(Tours, [&] { lignes = exports::Reference_Ecrire(notre); });
     std::printf("Liste de référence : %d lignes (témoin %d), %lld octets\n", lignes, lignesTemoin,
                 (long long)QFile(notre).size());
-    const bool a = rapport("(a) liste de référence du catalogue complet", tempsReference, tempsTemoin, 1.5,
+    const bool a = banc::Rapport("(a) liste de référence du catalogue complet", tempsReference, tempsTemoin, 1.5,
                            lignes == lignesTemoin && Empreinte(notre) == Empreinte(temoin));
 
     // ---- (b) preview of the issue error report ----------------------------------------------
@@ -210,7 +200,7 @@ int main(int argc, char** argv) {
     }
     const double tempsDessin = banc::Meilleur_Temps(Tours, [&] { pagesTemoin = Pages_Temoin(traces); });
     std::printf("Aperçu : %zu pages, %zu tracés\n", pages, traces.size());
-    const bool b = rapport("(b) aperçu de la liste des erreurs sur les numéros, 32 767 rapports", tempsApercu, tempsDessin, 2.0,
+    const bool b = banc::Rapport("(b) aperçu de la liste des erreurs sur les numéros, 32 767 rapports", tempsApercu, tempsDessin, 2.0,
                            pages == pagesTemoin);
     Tables = {};
     ref->Close();

@@ -16,7 +16,7 @@
 #include <functional>
 #include <random>
 
-#include "basemaker/fabrique.h"
+#include "banc.h"
 #include "dao/dao.h"
 #include "session/structure.h"
 
@@ -27,14 +27,7 @@ constexpr int Recherches = 10000;
 
 // Best time of f over Tours runs, in milliseconds; f's result guards against dead code.
 double meilleur(const std::function<qint64()>& f, qint64& controle) {
-    double mieux = 1e300;
-    for (int i = 0; i < Tours; ++i) {
-        QElapsedTimer t;
-        t.start();
-        controle = f();
-        mieux = std::min(mieux, double(t.nsecsElapsed()) / 1e6);
-    }
-    return mieux;
+    return banc::Meilleur_Temps(Tours, [&] { controle = f(); });
 }
 
 qint64 texte(sqlite3_stmt* st, int col) {
@@ -57,12 +50,7 @@ QByteArray ordreDe(sqlite3* db, const char* index) {
 }
 
 bool rapport(const char* nom, double notre, double base, double but, qint64 c1, qint64 c2) {
-    const double ratio = notre / base;
-    const bool ok = ratio <= but;
-    std::printf("%s\n  moteur : %9.3f ms\n  SQLite : %9.3f ms\n  ratio  : %9.2f (but <= %.1f) %s\n", nom, notre, base,
-                ratio, but, ok ? "ATTEINT" : "MANQUÉ");
-    if (c1 != c2) std::printf("  ATTENTION : contrôles différents (%lld / %lld)\n", (long long)c1, (long long)c2);
-    return ok && c1 == c2;
+    return banc::Rapport(nom, notre, base, but, c1 == c2);
 }
 
 }  // namespace
@@ -70,12 +58,9 @@ bool rapport(const char* nom, double notre, double base, double but, qint64 c1, 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dossier;
-    basemaker::Options opts;
-    opts.limite16Bits = true;
-    opts.titres = 300;
     QElapsedTimer chrono;
     chrono.start();
-    basemaker::Fabriquer(dossier.path(), opts);
+    banc::Catalogue_Plein(dossier.path());
     const QString chemin = dossier.filePath(structure::FichierReference);
     std::printf("Catalogue fabriqué en %.1f s\n", double(chrono.elapsed()) / 1000);
 

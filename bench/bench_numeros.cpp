@@ -158,25 +158,16 @@ Vue Lire(const fNumeros& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir prive;
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("XDG_CONFIG_HOME", prive.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", prive.path().toLocal8Bit());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, prive.filePath(QStringLiteral("config")));
-    // Nothing listens there: a cover is refused at once, without the network.
-    qputenv(services::SITE_VARIABLE, "http://127.0.0.1:1/");
+    banc::Environnement_Fenetres(prive);
     QApplication app(argc, argv);
 
     QTemporaryDir dossier;
     basemaker::Options o;
-    o.titres = 300;
-    o.limite16Bits = true;
     o.numerosTitreUn = NumerosTitreUn;
     o.utilisateur = QStringLiteral("Jean Martin");
     o.initiales = QStringLiteral("JM");
-    const basemaker::Bilan bilan = basemaker::Fabriquer(dossier.path(), o);
+    const basemaker::Bilan bilan = banc::Catalogue_Plein(dossier.path(), o);
     std::printf("Catalogue : %d titres, %d numéros, %d articles\n", bilan.gazettes, bilan.numeros, bilan.articles);
 
     banc::BoitesBanc boites;

@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "basemaker/fabrique.h"
+#include "banc.h"
 #include "dao/dao.h"
 #include "session/structure.h"
 
@@ -31,14 +31,7 @@ const QStringList TablesPersonnelles = {"Utilisateur", "Articles",        "Posse
                                         "Etats",       "Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"};
 
 double meilleur(const std::function<qint64()>& f, qint64& controle) {
-    double mieux = 1e300;
-    for (int i = 0; i < Tours; ++i) {
-        QElapsedTimer t;
-        t.start();
-        controle = f();
-        mieux = std::min(mieux, double(t.nsecsElapsed()) / 1e6);
-    }
-    return mieux;
+    return banc::Meilleur_Temps(Tours, [&] { controle = f(); });
 }
 
 // Our engine: both bases opened as the session opens them, one recordset a table.
@@ -137,12 +130,9 @@ int main(int argc, char** argv) {
     if (argc == 5 && qstrcmp(argv[1], "--memoire") == 0)
         return memoireDe(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), QString::fromUtf8(argv[4]));
     QTemporaryDir dossier;
-    basemaker::Options opts;
-    opts.limite16Bits = true;
-    opts.titres = 300;
     QElapsedTimer chrono;
     chrono.start();
-    basemaker::Fabriquer(dossier.path(), opts);
+    banc::Catalogue_Plein(dossier.path());
     const QString reference = dossier.filePath(structure::FichierReference);
     const QString personnelle = dossier.filePath(structure::FichierPersonnel);
     std::printf("Catalogue fabriqué en %.1f s\n", double(chrono.elapsed()) / 1000);
@@ -155,19 +145,13 @@ int main(int argc, char** argv) {
             return brut(reference, TablesReference, garde) + brut(personnelle, TablesPersonnelles, garde);
         },
         c2);
-    const double ratio = notre / base;
-    const bool ok = ratio <= 2.0 && c1 == c2;
-    std::printf("Ouverture de la session (%lld enregistrements), meilleur de %d tours\n", (long long)c1, Tours);
-    std::printf("  moteur : %9.3f ms\n  SQLite : %9.3f ms\n  ratio  : %9.2f (but <= 2.0) %s\n", notre, base, ratio,
-                ok ? "ATTEINT" : "MANQUÉ");
-    if (c1 != c2) std::printf("  ATTENTION : contrôles différents (%lld / %lld)\n", (long long)c1, (long long)c2);
+    std::printf("%lld enregistrements, meilleur de %d tours\n", (long long)c1, Tours);
+    const bool ok = banc::Rapport("Ouverture de la session", notre, base, 2.0, c1 == c2);
 
     const long memMoteur = memoireMesuree(QStringLiteral("moteur"), reference, personnelle);
     const long memBrut = memoireMesuree(QStringLiteral("sqlite"), reference, personnelle);
-    const double ratioMem = memBrut > 0 ? double(memMoteur) / double(memBrut) : 0;
-    const bool okMem = memMoteur > 0 && memBrut > 0 && ratioMem <= 1.3;
-    std::printf("Mémoire des données lues (pic moins taille avant lecture)\n");
-    std::printf("  moteur : %9ld Kio\n  SQLite : %9ld Kio\n  ratio  : %9.2f (but <= 1.3) %s\n", memMoteur, memBrut,
-                ratioMem, okMem ? "ATTEINT" : "MANQUÉ");
+    const bool okMem = memMoteur > 0 && memBrut > 0 &&
+                       banc::Rapport("Mémoire des données lues (pic moins taille avant lecture)", double(memMoteur),
+                                     double(memBrut), 1.3, true, "Kio");
     return ok && okMem ? 0 : 1;
 }
