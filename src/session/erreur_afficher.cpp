@@ -1,6 +1,7 @@
 #include "session/erreur_afficher.h"
 
 #include <QPrinter>
+#include <memory>
 
 #include "session/routines.h"
 #include "ui/boites.h"
@@ -15,8 +16,19 @@ const QString Guillemet = QStringLiteral("\"");
 }  // namespace
 
 QPrinter& Imprimante() {
-    static QPrinter imprimante(QPrinter::HighResolution);
-    return imprimante;
+    static auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // A print that could not start can leave the printer "active" with nothing
+    // painting on it, refusing every later print and setting: a new printer then
+    // takes over the user's choices.
+    if (imprimante->printerState() == QPrinter::Active && !imprimante->paintingActive()) {
+        auto neuve = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        neuve->setPrinterName(imprimante->printerName());
+        neuve->setOutputFileName(imprimante->outputFileName());
+        neuve->setPageLayout(imprimante->pageLayout());
+        neuve->setCopyCount(imprimante->copyCount());
+        imprimante = std::move(neuve);
+    }
+    return *imprimante;
 }
 
 bool Erreur_Afficher(const rz::Erreur& erreur) {

@@ -28,6 +28,7 @@ void Fichier_Visualiser(const QString& chemin, bool demander);
 // The printer set-up dialog; a cancel ends quietly.
 void Configurer_Imprimante();
 // The printer of the session: the one the set-up chooses and the reports print on.
+// Take it again for each print: after a print that could not start it is a new one.
 QPrinter& Imprimante();
 
 }  // namespace mGazettes

@@ -130,8 +130,8 @@ TEST_F(FenetreEtatsTest, AbandonEntreDeuxPagesSansFichierFenetreUtilisable) {
     EXPECT_TRUE(QDir(m_dossier.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
-// The other two lists, of one page: no page list. A printer that cannot start: a message, and the preview stays
-// (last: the shared printer stays busy afterwards).
+// The other two lists, of one page: no page list. A printer that cannot start: a message, the preview
+// stays, and the next print goes out on the printer chosen then.
 TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
     fEtats::Imprimante().setOutputFileName(QString());
     for (const auto& [code, titre] : {std::pair{"Erreurs_Gazette", "gazettes"}, {"Erreurs_Article", "articles"}})
@@ -143,6 +143,9 @@ TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
         });
+    fEtats::Imprimante().setOutputFileName(Pdf("ensuite"));
+    Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) { Onglet(f, "Imprimer"); });
+    EXPECT_TRUE(QFile::exists(Pdf("ensuite")));
 }
 
 }  // namespace
