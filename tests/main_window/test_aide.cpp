@@ -1,12 +1,10 @@
 // The "?" menu (web site, user guide, related sites, version check on demand, the
-// information window), what the start-up does with the version check's offers and
-// failures, and the picture viewer.
+// information window), and what the start-up does with the version check's offers and failures.
 #include <QLabel>
 #include <QPushButton>
 
 #include "grilles_essai.h"
 #include "main_window/fAccueil.h"
-#include "main_window/fImage.h"
 #include "main_window/fInfo.h"
 #include "session/textes.h"
 #include "support/site_local.h"
@@ -170,80 +168,6 @@ TEST_F(MenuAide, InfoMontreLesNomsLongsEnEntier) {
                 << l->text().toStdString();
         }
     });
-}
-
-class Visionneuse : public MenuAide {
-protected:
-    void SetUp() override {
-        MenuAide::SetUp();
-        m_bases = std::make_unique<BasesTemp>(Echantillon(4));
-        Demarrer_Sur(*m_bases);
-        // The first article and its issue are current.
-        auto& articles = *Tables.Table_Articles;
-        articles.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-        articles.MoveFirst();
-        Courants.No_Article_Courant = qint16(articles["NO_ARTICLE"].Value().toInt());
-        Courants.No_Numero_Courant = qint16(articles["NO_NUMERO"].Value().toInt());
-    }
-    // Writes the picture of the current issue or article.
-    static void Image(dao::Recordset& table, const char* index, int cle, const QVariant& v) {
-        table.setIndex(QString::fromLatin1(index));
-        table.Seek(QStringLiteral("="), {cle});
-        table.Edit();
-        table["IMAGE"] = v;
-        table.Update();
-    }
-    fImage& Ouvrir(int mode) {
-        Session.Mode_Image = qint16(mode);
-        auto& v = ui::Forms::Instance<fImage>();
-        v.Load();
-        return v;
-    }
-};
-
-TEST_F(Visionneuse, CouvertureAbsenteDuSite) {
-    Image(*Tables.Table_Numeros, "IDX_NUMERO_NO", Courants.No_Numero_Courant, QStringLiteral("introuvable.jpg"));
-    const QString numero = Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value());
-    auto& v = Ouvrir(1);
-    EXPECT_EQ(v.Caption(), QStringLiteral("Image d'un numéro"));
-    EXPECT_EQ(v.ui.lFichierlImage->text(), QStringLiteral("introuvable.jpg"));
-    EXPECT_EQ(v.ui.lErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
-    for (QWidget* w : std::initializer_list<QWidget*>{v.ui.ImageCouverture, v.ui.ImageModele, v.ui.lArticle, v.ui.lArticleTitre})
-        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/introuvable.jpg")), 1);
-    EXPECT_EQ(v.ui.lNumero->text(), numero + QStringLiteral(" du ") + Numero_Date_Texte());
-    EXPECT_FALSE(v.ui.lTitreGazette->text().isEmpty());
-    v.ui.bFermer->click();
-    EXPECT_FALSE(v.Charge());
-}
-
-// An article's picture, taller than wide; then no picture, and a mode neither cover nor article: nothing to fetch.
-TEST_F(Visionneuse, ImageDArticlePuisRienAMontrer) {
-    Image(*Tables.Table_Articles, "IDX_NO_ARTICLE", Courants.No_Article_Courant, QStringLiteral("art 1.jpg"));
-    const QString titre = Sans_Null((*Tables.Table_Articles)["TITRE_ARTICLE"].Value());
-    site.Poser(QStringLiteral("articles/art 1.jpg"), rz::test::Jpeg(400, 600, Qt::darkRed));
-    auto& v = Ouvrir(2);
-    EXPECT_EQ(v.Caption(), QStringLiteral("Image d'un article"));
-    EXPECT_FALSE(v.ui.lArticle->isHidden() || v.ui.lArticleTitre->isHidden() || v.ui.ImageCouverture->isHidden());
-    EXPECT_EQ(v.ui.lArticle->text(), titre);
-    EXPECT_EQ(v.ui.lErreur->text(), QString());
-    // Fitted into the frame: full height, centred across.
-    const QRect image = v.ui.ImageCouverture->geometry(), cadre = v.ui.ImageModele->geometry();
-    EXPECT_EQ(image.height(), cadre.height());
-    EXPECT_LT(image.width(), cadre.width());
-    EXPECT_NEAR(image.center().x(), cadre.center().x(), 1);
-    v.Unload();
-
-    Image(*Tables.Table_Articles, "IDX_NO_ARTICLE", Courants.No_Article_Courant, QVariant());
-    Image(*Tables.Table_Numeros, "IDX_NUMERO_NO", Courants.No_Numero_Courant, QStringLiteral("c.jpg"));
-    for (int mode : {2, 3}) {
-        auto& w = Ouvrir(mode);
-        EXPECT_EQ(w.ui.lFichierlImage->text(), QStringLiteral("Fichier non défini")) << mode;
-        EXPECT_TRUE(w.ui.ImageCouverture->isHidden()) << mode;
-        EXPECT_FALSE(w.ui.lTitreGazette->text().isEmpty()) << mode;
-        w.Unload();
-    }
-    EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/c.jpg")), 0);
 }
 
 }  // namespace

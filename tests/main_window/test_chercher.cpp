@@ -121,27 +121,26 @@ TEST_F(ChercherTest, ParCodeDeNumero) {
     }
 }
 
-// Every article whose title holds the text, with its title and issue; an empty text lists every article.
+// Every article whose title holds the text, whatever its case, with its title and issue; an empty text lists every article.
 TEST_F(ChercherTest, ParTitreDArticle) {
-    QStringList attendues;
-    QList<int> gazettes;
-    QString piece;
     auto& articles = *Tables.Table_Articles;
-    for (articles.setIndex(QStringLiteral("IDX_NO_ARTICLE")), articles.MoveFirst(); !articles.Eof(); articles.MoveNext()) {
-        const QString titre = articles["TITRE_ARTICLE"].Value().toString();
-        if (piece.isEmpty()) piece = titre.split(' ').value(0).toUpper();
-        if (!titre.toLower().contains(piece.toLower())) continue;
-        const QVariant gazette = Lire(*Tables.Table_Numeros, "IDX_NUMERO_NO", articles["NO_NUMERO"].Value(), "NO_GAZETTE");
-        gazettes << gazette.toInt();
-        attendues << Lire(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette, "TITRE_GAZETTE").toString() + " - n°" +
-                         Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) + " (" + titre + ")";
+    const long avant = articles.RecordCount();
+    for (const auto& [no, titre] : {std::pair{900, "Le xylophage d'été"}, std::pair{901, "XYLOPHAGE, suite"}}) {
+        articles.AddNew();
+        articles["NO_ARTICLE"] = no;
+        articles["NO_NUMERO"] = 5;
+        articles["TITRE_ARTICLE"] = QString::fromUtf8(titre);
+        articles.Update();
     }
+    const QVariant gazette = Lire(*Tables.Table_Numeros, "IDX_NUMERO_NO", 5, "NO_GAZETTE");
+    const QString debut = Lire(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette, "TITRE_GAZETTE").toString() + " - n°" +
+                          Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) + " (";
     auto& f = Ouvrir();
-    Chercher(f, 2, piece);
-    EXPECT_EQ(Lignes(Liste(f)), attendues);
-    EXPECT_EQ(Liste(f).ItemData(int(gazettes.size()) - 1), gazettes.value(gazettes.size() - 1));
+    Chercher(f, 2, QStringLiteral("Xylophage"));
+    EXPECT_EQ(Lignes(Liste(f)), QStringList({debut + "Le xylophage d'été)", debut + "XYLOPHAGE, suite)"}));
+    EXPECT_EQ(Liste(f).ItemData(1), gazette.toInt());
     Chercher(f, 2, QString());
-    EXPECT_EQ(Liste(f).ListCount(), articles.RecordCount());
+    EXPECT_EQ(Liste(f).ListCount(), avant + 2);
 }
 
 }  // namespace

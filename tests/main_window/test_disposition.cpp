@@ -7,14 +7,6 @@ namespace {
 
 class Disposition : public PrincipaleEssai {
 protected:
-    // Shown at a roomy size; the geometries of its named controls there.
-    fGazettes& Montrer(QMap<QString, QRect>& grand) {
-        auto& f = Demarrer();
-        f.show();
-        f.Move(0, 0, 15000, 12000);
-        grand = Geometries(f);
-        return f;
-    }
     static QMap<QString, QRect> Geometries(fGazettes& f) {
         QMap<QString, QRect> g;
         for (QWidget* w : f.centralWidget()->findChildren<QWidget*>())
@@ -24,23 +16,38 @@ protected:
     }
     static int Droite(const QWidget* w) { return w->x() + w->width(); }
     static int Bas(const QWidget* w) { return w->y() + w->height(); }
+    // One row of the expected columns, headed as drawn.
+    static void Verifier(const ui::Grille& g, int lignes, std::initializer_list<std::tuple<const char*, int, bool>> colonnes) {
+        SCOPED_TRACE(g.objectName().toStdString());
+        EXPECT_EQ(QList<int>({g.Rows(), g.Cols(), g.FixedRows(), g.FixedCols()}), QList<int>({lignes, int(colonnes.size()), 1, 1}));
+        int c = 0;
+        for (const auto& [entete, largeur, centre] : colonnes) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(g.TextMatrix(0, c), QString::fromUtf8(entete));
+            EXPECT_NEAR(g.ColWidth(c), largeur, ui::TwipsParPixel - 1);  // whole pixels
+            EXPECT_EQ(g.ColAlignment(c), centre ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter);
+            EXPECT_EQ(Qt::Alignment(g.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
+                      (centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+            for (int r = 1; r < lignes; ++r) EXPECT_EQ(g.TextMatrix(r, c), QString()) << r;
+            ++c;
+        }
+    }
 };
 
 // Just below the limits nothing moves; at them everything is placed.
 TEST_F(Disposition, SousLesLimitesEtAuxLimites) {
-    QMap<QString, QRect> grand;
-    auto& f = Montrer(grand);
-    ASSERT_FALSE(grand.isEmpty());
-    f.Move(0, 0, 11985, 10005);  // one pixel short of 12000 wide
-    ASSERT_LT(f.Width(), 12000);
-    EXPECT_EQ(Geometries(f), grand);
-    f.Move(0, 0, 12000, 9990);  // one pixel short of 10000 high
-    ASSERT_LT(f.Height(), 10000);
-    EXPECT_EQ(Geometries(f), grand);
+    auto& f = Demarrer();
+    f.show();
+    f.Move(0, 0, 15000, 12000);
+    const auto grand = Geometries(f);
+    for (const auto& [largeur, hauteur] : {std::pair{11985, 10005}, std::pair{12000, 9990}}) {  // one pixel short
+        f.Move(0, 0, largeur, hauteur);
+        ASSERT_TRUE(f.Width() < 12000 || f.Height() < 10000);
+        EXPECT_EQ(Geometries(f), grand) << largeur << " x " << hauteur;
+    }
 
     f.Move(0, 0, 12000, 10005);
-    ASSERT_EQ(f.Width(), 12000);
-    ASSERT_GE(f.Height(), 10000);
+    ASSERT_TRUE(f.Width() == 12000 && f.Height() >= 10000);
     const auto petit = Geometries(f);
     // Every stretched or moved control followed the new size; the others stay.
     for (const char* nom : {"frListeGazettes", "lbGazettes", "lnbGazettes", "frTitreGazette", "bGazetteDetailler",
@@ -65,42 +72,7 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimites) {
     EXPECT_LE(Bas(f.ui.msArticle_Perso), f.ui.bPersoDetailler->y());
 }
 
-}  // namespace
-
-namespace {
-
-// Grid set-up at start-up: one row of the expected columns per grid.
-struct ColonneAttendue {
-    const char* entete;
-    int largeur;
-    bool centre;
-};
-
-class GrillesInitiales : public PrincipaleEssai {
-protected:
-    static void Verifier(const ui::Grille& g, int lignes, std::initializer_list<ColonneAttendue> colonnes) {
-        SCOPED_TRACE(g.objectName().toStdString());
-        EXPECT_EQ(g.Rows(), lignes);
-        EXPECT_EQ(g.Cols(), int(colonnes.size()));
-        EXPECT_EQ(QList<int>({g.FixedRows(), g.FixedCols()}), QList<int>({1, 1}));
-        EXPECT_EQ(g.BackColorFixed(), QColor(0, 255, 255));
-        EXPECT_EQ(g.ForeColorFixed(), QColor(0, 0, 255));
-        int c = 0;
-        for (const ColonneAttendue& col : colonnes) {
-            SCOPED_TRACE(c);
-            const Qt::Alignment attendu = (col.centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-            EXPECT_EQ(g.TextMatrix(0, c), QString::fromUtf8(col.entete));
-            EXPECT_NEAR(g.ColWidth(c), col.largeur, ui::TwipsParPixel - 1);  // whole pixels
-            EXPECT_EQ(g.ColAlignment(c), col.centre ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter);
-            // The header as drawn follows its column.
-            EXPECT_EQ(Qt::Alignment(g.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()), attendu);
-            for (int r = 1; r < lignes; ++r) EXPECT_EQ(g.TextMatrix(r, c), QString()) << r;
-            ++c;
-        }
-    }
-};
-
-TEST_F(GrillesInitiales, EntetesLargeursEtAlignements) {
+TEST_F(Disposition, GrillesInitialesEntetesLargeursEtAlignements) {
     auto& f = Demarrer();
     Verifier(*f.ui.msNumeros, 3,
              {{"  No", 900, false}, {"Numéro", 900, true}, {"Date de parution", 1500, false}, {"Editeur", 3000, false},

@@ -48,8 +48,11 @@ protected:
             },
             administrateur);
     }
+    static QStringList Infos(const fGazettes& f) {
+        return {f.ui.lInfoNumero->text(), f.ui.lInfoArticle->text(), f.ui.lInfoPersonnel->text()};
+    }
     static QString Copie(int no) { return QStringLiteral("  JM %1").arg(no, 4, 10, QChar('0')); }
-    static void Attendre(rz::test::BoitesScript& s, const QString& texte) { s.MessageBoutons(texte, ui::vbExclamation); }
+    void Attendre(const QString& texte) { script.MessageBoutons(texte, ui::vbExclamation); }
 
     int plein = 0, n7 = 0, n12 = 0, seul = 0, numeroSeul = 0, articleSeul = 0, tardive = 0, tardif = 0,
         copieTardive = 0, vide = 0;
@@ -65,39 +68,38 @@ TEST_F(Grilles, LignesInformationsEtBoutons) {
     // No date, no pages: empty cells; a TAB in a note stays inside its cell.
     EXPECT_EQ(Ligne(*f.ui.msNumeros, 2), (QStringList{"  " + Numero_Libelle(qint16(n12)), "12", "", Editeur_Nom(1), "",
                                                       Format_Nom(1), "Avec tabulation"}));
-    EXPECT_EQ(f.ui.lInfoNumero->text(), "Liste des 2 numéros pour ce titre \"" + gz + "\" : La Gazette du Nord");
     EXPECT_EQ(Donnees(*f.ui.msArticles), (QList<long>{articles[0], articles[1], articles[2]}));
     EXPECT_EQ(Ligne(*f.ui.msArticles, 1), (QStringList{"  " + Article_Libelle(qint16(articles[0])), "Souvenirs d'enfance",
                                                        Auteur_Nom(2), "12", Genre_Nom(3), "Repris en volume"}));
     // Page 0 and a Null note: empty cells.
     EXPECT_EQ(Ligne(*f.ui.msArticles, 2),
               (QStringList{"  " + Article_Libelle(qint16(articles[1])), "Sans page", Auteur_Nom(1), "", Genre_Nom(1), ""}));
-    EXPECT_EQ(f.ui.lInfoArticle->text(), "Liste des 3 articles exitants pour ce numéro : \"" + num + "\"");
     EXPECT_EQ(Donnees(*f.ui.msArticle_Perso), (QList<long>{copies[0], copies[1], copies[2]}));
     EXPECT_EQ(Ligne(*f.ui.msArticle_Perso, 1), (QStringList{Copie(copies[0]), gz, Article_Libelle(qint16(articles[0])),
                                                             Support_Nom(2), "Non", "Bon état"}));
     // Tied to no article, archived, without a note.
     EXPECT_EQ(Ligne(*f.ui.msArticle_Perso, 2), (QStringList{Copie(copies[1]), gz, "", Support_Nom(1), "Oui", ""}));
-    EXPECT_EQ(f.ui.lInfoPersonnel->text(), "Liste des 3 articles pour ce gazette : \"" + gz + "\"");
+    EXPECT_EQ(Infos(f), QStringList({"Liste des 2 numéros pour ce titre \"" + gz + "\" : La Gazette du Nord",
+                                     "Liste des 3 articles exitants pour ce numéro : \"" + num + "\"",
+                                     "Liste des 3 articles pour ce gazette : \"" + gz + "\""}));
     // The first issue and article are current; a copy waits for a click.
     EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 0").arg(n7).arg(articles[0]));
     for (QPushButton* b : {f.ui.bNumeroAjouter, f.ui.bArticleAjouter, f.ui.bPersoAjouter})
         EXPECT_TRUE(Visible(b) && !b->isEnabled()) << "not an administrator: " << b->objectName().toStdString();
-    Attendre(script, "Pour ce numéro " + num + " aucune image de couverture n'est définie.");
-    Attendre(script, "Cet article n°" + Article_Libelle(qint16(articles[0])) + " ne possède pas d'image.");
-    Attendre(script, QStringLiteral("Veuillez sélectionner un article possédé personnellement."));
+    Attendre("Pour ce numéro " + num + " aucune image de couverture n'est définie.");
+    Attendre("Cet article n°" + Article_Libelle(qint16(articles[0])) + " ne possède pas d'image.");
+    Attendre(QStringLiteral("Veuillez sélectionner un article possédé personnellement."));
     f.ui.bNumeroVisualiser->click();
     f.ui.bArticleVisualiser->click();
     f.ui.bPersoDetailler->click();
 
     // An issue without articles: the article listed before is no longer current.
     Cliquer(*f.ui.msNumeros, 2);
-    EXPECT_TRUE(Vide(*f.ui.msArticles));
+    EXPECT_TRUE(Vide(*f.ui.msArticles) && Visible(f.ui.bArticleDetailler));
     EXPECT_EQ(f.ui.lInfoArticle->text(), "Aucun article existe pour ce numéro : \"" + Numero_Libelle(qint16(n12)) + "\"");
     EXPECT_EQ(Courants.No_Article_Courant, 0);
-    EXPECT_TRUE(Visible(f.ui.bArticleDetailler));
-    Attendre(script, QStringLiteral("Veuillez sélectionner un article de ce numéro"));
-    Attendre(script, QStringLiteral("Veuiller sélectionner un article."));
+    Attendre(QStringLiteral("Veuillez sélectionner un article de ce numéro"));
+    Attendre(QStringLiteral("Veuiller sélectionner un article."));
     f.ui.bArticleDetailler->click();
     f.ui.bArticleVisualiser->click();
 
@@ -105,15 +107,11 @@ TEST_F(Grilles, LignesInformationsEtBoutons) {
     Cliquer(*f.ui.msArticle_Perso, 3);
     ASSERT_EQ(Courants.No_Article_Perso_Courant, copies[2]);
     Choisir_Titre(f, seul);
-    EXPECT_EQ(f.ui.lInfoNumero->text(),
-              "Un seul numéro pour ce titre  \"" + Gazette_Libelle(qint16(seul)) + "\" : Le Messager");
-    EXPECT_EQ(f.ui.lInfoArticle->text(),
-              "Un seul article existe pour ce numéro : \"" + Numero_Libelle(qint16(numeroSeul)) + "\"");
+    EXPECT_EQ(Infos(f), QStringList({"Un seul numéro pour ce titre  \"" + Gazette_Libelle(qint16(seul)) + "\" : Le Messager",
+                                     "Un seul article existe pour ce numéro : \"" + Numero_Libelle(qint16(numeroSeul)) + "\"", ""}));
     EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 0").arg(numeroSeul).arg(articleSeul)) << "no copy of another title";
-    EXPECT_TRUE(Vide(*f.ui.msArticle_Perso));
-    EXPECT_EQ(f.ui.lInfoPersonnel->text(), QString());
-    EXPECT_FALSE(Visible(f.ui.bPersoDetailler));
-    EXPECT_FALSE(Visible(f.ui.bPersoAjouter));
+    EXPECT_EQ(Vides(f), "P");
+    EXPECT_FALSE(Visible(f.ui.bPersoDetailler) || Visible(f.ui.bPersoAjouter));
 
     // One copy; articles in the second issue only: the title has articles.
     Choisir_Titre(f, tardive);
@@ -132,9 +130,9 @@ TEST_F(Grilles, LignesInformationsEtBoutons) {
     Cliquer(*f.ui.msNumeros, 1);
     Cliquer(*f.ui.msArticle_Perso, 1);
     EXPECT_EQ(Courants_(), "0 0 0");
-    Attendre(script, QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."));
-    Attendre(script, QStringLiteral("Veuiller sélectionner un numéro."));
-    Attendre(script, QStringLiteral("Veuillez sélectionner un article possédé personnellement."));
+    Attendre(QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."));
+    Attendre(QStringLiteral("Veuiller sélectionner un numéro."));
+    Attendre(QStringLiteral("Veuillez sélectionner un article possédé personnellement."));
     f.ui.bNumeroDetailler->click();
     f.ui.bNumeroVisualiser->click();
     f.ui.bPersoDetailler->click();
@@ -223,8 +221,12 @@ TEST_F(Grilles, NumerosTriesParValeurPuisTextes) {
     });
     Choisir_Titre(f, titre);
     const auto& g = *f.ui.msNumeros;
-    EXPECT_EQ(Colonne(g, 1), QStringList({"2", "10", "12", "", "12bis", "1a", "A", "b", "Hors-série 1", "spécial"}));
-    for (int r = 1; r < g.Rows(); ++r) EXPECT_EQ(g.RowData(r), cles.value(g.TextMatrix(r, 1))) << "each row keeps its record";
+    QStringList nums;
+    for (int r = 1; r < g.Rows(); ++r) {
+        nums << g.TextMatrix(r, 1);
+        EXPECT_EQ(g.RowData(r), cles.value(nums.last())) << "each row keeps its record";
+    }
+    EXPECT_EQ(nums, QStringList({"2", "10", "12", "", "12bis", "1a", "A", "b", "Hors-série 1", "spécial"}));
     EXPECT_EQ(Courants.No_Numero_Courant, cles.value("2"));
 }
 

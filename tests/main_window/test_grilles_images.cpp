@@ -1,9 +1,11 @@
-// Covers and article pictures from the site on a row click, the viewer they
-// open, and the grids that narrow beside a picture and widen again when it hides.
+// Covers and article pictures from the site on a row click, the viewer they open
+// (its other states are the picture routine's tests), and the grids that narrow
+// beside a picture and widen again when it hides.
 #include <QTest>
 
 #include "grilles_essai.h"
 #include "main_window/fImage.h"
+#include "session/textes.h"
 #include "support/site_local.h"
 
 using namespace mGazettes;
@@ -65,20 +67,27 @@ TEST_F(Images, CouvertureEtImageRetrecissentLesGrilles) {
     EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/couverture.png")), 1);
 
     // Both Visualiser buttons open the viewer, on the cover then on the article's picture; Escape closes it.
-    QList<int> modes;
     script.Modal(QStringLiteral("fImage"), [&](QDialog& d) {
-        modes << Session.Mode_Image;
+        auto& v = dynamic_cast<fImage&>(d);
+        EXPECT_EQ(QStringList({v.Caption(), v.ui.lFichierlImage->text(), v.ui.lTitreGazette->text(), v.ui.lNumero->text()}),
+                  QStringList({"Image d'un numéro", "couverture.png", "Illustrée", "1 du " + Numero_Date_Texte()}));
+        EXPECT_TRUE(v.ui.lArticle->isHidden() && v.ui.lArticleTitre->isHidden());
+        // Taller than wide: full height, centred across.
+        const QRect image = v.ui.ImageCouverture->geometry(), cadre = v.ui.ImageModele->geometry();
+        EXPECT_TRUE(image.height() == cadre.height() && image.width() < cadre.width());
+        EXPECT_NEAR(image.center().x(), cadre.center().x(), 1);
         QTest::keyClick(&d, Qt::Key_Escape);
-        EXPECT_FALSE(d.isVisible() || dynamic_cast<fImage&>(d).Charge());
+        EXPECT_FALSE(d.isVisible() || v.Charge());
         d.hide();
     });
     script.Modal(QStringLiteral("fImage"), [&](QDialog& d) {
-        modes << Session.Mode_Image;
+        auto& v = dynamic_cast<fImage&>(d);
+        EXPECT_EQ(v.Caption() + "|" + v.ui.lArticle->text(), QStringLiteral("Image d'un article|Portrait"));
+        EXPECT_FALSE(v.ui.lArticleTitre->isHidden() || v.ui.ImageCouverture->isHidden());
         d.hide();
     });
     f.ui.bNumeroVisualiser->click();
     f.ui.bArticleVisualiser->click();
-    EXPECT_EQ(modes, (QList<int>{1, 2}));
 
     // An issue without a cover nor articles: no picture of the article listed before, both grids wide.
     Cliquer(*f.ui.msNumeros, 3);

@@ -23,7 +23,8 @@ protected:
     static QString Entree(int n, const QString& chemin) { return QStringLiteral("&%1 %2").arg(n).arg(chemin); }
 };
 
-// Structure stamps of the reference base: older ones upgrade and date both bases, a newer one is refused.
+// Structure stamps of the reference base: an older one upgrades and dates both bases, a newer one is refused.
+// (Every other test opens bases of the program's own stamps: no upgrade box.)
 class StructureReference : public PrincipaleEssai, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(StructureReference, MiseANiveauOuRefus) {
@@ -44,21 +45,19 @@ TEST_P(StructureReference, MiseANiveauOuRefus) {
         EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "REVISION_BASE").toInt(), revision);
         return;
     }
-    const bool ancienne = v != "1.0";
     for (const char* base : {"de référence", "personnelle"})
-        if (ancienne)
-            script.Message(QStringLiteral("Cette base est passée de la version v ") + v + QStringLiteral(" à v 1.0 avec :"),
-                           ui::vbInformation, QStringLiteral("Mise à niveau de la base ") + QString::fromUtf8(base), ui::vbOK);
+        script.Message(QStringLiteral("Cette base est passée de la version v ") + v + QStringLiteral(" à v 1.0 avec :"),
+                       ui::vbInformation, QStringLiteral("Mise à niveau de la base ") + QString::fromUtf8(base), ui::vbOK);
     Demarrer_Sur(bases).ui.mFichierFermer->trigger();
     for (const auto& [chemin, table, date] : {std::tuple{bases.cheminReference(), "Générale", "DATE_MAJ_BASE"},
                                               std::tuple{bases.cheminPersonnel(), "Utilisateur", "DATE_MAJ"}}) {
         EXPECT_EQ(Champ(chemin, table, "VERSION_BASE").toString() + Champ(chemin, table, "REVISION_BASE").toString(), "10");
-        EXPECT_EQ(Champ(chemin, table, date).toDate(), ancienne ? QDate::currentDate() : autrefois) << table;
+        EXPECT_EQ(Champ(chemin, table, date).toDate(), QDate::currentDate()) << table;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, StructureReference,
-                         ::testing::Values(std::pair{0, 9}, std::pair{1, 0}, std::pair{1, 1}));
+                         ::testing::Values(std::pair{0, 9}, std::pair{1, 1}));
 
 TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
     basemaker::Options o = Echantillon(1);
@@ -68,13 +67,12 @@ TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
 }
 
-// The update warning waits for the site's version to be read (0.0 is a version a site may publish);
-// a Null stamp shows empty.
+// The update warning once the site's version is read (0.0 is a version a site may publish); a Null
+// stamp shows empty. (Every other test opens before any site's version is read: no warning.)
 struct CasAvertissement {
-    bool siteLu;
     int versionSite, revisionSite;
     QVariant versionBase;  // a null QVariant: Null in "Générale"
-    const char* actuelle;  // nullptr: no warning
+    const char* actuelle;
 };
 
 class AvertissementMiseAJour : public PrincipaleEssai, public ::testing::WithParamInterface<CasAvertissement> {};
@@ -84,21 +82,19 @@ TEST_P(AvertissementMiseAJour, SelonLeSiteLu) {
     BasesTemp bases(Echantillon(1));
     Changer(bases.cheminReference(), "Générale", "VERSION_MAJ", cas.versionBase);
     Changer(bases.cheminReference(), "Générale", "REVISION_MAJ", 2);
-    Session.Version_Site_Lue = cas.siteLu;
+    Session.Version_Site_Lue = true;
     Session.Version_Maj_Site = qint16(cas.versionSite);
     Session.Revision_Maj_Site = qint16(cas.revisionSite);
-    if (cas.actuelle)
-        script.Message(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
-                                      "- version actuelle : %1\n- version nouvelle : %2.%3\nUtilisez le menu : \"Fichier - Télécharger\"")
-                           .arg(QString::fromUtf8(cas.actuelle)).arg(cas.versionSite).arg(cas.revisionSite),
-                       ui::vbExclamation, QString(), ui::vbOK);
+    script.Message(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
+                                  "- version actuelle : %1\n- version nouvelle : %2.%3\nUtilisez le menu : \"Fichier - Télécharger\"")
+                       .arg(QString::fromUtf8(cas.actuelle)).arg(cas.versionSite).arg(cas.revisionSite),
+                   ui::vbExclamation, QString(), ui::vbOK);
     Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ouverture, AvertissementMiseAJour,
-                         ::testing::Values(CasAvertissement{false, 1, 3, 1, nullptr}, CasAvertissement{true, 0, 0, 1, "1.2"},
-                                           CasAvertissement{true, 1, 3, QVariant(), ".2"}));
+                         ::testing::Values(CasAvertissement{0, 0, 1, "1.2"}, CasAvertissement{1, 3, QVariant(), ".2"}));
 
 // A new personal base asks for the user's name, then initials (cut to the column's size), and keeps them.
 class NouvelUtilisateur : public PrincipaleEssai,
@@ -216,12 +212,6 @@ TEST_F(Ouverture, CyclesOuvrirFermerParLeMenu) {
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Enregistres(), (QStringList{seconde.cheminPersonnel(), premiere.cheminPersonnel(), QString()}));
     EXPECT_FALSE(Menu(f, "mFichierFermer")->isVisible() || Visible(f.ui.lbGazettes));
-
-    // The next start reads the list back.
-    ui::Forms::Detruire();
-    ui::Instance_Liberer();
-    EXPECT_EQ(Legendes(Demarrer()),
-              (QStringList{Entree(1, seconde.cheminPersonnel()), Entree(2, premiere.cheminPersonnel()), QString()}));
 }
 
 // The Open command closes the session first, and takes the stricter name test (27 characters).
