@@ -131,6 +131,11 @@ protected:
         g.setRow(ligne);
         emit g.Click();
     }
+    static QStringList Colonne(const ui::Grille& g, int col) {
+        QStringList l;
+        for (int r = 1; r < g.Rows(); ++r) l << g.TextMatrix(r, col);
+        return l;
+    }
     static QStringList Ligne(const ui::Grille& g, int r) {
         QStringList l;
         for (int c = 0; c < g.Cols(); ++c) l << g.TextMatrix(r, c);

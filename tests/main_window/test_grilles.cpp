@@ -221,12 +221,8 @@ TEST_F(Grilles, NumerosTriesParValeurPuisTextes) {
     });
     Choisir_Titre(f, titre);
     const auto& g = *f.ui.msNumeros;
-    QStringList nums;
-    for (int r = 1; r < g.Rows(); ++r) {
-        nums << g.TextMatrix(r, 1);
-        EXPECT_EQ(g.RowData(r), cles.value(nums.last())) << "each row keeps its record";
-    }
-    EXPECT_EQ(nums, QStringList({"2", "10", "12", "", "12bis", "1a", "A", "b", "Hors-série 1", "spécial"}));
+    EXPECT_EQ(Colonne(g, 1), QStringList({"2", "10", "12", "", "12bis", "1a", "A", "b", "Hors-série 1", "spécial"}));
+    for (int r = 1; r < g.Rows(); ++r) EXPECT_EQ(g.RowData(r), cles.value(g.TextMatrix(r, 1))) << "each row keeps its record";
     EXPECT_EQ(Courants.No_Numero_Courant, cles.value("2"));
 }
 
