@@ -140,6 +140,22 @@ TEST_F(Transactions, LaPremiereBaseFermeeLAutreResteOuverte) {
     EXPECT_EQ(etatsDuFichier(), 1);
 }
 
+// The other base cannot follow onto a new connection (its file went away): it is
+// closed, not half-open, and nothing of it stays registered.
+TEST_F(Transactions, LAutreBasePerdueEnChangeantDeConnexionEstFermee) {
+    numeros.reset();
+    ASSERT_TRUE(QFile::rename(chemin(Perso), chemin("Ailleurs.mdb")));
+    base->Close();
+    EXPECT_FALSE(perso->IsOpen());
+    EXPECT_EQ(erreurDe([&] { etats->MoveFirst(); }), rz::err::BaseFermee);
+    etats.reset();
+    perso.reset();
+    ASSERT_TRUE(QFile::rename(chemin("Ailleurs.mdb"), chemin(Perso)));
+    perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
+    base = ws().OpenDatabase(chemin(), true, false, Connexion);
+    EXPECT_EQ(perso->OpenRecordset("Etats")->RecordCount(), 0);
+}
+
 // Killed at any moment of a run of transactions, each adding one issue and one
 // state: the two bases always hold as many of them.
 TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {

@@ -325,7 +325,8 @@ void controlerSante(Connexion& cx) {
 Connexion::~Connexion() { fermer(); }
 
 void Connexion::fermer() {
-    if (!db) return;
+    // A base lost while changing connection has no handle left but is still registered.
+    if (!db && !ouverte) return;
     quitterTransaction(this);
     for (Recordset::Impl* rs : std::set<Recordset::Impl*>(recordsets)) rs->fermer();
     recordsets.clear();
