@@ -1,6 +1,5 @@
 #pragma once
-// Fixture of the issue, article and personal-copy editors' tests: the session's sample plus
-// a title whose issues and articles the tests write, an administrator session.
+// The issue, article and copy editors' fixture: the sample plus a title for the tests' issues; an administrator.
 #include <QLabel>
 #include <QPushButton>
 

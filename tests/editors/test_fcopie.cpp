@@ -1,7 +1,4 @@
-// Personal-copies editor through its window (a new copy, re-attaching a copy with the
-// arrows, the presence rules, the delete and a failed write) and the presence-rules
-// editor (the rules of each record type, a rule changed, the administrator's menu entry);
-// each checked on what the bases hold.
+// Personal-copies and presence-rules editors through their windows, checked on what the bases hold.
 #include <QCheckBox>
 #include <QDate>
 #include <QRadioButton>
@@ -19,9 +16,7 @@ namespace {
 
 const QString Fermeture = QStringLiteral("Voulez-vous enregistrer les modifications ?");
 
-// A title of two issues ("06 bis" with two articles, "3-4" with one), an entry of each
-// obligatory personal lookup, the presence rules open, and a user session (copies are
-// edited by every user).
+// Two issues ("06 bis": two articles, "3-4": one), an entry of each obligatory lookup, the rules open; a user session.
 class CopiesTest : public EditeursEssai {
 protected:
     void SetUp() override {
@@ -39,7 +34,6 @@ protected:
         Courants.No_Numero_Courant = numero1;
         Courants.No_Article_Courant = article1;
     }
-    // A stored copy of article `article`, its obligatory lookups filled.
     qint16 Copie(qint16 article) {
         return Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", article},
                                                      {"NO_POSSESSION", possession}, {"NO_SUPPORT", support}});
@@ -125,8 +119,7 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
     EXPECT_EQ(Stocke(copie, "NO_ARTICLE").toInt(), article3);
 }
 
-// A recommended field left empty is asked about on validating ("Oui" goes back to fill it);
-// a copy validated when shown keeps the edits on "Non" to the guard's question.
+// A recommended field is asked about ("Oui" goes back to fill it); "Non" to the guard keeps the edits.
 TEST_F(CopiesTest, ReglesDePresenceAvantLEnregistrement) {
     const qint16 copie = Copie(article1);
     auto& f = Ouvrir(copie);
@@ -164,14 +157,12 @@ TEST_F(CopiesTest, SuppressionDemandeeAvecLeTitre) {
     EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
 }
 
-// A write that fails inside the save's transaction leaves it closed and the row as it was;
-// the next save goes through.
+// A write failing inside the save's transaction leaves it closed and the row as it was; the next save goes through.
 TEST_F(CopiesTest, EchecDansLaTransactionRienNEstEcrit) {
     const qint16 copie = Copie(article1);
     auto& f = Ouvrir(copie);
     Case(f, "ckArchive").setChecked(true);
-    // A twin of the table without the update-stamp column, in the other base (index names
-    // are a base's own), which the transaction covers too: the write fails at its end.
+    // A twin without the update-stamp column, in the other base, also under the transaction: the write fails.
     const auto vraie = Tables.Table_Articles_Perso;
     dao::DefTable piege{"Articles_Sans_Auteur", {}, {{"IDX_ARTICLE_NO", {"NO_ARTICLE_PERSO"}, true}}};
     for (int i = 0; i < vraie->FieldCount(); ++i)
@@ -191,8 +182,6 @@ TEST_F(CopiesTest, EchecDansLaTransactionRienNEstEcrit) {
     EXPECT_FALSE(f.Charge());
     EXPECT_TRUE(Stocke(copie, "ARCHIVE").toBool());
 }
-
-// ---- The presence rules
 
 const QString Question_Regle = QStringLiteral("Voulez-vous enregistrer la mise à jour ?");
 

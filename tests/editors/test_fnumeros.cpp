@@ -1,6 +1,4 @@
-// Issue and article editors through their windows: what they show, and what a save,
-// a refusal, a delete and a close leave in the base; the date boxes' hops; their rules
-// without the windows; and the record editors opened from the main window as a user opens them.
+// Issue and article editors through their windows and their rules, and the main window's ways into the record editors.
 #include <QTest>
 
 #include "editors/fArticle.h"
@@ -147,8 +145,7 @@ TEST_F(NumerosTest, ArticleCiteOuValide) {
     EXPECT_EQ(Article_Stocke(valide, "TITRE_ARTICLE") + "|" + Etiquette(f, "lnbArticles").text(), "|Un seul article");
 }
 
-// ---- The rules without the windows: typed numbers, date parts, texts fitting their columns,
-// numbers and titles unique by comparison key.
+// ---- Rules without the windows.
 TEST(NombreSaisi, JamaisArrondiNiBorne) {
     struct {
         const char* texte;
@@ -226,8 +223,7 @@ TEST_F(Regles, ArticleChaqueRefusDansSonOrdre) {
 }
 
 
-// The main window's ways in: a double-click on a title or an issue, whose save on closing
-// shows in its list; out of administration, the menus open them read-only for an error report.
+// Double-clicks open the title and issue editors (a save on closing shows in the list); for a user, the menus open them read-only.
 using EditeursPrincipale = GrillesEssai;
 
 void Appuyer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }

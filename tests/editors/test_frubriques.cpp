@@ -1,5 +1,4 @@
-// Lookup-list editor: what it shows, adding, renaming, deleting, moving and closing
-// with an edit pending, the where-used list and read-only mode.
+// Lookup-list editor: showing, adding, renaming, deleting, moving and closing, the where-used list, read-only mode.
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,7 +82,6 @@ TEST_F(RubriquesTest, OuvertureSurLEntreeDemandee) {
     // Captions from the label: lower case plus "s" for the window, capitalised for the frame.
     auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"));
     EXPECT_EQ(f.Caption() + '|' + Cadre(f, "frRubrique"), "Définition des formats|Format");
-    // The where-used list takes the hidden picture's place.
     EXPECT_TRUE(Controle<QGroupBox>(f, "frImage").isHidden());
     EXPECT_EQ(Controle<QGroupBox>(f, "frListe").x(), Controle<QGroupBox>(f, "frImage").x());
 }
@@ -129,8 +127,7 @@ TEST_F(RubriquesTest, NomNouveauDoublonExactSeulementRefuse) {
     }
 }
 
-// The titles that use an entry, with their display codes. A rename may take another entry's
-// name or fill its column; one character more is refused.
+// The titles using an entry; a rename may take another entry's name or fill its column, not one character more.
 TEST_F(RubriquesTest, TitresConcernesEtRenommer) {
     auto& f = Ouvrir(Tables.Table_Periodicites, QStringLiteral("PERIODICITE"), 1, QStringLiteral("Gz."));
     QStringList titres;
@@ -155,8 +152,7 @@ TEST_F(RubriquesTest, TitresConcernesEtRenommer) {
     }
 }
 
-// The no-choice entry and an entry in use stay; otherwise, once confirmed, the entry after
-// it is shown, else the no-choice one.
+// The no-choice entry and one in use stay; another goes once confirmed, showing the next entry or the no-choice one.
 TEST_F(RubriquesTest, Suppression) {
     auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"));
     script.MessageBoutons("Cette rubrique ne peut pas être supprimée\ncar elle correspond à un non choix.", ui::vbExclamation);
@@ -235,8 +231,7 @@ TEST_F(RubriquesTest, FermetureAvecModificationEnCours) {
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
 }
 
-// The personal copies that use an entry, by their number and a TAB (titles and issues: the
-// rename and delete tests).
+// The copies using an entry: their number and a TAB (titles and issues: the rename and delete tests).
 TEST_F(RubriquesTest, ArticlesPersonnelsConcernes) {
     dao::Recordset& c = *Tables.Table_Articles_Perso;
     c.AddNew();
@@ -269,8 +264,7 @@ TEST_F(RubriquesTest, LectureSeule) {
     EXPECT_NE(Lu(2, "NOTE").toString(), QStringLiteral("note tapée"));
 }
 
-// "Ajouter" from an entry with a name and a note leaves nothing pending: a click on a line
-// shows it without saving, and closing asks nothing.
+// "Ajouter" from an entry with a name and a note leaves nothing pending: a line click saves nothing, closing asks nothing.
 TEST_F(RubriquesTest, AjouterDepuisUneEntreeNommeeRienEnAttente) {
     dao::Recordset& t = *Tables.Table_Formats;
     ASSERT_TRUE(Existe(t, "NO_FORMAT", 2));

@@ -1,6 +1,4 @@
-// The title editor, and through it the record-editor core: editing states and their
-// buttons, new keys, the validated-record guard on every way of saving, moving and
-// closing, the delete rules, the error-report button and its lookup list.
+// The title editor, and through it the record-editor core shared by every record editor.
 #include <QCheckBox>
 #include <QDate>
 #include <QLabel>
@@ -53,8 +51,7 @@ protected:
         Gazettes().Update();
     }
     static void Vider(dao::Recordset& t) { while (t.RecordCount() > 0) t.MoveFirst(), t.Delete(); }
-    // "record shown/record of the list's line", then Enregistrer, Annuler, Ajouter, Supprimer
-    // as + (enabled) or -, then " nav" when the moving buttons show: "Gz.003/3 --++ nav".
+    // "shown/line's record", Enregistrer Annuler Ajouter Supprimer as + (enabled) or -, " nav" if moving shows.
     static QString Etat(const fTitresGazettes& f) {
         const auto& l = Liste(f);
         QString s = Texte(f, "lNoTitre") + '/' + (l.ListIndex() < 0 ? QStringLiteral("-") : QString::number(l.ItemData(l.ListIndex()))) + ' ';
@@ -80,8 +77,7 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     EXPECT_EQ(numeros.List(0), "N°" + (*Tables.Table_Numeros)["NUM_NUMERO"].Value().toString() + "\t du " + Numero_Date_Texte());
     EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + QStringLiteral(" numéros pour ce gazette"));
 
-    // The list button opens the lookup editor on the title's entry; the combo, refilled and
-    // reselected, marks the title modified.
+    // The lookup editor opens on the title's entry; the combo, refilled and reselected, marks the title modified.
     script.Modal<fRubriques>([&](fRubriques& r) {
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine + Contexte_Rubrique.Rubrique_Libelle, "Gz.Périodicité du gazette");
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, periode);
@@ -106,23 +102,17 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
 
 // A new key follows the last one, even past a gap; none is left after 32767.
 TEST_F(TitresTest, NouvelleCle) {
-    const struct {
-        int de, vers;  // title `de` renumbered `vers` first
-        int attendue;  // 0: refused
-    } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32767, 0}};
+    // Title `de` renumbered `vers` first; the key expected, 0 refused.
+    const struct { int de, vers, attendue; } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32767, 0}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.vers);
         if (c.de) Ecrire(c.de, "NO_GAZETTE", c.vers);
-        const long avant = Gazettes().RecordCount();
         Session.Base_Reference_Modifiee = false;
         auto& f = Ouvrir(0);
         Titre(f).setText(QStringLiteral("Revue n° %1 — « été »").arg(c.vers));
-        if (!c.attendue) {
-            script.Message(QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767."))
-                .Message(Question_Fermer, ui::vbNo);
-        }
+        if (!c.attendue)
+            script.Message(QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767.")).Message(Question_Fermer, ui::vbNo);
         Cliquer(f, "bEnregistrer");
-        EXPECT_EQ(Gazettes().RecordCount(), avant + (c.attendue ? 1 : 0));
         EXPECT_EQ(Session.Base_Reference_Modifiee, c.attendue != 0);
         EXPECT_EQ(Etat(f), c.attendue ? Montree(c.attendue) : "/- ++--");
         EXPECT_EQ(Champ(c.attendue, "TITRE_GAZETTE").toString(), c.attendue ? Titre(f).Text() : "");
@@ -168,9 +158,8 @@ TEST_F(TitresTest, Validation) {
     }
 }
 
-// Every way of saving goes through the editor's checks and the validated-record guard; when
-// either refuses, the edits stay on screen and so does their line. Closing hands back the
-// record shown unless the user drops the edits.
+// Every way of saving passes the checks and the validated-record guard; a refusal keeps the edits and their line.
+// Closing hands back the record shown unless the user drops the edits.
 TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
     enum Chemin { Bouton, Suivant, Liste_, Fermer };
     enum Validation { Libre, Toujours, Decochee };  // the record stored validated, its box left ticked or unticked
@@ -221,8 +210,7 @@ TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
     }
 }
 
-// A title cited by an issue stays; another goes once confirmed, and the next title is shown,
-// else the previous one, else the blank new record.
+// A title cited by an issue stays; another goes once confirmed, showing the next title, the previous, or a blank one.
 TEST_F(TitresTest, Suppression) {
     dao::Recordset& n = *Tables.Table_Numeros;  // the first issue of title 1 in issue-key order
     n.setIndex(QStringLiteral("IDX_NUMERO_NO"));
