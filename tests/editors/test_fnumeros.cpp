@@ -146,14 +146,10 @@ TEST_F(NumerosTest, ArticleCiteOuValide) {
 }
 
 // ---- Rules without the windows.
-TEST(NombreSaisi, JamaisArrondiNiBorne) {
-    struct {
-        const char* texte;
-        int min, max;
-        Saisie attendu;
-        int valeur;
-    } cas[] = {{" \u00A0 ", 1, 31, Saisie::Vide, 0}, {" 07 ", 1, 31, Saisie::Correct, 7},  // the refusals: the tables below
-               {"3,0", 1, 31, Saisie::Correct, 3},     {"3.5", 0, 32767, Saisie::NonNumerique, 0}};
+TEST(NombreSaisi, ValeurDesSaisiesAcceptees) {
+    // The refusals: the tables below.
+    struct { const char* texte; int min, max; Saisie attendu; int valeur; } cas[] = {
+        {" \u00A0 ", 1, 31, Saisie::Vide, 0}, {" 07 ", 1, 31, Saisie::Correct, 7}, {"3,0", 1, 31, Saisie::Correct, 3}, {"3.5", 0, 32767, Saisie::NonNumerique, 0}};
     for (const auto& c : cas) {
         int valeur = -1;
         EXPECT_EQ(editeurs::Nombre_Saisi(QString::fromUtf8(c.texte), c.min, c.max, valeur), c.attendu) << c.texte;
@@ -170,11 +166,7 @@ TEST_F(Regles, NumeroChaqueRefusDansSonOrdre) {
     const qint16 propre = Numero(QStringLiteral("Été 85"));
     Numero(QStringLiteral("7"), {{"NO_GAZETTE", titre + 1}});
     const QString i50(50, QLatin1Char('i'));
-    struct {
-        editeurs::SaisieNumero s;
-        QString message, controle;
-        qint16 fiche = 0;
-    } cas[] = {
+    struct { editeurs::SaisieNumero s; QString message, controle; qint16 fiche = 0; } cas[] = {
         {{"  \u00A0", "", "", "", "", ""}, "Le numéro du gazette ou de la revue est absent", "tNumero"},
         {{QString(21, '9'), "", "", "", "", ""}, "Le numéro est trop long\n" + QString(20, '9'), "tNumero"},
         {{"8", "", "", "", "", i50 + "x"}, "Le nom du fichier image de ce numéro est trop long\n" + i50, "tNumeroImage"},
@@ -201,11 +193,7 @@ TEST_F(Regles, ArticleChaqueRefusDansSonOrdre) {
     const qint16 ete = Article(numero, QStringLiteral("L'Été à Saint-Éloi"));
     Article(qint16(numero + 1), QStringLiteral("Chronique"));
     const QString t150 = QString(149, 't') + QStringLiteral("é");
-    struct {
-        editeurs::SaisieArticle s;
-        QString message, controle;
-        qint16 fiche = 0;
-    } cas[] = {
+    struct { editeurs::SaisieArticle s; QString message, controle; qint16 fiche = 0; } cas[] = {
         {{"\u00A0 ", "", ""}, "Le titre de l'article est absent", "tTitreArticle"},
         {{t150 + "x", "", ""}, "Le titre de l'article est trop long\n" + t150, "tTitreArticle"},
         {{"Essai", "", QString(51, 'i')}, "Le nom du fichier image de l'article est trop long\n" + QString(50, 'i'), "tArticleImage"},
@@ -221,7 +209,6 @@ TEST_F(Regles, ArticleChaqueRefusDansSonOrdre) {
         EXPECT_EQ(r ? r->message + "|" + r->controle : QString("|"), c.message + "|" + c.controle);
     }
 }
-
 
 // Double-clicks open the title and issue editors (a save on closing shows in the list); for a user, the menus open them read-only.
 using EditeursPrincipale = GrillesEssai;

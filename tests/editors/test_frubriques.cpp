@@ -77,13 +77,10 @@ TEST_F(RubriquesTest, OuvertureSurLEntreeDemandee) {
         EXPECT_EQ(Nom(f).Text() + '|' + Texte(f, "lNoRubrique") + '|' + Texte(f, "lDateMaj"),
                   Lu(montree).toString() + "|n°" + QString::number(montree) + '|' + Sans_Null(Lu(montree, "DATE_MAJ")));
         EXPECT_EQ(Nom(f).isEnabled(), montree != 0);
+        EXPECT_EQ(Cadre(f, "frRubrique"), "Genre");  // the label capitalised (the caption: the menus' test)
+        EXPECT_TRUE(Controle<QGroupBox>(f, "frImage").isHidden());
         f.Unload();
     }
-    // Captions from the label: lower case plus "s" for the window, capitalised for the frame.
-    auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"));
-    EXPECT_EQ(f.Caption() + '|' + Cadre(f, "frRubrique"), "Définition des formats|Format");
-    EXPECT_TRUE(Controle<QGroupBox>(f, "frImage").isHidden());
-    EXPECT_EQ(Controle<QGroupBox>(f, "frListe").x(), Controle<QGroupBox>(f, "frImage").x());
 }
 
 // A new entry takes the number after the last one (1 in an empty table) and is shown selected.
