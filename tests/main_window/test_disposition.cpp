@@ -1,12 +1,46 @@
-// Layout of the main window at and just below its size limits (12000 x 10000 twips), and its grids at start-up.
+// Layout of the main window at and just below its size limits (12000 x 10000 twips),
+// its grids at start-up, and the grids that narrow beside a cover or an article's
+// picture from the site and widen again when it hides; the viewer those pictures open
+// (its other states are the picture routine's tests).
 #include <QMap>
+#include <QTest>
 
-#include "support/principale_essai.h"
+#include "grilles_essai.h"
+#include "main_window/fImage.h"
+#include "session/textes.h"
+#include "support/site_local.h"
+
+using namespace mGazettes;
 
 namespace {
 
-class Disposition : public PrincipaleEssai {
+class Disposition : public GrillesEssai {
 protected:
+    void SetUp() override {
+        GrillesEssai::SetUp();
+        site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
+        site.Poser(QStringLiteral("gazettes/couverture.png"), rz::test::Png(400, 600));
+        site.Poser(QStringLiteral("articles/portrait.png"), rz::test::Png(600, 400));
+    }
+    static int Twips(int pixels) { return ui::PixelsVersTwips(pixels); }
+    // The grid's width and its buttons' places in the frame, in twips, with and without the picture beside them.
+    static void Verifier_Place(const QWidget* cadre, const QWidget* grille, const QWidget* detailler,
+                               const QWidget* ajouter, const QWidget* visualiser, bool image) {
+        const int L = Twips(cadre->width());
+        EXPECT_NEAR(Twips(grille->width()), L - (image ? 2140 : 480), ui::TwipsParPixel) << grille->objectName().toStdString();
+        EXPECT_NEAR(Twips(detailler->x()), L - (image ? 3975 : 2415), ui::TwipsParPixel);
+        EXPECT_NEAR(Twips(ajouter->x()), L - (image ? 2895 : 1335), ui::TwipsParPixel);
+        EXPECT_NEAR(Twips(visualiser->x()), L - (image ? 5055 : 3495), ui::TwipsParPixel);
+    }
+    static void Numeros(fGazettes& f, bool image) {
+        Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter, f.ui.bNumeroVisualiser, image);
+    }
+    static void Articles(fGazettes& f, bool image) {
+        Verifier_Place(f.ui.frArticlesListe, f.ui.msArticles, f.ui.bArticleDetailler, f.ui.bArticleAjouter,
+                       f.ui.bArticleVisualiser, image);
+    }
+
+    rz::test::SiteLocal site;
     static QMap<QString, QRect> Geometries(fGazettes& f) {
         QMap<QString, QRect> g;
         for (QWidget* w : f.centralWidget()->findChildren<QWidget*>())
@@ -37,8 +71,7 @@ protected:
 // Just below the limits nothing moves; at them everything is placed.
 TEST_F(Disposition, SousLesLimitesEtAuxLimites) {
     auto& f = Demarrer();
-    f.show();
-    f.Move(0, 0, 15000, 12000);
+    Montrer(f);
     const auto grand = Geometries(f);
     for (const auto& [largeur, hauteur] : {std::pair{11985, 10005}, std::pair{12000, 9990}}) {  // one pixel short
         f.Move(0, 0, largeur, hauteur);
@@ -85,6 +118,79 @@ TEST_F(Disposition, GrillesInitialesEntetesLargeursEtAlignements) {
               {"Archive", 800, true}, {"Note", 4000, false}});
     for (QLabel* info : {f.ui.lInfoNumero, f.ui.lInfoArticle, f.ui.lInfoPersonnel})
         EXPECT_EQ(info->text(), QString()) << info->objectName().toStdString();
+}
+
+// Issue 1 has a cover and an article with a picture, issue 2 pictures missing from the site, issue 3 no article.
+TEST_F(Disposition, CouvertureEtImageRetrecissentLesGrilles) {
+    int titre;
+    auto& f = Demarrer_Avec([&](Redaction& r) {
+        titre = r.Titre(QStringLiteral("Illustrée"));
+        Redaction::Numero n{QStringLiteral("1")};
+        n.image = QStringLiteral("couverture.png");
+        Redaction::Article a{QStringLiteral("Portrait")};
+        a.image = QStringLiteral("portrait.png");
+        const int illustre = r.Ajouter_Numero(titre, n);
+        r.Ajouter_Article(illustre, a);
+        r.Ajouter_Article(illustre, QStringLiteral("Sans portrait"));
+        n.num = QStringLiteral("2"), n.image = a.image = QStringLiteral("introuvable.png");
+        r.Ajouter_Article(r.Ajouter_Numero(titre, n), a);
+        r.Ajouter_Numero(titre, QStringLiteral("3"));
+    });
+    Montrer(f);
+    Choisir_Titre(f, titre);
+    EXPECT_TRUE(Visible(f.ui.imageNumero) && f.ui.imageNumero->HasPicture());
+    EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QString());
+    Numeros(f, true);
+    EXPECT_TRUE(Visible(f.ui.imageArticle));
+    Articles(f, true);
+    EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/couverture.png")), 1);
+
+    // Both Visualiser buttons open the viewer, on the cover then on the article's picture; Escape closes it.
+    script.Modal(QStringLiteral("fImage"), [&](QDialog& d) {
+        auto& v = dynamic_cast<fImage&>(d);
+        EXPECT_EQ(QStringList({v.Caption(), v.ui.lFichierlImage->text(), v.ui.lTitreGazette->text(), v.ui.lNumero->text()}),
+                  QStringList({"Image d'un numéro", "couverture.png", "Illustrée", "1 du " + Numero_Date_Texte()}));
+        EXPECT_TRUE(v.ui.lArticle->isHidden() && v.ui.lArticleTitre->isHidden());
+        // Taller than wide: full height, centred across.
+        const QRect image = v.ui.ImageCouverture->geometry(), cadre = v.ui.ImageModele->geometry();
+        EXPECT_TRUE(image.height() == cadre.height() && image.width() < cadre.width());
+        EXPECT_NEAR(image.center().x(), cadre.center().x(), 1);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible() || v.Charge());
+        d.hide();
+    });
+    script.Modal(QStringLiteral("fImage"), [&](QDialog& d) {
+        auto& v = dynamic_cast<fImage&>(d);
+        EXPECT_EQ(v.Caption() + "|" + v.ui.lArticle->text(), QStringLiteral("Image d'un article|Portrait"));
+        EXPECT_FALSE(v.ui.lArticleTitre->isHidden() || v.ui.ImageCouverture->isHidden());
+        d.hide();
+    });
+    f.ui.bNumeroVisualiser->click();
+    f.ui.bArticleVisualiser->click();
+
+    // An issue without a cover nor articles: no picture of the article listed before, both grids wide.
+    Cliquer(*f.ui.msNumeros, 3);
+    EXPECT_FALSE(Visible(f.ui.imageNumero) || Visible(f.ui.imageArticle));
+    Numeros(f, false);
+    Articles(f, false);
+
+    // An article without a picture: the articles grid widens at once.
+    Cliquer(*f.ui.msNumeros, 1);
+    Cliquer(*f.ui.msArticles, 2);
+    EXPECT_FALSE(Visible(f.ui.imageArticle));
+    Articles(f, false);
+
+    // Missing from the site: said so in the picture's place, the grid narrowed as for a picture, no cell covered.
+    Cliquer(*f.ui.msNumeros, 2);
+    EXPECT_FALSE(Visible(f.ui.imageNumero));
+    EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
+    Numeros(f, true);
+    EXPECT_LE(f.ui.msNumeros->geometry().right(), f.ui.lImageNumeroErreur->x());
+    EXPECT_EQ(f.ui.iMageArticleErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
+    Articles(f, true);
+    EXPECT_LE(f.ui.msArticles->geometry().right(), f.ui.iMageArticleErreur->x());
+    Cliquer(*f.ui.msNumeros, 3);
+    EXPECT_EQ(f.ui.iMageArticleErreur->text(), QString());
 }
 
 }  // namespace
