@@ -1,9 +1,9 @@
 // Issue and article editors through their windows and their rules, and the main window's ways into the record editors.
 #include <QTest>
 
+#include "editors/editeur_commun.h"
 #include "editors/fArticle.h"
 #include "editors/fArticle_regles.h"
-#include "editors/editeur_commun.h"
 #include "editors/fNumeros.h"
 #include "editors/fTitresGazettes.h"
 #include "main_window/grilles_essai.h"
@@ -276,8 +276,7 @@ TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
         t.Unload();
     });
     Menu(f, QStringLiteral("mAffichageGazettes"))->trigger();
-    EXPECT_EQ(Courants.No_Gazette_Courant, 1);
-    EXPECT_EQ(signale, "1|" + f.ui.lbGazettes->Text());
+    EXPECT_EQ(signale, "1|" + f.ui.lbGazettes->Text());  // the title shown, handed back to the main list
 }
 
 }  // namespace

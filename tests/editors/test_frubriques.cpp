@@ -99,8 +99,8 @@ TEST_F(RubriquesTest, AjoutDUneEntree) {
         Note(f).setText(QStringLiteral("Grand\r\nformat"));
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, cle);
-        EXPECT_EQ(Lu(cle).toString() + '|' + Lu(cle, "NOTE").toString(), "In-octavo zèbre|Grand\r\nformat");
-        EXPECT_EQ(Lu(cle, "DATE_MAJ").toDate(), QDate::currentDate());
+        EXPECT_EQ(Lu(cle).toString() + '|' + Lu(cle, "NOTE").toString() + '|' + Lu(cle, "DATE_MAJ").toDate().toString(),
+                  "In-octavo zèbre|Grand\r\nformat|" + QDate::currentDate().toString());
         EXPECT_EQ(Liste(f).Text() + '|' + Texte(f, "lnbRubriques"), "In-octavo zèbre|" + QString::number(n + 1) + " noms");
         f.Unload();
     }
@@ -162,8 +162,7 @@ TEST_F(RubriquesTest, Suppression) {
     EXPECT_EQ(premiere, Numero_Libelle(qint16(no)) + "\tNuméro : " + Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) +
                             " du " + Numero_Date_Texte());
     EXPECT_EQ(Cadre(f, "frListe"), QStringLiteral("Numéros concernés"));
-    script.MessageBoutons("Cette rubrique : \"" + Nom(f).Text() + "\" est encore présente dans " + QString::number(Livres(f).size()) + " livre(s)",
-                          ui::vbExclamation);
+    script.MessageBoutons("Cette rubrique : \"" + Nom(f).Text() + "\" est encore présente dans " + QString::number(Livres(f).size()) + " livre(s)", ui::vbExclamation);
     Cliquer(f, "bSupprimer");
     EXPECT_TRUE(Lu(1).isValid());
 
