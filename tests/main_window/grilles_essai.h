@@ -126,7 +126,6 @@ protected:
             if (f.ui.lbGazettes->ItemData(i) == no) return f.ui.lbGazettes->setListIndex(i);
         ADD_FAILURE() << "titre absent de la liste : " << no;
     }
-    // A user's click on a data row of a grid.
     static void Cliquer(ui::Grille& g, int ligne) {
         g.setRow(ligne);
         emit g.Click();
@@ -146,7 +145,6 @@ protected:
         for (int r = 1; r < g.Rows(); ++r) l << g.RowData(r);
         return l;
     }
-    // Header and one blank row.
     static bool Vide(const ui::Grille& g) { return g.Rows() == 2 && Ligne(g, 1).join(QString()).isEmpty(); }
     // Which of the issues, articles and copies grids are empty ("NAP": all three).
     static QString Vides(const fGazettes& f) {

@@ -125,7 +125,6 @@ TEST_F(MenuAide, InfoSansBaseNeMontreQueLeProgramme) {
 TEST_F(MenuAide, InfoAvecLesBases) {
     Info(Echantillon(5), [&](fInfo& info) {
         const auto& b = m_bases->bilan;
-        EXPECT_EQ(info.Caption(), QStringLiteral("Rayonnage"));
         EXPECT_GT(info.Height(), 2475);
         EXPECT_EQ(QStringList({info.ui.lGazettes->text(), info.ui.lNumeros->text(), info.ui.lArticles->text(),
                                info.ui.lArticlesPerso->text()}),

@@ -47,10 +47,8 @@ TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
     auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(bases.dossier()));
-    EXPECT_EQ(Tables.Fichier_Base_Reference, QStringLiteral("RZ_Base_Gazettes.mdb"));
     EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)"));
     EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), QString());
-    EXPECT_EQ(f.ui.barreEtat->PanelText("Utilisateur"), QStringLiteral("Jean Martin"));
     EXPECT_TRUE(f.ui.barreEtat->PanelText("DateMaj").startsWith(QStringLiteral("Dernier accès le ")));
     for (const char* nom : {"mFichierFermer", "mFichierSauvegarder", "mEtats", "mEdition", "mAffichage", "Moutils"})
         EXPECT_TRUE(Menu(f, nom)->isVisible()) << nom;

@@ -1,7 +1,5 @@
-// Layout of the main window at and just below its size limits (12000 x 10000 twips),
-// its grids at start-up, and the grids that narrow beside a cover or an article's
-// picture from the site and widen again when it hides; the viewer those pictures open
-// (its other states are the picture routine's tests).
+// Layout of the main window at and below its size limits, its grids at start-up, and
+// the grids that narrow beside a picture from the site; the viewer that picture opens.
 #include <QMap>
 #include <QTest>
 

@@ -1,7 +1,5 @@
-// The bases kept by the File menu: both bases fetched from a site on 127.0.0.1 with
-// their ".old" copies, backups under dated names, compaction with its "bak" copy; the
-// questions about copies already there, failures that keep the base, a process killed
-// at each step that still leaves the base openable, the live bases never touched.
+// The bases kept by the File menu: downloads with their ".old" copies, dated backups,
+// compaction with its "bak" copy; the questions asked, and the live bases never lost.
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,5 @@
-// The "Outils" and "Affichage" menus and the printer set-up: emptying the personal
-// base, erasing the personal copies, the coherence request, the table viewer, the ten
-// lookup lists, the printer the reports use; the options window: what counts as a
-// change, the save question, the checks made before anything is written, the
-// administrator rule, the folder picker.
+// The "Outils" and "Affichage" menus, the printer set-up, and the options window:
+// its save question, the checks made before anything is written, the folder picker.
 #include <QApplication>
 #include <QLabel>
 #include <QPrinter>

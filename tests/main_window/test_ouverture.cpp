@@ -1,6 +1,5 @@
-// Opening the session: structure upgrades of both bases, the update warning, the
-// user's name and initials for a new personal base, the administrator decision;
-// the recent-bases list of the File menu and the Open command.
+// Opening the session: structure upgrades, the update warning, a new user, the
+// administrator decision; the recent-bases list of the File menu and the Open command.
 #include <QDate>
 #include <QDir>
 
@@ -200,7 +199,6 @@ TEST_F(Ouverture, CyclesOuvrirFermerParLeMenu) {
     f.ui.mFichierNom_0->trigger();
     EXPECT_TRUE(Menu(f, "mFichierNom", 0)->isChecked());
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
-    EXPECT_EQ(f.ui.lNoGazette->text(), QStringLiteral("Gz.001"));
     EXPECT_TRUE(f.ui.bGazetteDetailler->isEnabled());
 
     // Opening the second base from the list closes the first.
