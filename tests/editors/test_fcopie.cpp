@@ -222,7 +222,7 @@ TEST_F(ControlesTest, TypesEtRegleAffichee) {
     for (const char* o : {"obPresence_0", "obPresence_1", "obPresence_2"}) EXPECT_FALSE(Option(f, o).isChecked()) << o;
 }
 
-TEST_F(ControlesTest, AppliquerQuestionsEtAnnuler) {
+TEST_F(ControlesTest, AppliquerQuestionsAnnulerPuisUneCopie) {
     const int stockage = Regle("Stockage", "P"), etat = Regle("Etat", "P");
     auto& f = Ouvrir<fControles>();
     Option(f, "obTable_3").click();
@@ -246,18 +246,10 @@ TEST_F(ControlesTest, AppliquerQuestionsEtAnnuler) {
     Option(f, "obPresence_1").click();
     Cliquer(f, "bAnnuler");  // the stored rule again; closing asks nothing
     EXPECT_TRUE(Option(f, "obPresence_0").isChecked());
-}
-
-// A rule changed here holds for the very next save of a copy.
-TEST_F(ControlesTest, LaCopieSuitLaRegleChangee) {
-    const int stockage = Regle("Stockage", "P");
-    auto& f = Ouvrir<fControles>();
-    Option(f, "obTable_3").click();
-    Choisir(f, "lbRubriques", stockage);
-    Option(f, "obPresence_0").click();  // recommended until now
-    Cliquer(f, "bAppliquer");
     Cliquer(f, "bOk");
     EXPECT_FALSE(f.Charge());
+
+    // The stockage rule made obligatory holds for the very next save of a copy.
     const qint16 copie = Copie(article1);
     auto& c = Ouvrir(copie);
     Case(c, "ckFicheValidee").setChecked(true);

@@ -210,23 +210,6 @@ TEST_F(RubriquesTest, DeplacerEnregistreAnnulerAbandonne) {
     EXPECT_FALSE(f.Charge());
 }
 
-// Non drops the edit (the next opening does not save it), Oui saves it.
-TEST_F(RubriquesTest, FermetureAvecModificationEnCours) {
-    auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
-    const QString deux = Nom(f).Text(), trois = Lu(3).toString();
-    Nom(f).setText(QStringLiteral("Oblong"));
-    Fermer(f, ui::vbNo);
-    EXPECT_FALSE(f.Charge());
-
-    auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 3);
-    EXPECT_EQ(Nom(g).Text() + '|' + Lu(3).toString() + '|' + Lu(2).toString(), trois + '|' + trois + '|' + deux);
-    Nom(g).setText(QStringLiteral("Oblong"));
-    Fermer(g, ui::vbYes);
-    EXPECT_FALSE(g.Charge());
-    EXPECT_EQ(Lu(3).toString(), QStringLiteral("Oblong"));
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
-}
-
 // The copies using an entry: their number and a TAB (titles and issues: the rename and delete tests).
 TEST_F(RubriquesTest, ArticlesPersonnelsConcernes) {
     dao::Recordset& c = *Tables.Table_Articles_Perso;
@@ -261,7 +244,8 @@ TEST_F(RubriquesTest, LectureSeule) {
 }
 
 // "Ajouter" from an entry with a name and a note leaves nothing pending: a line click saves nothing, closing asks nothing.
-TEST_F(RubriquesTest, AjouterDepuisUneEntreeNommeeRienEnAttente) {
+// An edit dropped by "Non" on closing is not saved by the next opening; "Oui" saves it.
+TEST_F(RubriquesTest, AjouterPuisFermer) {
     dao::Recordset& t = *Tables.Table_Formats;
     ASSERT_TRUE(Existe(t, "NO_FORMAT", 2));
     t.Edit();
@@ -269,6 +253,7 @@ TEST_F(RubriquesTest, AjouterDepuisUneEntreeNommeeRienEnAttente) {
     t.Update();
     const int n = Compte(t);
     auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
+    const QString deux = Nom(f).Text(), trois = Lu(3).toString();
     Cliquer(f, "bAjouter");
     EXPECT_FALSE(Actif(f, "bEnregistrer") || Actif(f, "bAnnuler"));
     Liste(f).setListIndex(3);
@@ -277,6 +262,18 @@ TEST_F(RubriquesTest, AjouterDepuisUneEntreeNommeeRienEnAttente) {
     Cliquer(f, "bFermer");
     EXPECT_FALSE(f.Charge());
     EXPECT_EQ(Compte(t), n);
+
+    auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
+    Nom(g).setText(QStringLiteral("Oblong"));
+    Fermer(g, ui::vbNo);
+    EXPECT_FALSE(g.Charge());
+    auto& h = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 3);
+    EXPECT_EQ(Nom(h).Text() + '|' + Lu(3).toString() + '|' + Lu(2).toString(), trois + '|' + trois + '|' + deux);
+    Nom(h).setText(QStringLiteral("Oblong"));
+    Fermer(h, ui::vbYes);
+    EXPECT_FALSE(h.Charge());
+    EXPECT_EQ(Lu(3).toString(), QStringLiteral("Oblong"));
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
 }
 
 }  // namespace

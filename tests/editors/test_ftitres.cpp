@@ -62,7 +62,10 @@ protected:
 };
 
 TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NOTE");  // from another record: forgotten at the opening
+    Contexte_Erreur.Erreur_Note = QStringLiteral("ancienne note");
     auto& f = Ouvrir(3);
+    EXPECT_EQ(Contexte_Erreur.Erreur_Nom_Champ, "");
     EXPECT_EQ(f.Caption(), QStringLiteral("Définition des titres des gazettes et des revues "));
     EXPECT_EQ(Liste(f).ItemData(5), 6);  // key order
     EXPECT_EQ(Texte(f, "lnbGazettes") + ' ' + Etat(f), "6 titres " + Montree(3));
@@ -98,6 +101,9 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     EXPECT_EQ(Etat(f), "/- --+-");
     EXPECT_EQ(Titre(f).Text() + Texte(f, "lDateMaj") + Texte(f, "lnbNumeros"), Sans_Null(QDate::currentDate()));
     EXPECT_FALSE(Controle<QCheckBox>(f, "ckFicheValidee").isChecked());
+    script.MessageContenant(QStringLiteral("Veuillez l'enregistrer avant de signaler une erreur."));
+    Cliquer(f, "bErreur");
+    EXPECT_EQ(Contexte_Erreur.Erreur_Note, "");
 }
 
 // A new key follows the last one, even past a gap; none is left after 32767.
@@ -238,17 +244,6 @@ TEST_F(TitresTest, Suppression) {
         if (!suivante) { EXPECT_EQ(Texte(g, "lnbGazettes"), "aucun titre"); }
         g.Unload();
     }
-}
-
-// Not before the record is saved; the field of another record is forgotten at the opening.
-TEST_F(TitresTest, SignalerUneErreurSurUneFicheNonEnregistree) {
-    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NOTE");
-    Contexte_Erreur.Erreur_Note = QStringLiteral("ancienne note");
-    auto& f = Ouvrir(0);
-    EXPECT_EQ(Contexte_Erreur.Erreur_Nom_Champ, "");
-    script.MessageContenant(QStringLiteral("Veuillez l'enregistrer avant de signaler une erreur."));
-    Cliquer(f, "bErreur");
-    EXPECT_EQ(Contexte_Erreur.Erreur_Note, "");
 }
 
 }  // namespace
