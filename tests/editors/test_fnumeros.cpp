@@ -108,29 +108,12 @@ TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
     EXPECT_TRUE(Texte(f, "tNumero").hasFocus());
 }
 
-TEST_F(NumerosTest, NouvelArticleSousLEnteteDuNumero) {
-    auto& f = Ouvrir<fArticle>(d34, premier);
-    EXPECT_EQ(Texte(f, "tPageNoArticle").Text(), "12");
-    Cliquer(f, "bAjouterArticle");
-    EXPECT_EQ(Etiquette(f, "lGazette").text() + "|" + Etiquette(f, "lNumero").text() + "|" + Etiquette(f, "lDate").text(),
-              "Le Courrier de l'Été|3-4|05 janv. 1985");
-    EXPECT_EQ(Controle<ui::ComboBox>(f, "cbAuteur").ListIndex(), -1);  // no author for a new article
-    Texte(f, "tTitreArticle").setText("Lettre inédite");
-    Texte(f, "tPageNoArticle").setText("7");
-    Cliquer(f, "bEnregistrerArticle");
-    const qint16 nouveau = Cle_Max(*Tables.Table_Articles);
-    QStringList stocke;
-    for (const char* champ : {"TITRE_ARTICLE", "NO_NUMERO", "NUM_PAGE", "NO_AUTEUR", "AUTEUR_MAJ"}) stocke << Article_Stocke(nouveau, champ);
-    EXPECT_EQ(stocke, QStringList({"Lettre inédite", QString::number(d34), "7", "0", "Jean Martin"}));
-    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), "3 articles");
-    Cliquer(f, "bFermer");
-    EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
-}
-
-// An article cited by a personal copy stays; a validated one refuses edits while its box is ticked.
-TEST_F(NumerosTest, ArticleCiteOuValide) {
+// An article cited by a personal copy stays; a validated one refuses edits while its box is ticked;
+// a new one goes under the header.
+TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
     auto& f = Ouvrir<fArticle>(d34, premier);
+    EXPECT_EQ(Texte(f, "tPageNoArticle").Text(), "12");
     script.Message("Cet article est encore cité dans l'article personnel JM " + Nombre_Zeros(copie, 4), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimerArticle");
     EXPECT_EQ(Article_Stocke(premier, "TITRE_ARTICLE"), "L'Été à Saint-Éloi");
@@ -143,6 +126,21 @@ TEST_F(NumerosTest, ArticleCiteOuValide) {
     script.Question("Voulez-vous supprimer cet article :\"" + QString(150, QChar(0x00E9)) + "\" ?", ui::vbYes);
     Cliquer(f, "bSupprimerArticle");
     EXPECT_EQ(Article_Stocke(valide, "TITRE_ARTICLE") + "|" + Etiquette(f, "lnbArticles").text(), "|Un seul article");
+
+    Cliquer(f, "bAjouterArticle");
+    EXPECT_EQ(Etiquette(f, "lGazette").text() + "|" + Etiquette(f, "lNumero").text() + "|" + Etiquette(f, "lDate").text(),
+              "Le Courrier de l'Été|3-4|05 janv. 1985");
+    EXPECT_EQ(Controle<ui::ComboBox>(f, "cbAuteur").ListIndex(), -1);  // no author for a new article
+    Texte(f, "tTitreArticle").setText("Lettre inédite");
+    Texte(f, "tPageNoArticle").setText("7");
+    Cliquer(f, "bEnregistrerArticle");
+    const qint16 nouveau = Cle_Max(*Tables.Table_Articles);
+    QStringList stocke;
+    for (const char* champ : {"TITRE_ARTICLE", "NO_NUMERO", "NUM_PAGE", "NO_AUTEUR", "AUTEUR_MAJ"}) stocke << Article_Stocke(nouveau, champ);
+    EXPECT_EQ(stocke, QStringList({"Lettre inédite", QString::number(d34), "7", "0", "Jean Martin"}));
+    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), "2 articles");
+    Cliquer(f, "bFermer");
+    EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
 }
 
 // ---- Rules without the windows.

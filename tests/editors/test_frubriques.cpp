@@ -106,24 +106,6 @@ TEST_F(RubriquesTest, AjoutDUneEntree) {
     }
 }
 
-// Only an exact copy of an existing name is refused: case and blanks count.
-TEST_F(RubriquesTest, NomNouveauDoublonExactSeulementRefuse) {
-    auto& f = Ouvrir(Tables.Table_Supports, QStringLiteral("SUPPORT"), 0, QStringLiteral("JM"));
-    Ajouter(f, QStringLiteral("Papier journal"));
-    for (const QString nom : {"Papier journal", "papier journal", "Papier journal "}) {
-        const bool refuse = nom == "Papier journal";
-        const int n = Compte(*Tables.Table_Supports);
-        Cliquer(f, "bAjouter");
-        Nom(f).setText(nom);
-        if (refuse) script.MessageBoutons(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
-        Cliquer(f, "bEnregistrer");
-        EXPECT_EQ(Compte(*Tables.Table_Supports), refuse ? n : n + 1) << nom.toStdString();
-        EXPECT_EQ(Nom(f).Text(), nom);
-        EXPECT_EQ(Actif(f, "bEnregistrer"), refuse);  // a refused edit stays pending
-        if (refuse) Cliquer(f, "bAnnuler");
-    }
-}
-
 // The titles using an entry; a rename may take another entry's name or fill its column, not one character more.
 TEST_F(RubriquesTest, TitresConcernesEtRenommer) {
     auto& f = Ouvrir(Tables.Table_Periodicites, QStringLiteral("PERIODICITE"), 1, QStringLiteral("Gz."));
@@ -211,7 +193,7 @@ TEST_F(RubriquesTest, DeplacerEnregistreAnnulerAbandonne) {
 }
 
 // The copies using an entry: their number and a TAB (titles and issues: the rename and delete tests).
-TEST_F(RubriquesTest, ArticlesPersonnelsConcernes) {
+TEST_F(RubriquesTest, ArticlesPersonnelsConcernesEtNomsEnDouble) {
     dao::Recordset& c = *Tables.Table_Articles_Perso;
     c.AddNew();
     c["NO_ARTICLE_PERSO"] = 30000;
@@ -222,6 +204,21 @@ TEST_F(RubriquesTest, ArticlesPersonnelsConcernes) {
     EXPECT_TRUE(Livres(p).contains("30000\t"));
     for (const QString& l : Livres(p))
         EXPECT_EQ(Valeur(*Tables.Table_Articles_Perso, "IDX_ARTICLE_NO", l.chopped(1).toInt(), "NO_ETAT"), QVariant(1)) << l.toStdString();
+
+    // Only an exact copy of an existing name is refused: case and blanks count.
+    Ajouter(p, QStringLiteral("Papier journal"));
+    for (const QString nom : {"Papier journal", "papier journal", "Papier journal "}) {
+        const bool refuse = nom == "Papier journal";
+        const int n = Compte(*Tables.Table_Etats);
+        Cliquer(p, "bAjouter");
+        Nom(p).setText(nom);
+        if (refuse) script.MessageBoutons(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
+        Cliquer(p, "bEnregistrer");
+        EXPECT_EQ(Compte(*Tables.Table_Etats), refuse ? n : n + 1) << nom.toStdString();
+        EXPECT_EQ(Nom(p).Text(), nom);
+        EXPECT_EQ(Actif(p, "bEnregistrer"), refuse);  // a refused edit stays pending
+        if (refuse) Cliquer(p, "bAnnuler");
+    }
     p.Unload();
 
     // Issues carry no author: an empty list, nothing fails.

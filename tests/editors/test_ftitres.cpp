@@ -106,39 +106,31 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     EXPECT_EQ(Contexte_Erreur.Erreur_Note, "");
 }
 
-// A new key follows the last one, even past a gap; none is left after 32767.
+// A new key follows the last one, even past a gap, 1 in an empty table; none is left after 32767.
 TEST_F(TitresTest, NouvelleCle) {
-    // Title `de` renumbered `vers` first; the key expected, 0 refused.
-    const struct { int de, vers, attendue; } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32767, 0}};
+    // Title `de` renumbered `vers` first (-1: every title deleted); the key expected, 0 refused.
+    const struct { int de, vers, attendue; } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32767, 0}, {-1, 0, 1}};
+    Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.vers);
-        if (c.de) Ecrire(c.de, "NO_GAZETTE", c.vers);
+        SCOPED_TRACE(c.attendue);
+        if (c.de > 0) Ecrire(c.de, "NO_GAZETTE", c.vers);
+        if (c.de < 0) Vider(Gazettes());
         Session.Base_Reference_Modifiee = false;
-        auto& f = Ouvrir(0);
-        Titre(f).setText(QStringLiteral("Revue n° %1 — « été »").arg(c.vers));
+        auto& f = Ouvrir(c.de < 0 ? 4 : 0);
+        if (c.de < 0) { EXPECT_EQ(Texte(f, "lnbGazettes") + Titre(f).Text(), "aucun titre"); }
+        Titre(f).setText(QStringLiteral("Revue\u00a0n° %1 — « été »").arg(c.vers));
         if (!c.attendue)
             script.Message(QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767.")).Message(Question_Fermer, ui::vbNo);
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Session.Base_Reference_Modifiee, c.attendue != 0);
         EXPECT_EQ(Etat(f), c.attendue ? Montree(c.attendue) : "/- ++--");
         EXPECT_EQ(Champ(c.attendue, "TITRE_GAZETTE").toString(), c.attendue ? Titre(f).Text() : "");
+        // The author cut to its column.
+        EXPECT_EQ(Champ(c.attendue, "AUTEUR").toString(), c.attendue ? QString(Gazettes()["AUTEUR"].Size(), QLatin1Char('N')) : "");
         Cliquer(f, "bFermer");
         EXPECT_FALSE(f.Charge());
         EXPECT_EQ(Courants.No_Gazette_Courant, c.attendue);  // handed back only once saved
     }
-}
-
-// From an empty table: the lists say so, and the first title is numbered 1, its author cut to the column.
-TEST_F(TitresTest, PremierTitreEcrit) {
-    Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
-    Vider(Gazettes());
-    auto& f = Ouvrir(4);
-    EXPECT_EQ(Texte(f, "lnbGazettes") + Titre(f).Text(), "aucun titre");
-    Titre(f).setText(QStringLiteral("Le Journal\u00a0des Dames — n° « 06 bis »"));
-    Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(Champ(1, "TITRE_GAZETTE").toString(), Titre(f).Text());
-    EXPECT_EQ(Champ(1, "AUTEUR").toString(), QString(Gazettes()["AUTEUR"].Size(), QLatin1Char('N')));
-    EXPECT_EQ(Texte(f, "lNoTitre") + ' ' + Texte(f, "lnbGazettes"), "Gz.001 1 titres");
 }
 
 TEST_F(TitresTest, Validation) {
