@@ -46,6 +46,21 @@ protected:
     static QVariant Stocke(int copie, const char* champ) { return Lu(Tables.Table_Articles_Perso, copie, champ); }
     static bool Actif(const QWidget& f, const char* bouton) { return Controle<QPushButton>(f, bouton).isEnabled(); }
     static QCheckBox& Case(const QWidget& f, const char* nom) { return Controle<QCheckBox>(f, nom); }
+    static QRadioButton& Option(const QWidget& f, const char* nom) { return Controle<QRadioButton>(f, nom); }
+    static QStringList Regles(const QWidget& f) { return Lignes(Controle<ui::ListBox>(f, "lbRubriques")); }
+    // Key of the rule of that caption and type letter; with `champ`, sets that field of it.
+    static int Regle(const QString& rubrique, const QString& type, const char* champ = nullptr, const QVariant& v = {}) {
+        dao::Recordset& r = *Tables.Table_Rubriques;
+        r.setIndex(QStringLiteral("NO_RUBRIQUE"));
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+            if (Sans_Null(r["RUBRIQUE"].Value()) != rubrique || !Sans_Null(r["TABLE"].Value()).startsWith(type)) continue;
+            const int cle = r["NO_RUBRIQUE"].Value().toInt();
+            if (champ) r.Edit(), r[champ] = v, r.Update();
+            return cle;
+        }
+        return 0;
+    }
+    static QString Stockee(int cle) { return Lu(Tables.Table_Rubriques, cle, "PRESENCE").toString() + "|" + Lu(Tables.Table_Rubriques, cle, "NOTE").toString(); }
 
     qint16 numero1 = 0, numero2 = 0, article1 = 0, article2 = 0, article3 = 0, possession = 0, support = 0;
 };
@@ -184,26 +199,7 @@ TEST_F(CopiesTest, EchecDansLaTransactionRienNEstEcrit) {
 
 const QString Question_Regle = QStringLiteral("Voulez-vous enregistrer la mise à jour ?");
 
-class ControlesTest : public CopiesTest {
-protected:
-    static QRadioButton& Option(const QWidget& f, const char* nom) { return Controle<QRadioButton>(f, nom); }
-    static QStringList Regles(const QWidget& f) { return Lignes(Controle<ui::ListBox>(f, "lbRubriques")); }
-    // Key of the rule of that caption and type letter; with `champ`, sets that field of it.
-    static int Regle(const QString& rubrique, const QString& type, const char* champ = nullptr, const QVariant& v = {}) {
-        dao::Recordset& r = *Tables.Table_Rubriques;
-        r.setIndex(QStringLiteral("NO_RUBRIQUE"));
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-            if (Sans_Null(r["RUBRIQUE"].Value()) != rubrique || !Sans_Null(r["TABLE"].Value()).startsWith(type)) continue;
-            const int cle = r["NO_RUBRIQUE"].Value().toInt();
-            if (champ) r.Edit(), r[champ] = v, r.Update();
-            return cle;
-        }
-        return 0;
-    }
-    static QString Stockee(int cle) { return Lu(Tables.Table_Rubriques, cle, "PRESENCE").toString() + "|" + Lu(Tables.Table_Rubriques, cle, "NOTE").toString(); }
-};
-
-TEST_F(ControlesTest, TypesEtRegleAffichee) {
+TEST_F(CopiesTest, ReglesTypesEtRegleAffichee) {
     Regle("Possession", "P", "PRESENCE", "X");
     Regle("Etat", "P", "TABLE", QString());  // a rule of no type
     for (const char* n : {"Numéro", "Jour", "Mois", "Année", "Nb pages", "Format", "Editeur", "Imprimeur", "Image", "Note"})
@@ -222,7 +218,7 @@ TEST_F(ControlesTest, TypesEtRegleAffichee) {
     for (const char* o : {"obPresence_0", "obPresence_1", "obPresence_2"}) EXPECT_FALSE(Option(f, o).isChecked()) << o;
 }
 
-TEST_F(ControlesTest, AppliquerQuestionsAnnulerPuisUneCopie) {
+TEST_F(CopiesTest, ReglesAppliquerQuestionsAnnulerPuisUneCopie) {
     const int stockage = Regle("Stockage", "P"), etat = Regle("Etat", "P");
     auto& f = Ouvrir<fControles>();
     Option(f, "obTable_3").click();

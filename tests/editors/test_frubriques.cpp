@@ -55,14 +55,6 @@ protected:
         Cliquer(f, "bEnregistrer");
         return Contexte_Rubrique.Rubrique_Courante;
     }
-    void Supprimer(const fRubriques& f, const QString& nom, int reponse) {
-        script.MessageBoutons("Voulez-vous supprimer définitivement ce nom : " + nom + " ?", ui::vbYesNo + ui::vbQuestion, reponse);
-        Cliquer(f, "bSupprimer");
-    }
-    void Fermer(const fRubriques& f, int reponse) {
-        script.MessageBoutons("Voulez-vous enregistrer les modifications ?", ui::vbYesNoCancel + ui::vbQuestion, reponse);
-        Cliquer(f, "bFermer");
-    }
 
     std::shared_ptr<dao::Recordset> m_table;
     QString m_champ;
@@ -151,12 +143,16 @@ TEST_F(RubriquesTest, Suppression) {
     const int a = Ajouter(f, QStringLiteral("Format A"));
     Ajouter(f, QStringLiteral("Format B"));
     Liste(f).setListIndex(Liste(f).ListCount() - 2);
-    Supprimer(f, QStringLiteral("Format A"), ui::vbNo);
+    const QString question = QStringLiteral("Voulez-vous supprimer définitivement ce nom : %1 ?");
+    script.MessageBoutons(question.arg("Format A"), ui::vbYesNo + ui::vbQuestion, ui::vbNo)
+        .MessageBoutons(question.arg("Format A"), ui::vbYesNo + ui::vbQuestion, ui::vbYes)
+        .MessageBoutons(question.arg("Format B"), ui::vbYesNo + ui::vbQuestion, ui::vbYes);
+    Cliquer(f, "bSupprimer");
     EXPECT_TRUE(Lu(a).isValid());
-    Supprimer(f, QStringLiteral("Format A"), ui::vbYes);
+    Cliquer(f, "bSupprimer");
     EXPECT_FALSE(Lu(a).isValid());
     EXPECT_EQ(Nom(f).Text(), QStringLiteral("Format B"));
-    Supprimer(f, QStringLiteral("Format B"), ui::vbYes);
+    Cliquer(f, "bSupprimer");
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
     EXPECT_EQ(Liste(f).ListIndex(), 0);
 }
@@ -262,12 +258,14 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
 
     auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
     Nom(g).setText(QStringLiteral("Oblong"));
-    Fermer(g, ui::vbNo);
+    const QString fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
+    script.MessageBoutons(fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo).MessageBoutons(fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
+    Cliquer(g, "bFermer");
     EXPECT_FALSE(g.Charge());
     auto& h = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 3);
     EXPECT_EQ(Nom(h).Text() + '|' + Lu(3).toString() + '|' + Lu(2).toString(), trois + '|' + trois + '|' + deux);
     Nom(h).setText(QStringLiteral("Oblong"));
-    Fermer(h, ui::vbYes);
+    Cliquer(h, "bFermer");
     EXPECT_FALSE(h.Charge());
     EXPECT_EQ(Lu(3).toString(), QStringLiteral("Oblong"));
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);

@@ -19,10 +19,8 @@ using namespace mGazettes;
 namespace {
 
 const QString Question_Fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
-const QString Question_Validee = QStringLiteral("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?");
 
 void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
-bool Actif(const QWidget& f, const char* nom) { return Controle<QPushButton>(f, nom).isEnabled(); }
 QString Texte(const QWidget& f, const char* label) { return Controle<QLabel>(f, label).text(); }
 ui::TextBox& Titre(const QWidget& f) { return Controle<ui::TextBox>(f, "tTitre"); }
 ui::ListBox& Liste(const QWidget& f) { return Controle<ui::ListBox>(f, "lbGazettes"); }
@@ -55,7 +53,7 @@ protected:
     static QString Etat(const fTitresGazettes& f) {
         const auto& l = Liste(f);
         QString s = Texte(f, "lNoTitre") + '/' + (l.ListIndex() < 0 ? QStringLiteral("-") : QString::number(l.ItemData(l.ListIndex()))) + ' ';
-        for (const char* b : {"bEnregistrer", "bAnnuler", "bAjouter", "bSupprimer"}) s += Actif(f, b) ? '+' : '-';
+        for (const char* b : {"bEnregistrer", "bAnnuler", "bAjouter", "bSupprimer"}) s += Controle<QPushButton>(f, b).isEnabled() ? '+' : '-';
         return Controle<QPushButton>(f, "bPremier").isHidden() ? s : s + QStringLiteral(" nav");
     }
     static QString Montree(int cle) { return Gazette_Libelle(qint16(cle)) + '/' + QString::number(cle) + " --++ nav"; }
@@ -192,7 +190,7 @@ TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
         if (c.chemin == Fermer) script.Message(Question_Fermer, c.reponse);
         if (c.validation == Toujours)
             script.Message(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation, "Mise à jour", ui::vbOK);
-        if (c.validation == Decochee) script.Message(Question_Validee, ui::vbYesNo, "Mise à jour", c.reponse);
+        if (c.validation == Decochee) script.Message("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?", ui::vbYesNo, "Mise à jour", c.reponse);
         switch (c.chemin) {
         case Bouton: Cliquer(f, "bEnregistrer"); break;
         case Suivant: Cliquer(f, "bApres"); break;
