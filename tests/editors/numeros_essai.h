@@ -41,16 +41,8 @@ protected:
         champs.insert({{"NO_NUMERO", numero}, {"TITRE_ARTICLE", titreArticle}});
         return Ajouter(mGazettes::Tables.Table_Articles, champs);
     }
-    template <class F>
-    static F& Charger() {
-        auto& f = ui::Forms::Instance<F>();
-        f.Load();
-        return f;
-    }
     // A field of row `cle` as the base holds it; invalid once the row is gone.
-    static QVariant Lu(const std::shared_ptr<dao::Recordset>& t, int cle, const char* champ) {
-        return Valeur(*t, t->IndexNames().first(), cle, QString::fromLatin1(champ));
-    }
+    static QVariant Lu(const std::shared_ptr<dao::Recordset>& t, int cle, const char* champ) { return Valeur(*t, t->IndexNames().first(), cle, champ); }
     static ui::TextBox& Texte(const QWidget& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
     static QLabel& Etiquette(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom); }
     static void Cliquer(const QWidget& f, const char* bouton) { Controle<QPushButton>(f, bouton).click(); }

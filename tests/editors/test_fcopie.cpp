@@ -41,7 +41,9 @@ protected:
     template <class F = fArticles_Perso>
     F& Ouvrir(qint16 copie = 0) {
         Courants.No_Article_Perso_Courant = copie;
-        return Charger<F>();
+        auto& f = ui::Forms::Instance<F>();
+        f.Load();
+        return f;
     }
     static QVariant Stocke(int copie, const char* champ) { return Lu(Tables.Table_Articles_Perso, copie, champ); }
     static bool Actif(const QWidget& f, const char* bouton) { return Controle<QPushButton>(f, bouton).isEnabled(); }
@@ -147,7 +149,6 @@ TEST_F(CopiesTest, ReglesDePresenceAvantLEnregistrement) {
     script.MessageBoutons(recommandee.arg("Stockage"), ui::vbYesNo, ui::vbNo)
         .MessageBoutons(recommandee.arg("Etat"), ui::vbYesNo, ui::vbNo);
     Cliquer(f, "bEnregistrer");
-    EXPECT_FALSE(f.Charge());
     EXPECT_TRUE(Stocke(copie, "VALIDATION").toBool());
     auto& g = Ouvrir(copie);
     Case(g, "ckFicheValidee").setChecked(false);

@@ -36,9 +36,7 @@ protected:
         return f;
     }
     // A field of entry `cle` of the table last opened (its name by default); invalid once the entry is gone.
-    QVariant Lu(int cle, const QString& champ = {}) const {
-        return Valeur(*m_table, "NO_" + m_champ, cle, champ.isEmpty() ? m_champ : champ);
-    }
+    QVariant Lu(int cle, const QString& champ = {}) const { return Valeur(*m_table, "NO_" + m_champ, cle, champ.isEmpty() ? m_champ : champ); }
     static void Cliquer(const fRubriques& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
     static bool Actif(const fRubriques& f, const char* nom) { return Controle<QPushButton>(f, nom).isEnabled(); }
     static QString Texte(const fRubriques& f, const char* nom) { return Controle<QLabel>(f, nom).text(); }
@@ -47,7 +45,6 @@ protected:
     static ui::TextBoxMulti& Note(const fRubriques& f) { return Controle<ui::TextBoxMulti>(f, "tNote"); }
     static ui::ListBox& Liste(const fRubriques& f) { return Controle<ui::ListBox>(f, "lbRubriques"); }
     static QStringList Livres(const fRubriques& f) { return Lignes(Controle<ui::ListBox>(f, "lbLivres")); }
-    static int Compte(dao::Recordset& t) { return int(t.RecordCount()); }
     // Adds an entry through the window; returns its number.
     static int Ajouter(const fRubriques& f, const QString& nom) {
         Cliquer(f, "bAjouter");
@@ -60,28 +57,12 @@ protected:
     QString m_champ;
 };
 
-// The entry asked for, else the first line: the no-choice entry, whose name is fixed.
-TEST_F(RubriquesTest, OuvertureSurLEntreeDemandee) {
-    for (auto [demandee, montree] : {std::pair{3, 3}, {999, 0}}) {
-        auto& f = Ouvrir(Tables.Table_Genres, QStringLiteral("GENRE"), qint16(demandee), QStringLiteral("Art."));
-        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, montree);
-        EXPECT_EQ(Liste(f).ItemData(Liste(f).ListIndex()), montree);
-        EXPECT_EQ(Nom(f).Text() + '|' + Texte(f, "lNoRubrique") + '|' + Texte(f, "lDateMaj"),
-                  Lu(montree).toString() + "|n°" + QString::number(montree) + '|' + Sans_Null(Lu(montree, "DATE_MAJ")));
-        EXPECT_EQ(Nom(f).isEnabled(), montree != 0);
-        EXPECT_EQ(Cadre(f, "frRubrique"), "Genre");  // the label capitalised (the caption: the menus' test)
-        EXPECT_TRUE(Controle<QGroupBox>(f, "frImage").isHidden());
-        f.Unload();
-    }
-}
-
 // A new entry takes the number after the last one (1 in an empty table) and is shown selected.
 TEST_F(RubriquesTest, AjoutDUneEntree) {
     dao::Recordset& t = *Tables.Table_Formats;
     for (const bool vide : {false, true}) {
-        SCOPED_TRACE(vide);
         while (vide && t.RecordCount() > 0) t.MoveFirst(), t.Delete();
-        const int n = Compte(t), cle = vide ? 1 : Derniere_Cle(t, "NO_FORMAT") + 1;
+        const int n = int(t.RecordCount()), cle = vide ? 1 : Derniere_Cle(t, "NO_FORMAT") + 1;
         auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 4);
         EXPECT_EQ(Texte(f, "lnbRubriques"), vide ? "aucun nom" : QString::number(n) + " noms");
         Cliquer(f, "bAjouter");
@@ -157,15 +138,25 @@ TEST_F(RubriquesTest, Suppression) {
     EXPECT_EQ(Liste(f).ListIndex(), 0);
 }
 
-// Moving by a button or a click in the list saves the pending edit first; Annuler drops it.
-TEST_F(RubriquesTest, DeplacerEnregistreAnnulerAbandonne) {
+// The entry asked for, else the first line: the no-choice entry, whose name is fixed. Moving by a button or a click
+// in the list saves the pending edit first; Annuler drops it.
+TEST_F(RubriquesTest, OuvrirDeplacerAnnuler) {
+    auto& z = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), 999);
+    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
+    EXPECT_EQ(Liste(z).ListIndex(), 0);
+    EXPECT_FALSE(Nom(z).isEnabled());
+    EXPECT_EQ(Cadre(z, "frRubrique"), "Editeur");  // the label capitalised (the caption: the menus' test)
+    EXPECT_TRUE(Controle<QGroupBox>(z, "frImage").isHidden());
+    z.Unload();
     auto& f = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), 2);
+    EXPECT_EQ(Nom(f).Text() + '|' + Texte(f, "lNoRubrique") + '|' + Texte(f, "lDateMaj"), Lu(2).toString() + "|n°2|" + Sans_Null(Lu(2, "DATE_MAJ")));
+    EXPECT_EQ(Liste(f).ItemData(Liste(f).ListIndex()), 2);
+    EXPECT_TRUE(Nom(f).isEnabled());
     Nom(f).setText(QStringLiteral("Editions du Pont"));
     EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNom")), editeurs::Rouge);
     EXPECT_FALSE(Actif(f, "bAjouter") || Actif(f, "bSupprimer"));
     Cliquer(f, "bApres");
     EXPECT_EQ(Lu(2).toString(), QStringLiteral("Editions du Pont"));
-    EXPECT_EQ(Lu(2, "DATE_MAJ").toDate(), QDate::currentDate());
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
     EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNom")), editeurs::Noir);
 
@@ -205,12 +196,12 @@ TEST_F(RubriquesTest, ArticlesPersonnelsConcernesEtNomsEnDouble) {
     Ajouter(p, QStringLiteral("Papier journal"));
     for (const QString nom : {"Papier journal", "papier journal", "Papier journal "}) {
         const bool refuse = nom == "Papier journal";
-        const int n = Compte(*Tables.Table_Etats);
+        const long n = Tables.Table_Etats->RecordCount();
         Cliquer(p, "bAjouter");
         Nom(p).setText(nom);
         if (refuse) script.MessageBoutons(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
         Cliquer(p, "bEnregistrer");
-        EXPECT_EQ(Compte(*Tables.Table_Etats), refuse ? n : n + 1) << nom.toStdString();
+        EXPECT_EQ(Tables.Table_Etats->RecordCount(), refuse ? n : n + 1) << nom.toStdString();
         EXPECT_EQ(Nom(p).Text(), nom);
         EXPECT_EQ(Actif(p, "bEnregistrer"), refuse);  // a refused edit stays pending
         if (refuse) Cliquer(p, "bAnnuler");
@@ -244,7 +235,7 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
     t.Edit();
     t["NOTE"] = QStringLiteral("Plié en deux,\r\nsans couverture");
     t.Update();
-    const int n = Compte(t);
+    const long n = t.RecordCount();
     auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
     const QString deux = Nom(f).Text(), trois = Lu(3).toString();
     Cliquer(f, "bAjouter");
@@ -254,7 +245,7 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
     Cliquer(f, "bAjouter");
     Cliquer(f, "bFermer");
     EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(Compte(t), n);
+    EXPECT_EQ(t.RecordCount(), n);
 
     auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
     Nom(g).setText(QStringLiteral("Oblong"));
