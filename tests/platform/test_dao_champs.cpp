@@ -33,45 +33,32 @@ TEST_F(Champs, NomsTypesEtTaillesDansLOrdreDesColonnes) {
 }
 
 TEST_F(Champs, ValeursTypeesRelues) {
-    const QDate date(2024, 2, 29);
-    const QTime heure(23, 5, 7);
     const QString note = QString("ligne 1\r\nligne 2").repeated(500);
+    const std::pair<const char*, QVariant> valeurs[] = {
+        {"NO_NUMERO", 7},   {"NO_GAZETTE", 12},       {"NUM_NUMERO", QString("Été « 1925 »")}, {"NB_PAGES", 100000},
+        {"NOTE", note},     {"DATE_MAJ", QDate(2024, 2, 29)}, {"HEURE", QTime(23, 5, 7)}, {"VALIDATION", true},
+        {"PRIX", 12.5}};
     numeros->AddNew();
-    numeros->Fields("NO_NUMERO") = 7;
+    for (const auto& [champ, valeur] : valeurs) numeros->Fields(champ) = valeur;
     numeros->Fields("NO_GAZETTE") = "12";  // converted to the column's type
-    numeros->Fields("NUM_NUMERO") = "Été « 1925 »";
-    numeros->Fields("NB_PAGES") = 100000;
-    numeros->Fields("NOTE") = note;
-    numeros->Fields("DATE_MAJ") = date;
-    numeros->Fields("HEURE") = heure;
-    numeros->Fields("VALIDATION") = true;
-    numeros->Fields("PRIX") = 12.5;
     EXPECT_EQ(numeros->Fields("NO_GAZETTE").Value(), QVariant(12)) << "the buffer is what a field reads during AddNew";
     numeros->Update();
     rouvrir();
-    ASSERT_EQ(numeros->RecordCount(), 1);
     numeros->MoveFirst();
-    auto valeur = [&](const char* nom) { return numeros->Fields(nom).Value(); };
-    EXPECT_EQ(valeur("NO_NUMERO").typeId(), QMetaType::Int);
-    EXPECT_EQ(valeur("NO_GAZETTE"), QVariant(12));
-    EXPECT_EQ(valeur("NUM_NUMERO"), QVariant(QString("Été « 1925 »")));
-    EXPECT_EQ((*numeros)[QString("NUM_") + "NUMERO"].Value(), valeur("NUM_NUMERO")) << "a built name finds the field";
-    EXPECT_EQ(valeur("NB_PAGES"), QVariant(100000));
-    EXPECT_EQ(valeur("NOTE").toString(), note);
-    EXPECT_EQ(valeur("DATE_MAJ"), QVariant(date));
-    EXPECT_EQ(valeur("HEURE"), QVariant(heure));
-    EXPECT_EQ(valeur("VALIDATION"), QVariant(true));
-    EXPECT_DOUBLE_EQ(valeur("PRIX").toDouble(), 12.5);
+    for (const auto& [champ, valeur] : valeurs) EXPECT_EQ(numeros->Fields(champ).Value(), valeur) << champ;
+    EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().typeId(), QMetaType::Int);
+    EXPECT_EQ((*numeros)[QString("NUM_") + "NUMERO"].Value(), valeurs[2].second) << "a built name finds the field";
     // Null is an invalid QVariant, written over a value too; a Yes/No column holds no Null.
     numeros->Edit();
-    for (const char* nom : {"NO_GAZETTE", "NUM_NUMERO", "NOTE", "DATE_MAJ", "HEURE", "VALIDATION", "PRIX"})
-        numeros->Fields(nom) = QVariant();
+    for (const auto& [champ, valeur] : valeurs)
+        if (std::string_view(champ) != "NO_NUMERO") numeros->Fields(champ) = QVariant();
     numeros->Update();
     rouvrir();
     numeros->MoveFirst();
-    for (const char* nom : {"NO_GAZETTE", "NUM_NUMERO", "NOTE", "DATE_MAJ", "HEURE", "PRIX"})
-        EXPECT_TRUE(numeros->Fields(nom).IsNull() && !valeur(nom).isValid()) << nom;
-    EXPECT_EQ(valeur("VALIDATION"), QVariant(false));
+    for (const auto& [champ, valeur] : valeurs)
+        if (std::string_view(champ) != "NO_NUMERO" && std::string_view(champ) != "VALIDATION")
+            { EXPECT_TRUE(numeros->Fields(champ).IsNull() && !numeros->Fields(champ).Value().isValid()) << champ; }
+    EXPECT_EQ(numeros->Fields("VALIDATION").Value(), QVariant(false));
 }
 
 // Error 3163: nothing of the record is written, the edit stays pending; exactly the size fits.
@@ -128,9 +115,7 @@ TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
         rouvrir("IDX_NUMERO_NO");
         numeros->Seek("=", {no});
         ASSERT_EQ(numeros->NoMatch(), e != 0);
-        if (!e) {
-            EXPECT_EQ(numeros->Fields(c.champ).Value().toLongLong(), c.valeur.toLongLong());
-        }
+        if (!e) { EXPECT_EQ(numeros->Fields(c.champ).Value().toLongLong(), c.valeur.toLongLong()); }
     }
 }
 
@@ -139,9 +124,7 @@ TEST_F(Champs, SignetsEtDernierModifie) {
     numeros->MoveFirst();
     numeros->MoveNext();
     const QVariant signet = numeros->Bookmark();
-    numeros->Edit();
-    numeros->Fields("NB_PAGES") = 12;
-    numeros->Update();
+    modifier(*numeros, "NB_PAGES", 12);
     numeros->MoveLast();
     numeros->setBookmark(numeros->LastModified());
     EXPECT_EQ(no(), 2);

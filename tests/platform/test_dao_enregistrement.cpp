@@ -74,9 +74,7 @@ TEST_F(Enregistrement, ComparaisonsDeSeek) {
         EXPECT_EQ(numeros->NoMatch(), c.attendu == 0);
         EXPECT_EQ(numeros->Eof(), c.attendu == 0);
         EXPECT_EQ(lecture(), c.attendu ? 0 : PasEnregistrementCourant);
-        if (c.attendu) {
-            EXPECT_EQ(no(), c.attendu);
-        }
+        if (c.attendu) { EXPECT_EQ(no(), c.attendu); }
     }
     numeros->Seek("=", {15});
     EXPECT_EQ(erreurDe([&] { numeros->Edit(); }), PasEnregistrementCourant);
@@ -85,8 +83,7 @@ TEST_F(Enregistrement, ComparaisonsDeSeek) {
 }
 
 TEST_F(Enregistrement, ApresAddNewLEnregistrementCourantReste) {
-    remplir(3);
-    numeros->setIndex("IDX_NUMERO_NO");
+    remplir(3, "IDX_NUMERO_NO");
     numeros->Seek("=", {2});
     ajouterNumero(*numeros, 10, 1, "dix");
     EXPECT_EQ(no(), 2);
@@ -95,9 +92,7 @@ TEST_F(Enregistrement, ApresAddNewLEnregistrementCourantReste) {
     EXPECT_EQ(no(), 10);
     // An edit that moves the record in the index keeps it current.
     numeros->Seek("=", {1});
-    numeros->Edit();
-    numeros->Fields("NO_NUMERO") = 20;
-    numeros->Update();
+    modifier(*numeros, "NO_NUMERO", 20);
     EXPECT_EQ(no(), 20);
     numeros->MovePrevious();
     EXPECT_EQ(no(), 10);
@@ -105,8 +100,7 @@ TEST_F(Enregistrement, ApresAddNewLEnregistrementCourantReste) {
 }
 
 TEST_F(Enregistrement, ApresDeletePasDEnregistrementCourantEtMoveNextVaAuSuivant) {
-    remplir(5);
-    numeros->setIndex("IDX_NUMERO_NO");
+    remplir(5, "IDX_NUMERO_NO");
     numeros->Seek("=", {3});
     numeros->Delete();
     EXPECT_EQ(numeros->RecordCount(), 4);
@@ -127,8 +121,7 @@ TEST_F(Enregistrement, ApresDeletePasDEnregistrementCourantEtMoveNextVaAuSuivant
 }
 
 TEST_F(Enregistrement, BoucleDeSuppressionDUnTitre) {
-    remplir(9);
-    numeros->setIndex("IDX_NUMERO_GAZETTE");
+    remplir(9, "IDX_NUMERO_GAZETTE");
     numeros->Seek("=", {1});
     for (; !numeros->Eof() && numeros->Fields("NO_GAZETTE").Value().toInt() == 1; numeros->MoveNext()) numeros->Delete();
     numeros->Seek("=", {1});
@@ -138,15 +131,12 @@ TEST_F(Enregistrement, BoucleDeSuppressionDUnTitre) {
 }
 
 TEST_F(Enregistrement, DeuxRecordsetsSurLaMemeTable) {
-    remplir(3);
+    remplir(3, "IDX_NUMERO_NO");
     auto autre = base->OpenRecordset(QStringLiteral("numéros"));
     autre->setIndex("IDX_NUMERO_NO");
-    numeros->setIndex("IDX_NUMERO_NO");
     numeros->Seek("=", {2});
     autre->Seek("=", {2});
-    autre->Edit();
-    autre->Fields("NUM_NUMERO") = "changé";
-    autre->Update();
+    modifier(*autre, "NUM_NUMERO", "changé");
     EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "changé");
     ajouterNumero(*autre, 4, 1, "quatre");
     numeros->MoveNext();
@@ -191,21 +181,16 @@ TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     numeros->CancelUpdate();
     numeros->setIndex("IDX_NUMERO_NO");
     numeros->Seek("=", {1});
-    numeros->Edit();
-    numeros->Fields("NO_NUMERO") = 2;
-    EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::Doublon);
+    EXPECT_EQ(erreurDe([&] { modifier(*numeros, "NO_NUMERO", 2); }), rz::err::Doublon);
     numeros->CancelUpdate();
     rouvrir("IDX_NUMERO_NO");
     EXPECT_EQ(tout(), (QList<int>{1, 2}));
     // Case does not tell two texts apart in a unique index.
     base->CreateTable({QStringLiteral("Genres"), {{"GENRE", dao::dbText, 20}}, {{"IDX_GENRE", {"GENRE"}, true}}});
     auto g = base->OpenRecordset(QStringLiteral("Genres"));
-    g->AddNew();
-    g->Fields("GENRE") = "Conte";
-    g->Update();
-    g->AddNew();
-    g->Fields("GENRE") = "CONTE";
-    EXPECT_EQ(erreurDe([&] { g->Update(); }), rz::err::Doublon);
+    const auto ajouter = [&](const char* genre) { g->AddNew(), g->Fields("GENRE") = genre, g->Update(); };
+    ajouter("Conte");
+    EXPECT_EQ(erreurDe([&] { ajouter("CONTE"); }), rz::err::Doublon);
     EXPECT_EQ(g->RecordCount(), 1);
 }
 
@@ -225,7 +210,6 @@ TEST_F(Enregistrement, UpdateDeplaceSelonLaCleChangee) {
         {5, {}, {}, {3, 2, 5, 7, 9, 1, 4, 6, 8}},                         // nothing changed
     };
     remplir(9);
-    numeros->setIndex("IDX_NUMERO_GAZETTE");
     for (const auto& c : cas) {
         numeros->setIndex("IDX_NUMERO_NO");
         numeros->Seek("=", {c.no});
@@ -246,9 +230,7 @@ TEST_F(Enregistrement, UpdateDeplaceSelonLaCleChangee) {
         numeros->setIndex("IDX_NUMERO_NO");
         numeros->Seek("=", {c.no});
         EXPECT_EQ(numeros->Fields("NOTE").Value().toString(), "revu\r\nle 6 décembre");
-        if (c.num.isValid()) {
-            EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value(), c.num);
-        }
+        if (c.num.isValid()) { EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value(), c.num); }
     }
 }
 

@@ -2,8 +2,10 @@
 // Shared fixture of the engine tests: a fresh base in a temporary folder with a
 // small issues table, and helpers to fill and read it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -40,6 +42,26 @@ inline void ajouterNumero(dao::Recordset& rs, int no, int gazette, const QVarian
     rs.Update();
 }
 
+// Runs sql on the file with plain SQLite; the first value of the last row it gives.
+inline QString sqlBrut(const QString& fichier, const char* sql) {
+    sqlite3* brut = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(fichier).constData(), &brut), SQLITE_OK);
+    QString valeur;
+    char* message = nullptr;
+    const auto lire = [](void* v, int, char** t, char**) { return *static_cast<QString*>(v) = QString::fromUtf8(t[0]), 0; };
+    EXPECT_EQ(sqlite3_exec(brut, sql, lire, &valeur, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(brut);
+    return valeur;
+}
+
+// Edit, one field, Update.
+inline void modifier(dao::Recordset& rs, const QString& champ, const QVariant& valeur) {
+    rs.Edit();
+    rs.Fields(champ) = valeur;
+    rs.Update();
+}
+
 // Keys of the records from the current one to the end, moving with MoveNext.
 inline QList<int> suite(dao::Recordset& rs, const QString& champ = QStringLiteral("NO_NUMERO")) {
     QList<int> v;
@@ -69,9 +91,10 @@ protected:
         numeros = base->OpenRecordset(QStringLiteral("Numéros"));
         if (!index.isEmpty()) numeros->setIndex(index);
     }
-    // Issues 1..n of titles 1 and 2 alternately, printed numbers "n°<no>".
-    void remplir(int n) {
+    // Issues 1..n of titles 1 and 2 alternately, printed numbers "n°<no>"; then the index.
+    void remplir(int n, const QString& index = {}) {
         for (int i = 1; i <= n; ++i) ajouterNumero(*numeros, i, 1 + (i + 1) % 2, QStringLiteral("n°%1").arg(i));
+        if (!index.isEmpty()) numeros->setIndex(index);
     }
     int no() { return numeros->Fields("NO_NUMERO").Value().toInt(); }
     // Error raised by reading a field: 3021 when there is no current record.

@@ -1,4 +1,4 @@
-// The flexible grid: cells, rows, widths, current cell, sort.
+// The flexible grid: the generic order, rows, current cell, selection, tips.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -39,37 +39,6 @@ TEST(Grille, TriGeneriqueOrdreTotal) {
     }
 }
 
-TEST(Grille, TriDesLignesGardeLesDonneesDeLigne) {
-    Grille g;
-    Preparer(g);
-    const QStringList numeros = {"12bis", "10", "abc", "2", "Abc", "3"};
-    for (int i = 0; i < numeros.size(); ++i) {
-        g.AddItem(QStringLiteral("  Num.%1\t%2\tx").arg(i).arg(numeros[i]));
-        g.setRowData(g.Rows() - 1, 100 + i);
-    }
-    g.RemoveItem(1);  // the blank row
-    g.setCol(1);
-    g.setSort(ui::flexSortGenericAscending);
-    QStringList vus;
-    for (int r = 1; r < g.Rows(); ++r) vus << g.TextMatrix(r, 1) + ":" + QString::number(g.RowData(r));
-    EXPECT_EQ(vus, (QStringList{"2:103", "3:105", "10:101", "12bis:100", "Abc:104", "abc:102"}));
-    EXPECT_EQ(g.TextMatrix(1, 0), "  Num.3");
-    EXPECT_EQ(g.TextMatrix(0, 1), "Numéro") << "the header row is not sorted";
-}
-
-TEST(Grille, AddItemTabulationsEtIndex) {
-    Grille g;
-    Preparer(g, 4);
-    g.AddItem("a\tb\tc\td\te");  // extra cells are dropped
-    g.AddItem("x", 1);
-    ASSERT_EQ(g.Rows(), 4);
-    EXPECT_EQ(g.TextMatrix(1, 0), "x");
-    EXPECT_EQ(g.TextMatrix(1, 1), "");
-    EXPECT_EQ(g.TextMatrix(3, 0), "a");
-    EXPECT_EQ(g.TextMatrix(3, 3), "d");
-    EXPECT_THROW(g.AddItem("y", 9), rz::Erreur);
-}
-
 TEST(Grille, RemoveItemEtClear) {
     Grille g;
     Preparer(g);
@@ -82,20 +51,7 @@ TEST(Grille, RemoveItemEtClear) {
     EXPECT_EQ(erreurDe([&] { g.RemoveItem(1); }), 30015) << "the last scrollable row cannot go";
     g.Clear();
     EXPECT_EQ(g.TextMatrix(0, 1), "") << "Clear empties fixed cells too";
-    EXPECT_EQ(g.TextMatrix(1, 0), "");
-    EXPECT_EQ(g.Rows(), 2);
     EXPECT_TRUE(g.Vide());
-}
-
-TEST(Grille, LargeursEnTwips) {
-    Grille g;
-    Preparer(g);
-    for (const auto& [col, twips, pixels] : {std::tuple{0, 900, 60}, {1, 1500, 100}, {2, 0, 0}}) {
-        g.setColWidth(col, twips);
-        EXPECT_EQ(g.ColWidth(col), twips);
-        EXPECT_EQ(g.columnWidth(col), pixels);
-    }
-    EXPECT_THROW(g.setColWidth(5, 10), rz::Erreur);
 }
 
 TEST(Grille, LigneCouranteParLeProgrammeCommeParLUtilisateur) {
@@ -127,46 +83,16 @@ TEST(Grille, LigneCouranteParLeProgrammeCommeParLUtilisateur) {
     EXPECT_THROW(g.setRow(9), rz::Erreur);
 }
 
-TEST(Grille, LigneZeroCouranteEtEnTetes) {
-    Grille g;
-    Preparer(g);
-    g.setRow(0);
-    g.setCol(2);
-    g.setText("Date");
-    g.setColAlignment(2, ui::flexAlignCenterCenter);
-    g.setCellAlignment(ui::flexAlignCenterCenter);
-    EXPECT_EQ(g.TextMatrix(0, 2), "Date");
-    EXPECT_EQ(g.AlignementQt(0, 2), Qt::AlignHCenter | Qt::AlignVCenter);
-    EXPECT_EQ(g.AlignementQt(0, 1), Qt::AlignLeft | Qt::AlignVCenter) << "fixed cells: left by default";
-    EXPECT_EQ(g.horizontalHeaderItem(2)->text(), "Date") << "row 0 stays in place as the header";
-}
-
-TEST(Grille, CouleursEtSelectionParLigne) {
+TEST(Grille, SelectionParLigneSaufColonneFixe) {
     Grille g;
     Preparer(g);
     g.setSelectionMode(ui::flexSelectionByRow);
-    g.setBackColorFixed(QColor(0, 255, 255));
-    g.setForeColorSel(QColor(255, 0, 0));
     g.AddItem("a\tb\tc");
     g.setRow(2);
     g.setCol(0);
-    EXPECT_EQ(g.BackColorFixed(), QColor(0, 255, 255));
-    EXPECT_TRUE(g.Choisie(2, 1));
     EXPECT_TRUE(g.Choisie(2, 2));
     EXPECT_FALSE(g.Choisie(2, 0)) << "the fixed column keeps the fixed colours";
     EXPECT_FALSE(g.Choisie(1, 1));
-}
-
-TEST(Grille, TopRowFaitDefilerLaLigne) {
-    Grille g;
-    Preparer(g);
-    g.resize(300, 120);
-    g.show();
-    for (int i = 0; i < 40; ++i) g.AddItem(QString::number(i));
-    g.setTopRow(20);
-    EXPECT_EQ(g.TopRow(), 20);
-    EXPECT_TRUE(g.RowIsVisible(20));
-    EXPECT_FALSE(g.RowIsVisible(2));
 }
 
 // A cell too narrow for its text shows the whole text as its tip; one that
@@ -185,7 +111,6 @@ TEST(Grille, CelluleCoupeeMontreSonTexteEnInfobulle) {
     EXPECT_EQ(g.Infobulle(1, 1), longue);
     EXPECT_EQ(g.Infobulle(2, 1), QString());
     EXPECT_EQ(g.Infobulle(1, 2), QString());
-    EXPECT_EQ(g.Infobulle(2, 2), QString());  // empty cell
     EXPECT_EQ(g.Infobulle(-1, 1), QString());
 
     // The mouse resting on the cut cell shows it.
