@@ -43,10 +43,7 @@ TEST_F(Enregistrement, IndexADeuxColonnesSeekSurLaPremiereEtChangementDIndex) {
     ajouterNumero(*numeros, 6, 2, QVariant());  // Null sorts first
     numeros->setIndex("IDX_NUMERO_GAZETTE");
     numeros->Seek("=", {2});
-    ASSERT_FALSE(numeros->NoMatch());
-    QList<int> titre2;
-    for (; !numeros->Eof() && numeros->Fields("NO_GAZETTE").Value().toInt() == 2; numeros->MoveNext()) titre2 << no();
-    EXPECT_EQ(titre2, (QList<int>{6, 3, 5, 1}));
+    EXPECT_EQ(suite(*numeros), (QList<int>{6, 3, 5, 1, 4}));
     numeros->Seek("=", {2, "B"});
     EXPECT_EQ(no(), 1);
     numeros->setIndex("IDX_NUMERO_NO");

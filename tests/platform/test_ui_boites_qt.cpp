@@ -4,16 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDate>
-#include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>

@@ -16,8 +16,8 @@ using ui::Grille;
 namespace {
 
 // A grid laid out as the main window's issues grid.
-void Preparer(Grille& g, int cols = 3) {
-    g.setCols(cols);
+void Preparer(Grille& g) {
+    g.setCols(3);
     g.setRows(2);
     g.setFixedRows(1);
     g.setFixedCols(1);
