@@ -83,10 +83,13 @@ protected:
         if (base) base->Close();
     }
     QString chemin(const QString& nom = QStringLiteral("RZ_Base_Gazettes.mdb")) const { return dossier.filePath(nom); }
-    // Closes and opens the base again, so that values come from the file.
-    void rouvrir(const QString& index = {}) {
+    void fermer() {
         numeros.reset();
         base->Close();
+    }
+    // Closes and opens the base again, so that values come from the file.
+    void rouvrir(const QString& index = {}) {
+        fermer();
         base = ws().OpenDatabase(chemin(), true, false, Connexion);
         numeros = base->OpenRecordset(QStringLiteral("Numéros"));
         if (!index.isEmpty()) numeros->setIndex(index);

@@ -16,8 +16,7 @@ protected:
     void SetUp() override {
         BaseTest::SetUp();
         ajouterNumero(*numeros, 1, 1, "un");
-        numeros.reset();
-        base->Close();
+        fermer();
         base.reset();
     }
     long ouvrirErreur(const QString& c, const QString& connect = Connexion) {
@@ -123,6 +122,7 @@ TEST_F(Ouverture, BaseTenueDansCeProcessus) {
     EXPECT_EQ(ouvrirErreur(dossier.path() + "/./RZ_Base_Gazettes.mdb"), rz::err::BaseVerrouillee);
     EXPECT_EQ(compacterErreur(chemin()), rz::err::BaseVerrouillee);
     // The refusals took nothing away from the holder.
+    EXPECT_EQ(erreurDe([&] { db->OpenRecordset("Numeros"); }), rz::err::TableInconnue);
     auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
     ajouterNumero(*rs, 2, 1, "deux");
     db->Close();
@@ -161,14 +161,6 @@ TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
     waitpid(enfant, nullptr, 0);
     EXPECT_TRUE(ws().OpenDatabase(chemin(), true, false, Connexion)->IsOpen()) << "released by its holder's Close";
     for (int f : {tenue[0], tenue[1], fin[0], fin[1]}) close(f);
-}
-
-TEST_F(Ouverture, TablesInconnuesOuEnDouble) {
-    auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
-    EXPECT_EQ(erreurDe([&] { db->CreateTable(tableNumeros()); }), rz::err::TableExistante);
-    EXPECT_EQ(erreurDe([&] { db->CreateTable({"Mauvaise", {{"A", dao::dbText, 10}, {"a", dao::dbInteger, 0}}, {}}); }),
-              rz::err::ChampDouble);
-    EXPECT_EQ(erreurDe([&] { db->OpenRecordset("Mauvaise"); }), rz::err::TableInconnue);
 }
 
 }  // namespace

@@ -148,8 +148,7 @@ TEST_F(Transactions, FermerUneBaseEnTransactionAnnuleToute) {
 // base is compacted): the other base keeps working, and both take part in the
 // next transaction once the first is reopened.
 TEST_F(Transactions, LaPremiereBaseFermeeLAutreResteOuverte) {
-    numeros.reset();
-    base->Close();
+    fermer();
     ajouterEtat(*etats, 1);
     etats->MoveFirst();
     EXPECT_EQ(etats->Fields("NO_ETAT").Value().toInt(), 1);
@@ -185,8 +184,7 @@ TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
     std::mt19937 hasard(7);
     long rendus = 0;
     for (int essai = 0; essai < 30; ++essai) {
-        numeros.reset();
-        base->Close();
+        fermer();
         perso->Close();
         rendus += tuerApres(1 + essai % 3, [&](int tube) {
             auto ref = ws().OpenDatabase(chemin(), true, false, Connexion);
@@ -209,8 +207,7 @@ TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
 
 TEST_F(BaseTest, ProcessusTueAuMilieuDUneTransaction) {
     remplir(2);
-    numeros.reset();
-    base->Close();
+    fermer();
     tuerApres(1, [&](int tube) {
         auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
         auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
@@ -226,8 +223,7 @@ TEST_F(BaseTest, ProcessusTueAuMilieuDUneTransaction) {
 }
 
 TEST_F(BaseTest, ChaqueUpdateRenduEstEcrit) {
-    numeros.reset();
-    base->Close();
+    fermer();
     const int rendus = tuerApres(40, [&](int tube) {
         auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
         auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
@@ -243,8 +239,7 @@ TEST_F(BaseTest, ChaqueUpdateRenduEstEcrit) {
     EXPECT_LE(numeros->RecordCount(), rendus + 1);
     numeros->MoveLast();
     EXPECT_EQ(no(), numeros->RecordCount());
-    numeros.reset();
-    base->Close();
+    fermer();
     EXPECT_EQ(sqlBrut(chemin(), "PRAGMA integrity_check"), "ok");
 }
 
@@ -257,8 +252,7 @@ TEST_F(BaseTest, CompactageGardeLesDonneesEtLeMotDePasse) {
         numeros->Delete();
     }
     base->CreateTable(tableListe(QStringLiteral("Périodicités"), QStringLiteral("PERIODICITE")));
-    numeros.reset();
-    base->Close();
+    fermer();
     const QString cible = chemin("RZ_Base_Gazettes_compacte.mdb");
     QFile reste(cible + ".compactage");
     ASSERT_TRUE(reste.open(QIODevice::WriteOnly));

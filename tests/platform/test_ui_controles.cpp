@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(ListBox, ListIndexDuProgrammeLanceClick) {
+TEST(ListBox, ListIndexDuProgrammeEtClicsDeLUtilisateur) {
     ui::ListBox l;
     for (const char* t : {"Alpha", "Beta", "Gamma"}) l.AddItem(t);
     QList<int> vus;
@@ -27,21 +27,14 @@ TEST(ListBox, ListIndexDuProgrammeLanceClick) {
     l.setListIndex(1);
     l.RemoveItem(1);
     EXPECT_EQ(l.ListIndex(), -1) << "removing the chosen item leaves none chosen";
-}
-
-TEST(ListBox, ClicDeLUtilisateur) {
-    ui::ListBox l;
-    for (const char* t : {"a", "b", "c"}) l.AddItem(t);
-    l.resize(200, 200);
+    // The user's clicks: the chosen item clicked again still runs Click.
     l.show();
-    int clics = 0, doubles = 0;
-    QObject::connect(&l, &ui::ListBox::Click, [&] { ++clics; });
+    int doubles = 0;
     QObject::connect(&l, &ui::ListBox::DblClick, [&] { ++doubles; });
-    const QPoint p = l.visualItemRect(l.item(2)).center();
+    const QPoint p = l.visualItemRect(l.item(1)).center();
     QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(l.ListIndex(), 2);
     QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(clics, 2) << "clicking the chosen item again still runs Click";
+    EXPECT_EQ(vus, (QList<int>{1, -1, 1, 1, 1}));
     QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(doubles, 1);
 }
