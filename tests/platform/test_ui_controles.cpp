@@ -68,6 +68,8 @@ TEST(TextBox, TexteDuProgrammeLanceChangeEtKeyPressRemplace) {
     QObject::connect(&t, &ui::TextBox::KeyPress, [](int& k) { k = k == 'x' ? 0 : k == 'a' ? 'A' : k; });
     QTest::keyClicks(&t, "axb");
     EXPECT_EQ(t.Text(), "Ab");
+    ui::Texte_Selectionner(&t);  // on entry, the whole text, to be typed over
+    EXPECT_EQ(t.SelText(), "Ab");
 }
 
 // Positions count CR LF as two characters; a line break is kept whole or dropped.
