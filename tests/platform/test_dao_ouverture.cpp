@@ -1,8 +1,5 @@
 // Opening a base: password, files that are not our bases, exclusive hold in this
 // process and in another one.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "dao/interne.h"
 #include "test_dao_outils.h"
 
@@ -132,35 +129,19 @@ TEST_F(Ouverture, BaseTenueDansCeProcessus) {
 }
 
 // The holder is a child that opens the base after the fork, so nothing of its
-// hold is known to this process.
+// hold is known to this process; its death releases the base.
 TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
-    int tenue[2], fin[2];
-    ASSERT_EQ(pipe(tenue), 0);
-    ASSERT_EQ(pipe(fin), 0);
-    const pid_t enfant = fork();
-    if (enfant == 0) {
-        char c = 'e';
-        try {
-            auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
-            c = 'o';
-            (void)!write(tenue[1], &c, 1);
-            (void)!read(fin[0], &c, 1);
-            db->Close();
-        } catch (...) {
-            (void)!write(tenue[1], &c, 1);
-        }
-        _exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(read(tenue[0], &c, 1), 1);
-    ASSERT_EQ(c, 'o');
-    EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
-    EXPECT_EQ(compacterErreur(chemin()), rz::err::BaseVerrouillee);
+    const int tenue = tuerApres(1, [&](int tube) {
+        auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
+        signaler(tube, 1);
+        pause();
+    }, 0, [&] {
+        EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
+        EXPECT_EQ(compacterErreur(chemin()), rz::err::BaseVerrouillee);
+    });
+    ASSERT_EQ(tenue, 1) << "the child could not open the base";
     EXPECT_FALSE(QFileInfo::exists(chemin("copie.mdb")));
-    (void)!write(fin[1], &c, 1);
-    waitpid(enfant, nullptr, 0);
-    EXPECT_TRUE(ws().OpenDatabase(chemin(), true, false, Connexion)->IsOpen()) << "released by its holder's Close";
-    for (int f : {tenue[0], tenue[1], fin[0], fin[1]}) close(f);
+    EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 1);
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 // Transactions over both bases, the cancel after an untrapped error, durability
 // when the process is killed, and compaction.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <random>
 
@@ -12,35 +8,6 @@
 using namespace dao_test;
 
 namespace {
-
-void signaler(int tube, int etape) { (void)!write(tube, &etape, sizeof etape); }
-
-// Runs f in a child process that signals each step it reaches on the pipe it is
-// given; kills it `attente` µs after `signaux` steps were read, and returns how
-// many steps it signalled in all. A child that fails ends, and so does the wait.
-int tuerApres(int signaux, const std::function<void(int)>& f, useconds_t attente = 0) {
-    int tube[2];
-    EXPECT_EQ(pipe(tube), 0);
-    const pid_t enfant = fork();
-    if (enfant == 0) {
-        close(tube[0]);
-        try {
-            f(tube[1]);
-            pause();
-        } catch (...) {
-        }
-        _exit(0);
-    }
-    close(tube[1]);
-    int lues = 0, lue = 0;
-    while (lues < signaux && read(tube[0], &lue, sizeof lue) == sizeof lue) ++lues;
-    usleep(attente);
-    kill(enfant, SIGKILL);
-    waitpid(enfant, nullptr, 0);
-    while (read(tube[0], &lue, sizeof lue) == sizeof lue) ++lues;
-    close(tube[0]);
-    return lues;
-}
 
 // Issues 1..3 in the reference base and an empty "Etats" in the personal one.
 class Transactions : public BaseTest {
