@@ -52,7 +52,7 @@ inline double Meilleur_Entre(int tours, const std::function<void()>& avant, cons
 // two sides did not give the same result (egal false) fails whatever its ratio.
 inline bool Rapport(const char* titre, double notre, double base, double but, bool egal = true, const char* unite = "ms") {
     const double ratio = notre / base;
-    std::printf("%s\n  nous   : %9.3f %s\n  témoin : %9.3f %s\n  ratio  : %9.2f (but <= %.1f) %s%s\n", titre, notre, unite,
+    std::printf("%s\n  nous   : %9.1f %s\n  témoin : %9.1f %s\n  ratio  : %9.2f (but <= %.1f) %s%s\n", titre, notre, unite,
                 base, unite, ratio, but, ratio <= but ? "ATTEINT" : "MANQUÉ", egal ? "" : "  -- RÉSULTATS DIFFÉRENTS");
     return ratio <= but && egal;
 }
