@@ -1,7 +1,11 @@
 #pragma once
 // What the benchmarks share: the best of several runs, and a box service that
 // answers every box at once so that a window can be timed without a user.
+#include <sqlite3.h>
+
+#include <QCryptographicHash>
 #include <QDialog>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -9,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "basemaker/fabrique.h"
@@ -46,6 +51,34 @@ inline double Meilleur_Entre(int tours, const std::function<void()>& avant, cons
         apres();
         return ms;
     });
+}
+
+// The baselines' own reading of SQLite: a text, a number shown blank for 0, an integer or Null.
+inline QString Texte(sqlite3_stmt* st, int col) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)), sqlite3_column_bytes(st, col));
+}
+inline QString Sauf_Zero(sqlite3_stmt* st, int col) {
+    const int n = sqlite3_column_int(st, col);
+    return n == 0 ? QString() : QString::number(n);
+}
+inline QVariant Entier(sqlite3_stmt* st, int col) {
+    return sqlite3_column_type(st, col) == SQLITE_NULL ? QVariant() : QVariant(sqlite3_column_int(st, col));
+}
+// A statement of a baseline; a refused one ends the benchmark.
+inline sqlite3_stmt* Preparer(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::printf("SQLite refuse : %s\n  %s\n", sql, sqlite3_errmsg(db));
+        std::exit(2);
+    }
+    return st;
+}
+
+// A file's fingerprint: both sides of a benchmark must write the same bytes.
+inline QByteArray Empreinte(const QString& chemin) {
+    QFile f(chemin);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 // Prints a measure: both figures and their ratio against its goal. A measure whose

@@ -25,11 +25,7 @@ namespace {
 constexpr int Tours = 5;
 constexpr int Rapports = 32767;
 
-QByteArray Empreinte(const QString& chemin) {
-    QFile f(chemin);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
+using banc::Empreinte;
 
 // The same file from one SELECT: the columns in table order, the note on one line,
 // the date as dd/mm/yyyy, values that would shift the columns quoted.

@@ -33,11 +33,7 @@ namespace {
 
 constexpr int Tours = 3;
 
-QByteArray Empreinte(const QString& chemin) {
-    QFile f(chemin);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
+using banc::Empreinte;
 
 QString Colonne(sqlite3_stmt* st, int i) {
     if (sqlite3_column_type(st, i) == SQLITE_NULL) return QString();

@@ -50,25 +50,10 @@ struct Vue {
 
 // ---- The baseline: raw SQLite, plain widgets ------------------------------------------
 
-QString Texte(sqlite3_stmt* st, int col) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)), sqlite3_column_bytes(st, col));
-}
-QString Sauf_Zero(sqlite3_stmt* st, int col) {
-    const int n = sqlite3_column_int(st, col);
-    return n == 0 ? QString() : QString::number(n);
-}
-QVariant Entier(sqlite3_stmt* st, int col) {
-    return sqlite3_column_type(st, col) == SQLITE_NULL ? QVariant() : QVariant(sqlite3_column_int(st, col));
-}
-
-sqlite3_stmt* Preparer(sqlite3* db, const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::printf("SQLite refuse : %s\n  %s\n", sql, sqlite3_errmsg(db));
-        std::exit(2);
-    }
-    return st;
-}
+using banc::Entier;
+using banc::Preparer;
+using banc::Sauf_Zero;
+using banc::Texte;
 
 struct Base {
     QListWidget numeros, articles;
