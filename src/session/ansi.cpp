@@ -23,7 +23,9 @@ char Octet_Ansi(char16_t c) {
 
 }  // namespace
 
-QByteArray Texte_Vers_Ansi(const QString& texte) {
+QByteArray Texte_Vers_Ansi(const QString& saisi) {
+    // A letter typed or pasted as a base and its accent is the code page's one letter.
+    const QString texte = saisi.normalized(QString::NormalizationForm_C);
     QByteArray octets;
     octets.reserve(texte.size());
     for (qsizetype i = 0; i < texte.size(); ++i) {
