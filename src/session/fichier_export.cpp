@@ -1,8 +1,13 @@
 #include "session/fichier_export.h"
 
+#include <algorithm>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "core/erreur.h"
+#include "session/mGazettes.h"
 
 namespace mGazettes {
 
@@ -10,6 +15,33 @@ namespace {
 
 constexpr long Erreur_Entree_Sortie = 57;  // device I/O error
 constexpr qsizetype Tampon_Max = 1 << 16;
+
+// Where the file system has no unnamed temporary file, the writing goes under the
+// target's name followed by "." and six letters; an export killed midway leaves it.
+QStringList Restes(const QString& chemin) {
+    const QFileInfo cible(chemin);
+    const QString prefixe = cible.fileName() + QLatin1Char('.');
+    QStringList restes;
+    for (const QFileInfo& f : cible.absoluteDir().entryInfoList({prefixe + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+        const QString suite = f.fileName().mid(prefixe.size());
+        if (!f.isSymLink() && std::all_of(suite.begin(), suite.end(), [](QChar c) {
+                return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+            }))
+            restes << f.absoluteFilePath();
+    }
+    return restes;
+}
+
+// Such a file is removed when it is empty or begins as this export begins.
+void Restes_Supprimer(const QStringList& restes, const QByteArray& debut) {
+    for (const QString& chemin : restes) {
+        QFile reste(chemin);
+        if (!reste.open(QIODevice::ReadOnly)) continue;
+        const QByteArray lu = reste.read(debut.size());
+        reste.close();
+        if (lu.isEmpty() || lu == debut) reste.remove();
+    }
+}
 
 }  // namespace
 
@@ -24,8 +56,21 @@ QString Colonne_Export(const QString& valeur, QChar separateur) {
     return valeur;
 }
 
+ui::DemandeFichier Demande_Export(const QString& titre, const QString& filtre, const QString& nom) {
+    ui::DemandeFichier demande;
+    demande.titre = titre;
+    demande.filtre = filtre;
+    demande.nomParDefaut = nom;
+    demande.extensionParDefaut = QStringLiteral("csv");
+    demande.cheminDoitExister = true;
+    demande.confirmerEcrasement = true;
+    demande.dossierInitial = Session.Dossier_Travail;
+    demande.annulerEstErreur = true;
+    return demande;
+}
+
 Fichier_Export::Fichier_Export(const QString& chemin, QChar separateur)
-    : m_chemin(chemin), m_separateur(separateur), m_fichier(std::make_unique<QSaveFile>(chemin)) {
+    : m_chemin(chemin), m_separateur(separateur), m_restes(Restes(chemin)), m_fichier(std::make_unique<QSaveFile>(chemin)) {
     if (!m_fichier->open(QIODevice::WriteOnly))
         throw rz::Erreur(rz::err::AccesRefuse,
                          QStringLiteral("Erreur d'accès au fichier %1 : %2").arg(chemin, m_fichier->errorString()));
@@ -39,10 +84,16 @@ Fichier_Export::~Fichier_Export() {
 void Fichier_Export::Vider() {
     if (m_tampon.isEmpty())
         return;
-    if (m_fichier->write(m_tampon) != m_tampon.size()) {
-        m_fichier->cancelWriting();
-        throw rz::Erreur(Erreur_Entree_Sortie,
-                         QStringLiteral("Erreur d'écriture du fichier %1 : %2").arg(m_chemin, m_fichier->errorString()));
+    // A short write (a full disk) says nothing; the next one gives the cause.
+    for (qsizetype ecrit = 0; ecrit < m_tampon.size();) {
+        const qint64 n = m_fichier->write(m_tampon.constData() + ecrit, m_tampon.size() - ecrit);
+        if (n <= 0) {
+            // Read before the abandon puts its own text in its place.
+            const QString cause = m_fichier->errorString();
+            m_fichier->cancelWriting();
+            throw rz::Erreur(Erreur_Entree_Sortie, QStringLiteral("Erreur d'écriture du fichier %1 : %2").arg(m_chemin, cause));
+        }
+        ecrit += n;
     }
     m_tampon.clear();
 }
@@ -56,6 +107,10 @@ void Fichier_Export::Ligne(const QStringList& colonnes) {
     }
     m_tampon.append(Texte_Vers_Ansi(ligne));
     m_tampon.append("\r\n", 2);
+    if (!m_restes.isEmpty()) {
+        Restes_Supprimer(m_restes, m_tampon);
+        m_restes.clear();
+    }
     if (m_tampon.size() >= Tampon_Max)
         Vider();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "session/ansi.h"
+#include "ui/boites.h"
 
 class QSaveFile;
 
@@ -17,6 +18,11 @@ namespace mGazettes {
 // a double quote, CR or LF; then between double quotes with every inner quote
 // doubled, so a reader gets the same columns back.
 QString Colonne_Export(const QString& valeur, QChar separateur = QLatin1Char(';'));
+
+// The save dialog of an export, in the working folder: the folder must exist, and a name
+// typed without an extension gets ".csv" inside the dialog, so that the question before
+// replacing a file names the file that will be written. Cancel raises error 32755.
+ui::DemandeFichier Demande_Export(const QString& titre, const QString& filtre, const QString& nom);
 
 class Fichier_Export {
 public:
@@ -29,6 +35,7 @@ public:
     Fichier_Export& operator=(const Fichier_Export&) = delete;
 
     // One line: the columns joined by the separator (each through Colonne_Export), then CR LF.
+    // The first line also removes what an earlier export of this file, killed midway, left.
     void Ligne(const QStringList& colonnes);
     // Gives the complete file its target's name. A write failure met on the way
     // raises rz::Erreur 57 and leaves nothing behind.
@@ -39,6 +46,8 @@ public:
 private:
     QString m_chemin;
     QChar m_separateur;
+    // Files an earlier export of this file left (found before this one opens its own).
+    QStringList m_restes;
     std::unique_ptr<QSaveFile> m_fichier;
     QByteArray m_tampon;
     bool m_termine = false;

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 #include "session/fichier_export.h"
 #include "support/erreur_essai.h"
@@ -18,16 +21,17 @@ QByteArray Lire(const QString& chemin) {
     return f.readAll();
 }
 
-// Letters in their Windows-1252 codes, others "?"; values that would shift the columns
-// or break the line are quoted.
+// Letters in their Windows-1252 codes, a letter written as base and accent too, others "?";
+// values that would shift the columns or break the line are quoted.
 TEST(FichierExport, CodePageEtGuillemets) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
     Fichier_Export f(chemin);
-    f.Ligne({QStringLiteral("Écho € œuvre Œ"), QStringLiteral("Ж"), QString::fromUcs4(U"\U0001F600", 1)});
+    f.Ligne({QStringLiteral("Écho € œuvre Œ"), QStringLiteral("Ж"), QString::fromUcs4(U"\U0001F600", 1),
+             QString::fromUtf8("Luginbu\u0308hl E\u0301cole q\u0308")});
     f.Ligne({QStringLiteral("a;b"), QStringLiteral("dit \"oui\""), QStringLiteral("x\rz"), QStringLiteral("x\ny")});
     f.Terminer();
-    EXPECT_EQ(Lire(chemin), QByteArray("\xC9" "cho \x80 \x9C" "uvre \x8C;?;?\r\n"
+    EXPECT_EQ(Lire(chemin), QByteArray("\xC9" "cho \x80 \x9C" "uvre \x8C;?;?;Luginb\xFChl \xC9" "cole q?\r\n"
                                        "\"a;b\";\"dit \"\"oui\"\"\";\"x\rz\";\"x\ny\"\r\n"));
 }
 
@@ -55,6 +59,46 @@ TEST(FichierExport, InacheveNeLaisseRienTermineRemplace) {
     const QString absent = dossier.filePath(QStringLiteral("absent/liste.csv"));
     EXPECT_EQ(erreurDe([&] { Fichier_Export g(absent); }), 75);
     EXPECT_FALSE(QFile::exists(absent));
+}
+
+// What an earlier export of the same file left under a temporary name goes, other files stay;
+// a write that fails names its cause.
+TEST(FichierExport, RestesEnlevesCauseDeLEchec) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
+    const std::pair<const char*, QByteArray> fichiers[] = {
+        {"liste.csv.QwErTy", "No;Titre\r\n1;La Gazette"}, {"liste.csv.aBcDeF", ""},  // left by killed exports
+        {"liste.csv.Ancien", "un autre contenu"},         {"liste.csv.bak", ""},       {"autre.csv.XyZabc", ""}};
+    for (const auto& [nom, octets] : fichiers) {
+        QFile f(dossier.filePath(QString::fromLatin1(nom)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    Fichier_Export f(chemin);
+    f.Ligne({QStringLiteral("No"), QStringLiteral("Titre")});
+    f.Terminer();
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"autre.csv.XyZabc", "liste.csv", "liste.csv.Ancien", "liste.csv.bak"}));
+
+    // A file size limit stands for a full disk: the write fails midway.
+    rlimit avant{};
+    getrlimit(RLIMIT_FSIZE, &avant);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = avant;
+    limite.rlim_cur = 100000;
+    setrlimit(RLIMIT_FSIZE, &limite);
+    QString description;
+    try {
+        Fichier_Export g(chemin);
+        for (int i = 0; i < 20000; ++i) g.Ligne({QString::number(i), QStringLiteral("une ligne assez longue pour passer le tampon")});
+        g.Terminer();
+    } catch (const rz::Erreur& e) {
+        description = e.Description();
+    }
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_TRUE(description.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << description.toStdString();
+    EXPECT_EQ(Lire(chemin), QByteArray("No;Titre\r\n"));
 }
 
 }  // namespace
