@@ -11,6 +11,7 @@
 #include "reports/fListeErreurGazette.h"
 #include "reports/fListeErreurNumero.h"
 #include "session/erreur_afficher.h"
+#include "session/fichier_export.h"
 #include "session/fenetres.h"
 #include "session/mGazettes.h"
 #include "session/routines.h"
@@ -67,17 +68,11 @@ void Exporter(const Table_Erreurs& e) {
         return;
     }
     try {
-        ui::DemandeFichier demande;
-        demande.titre = QString::fromUtf8(e.titre);
-        demande.filtre = QStringLiteral("Texte (*.csv)|*.csv");
-        demande.nomParDefaut = QString::fromUtf8(e.prefixe) + Session.Initiales_Utilisateur + QLatin1Char(' ') +
-                               QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".csv");
-        demande.dossierInitial = Session.Dossier_Travail;
-        demande.annulerEstErreur = true;
-        demande.confirmerEcrasement = true;
-        QString chemin = ui::Fichier_Enregistrer(demande);
-        if (QFileInfo(chemin).suffix().isEmpty())
-            chemin += QStringLiteral(".csv");
+        const ui::DemandeFichier demande = Demande_Export(
+            QString::fromUtf8(e.titre), QStringLiteral("Texte (*.csv)|*.csv"),
+            QString::fromUtf8(e.prefixe) + Session.Initiales_Utilisateur + QLatin1Char(' ') +
+                QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".csv"));
+        const QString chemin = ui::Fichier_Enregistrer(demande);
         const QString affiche = QDir::toNativeSeparators(chemin);
 
         // Nothing is deleted unless the file was written whole.

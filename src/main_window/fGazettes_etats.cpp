@@ -2,6 +2,7 @@
 #include "main_window/fGazettes.h"
 
 #include "reports/export_reference.h"
+#include "session/fichier_export.h"
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "ui/boites.h"
@@ -16,13 +17,9 @@ void fGazettes::Menus_Etats_Connecter() {
 void fGazettes::mFichierExporterReference_Click() {
     const QString LF = QStringLiteral("\n");
     try {
-        ui::DemandeFichier demande;
-        demande.titre = QStringLiteral("Enregistrer la liste de références des gazettes");
-        demande.filtre = QStringLiteral("Texte (*.csv)|*.csv");
-        demande.nomParDefaut = QStringLiteral("Liste_Reference_Gazettes_RZ.csv");
-        demande.dossierInitial = Session.Dossier_Travail;
-        demande.confirmerEcrasement = true;
-        demande.annulerEstErreur = true;
+        const ui::DemandeFichier demande =
+            Demande_Export(QStringLiteral("Enregistrer la liste de références des gazettes"),
+                           QStringLiteral("Texte (*.csv)|*.csv"), QStringLiteral("Liste_Reference_Gazettes_RZ.csv"));
         const QString fichier = ui::Fichier_Enregistrer(demande);
 
         ui::Pointeur_Sablier();

@@ -8,6 +8,7 @@
 #include "reports/export_images.h"
 #include "reports/fExport_Articles.h"
 #include "session/erreur_afficher.h"
+#include "session/fichier_export.h"
 #include "session/fDossier.h"
 #include "session/fenetres.h"
 #include "session/mGazettes.h"
@@ -79,16 +80,12 @@ void fGazettes::Images_Exporter_Liste() {
         if (!fDossier::Choisir(Session.Dossier_Travail)) return;
         const QString dossier = Session.Dossier_Choisi;
 
-        ui::DemandeFichier demande;
-        demande.titre = QStringLiteral("Enregistrer la liste des images");
-        demande.filtre = QStringLiteral(
-            "CSV (séparateur : point-virgule)(*.csv)|*.csv|Texte (séparateur : tabulations)(*.txt)|*.txt");
+        ui::DemandeFichier demande = Demande_Export(
+            QStringLiteral("Enregistrer la liste des images"),
+            QStringLiteral("CSV (séparateur : point-virgule)(*.csv)|*.csv|Texte (séparateur : tabulations)(*.txt)|*.txt"),
+            Nom_Fichier_Valide(QStringLiteral("Liste_Images"), true));
+        // A new file must be creatable: the "file must exist" flag is left out.
         demande.indexFiltre = 1;
-        demande.nomParDefaut = Nom_Fichier_Valide(QStringLiteral("Liste_Images"), true);
-        demande.dossierInitial = Session.Dossier_Travail;
-        // A new file must be creatable: the "must exist" flag is left out.
-        demande.confirmerEcrasement = true;
-        demande.annulerEstErreur = true;
         fichier = ui::Fichier_Enregistrer(demande);
 
         const int n = exports::Images_Ecrire(dossier, fichier);

@@ -88,14 +88,16 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // Yes to the delete question empties the table; a name without extension gets ".csv".
-    const QString chemin = m_dossier.filePath(QStringLiteral("articles"));
+    // Yes to the delete question empties the table. The dialog itself gives a name typed
+    // without extension its ".csv" (so it asks before replacing that file) and wants the folder to exist.
+    const QString chemin = m_dossier.filePath(QStringLiteral("articles.csv"));
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les articles ?"), ui::vbYes)
-        .Question(essai::Visualiser(1, chemin + QStringLiteral(".csv")), ui::vbNo);
+        .Question(essai::Visualiser(1, chemin), ui::vbNo);
     Declencher("mFichierExporterErreursArticles");
+    EXPECT_EQ(script.DerniereDemande()->extensionParDefaut + QString::number(script.DerniereDemande()->cheminDoitExister), "csv1");
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 0);
-    EXPECT_TRUE(Lire(chemin + QStringLiteral(".csv")).startsWith("NO_ERRARTICLE;NO_GAZETTE;NO_NUMERO;NO_ARTICLE;"));
+    EXPECT_TRUE(Lire(chemin).startsWith("NO_ERRARTICLE;NO_GAZETTE;NO_NUMERO;NO_ARTICLE;"));
 }
 
 TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
