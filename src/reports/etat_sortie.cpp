@@ -78,6 +78,8 @@ const QFont& Sortie::Police() const {
         f.setBold(m_gras);
         f.setItalic(m_italique);
         f.setHintingPreference(QFont::PreferNoHinting);
+        // No ligatures: a PDF reader finds "Gazette" and "articles" as written, not "Gaze e", "ar cles".
+        f.setStyleStrategy(QFont::PreferNoShaping);
         m_police = f;
     }
     return *m_police;
