@@ -1,7 +1,10 @@
 // Report window: the preview opened by a print request, paging, the unknown
-// request, printing copies to PDF, and abandoning a print.
+// request, printing copies to PDF, abandoning a print, and the printer set-up.
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +20,21 @@
 using namespace mGazettes;
 
 namespace {
+
+ui::TabStrip& Barre(const fEtats& f) { return Controle<ui::TabStrip>(f, "bMenu"); }
+// A click on the tab that carries this key.
+void Onglet(const fEtats& f, const char* cle) {
+    ui::TabStrip& b = Barre(f);
+    for (int i = 1; i <= b.TabCount(); ++i)
+        if (b.TabKey(i) == QString::fromUtf8(cle)) return QTest::mouseClick(&b, Qt::LeftButton, {}, b.tabRect(i - 1).center());
+    ADD_FAILURE() << "onglet absent : " << cle;
+}
+QString Pdf_Texte(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 class FenetreEtatsTest : public ErreursEssai {
 protected:
@@ -42,14 +60,6 @@ protected:
         });
         Session.Code_Demande = code;
         Fenetre_Montrer(Fenetres().Etats);
-    }
-    static ui::TabStrip& Barre(const fEtats& f) { return Controle<ui::TabStrip>(f, "bMenu"); }
-    // A click on the tab that carries this key.
-    static void Onglet(const fEtats& f, const char* cle) {
-        ui::TabStrip& b = Barre(f);
-        for (int i = 1; i <= b.TabCount(); ++i)
-            if (b.TabKey(i) == QString::fromUtf8(cle)) return QTest::mouseClick(&b, Qt::LeftButton, {}, b.tabRect(i - 1).center());
-        ADD_FAILURE() << "onglet absent : " << cle;
     }
     static QString Panneau(const fEtats& f, const char* cle) {
         return Controle<ui::BarreEtat>(f, "brEtat").Panels(QString::fromLatin1(cle)).Text();
@@ -98,10 +108,7 @@ TEST_F(FenetreEtatsTest, TroisCopiesTroisFichiersPdf) {
         EXPECT_FALSE(f.isVisible());
     });
     for (const char* copie : {"liste-1", "liste-2", "liste-3"}) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {Pdf(copie), QStringLiteral("-")});
-        p.waitForFinished(30000);
-        const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+        const QString texte = Pdf_Texte(Pdf(copie));
         EXPECT_TRUE(texte.contains(QStringLiteral("Liste des erreurs signalées sur les numéros")) && texte.contains(QStringLiteral("Err. n°12")) &&
                     texte.contains(QStringLiteral("page 2"))) << copie << ": " << texte.toStdString();
     }
@@ -146,6 +153,59 @@ TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
     fEtats::Imprimante().setOutputFileName(Pdf("ensuite"));
     Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) { Onglet(f, "Imprimer"); });
     EXPECT_TRUE(QFile::exists(Pdf("ensuite")));
+}
+
+// The printer set-up of the platform, from the menu and from the report window, as a user
+// drives it on a machine without print queue: a PDF file chosen there is what "Imprimer" writes,
+// and a reader finds its words as written.
+class ImpressionPdf : public PrincipaleErreurs {
+protected:
+    // The real dialog, the PDF file chosen in its printer list.
+    static std::function<void(QPrinter&)> Dialogue_Pdf(const QString& chemin) {
+        return [chemin](QPrinter& imprimante) {
+            QTimer::singleShot(0, [chemin] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                auto* imprimantes = d ? d->findChild<QComboBox*>(QStringLiteral("printers")) : nullptr;
+                auto* fichier = d ? d->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+                auto* boutons = d ? d->findChild<QDialogButtonBox*>() : nullptr;
+                if (!imprimantes || !fichier || !boutons) {
+                    ADD_FAILURE() << "la configuration n'offre pas le choix de l'imprimante";
+                    if (d) d->reject();
+                    return;
+                }
+                imprimantes->setCurrentIndex(imprimantes->findText(QStringLiteral("Imprimer dans un fichier (PDF)")));
+                fichier->setText(chemin);
+                EXPECT_EQ(boutons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));  // a set-up prints nothing
+                boutons->button(QDialogButtonBox::Ok)->click();
+            });
+            EXPECT_TRUE(ui::ServiceBoitesQt().ConfigurerImprimante(imprimante));
+        };
+    }
+    void TearDown() override {
+        fEtats::Imprimante().setOutputFileName(QString());
+        PrincipaleErreurs::TearDown();
+    }
+};
+
+TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
+    const QString menu = m_dossier.filePath(QStringLiteral("menu.pdf")), liste = m_dossier.filePath(QStringLiteral("liste.pdf"));
+    script.Imprimante(true, Dialogue_Pdf(menu));
+    Declencher("mFichierConfigurer");
+    EXPECT_EQ(fEtats::Imprimante().outputFileName(), menu);
+    essai::Ecrire(*Tables.Table_Erreurs_Numero,
+                  {.no = 2315, .champ = QStringLiteral("TITRE_ARTICLE"), .avant = QStringLiteral("Jean-Baptiste et les articles"),
+                   .apres = QStringLiteral("La fiche officielle"), .note = QStringLiteral("Efficace, attestée")});
+    script.Modal<fEtats>([&](fEtats& f) {
+        script.Imprimante(true, Dialogue_Pdf(liste));
+        Onglet(f, "Configurer");
+        Onglet(f, "Imprimer");
+    });
+    Declencher("mEtatsErreursNumeros");
+    EXPECT_FALSE(QFile::exists(menu));
+    const QString texte = Pdf_Texte(liste);
+    for (const char* mot : {"La Gazette du Rayon", "Jean-Baptiste et les articles --> La fiche officielle", "Efficace, attestée",
+                            "Err. n°2315"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(mot))) << mot << " : " << texte.toStdString();
 }
 
 }  // namespace

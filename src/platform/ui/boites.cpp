@@ -10,7 +10,9 @@
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -175,8 +177,17 @@ QString ServiceBoitesQt::FichierEnregistrer(const DemandeFichier& d) {
 }
 
 bool ServiceBoitesQt::ConfigurerImprimante(QPrinter& imprimante) {
-    QPageSetupDialog boite(&imprimante, Parent());
-    return boite.exec() == QDialog::Accepted;
+    // The printers, printing to a PDF file, and the paper through "Propriétés". A set-up prints
+    // nothing, and the copies are the program's own choice.
+    QPrintDialog boite(&imprimante, Parent());
+    boite.setWindowTitle(QStringLiteral("Configuration de l'impression"));
+    boite.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (QWidget* copies = boite.findChild<QWidget*>(QStringLiteral("copies"))) copies->setEnabled(false);
+    if (auto* boutons = boite.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (boite.exec() != QDialog::Accepted) return false;
+    imprimante.setCopyCount(1);
+    return true;
 }
 
 bool ServiceBoitesQt::OuvrirDocument(const QString& cheminOuAdresse) {
