@@ -29,8 +29,10 @@ const Liste_Erreurs Numeros{&Etat_Tables::Table_Erreurs_Numero, "NO_ERR_NUMERO",
 const Liste_Erreurs Articles{&Etat_Tables::Table_Erreurs_Article, "NO_ERR_ARTICLE", "NO_ERRARTICLE",
                              "Liste des erreurs signalées sur les articles", true, true};
 
-// The right edge less the detail column's left edge less 5 mm.
+// Each column's width less 5 mm: the right edge less the detail column's left edge less 5 mm...
 constexpr double Largeur_Detail = 200 - 70 - 5;
+constexpr double Largeur_Niveau = 70 - 30 - 5;
+constexpr double Largeur_Erreur = 30 - 10 - 5;
 constexpr int Rouge = 255;
 constexpr int Noir = 0;
 
@@ -54,7 +56,12 @@ void Rapport_Imprimer(Moteur_Etat& etat, const std::shared_ptr<dao::Recordset>& 
         s.CurrentY += 0.5;
     }
     s.CurrentX = 10;
-    s.Print(QStringLiteral("Err. n°") + Nombre_Zeros(table[liste.cle].Value().toInt(), 2), false);
+    // The report number stays whole: a long one is drawn smaller until it fits its column.
+    const QString erreur = QStringLiteral("Err. n°") + Nombre_Zeros(table[liste.cle].Value().toInt(), 2);
+    const double taille = s.FontSize();
+    while (s.TextWidth(erreur) > Largeur_Erreur && s.FontSize() > 6) s.setFontSize(s.FontSize() - 0.5);
+    s.Print(erreur, false);
+    s.setFontSize(taille);
     Ligne(etat, Gazette_Libelle(qint16(table["NO_GAZETTE"].Value().toInt())), Sans_Null(table["TITRE_GAZETTE"].Value()));
 
     if (liste.ligne_numero) {
@@ -73,7 +80,7 @@ void Rapport_Imprimer(Moteur_Etat& etat, const std::shared_ptr<dao::Recordset>& 
     etat.Etat_Commande(QStringLiteral("C"), true, false, false);
     s.CurrentX = 30;
     s.setFontBold(true);
-    s.Print(Sans_Null(table["NOM_CHAMP"].Value()), false);
+    s.Print(etat.Texte_Tronque(Sans_Null(table["NOM_CHAMP"].Value()), Largeur_Niveau), false);
     s.setFontBold(false);
     s.setForeColor(Rouge);
     QString avant;

@@ -159,8 +159,17 @@ QString Moteur_Etat::Texte_Tronque(const QString& Texte, double Largeur) const {
     if (Texte.isEmpty() || !(Largeur > 0)) return QString();
     const double largeur = Sortie->TextWidth(Texte);
     if (!(largeur > Largeur)) return Texte;
-    const qint64 c = qint64(std::nearbyint(double(Texte.size()) * Largeur / largeur));
-    return (c > 0 ? rz::Texte_Couper(Texte, int(c)) : QString()) + QStringLiteral("..");
+    // The proportional cut is a first guess: from it, the longest beginning that fits with its "..".
+    const auto coupe = [&](qint64 c) { return rz::Texte_Couper(Texte, int(c)) + QStringLiteral(".."); };
+    const auto tient = [&](qint64 c) { return !(Sortie->TextWidth(coupe(c)) > Largeur); };
+    qint64 c = std::clamp<qint64>(qint64(std::nearbyint(double(Texte.size()) * Largeur / largeur)), 0, Texte.size() - 1);
+    if (tient(c)) {
+        while (c + 1 < Texte.size() && tient(c + 1)) ++c;
+    } else {
+        while (c > 0 && !tient(c)) --c;
+        if (!tient(c)) return QString();
+    }
+    return coupe(c);
 }
 
 QString Moteur_Etat::Selection_Police(const QString& Nom) const {

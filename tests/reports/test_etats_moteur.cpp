@@ -95,14 +95,20 @@ TEST_F(EtatsTest, SansTitreNiEnteteNiPiedNiCadreSansTitresDeColonnes) {
     EXPECT_DOUBLE_EQ(l[1].y, 101);
 }
 
-TEST_F(EtatsTest, TexteTronqueUneCoupeProportionnelle) {
+TEST_F(EtatsTest, TexteTronqueTientDansSaLargeur) {
     Trois_Colonnes();
     const QString long_ = QString(150, QLatin1Char('M'));
+    const QString etroitPuisLarge = QString(60, QLatin1Char('i')) + QString(90, QLatin1Char('W'));
     const double l = sortie.TextWidth(QStringLiteral("Vastin"));
-    const qint64 c = qint64(std::nearbyint(150.0 * 125 / sortie.TextWidth(long_)));
+    // The longest beginning that fits with its "..".
+    const auto coupe = [&](const QString& t) {
+        int c = int(t.size());
+        while (c > 0 && sortie.TextWidth(t.left(c) + "..") > 125) --c;
+        return t.left(c) + "..";
+    };
     const std::tuple<QString, double, QString> cas[] = {{QString(), 10, QString()}, {"Vastin", 0, QString()}, {"Vastin", -4, QString()},
-                                                        {"Vastin", l, "Vastin"},    {long_, 125, long_.left(c) + ".."},
-                                                        {"Vastin", 0.01, ".."}};
+                                                        {"Vastin", l, "Vastin"},    {long_, 125, coupe(long_)},
+                                                        {etroitPuisLarge, 125, coupe(etroitPuisLarge)}, {"Vastin", 0.01, QString()}};
     for (const auto& [texte, largeur, attendu] : cas) EXPECT_EQ(moteur.Texte_Tronque(texte, largeur), attendu) << largeur;
 }
 
@@ -154,7 +160,20 @@ TEST_F(EtatsTest, ValeursVidesNotesLonguesEtNumeroDisparu) {
     // An issue no longer in the base, a value on several lines, no value after.
     Ecrire(EN(), {.numero = 32000, .avant = "ligne un\r\nligne deux\ret trois", .apres = {}});
     Ecrire(EN(), {.no = 2, .titre = QString(100, QChar(0xE9)), .note = QString(400, QLatin1Char('w'))});
+    Ecrire(EN(), {.no = 2315, .titre = QString(40, QLatin1Char('i')) + QString(60, QLatin1Char('W')),
+                  .champ = "COUVERTURE_AUTEUR_PRINCIPAL", .avant = "Jean-Baptiste", .apres = QString(150, QLatin1Char('W'))});
     const auto& j = Construire();
+    // Nothing crosses the border of its column, the report number whole.
+    const double bords[] = {27, 67, 197};
+    for (const Trace& t : j) {
+        const int k = t.x == 10 ? 0 : t.x == 30 ? 1 : t.x == 70 ? 2 : -1;
+        if (t.ligne || k < 0 || t.y < 32) continue;
+        Sortie_Enregistreuse mesure;
+        mesure.setFontSize(t.taille);
+        mesure.setFontBold(t.gras);
+        EXPECT_LE(t.x + mesure.TextWidth(t.texte), bords[k] - 1) << t.texte.toStdString();
+    }
+    EXPECT_TRUE(Textes(j).contains(QStringLiteral("Err. n°2315")));
     const QStringList t = Textes(j);
     EXPECT_EQ(t.mid(t.indexOf(QStringLiteral("Num.32000")), 3),
               (QStringList{"Num.32000", "NUM_NUMERO", "ligne un ligne deux\ret trois --> "}));
