@@ -3,8 +3,10 @@
 
 #include "ui_fEtats.h"
 
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QShortcutEvent>
 
 #include "reports/etat_erreurs.h"
 #include "session/erreur_afficher.h"
@@ -82,12 +84,23 @@ void fEtats::Construire_Ui() {
     ui::Connecter(barre, &ui::TabStrip::Click, [this, barre] {
         if (barre == ui->bMenu) bMenu_Click(barre->SelectedKey());
     });
+    // A tab's mnemonic on the chosen tab is a click too: Alt+S turns every page.
+    barre->installEventFilter(this);
     ui::Connecter(ui->cbPage, &ui::ComboBox::Click, [this] { cbPage_Click(); });
     ui::Connecter(ui->Hbarre, &QScrollBar::valueChanged, [this] { Hbarre_Change(); });
     ui::Connecter(ui->vbarre, &QScrollBar::valueChanged, [this] { vbarre_Change(); });
 }
 
 bool fEtats::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == ui->bMenu && evenement->type() == QEvent::Shortcut) {
+        const QKeySequence touche = static_cast<QShortcutEvent*>(evenement)->key();
+        const int i = ui->bMenu->currentIndex();
+        if (i >= 0 && ui->bMenu->isEnabled() && QKeySequence::mnemonic(ui->bMenu->tabText(i)) == touche) {
+            const QString cle = ui->bMenu->TabKey(i + 1);
+            ui::Garde([&] { bMenu_Click(cle); });
+            return true;
+        }
+    }
     if (evenement->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
         const QString cle = objet->property("cle").toString();
@@ -206,9 +219,28 @@ void fEtats::Page_Afficher() {
     ui->pCadre->setToolTip(QStringLiteral("Page ") + QString::number(Etat.No_Page));
 }
 
+void fEtats::Barre_Disposer() {
+    // The tabs at their own width, then the page and copies lists: nothing covers anything.
+    // A window too narrow for all gives the tabs less room: they scroll.
+    constexpr int Ecart = 8;
+    const int hauteur = ui->bMenu->height();
+    QWidget* const listes[] = {ui->lPage, ui->cbPage, ui->lCopie, ui->cbCopie};
+    int largeurListes = 0;
+    for (QWidget* w : listes) largeurListes += Ecart + std::max(w->width(), w->sizeHint().width());
+    const int onglets = std::max(0, std::min(ui->bMenu->sizeHint().width(), width() - largeurListes));
+    ui->bMenu->setGeometry(0, 0, onglets, hauteur);
+    int x = onglets;
+    for (QWidget* w : listes) {
+        const int l = std::max(w->width(), w->sizeHint().width());
+        const int h = std::min(hauteur, std::max(w->height(), w->sizeHint().height()));
+        w->setGeometry(x + Ecart, (hauteur - h) / 2, l, h);
+        x += Ecart + l;
+    }
+}
+
 void fEtats::Fenetre_Disposer() {
     if (Hauteur_Vue == 0) return;
-    ui->bMenu->setGeometry(0, 0, width(), ui->bMenu->height());
+    Barre_Disposer();
     ui->brEtat->setGeometry(0, height() - ui->brEtat->height(), width(), ui->brEtat->height());
     const int reserveV = Reserve(ui->vbarre);
     const int reserveH = Reserve(ui->Hbarre);
@@ -221,6 +253,7 @@ void fEtats::Fenetre_Disposer() {
 }
 
 void fEtats::Form_Resize() {
+    Barre_Disposer();
     if (Etat.Mode_Sortie.isEmpty() || FormCommun::WindowState() == 1) return;
     Fenetre_Dimensionner();
     Barres_Defilement_Ajuster();

@@ -38,6 +38,7 @@ public:
     void Fenetre_Dimensionner() override;
     void Barres_Defilement_Ajuster();
     void Fenetre_Disposer();
+    void Barre_Disposer();
 
     // The preview built at the last load (nullptr before).
     const etats::Sortie_Apercu* Apercu() const { return m_apercu.get(); }

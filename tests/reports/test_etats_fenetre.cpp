@@ -85,6 +85,29 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilletees) {
         Onglet(f, "Précédent");
         EXPECT_EQ(Panneau(f, "noPage"), QStringLiteral("Page 2"));
         EXPECT_EQ(Textes(f.Apercu()->Journal(), 3).last(), QStringLiteral("page 3"));  // each page keeps its drawing
+        // Each press of a tab's mnemonic acts, the chosen tab's too.
+        f.activateWindow();
+        for (const auto& [touche, attendu] : {std::pair{Qt::Key_P, 1}, {Qt::Key_S, 2}, {Qt::Key_S, 3}, {Qt::Key_P, 2}}) {
+            QTest::keyClick(&f, touche, Qt::AltModifier);
+            EXPECT_EQ(f.Etat.No_Page, attendu) << char(touche);
+        }
+        // At any width no control covers another, and the tabs are all seen where the window is wide enough.
+        f.QWidget::setWindowState(Qt::WindowNoState);
+        for (int largeur : {1400, 800, 420}) {
+            f.resize(largeur, 600);
+            QApplication::processEvents();
+            const QWidget* controles[] = {&Barre(f), &Controle<QWidget>(f, "lPage"), &Controle<QWidget>(f, "cbPage"),
+                                          &Controle<QWidget>(f, "lCopie"), &Controle<QWidget>(f, "cbCopie")};
+            for (const QWidget* a : controles) {
+                EXPECT_LE(a->geometry().right(), largeur) << a->objectName().toStdString() << " à " << largeur;
+                for (const QWidget* b : controles)
+                    EXPECT_TRUE(a == b || !a->geometry().intersects(b->geometry()))
+                        << a->objectName().toStdString() << " sur " << b->objectName().toStdString() << " à " << largeur;
+            }
+            for (int i = 0; largeur >= 800 && i < Barre(f).count(); ++i)
+                EXPECT_TRUE(Barre(f).tabRect(i).left() >= 0 && Barre(f).tabRect(i).right() <= Barre(f).width())
+                    << i << " à " << largeur << " : " << Barre(f).tabRect(i).right() << " / " << Barre(f).width();
+        }
     });
     EXPECT_EQ(ui::Forms::Existante<fEtats>()->Apercu(), nullptr);
 }
