@@ -3,7 +3,6 @@
 
 #include "ui_fErreurMajNumero.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "session/fenetres.h"
@@ -97,11 +96,14 @@ void fErreurMajNumero::Fichier_Erreurs_Importer() {
     }
     QString dossier, nom;
     Chemin_Separer(chemin, dossier, nom);
+    // A file beyond what a corrections file holds: one box, before any line is read.
+    const erreurs::Examen examen = erreurs::Corrections_Examiner(chemin);
+    if (examen.refus) {
+        ui::MsgBox(*examen.refus, ui::vbExclamation);
+        return;
+    }
     ui->lNomFichier->setText(nom);
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au fichier ") + chemin);
-    m_lecteur.emplace(erreurs::Corrections_Texte(fichier.readAll()));
+    m_lecteur.emplace(chemin, examen.codage);
     Fichier_Ouvert = true;
 
     const std::optional<erreurs::Ligne_Lue> entete = m_lecteur->Suivante();

@@ -42,6 +42,8 @@ void fErreurMajNumero::Correction_Suivante() {
     for (;;) {
         const std::optional<erreurs::Ligne_Lue> ligne = m_lecteur->Suivante();
         if (!ligne) {
+            // The lines refused without a box of their own: one box says how many.
+            if (const auto passees = m_lecteur->Refus_Passes()) ui::MsgBox(*passees, ui::vbExclamation);
             Fichier_Fermer();
             ui->lInfo->setText(QStringLiteral("Lecture terminée des ") + QString::number(Nb_Corrections) +
                                QStringLiteral(" corrections."));
@@ -50,31 +52,31 @@ void fErreurMajNumero::Correction_Suivante() {
         }
         ++Nb_Corrections;
         // A line that cannot be read is named, and the reading goes on with the next.
-        if (Correction_Afficher(*ligne))
+        if (Correction_Afficher(*ligne)) {
+            if (const auto passees = m_lecteur->Refus_Passes()) ui::MsgBox(*passees, ui::vbExclamation);
             return;
+        }
     }
 }
 
 bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
     const QStringList& c = ligne.champs;
+    // After the first few, the refused lines are only counted.
+    const auto refuser = [this](const QString& texte) {
+        if (m_lecteur->Refus_A_Nommer()) ui::MsgBox(texte, ui::vbExclamation);
+        return false;
+    };
     const int utilisees = std::max({Position_Erreur, Position_Gazette, Position_Numero, Position_Champ, Position_Avant,
                                     Position_Apres, Position_Note});
-    if (c.size() < utilisees) {
-        ui::MsgBox(Ligne_Ignoree(ligne.ligne, QStringLiteral("est incomplète")), ui::vbExclamation);
-        return false;
-    }
+    if (c.size() < utilisees)
+        return refuser(Ligne_Ignoree(ligne.ligne, QStringLiteral("est incomplète")));
     // More fields than the header: the mark of a ";" written inside a value.
-    if (c.size() > Noms_Colonnes.size()) {
-        ui::MsgBox(Ligne_Ignoree(ligne.ligne, QStringLiteral("a plus de colonnes que son en-tête")), ui::vbExclamation);
-        return false;
-    }
+    if (c.size() > Noms_Colonnes.size())
+        return refuser(Ligne_Ignoree(ligne.ligne, QStringLiteral("a plus de colonnes que son en-tête")));
     const std::optional<qint16> gazette = erreurs::Nombre_16_Bits(c.at(Position_Gazette - 1));
     const std::optional<qint16> numero = erreurs::Nombre_16_Bits(c.at(Position_Numero - 1));
-    if (!gazette || !numero) {
-        ui::MsgBox(Ligne_Ignoree(ligne.ligne, QStringLiteral("ne donne pas un numéro de gazette et de numéro valable")),
-                   ui::vbExclamation);
-        return false;
-    }
+    if (!gazette || !numero)
+        return refuser(Ligne_Ignoree(ligne.ligne, QStringLiteral("ne donne pas un numéro de gazette et de numéro valable")));
     No_Gazette = *gazette;
     No_Numero = *numero;
 

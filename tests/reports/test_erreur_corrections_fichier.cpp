@@ -1,11 +1,30 @@
 // Reading an error-list file back: code page, fields, quoted values, numbers.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "reports/corrections_fichier.h"
 
 using namespace erreurs;
 
 namespace {
+
+// The file's lines as the import reads them, after its examination.
+QList<QStringList> Lire(const QByteArray& octets, std::optional<QString>* refus = nullptr) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("erreurs.csv"));
+    QFile f(chemin);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+    f.close();
+    const Examen examen = Corrections_Examiner(chemin);
+    if (refus) *refus = examen.refus;
+    QList<QStringList> lignes;
+    Lecteur_Corrections l(chemin, examen.codage);
+    while (const auto lue = l.Suivante()) lignes << lue->champs;
+    return lignes;
+}
 
 TEST(CorrectionsFichier, CodePage) {
     const std::pair<QByteArray, const char*> cas[] = {
@@ -13,8 +32,45 @@ TEST(CorrectionsFichier, CodePage) {
         {"NOTE;\xC3\x89t\xC3\xA9 \xE2\x82\xAC", "NOTE;Été €"},  // valid UTF-8
         {"\xEF\xBB\xBFNOTE;\xC3\xA0", "NOTE;à"},                // byte-order mark
         {"NOTE;\xC3\xA9 puis \xE9", "NOTE;Ã© puis é"},          // not UTF-8 as a whole
-    };
-    for (const auto& [octets, texte] : cas) EXPECT_EQ(Corrections_Texte(octets), QString::fromUtf8(texte)) << texte;
+        // UTF-8 far into the file, a letter across two pieces of the reading.
+        {QByteArray("aa\r\n").repeated(16383) + "aaa\xC3\xA9;b", "aaaé;b"}};
+    for (const auto& [octets, texte] : cas) EXPECT_EQ(Lire(octets).last().join(QLatin1Char(';')), QString::fromUtf8(texte));
+}
+
+// A file beyond what a corrections file holds is refused before any line is shown;
+// an unclosed quote costs one line's reading.
+TEST(CorrectionsFichier, Bornes) {
+    const QByteArray entete = "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION";
+    const auto lignes = [](int n, const QByteArray& ligne) { return ligne.repeated(n); };
+    const QString refus = QStringLiteral("Ce fichier des erreurs %1 : il n'est pas pris en compte.");
+    const std::tuple<QByteArray, QString, int> cas[] = {
+        {entete + "\r\n" + lignes(32767, "1;2\r\n"), {}, 32768},
+        {entete + "\r\n" + lignes(32768, "1;2\r\n"), refus.arg("compte plus de 32767 corrections"), 0},
+        {entete + ";NOTE_ERREUR;X\r\n1", {}, 2},
+        {entete + ";NOTE_ERREUR;X;Y\r\n1", refus.arg("a plus de 12 colonnes"), 0},
+        {lignes(100000, "A;"), refus.arg("a plus de 12 colonnes"), 0},
+        {entete + "\r\n1;" + QByteArray(1 << 16, 'x'), refus.arg("a une ligne de plus de 65536 caractères"), 0},
+        {entete + "\r\n1;\"ouvert\r\n" + lignes(30000, "2;\"a\r\n"), {}, 30002}};
+    for (const auto& [octets, message, nombre] : cas) {
+        std::optional<QString> r;
+        const auto lues = Lire(octets, &r);
+        EXPECT_EQ(r.value_or(QString()), message) << octets.left(40).toStdString();
+        if (!r) {
+            EXPECT_EQ(lues.size(), nombre) << octets.left(40).toStdString();
+        }
+    }
+}
+
+// The first refused lines get their box, the others one box that counts them.
+TEST(CorrectionsFichier, RefusCompte) {
+    Lecteur_Corrections l(QStringLiteral(""));
+    QList<bool> nommes;
+    for (int i = 0; i < 12; ++i) nommes << l.Refus_A_Nommer();
+    EXPECT_EQ(nommes, QList<bool>(10, true) + QList<bool>(2, false));
+    EXPECT_EQ(l.Refus_Passes(), QStringLiteral("2 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
+    EXPECT_EQ(l.Refus_Passes(), std::nullopt);
+    l.Refus_A_Nommer();
+    EXPECT_EQ(l.Refus_Passes(), QStringLiteral("Une autre ligne du fichier des erreurs n'a pas été prise en compte."));
 }
 
 TEST(CorrectionsFichier, LignesEtChamps) {
@@ -38,6 +94,9 @@ TEST(CorrectionsFichier, LignesEtChamps) {
             EXPECT_EQ(std::pair(lue->ligne, lue->champs), std::pair(ligne, champs));
         }
         EXPECT_FALSE(l.Suivante().has_value());
+        QList<QStringList> champs;
+        for (const auto& ligne : lignes) champs << ligne.second;
+        EXPECT_EQ(Lire(texte), champs);  // the same read from the file, piece by piece
     }
 }
 

@@ -244,4 +244,24 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
     EXPECT_FALSE(Session.Base_Reference_Modifiee);
 }
 
+// A file beyond what a corrections file holds: one box, nothing read. Unreadable lines:
+// the first ones named, the others counted in one box.
+TEST_F(ErreurFichiers, FichiersHorsBornes) {
+    const QString trop = Fichier("trop.csv", Entete() + QByteArray("1;2\r\n").repeated(32768));
+    const QString illisibles = Fichier("illisibles.csv", Entete() + QByteArray("1;2\r\n").repeated(1000));
+    Fenetre([&](fErreurMajNumero& f) {
+        script.FichierOuvrir(trop).Message(
+            QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
+        Cliquer(f, "bImporter");
+        EXPECT_EQ(Texte(f, "lNomFichier"), QString());
+        script.FichierOuvrir(illisibles);
+        for (int n = 2; n <= 11; ++n)
+            script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));
+        script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
+        Cliquer(f, "bImporter");
+        EXPECT_FALSE(Visible(f, "bSuivant"));
+        Cliquer(f, "bFermer");
+    });
+}
+
 }  // namespace
