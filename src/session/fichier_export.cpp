@@ -22,11 +22,12 @@ QStringList Restes(const QString& chemin) {
     const QFileInfo cible(chemin);
     const QString prefixe = cible.fileName() + QLatin1Char('.');
     QStringList restes;
-    for (const QFileInfo& f : cible.absoluteDir().entryInfoList({prefixe + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
-        const QString suite = f.fileName().mid(prefixe.size());
-        if (!f.isSymLink() && std::all_of(suite.begin(), suite.end(), [](QChar c) {
-                return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-            }))
+    // Compared as text: a name holding "[" or "*" is no pattern.
+    for (const QFileInfo& f : cible.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString nom = f.fileName();
+        if (nom.size() != prefixe.size() + 6 || !nom.startsWith(prefixe) || f.isSymLink()) continue;
+        if (std::all_of(nom.begin() + prefixe.size(), nom.end(),
+                        [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }))
             restes << f.absoluteFilePath();
     }
     return restes;
