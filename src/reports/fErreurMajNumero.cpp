@@ -100,6 +100,8 @@ void fErreurMajNumero::Fichier_Erreurs_Importer() {
     const erreurs::Examen examen = erreurs::Corrections_Examiner(chemin);
     if (examen.refus) {
         ui::MsgBox(*examen.refus, ui::vbExclamation);
+        ui->lNomFichier->setText(QString());
+        ui->lInfo->setText(QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
         return;
     }
     ui->lNomFichier->setText(nom);

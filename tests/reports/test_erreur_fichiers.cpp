@@ -253,7 +253,8 @@ TEST_F(ErreurFichiers, FichiersHorsBornes) {
         script.FichierOuvrir(trop).Message(
             QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
         Cliquer(f, "bImporter");
-        EXPECT_EQ(Texte(f, "lNomFichier"), QString());
+        EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"),
+                  QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
         script.FichierOuvrir(illisibles);
         for (int n = 2; n <= 11; ++n)
             script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));
