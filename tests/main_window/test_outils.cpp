@@ -205,7 +205,6 @@ protected:
         Menu(*m_f, "mOutilsOptions")->trigger();
     }
     static ui::TextBox& Boite(fOptions& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
-    static void Cliquer(fOptions& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
     BasesTemp m_bases{Echantillon(2)};
     fGazettes* m_f = nullptr;
 };

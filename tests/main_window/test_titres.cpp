@@ -123,11 +123,7 @@ TEST_F(Titres, RechercheSaisieDirecteEtEntree) {
 
 class ChercherTest : public SessionEssai {
 protected:
-    static fChercherGazette& Ouvrir() {
-        auto& f = ui::Forms::Instance<fChercherGazette>();
-        f.Load();
-        return f;
-    }
+    static fChercherGazette& Ouvrir() { return Charger<fChercherGazette>(); }
     static ui::ListBox& Liste(fChercherGazette& f) { return Controle<ui::ListBox>(f, "lbListe"); }
     static QPushButton& Bouton(fChercherGazette& f, const char* nom) { return Controle<QPushButton>(f, nom); }
     static void Chercher(fChercherGazette& f, int critere, const QString& texte) {
