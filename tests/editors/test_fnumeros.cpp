@@ -124,7 +124,8 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     Cliquer(f, "bAnnulerArticle");
     script.Question("Voulez-vous supprimer cet article :\"" + QString(150, QChar(0x00E9)) + "\" ?", ui::vbYes);
     Cliquer(f, "bSupprimerArticle");
-    EXPECT_EQ(Article_Stocke(valide, "TITRE_ARTICLE") + "|" + Etiquette(f, "lnbArticles").text(), "|Un seul article");
+    EXPECT_EQ(Article_Stocke(valide, "TITRE_ARTICLE") + "|" + Etiquette(f, "lnbArticles").text() + "|" + Texte(f, "tTitreArticle").Text(),
+              "|Un seul article|L'Été à Saint-Éloi");  // the last of two gone, the other one shows
 
     Cliquer(f, "bAjouterArticle");
     EXPECT_EQ(Etiquette(f, "lGazette").text() + "|" + Etiquette(f, "lNumero").text() + "|" + Etiquette(f, "lDate").text(),

@@ -102,7 +102,7 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
 // A new key follows the last one, even past a gap, 1 in an empty table; none is left after 32767.
 TEST_F(TitresTest, NouvelleCle) {
     // Title `de` renumbered `vers` first (-1: every title deleted); the key expected, 0 refused.
-    const struct { int de, vers, attendue; } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32767, 0}, {-1, 0, 1}};
+    const struct { int de, vers, attendue; } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32766, 32767}, {32767, 32767, 0}, {-1, 0, 1}};
     Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.attendue);
