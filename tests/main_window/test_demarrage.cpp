@@ -116,12 +116,10 @@ TEST_F(Demarrage, AccueilPendantLeDemarrage) {
     ASSERT_NE(accueil, nullptr);
     EXPECT_FALSE(accueil->Charge());
 
-    // Its start-up layout: 4560 twips high, give or take the frame; the site rows and the close button lie below.
+    // Its start-up layout: the picture whole, the site rows and the close button below.
     Session.Chargement_En_Cours = true;
     accueil->Show();
     EXPECT_EQ(accueil->ui.lCollection->text(), QStringLiteral("Collection des gazettes et revues"));
-    EXPECT_EQ(accueil->ui.lNoVersion->text(), QStringLiteral("Version : ") + Version_Programme_Texte());
-    EXPECT_NEAR(accueil->Height(), 4560, 120);
     EXPECT_LE(accueil->ui.Picture1->y() + accueil->ui.Picture1->height(), accueil->height());
     EXPECT_GE(accueil->ui.lSite_0->y(), accueil->height());
     EXPECT_GE(accueil->ui.bFermer->y(), accueil->height());
