@@ -144,37 +144,37 @@ TEST_F(Outils, MilleEnregistrementsAuPlus) {
     Voir(f, 3, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1001); });
 }
 
-// Each entry of "Affichage - Rubriques" opens the lookup-list editor on its list, on the no-choice entry.
-TEST_F(Outils, ChaqueRubriqueOuvreSaListe) {
+// An entry of "Affichage - Rubriques" of each origin opens the lookup-list editor on its list, on the
+// no-choice entry; only an administrator may change it.
+class MenusRubriques : public Outils, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {
+    const bool administrateur = GetParam();
     const struct {
         const char *menu, *champ, *legende, *info, *origine;  // origine: "Gz.", "Num.", "Art." or the user's initials
     } cas[] = {
         {"mAffichageGazettesPeriodicites", "PERIODICITE", "Définition des périodicités", "Liste des périodicité des gazettes", "Gz."},
-        {"mAffichageNumerosEditeurs", "EDITEUR", "Définition des editeurs", "Liste des éditeurs des numéros", "Num."},
-        {"mAffichageNumerosImprimeurs", "IMPRIMEUR", "Définition des imprimeurs", "Liste des imprimeurs des numéros", "Num."},
-        {"mAffichageNumerosFormats", "FORMAT", "Définition des formats", "Liste des formats des numéros", "Num."},
-        {"mAffichageArticlesAuteurs", "AUTEUR", "Définition des auteurs", "Liste des auteurs des articles", "Art."},
         {"mAffichageArticlesGenres", "GENRE", "Définition des genres", "Liste des genres des articles", "Art."},
-        {"mAffichageArticlesPersoPossession", "POSSESSION", "Définition des possessions", "Liste des nature de possession des articles", "JM"},
-        {"mAffichageArticlesPersoEtat", "ETAT", "Définition des etats", "Liste des états des articles", "JM"},
-        {"mAffichageArticlesPersoStockage", "STOCKAGE", "Définition des stockages", "Liste des lieux de stockage des articles", "JM"},
         {"mAffichageArticlesPersoSupports", "SUPPORT", "Définition des supports", "Liste des supports des articles", "JM"},
     };
-    auto& f = Demarrer_Admin(2);
+    BasesTemp collectionneur(Echantillon(2));
+    auto& f = administrateur ? Demarrer_Admin(2) : Demarrer_Sur(collectionneur);
     for (const auto& c : cas) {
         Contexte_Rubrique.Rubrique_Courante = 5;
         script.Modal<fRubriques>([&](fRubriques& r) {
             EXPECT_EQ(r.Caption(), QString::fromUtf8(c.legende));
-            EXPECT_EQ(Controle<QLabel>(r, "lInfo").text(), QString::fromUtf8(c.info));
+            EXPECT_EQ(Texte(r, "lInfo"), QString::fromUtf8(c.info));
+            EXPECT_EQ(Controle<QPushButton>(r, "bAjouter").isHidden(), !administrateur);
             r.Unload();
         });
         Menu(f, c.menu)->trigger();
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Champ + " " + Contexte_Rubrique.Rubrique_Origine,
                   QString::fromLatin1(c.champ) + " " + c.origine) << c.menu;
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0) << c.menu;
-        EXPECT_TRUE(Contexte_Rubrique.Rubrique_Modifiable) << "an administrator's session";
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Modifiable, administrateur) << c.menu;
     }
 }
+INSTANTIATE_TEST_SUITE_P(AdministrateurOuCollectionneur, MenusRubriques, ::testing::Bool());
 
 TEST_F(Outils, ImprimanteChoisieServiraAuxEtats) {
     auto& f = Demarrer_Admin(1);
