@@ -44,6 +44,7 @@ TEST_F(Demarrage, SansLigneDeCommandeRienNEstOuvert) {
 
 TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
     BasesTemp bases(Echantillon(4));
+    Changer(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES", QDate(2019, 5, 4));  // the maker wrote today
     auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(bases.dossier()));

@@ -258,10 +258,12 @@ TEST_F(Options, DureeQuitteeEtDefauts) {
 }
 
 TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
+    // A name of exactly the column's size is taken; one more character is refused.
+    const int taille = (*Tables.Table_Utilisateur)["UTILISATEUR"].Size();
     const struct {
         QString nom, initiales;
         bool admin;
-    } cas[] = {{"Paul Durand", "PD", true}, {"Jeanne Martin-Lefèvre", "JM", false}};
+    } cas[] = {{"Paul Durand", "PD", true}, {QString(taille, QChar(u'é')), "EE", false}, {"Jeanne Martin-Lefèvre", "JM", false}};
     for (const auto& c : cas) {
         Ouvrir(3, [&](fOptions& f) {
             Boite(f, "tNom").setText(c.nom);
@@ -273,7 +275,6 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
         EXPECT_EQ(m_f->ui.barreEtat->PanelText("Administrateur"), c.admin ? "Administrateur" : "Utilisateur");
         EXPECT_EQ(Menu(*m_f, "mOutilsAdmin")->isVisible(), c.admin) << "the menus follow at once: " << c.nom.toStdString();
     }
-    const int taille = (*Tables.Table_Utilisateur)["UTILISATEUR"].Size();
     Ouvrir(2, [&](fOptions& f) {
         Boite(f, "tDossierTravail").setText(QDir::tempPath());
         Controle<ui::TabStrip>(f, "tsOngletOpt").setSelectedItem(3);
