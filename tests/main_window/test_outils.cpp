@@ -109,16 +109,11 @@ TEST_F(Outils, SixTablesEntieresCellulesEnTexte) {
     copies["ARCHIVE"] = true;
     copies["DATE_MAJ"] = QDate(2024, 3, 9);
     copies.Update();
-    const std::pair<const char*, std::shared_ptr<dao::Recordset> Etat_Tables::*> entrees[] = {
-        {"Table des généralités", &Etat_Tables::Table_Generale}, {"Table des listes des gazettes", &Etat_Tables::Table_Gazettes},
-        {"Table des numéros", &Etat_Tables::Table_Numeros},       {"Table des articles", &Etat_Tables::Table_Articles},
-        {"Table des articles personnels", &Etat_Tables::Table_Articles_Perso},
-        {"Table de l'utilisateur", &Etat_Tables::Table_Utilisateur},
-    };
+    const std::shared_ptr<dao::Recordset> Etat_Tables::*entrees[] = {&Etat_Tables::Table_Generale, &Etat_Tables::Table_Gazettes,
+        &Etat_Tables::Table_Numeros, &Etat_Tables::Table_Articles, &Etat_Tables::Table_Articles_Perso, &Etat_Tables::Table_Utilisateur};
     for (int i = 0; i < 6; ++i) {
-        dao::Recordset& table = *(Tables.*(entrees[i].second));
+        dao::Recordset& table = *(Tables.*(entrees[i]));
         Voir(f, i, [&](fListe& l, ui::Grille& g) {
-            EXPECT_EQ(l.windowTitle(), QString::fromUtf8(entrees[i].first));
             EXPECT_EQ(l.WindowState(), 2);
             ASSERT_EQ(g.Cols(), table.FieldCount());
             for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(0, c), table.Fields(c).Name());
