@@ -41,27 +41,13 @@ protected:
     template <class F = fArticles_Perso>
     F& Ouvrir(qint16 copie = 0) {
         Courants.No_Article_Perso_Courant = copie;
-        auto& f = ui::Forms::Instance<F>();
-        f.Load();
-        return f;
+        return Charger<F>();
     }
     static QVariant Stocke(int copie, const char* champ) { return Lu(Tables.Table_Articles_Perso, copie, champ); }
     static bool Actif(const QWidget& f, const char* bouton) { return Controle<QPushButton>(f, bouton).isEnabled(); }
     static QCheckBox& Case(const QWidget& f, const char* nom) { return Controle<QCheckBox>(f, nom); }
     static QRadioButton& Option(const QWidget& f, const char* nom) { return Controle<QRadioButton>(f, nom); }
     static QStringList Regles(const QWidget& f) { return Lignes(Controle<ui::ListBox>(f, "lbRubriques")); }
-    // Key of the rule of that caption and type letter; with `champ`, sets that field of it.
-    static int Regle(const QString& rubrique, const QString& type, const char* champ = nullptr, const QVariant& v = {}) {
-        dao::Recordset& r = *Tables.Table_Rubriques;
-        r.setIndex(QStringLiteral("NO_RUBRIQUE"));
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-            if (Sans_Null(r["RUBRIQUE"].Value()) != rubrique || !Sans_Null(r["TABLE"].Value()).startsWith(type)) continue;
-            const int cle = r["NO_RUBRIQUE"].Value().toInt();
-            if (champ) r.Edit(), r[champ] = v, r.Update();
-            return cle;
-        }
-        return 0;
-    }
     static QString Stockee(int cle) { return Lu(Tables.Table_Rubriques, cle, "PRESENCE").toString() + "|" + Lu(Tables.Table_Rubriques, cle, "NOTE").toString(); }
 
     qint16 numero1 = 0, numero2 = 0, article1 = 0, article2 = 0, article3 = 0, possession = 0, support = 0;

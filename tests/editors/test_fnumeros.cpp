@@ -30,9 +30,7 @@ protected:
         Courants.No_Gazette_Courant = titre;
         Courants.No_Numero_Courant = numero;
         Courants.No_Article_Courant = article;
-        auto& f = ui::Forms::Instance<F>();
-        f.Load();
-        return f;
+        return Charger<F>();
     }
     static QString Numero_Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Numeros, cle, champ).toString(); }
     static QString Article_Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Articles, cle, champ).toString(); }
@@ -126,7 +124,8 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     Cliquer(f, "bAnnulerArticle");
     script.Question("Voulez-vous supprimer cet article :\"" + QString(150, QChar(0x00E9)) + "\" ?", ui::vbYes);
     Cliquer(f, "bSupprimerArticle");
-    EXPECT_EQ(Article_Stocke(valide, "TITRE_ARTICLE") + "|" + Etiquette(f, "lnbArticles").text(), "|Un seul article");
+    EXPECT_EQ(Article_Stocke(valide, "TITRE_ARTICLE") + "|" + Etiquette(f, "lnbArticles").text() + "|" + Texte(f, "tTitreArticle").Text(),
+              "|Un seul article|L'Été à Saint-Éloi");  // the last of two gone, the other one shows
 
     Cliquer(f, "bAjouterArticle");
     EXPECT_EQ(Etiquette(f, "lGazette").text() + "|" + Etiquette(f, "lNumero").text() + "|" + Etiquette(f, "lDate").text(),
@@ -212,7 +211,6 @@ TEST_F(Regles, ArticleChaqueRefusDansSonOrdre) {
 // Double-clicks open the title and issue editors (a save on closing shows in the list); for a user, the menus open them read-only.
 using EditeursPrincipale = GrillesEssai;
 
-void Appuyer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
 ui::TextBox& Boite(const QWidget& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
 QString Question_Champ(const char* champ) {
     return "Est-ce bien le champ : \"" + QString::fromLatin1(champ) + "\"\nque vous voulez signaler en erreur,\n"
@@ -230,7 +228,7 @@ TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
     }, true);
     Choisir_Titre(f, premier);
     script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
-        Appuyer(t, "bApres");
+        Cliquer(t, "bApres");
         Boite(t, "tTitre").setText(QStringLiteral("Le Mercure galant"));
         script.Message(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYes);
         t.Unload();
@@ -241,7 +239,7 @@ TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
     script.Modal<fNumeros>([&](fNumeros& e) {
         Boite(e, "tNumero").setText(QStringLiteral("3"));
         script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
-        Appuyer(e, "bFermer");
+        Cliquer(e, "bFermer");
     });
     emit f.ui.msNumeros->DblClick();
     EXPECT_EQ(Colonne(*f.ui.msNumeros, 1), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
@@ -254,8 +252,8 @@ TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
         EXPECT_TRUE(Controle<QPushButton>(e, "bEnregistrerArticle").isHidden());
         emit Boite(e, "tTitreArticle").LostFocus();
         script.Question(Question_Champ("TITRE_ARTICLE"), ui::vbYes);
-        Appuyer(e, "bErreur");
-        Appuyer(e, "bFermer");
+        Cliquer(e, "bErreur");
+        Cliquer(e, "bFermer");
     });
     Menu(f, QStringLiteral("mAffichageArticles"))->trigger();
     EXPECT_EQ(signale, QString::number(article));
@@ -265,12 +263,12 @@ TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
         // Typing turns red, but nothing is tracked: moving saves nothing and closing asks nothing.
         Boite(t, "tTitre").setText(QStringLiteral("Brouillon"));
         EXPECT_EQ(editeurs::Couleur_Texte(Boite(t, "tTitre")), editeurs::Rouge);
-        Appuyer(t, "bPremier");
+        Cliquer(t, "bPremier");
         emit Boite(t, "tTitre").LostFocus();
         script.Question(Question_Champ("TITRE_GAZETTE"), ui::vbNo).Question(Question_Champ("TITRE_GAZETTE"), ui::vbYes);
-        Appuyer(t, "bErreur");
+        Cliquer(t, "bErreur");
         EXPECT_EQ(signale, "");
-        Appuyer(t, "bErreur");
+        Cliquer(t, "bErreur");
         t.Unload();
     });
     Menu(f, QStringLiteral("mAffichageGazettes"))->trigger();

@@ -31,15 +31,11 @@ protected:
         Contexte_Rubrique.Rubrique_Index = Contexte_Rubrique.Rubrique_Champ_No = "NO_" + champ;
         Contexte_Rubrique.Rubrique_Modifiable = modifiable;
         Contexte_Rubrique.Rubrique_Courante = courante;
-        auto& f = ui::Forms::Instance<fRubriques>();
-        f.Load();
-        return f;
+        return Charger<fRubriques>();
     }
     // A field of entry `cle` of the table last opened (its name by default); invalid once the entry is gone.
     QVariant Lu(int cle, const QString& champ = {}) const { return Valeur(*m_table, "NO_" + m_champ, cle, champ.isEmpty() ? m_champ : champ); }
-    static void Cliquer(const fRubriques& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
     static bool Actif(const fRubriques& f, const char* nom) { return Controle<QPushButton>(f, nom).isEnabled(); }
-    static QString Texte(const fRubriques& f, const char* nom) { return Controle<QLabel>(f, nom).text(); }
     static QString Cadre(const fRubriques& f, const char* nom) { return Controle<QGroupBox>(f, nom).title(); }
     static ui::TextBox& Nom(const fRubriques& f) { return Controle<ui::TextBox>(f, "tRubrique"); }
     static ui::TextBoxMulti& Note(const fRubriques& f) { return Controle<ui::TextBoxMulti>(f, "tNote"); }
@@ -61,8 +57,8 @@ protected:
 TEST_F(RubriquesTest, AjoutDUneEntree) {
     dao::Recordset& t = *Tables.Table_Formats;
     for (const bool vide : {false, true}) {
-        while (vide && t.RecordCount() > 0) t.MoveFirst(), t.Delete();
-        const int n = int(t.RecordCount()), cle = vide ? 1 : Derniere_Cle(t, "NO_FORMAT") + 1;
+        if (vide) Vider(t);
+        const int n = int(t.RecordCount()), cle = Cle_Max(t) + 1;
         auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 4);
         EXPECT_EQ(Texte(f, "lnbRubriques"), vide ? "aucun nom" : QString::number(n) + " noms");
         Cliquer(f, "bAjouter");

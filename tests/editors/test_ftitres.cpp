@@ -20,8 +20,6 @@ namespace {
 
 const QString Question_Fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
 
-void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
-QString Texte(const QWidget& f, const char* label) { return Controle<QLabel>(f, label).text(); }
 ui::TextBox& Titre(const QWidget& f) { return Controle<ui::TextBox>(f, "tTitre"); }
 ui::ListBox& Liste(const QWidget& f) { return Controle<ui::ListBox>(f, "lbGazettes"); }
 
@@ -36,9 +34,7 @@ protected:
     }
     static fTitresGazettes& Ouvrir(qint16 cle) {
         Courants.No_Gazette_Courant = cle;
-        auto& f = ui::Forms::Instance<fTitresGazettes>();
-        f.Load();
-        return f;
+        return Charger<fTitresGazettes>();
     }
     static dao::Recordset& Gazettes() { return *Tables.Table_Gazettes; }
     static QVariant Champ(int cle, const char* champ) { return Valeur(Gazettes(), QStringLiteral("IDX_GAZETTE_NO"), cle, champ); }
@@ -48,7 +44,6 @@ protected:
         Gazettes()[champ] = v;
         Gazettes().Update();
     }
-    static void Vider(dao::Recordset& t) { while (t.RecordCount() > 0) t.MoveFirst(), t.Delete(); }
     // "shown/line's record", Enregistrer Annuler Ajouter Supprimer as + (enabled) or -, " nav" if moving shows.
     static QString Etat(const fTitresGazettes& f) {
         const auto& l = Liste(f);
@@ -107,7 +102,7 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
 // A new key follows the last one, even past a gap, 1 in an empty table; none is left after 32767.
 TEST_F(TitresTest, NouvelleCle) {
     // Title `de` renumbered `vers` first (-1: every title deleted); the key expected, 0 refused.
-    const struct { int de, vers, attendue; } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32767, 0}, {-1, 0, 1}};
+    const struct { int de, vers, attendue; } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32766, 32767}, {32767, 32767, 0}, {-1, 0, 1}};
     Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.attendue);

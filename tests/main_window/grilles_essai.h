@@ -59,23 +59,23 @@ public:
     };
 
     int Titre(const QString& titre) {
-        return Ajouter(*m_reference, "Gazettes", "IDX_GAZETTE_NO", "NO_GAZETTE",
+        return Ajouter(*m_reference, "Gazettes",
                        {{"TITRE_GAZETTE", titre}, {"NO_PERIODICITE", 0}, {"VALIDATION", false}});
     }
     int Ajouter_Numero(int gazette, const Numero& n) {
-        return Ajouter(*m_reference, "Numéros", "IDX_NUMERO_NO", "NO_NUMERO",
+        return Ajouter(*m_reference, "Numéros",
                        {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", n.num}, {"JOUR", n.jour}, {"MOIS", n.mois},
                         {"AN", n.an}, {"NB_PAGES", n.pages}, {"IMAGE", Image(n.image)}, {"NO_FORMAT", n.format},
                         {"NO_EDITEUR", n.editeur}, {"NO_IMPRIMEUR", 0}, {"NOTE", n.note}, {"VALIDATION", false}});
     }
     int Ajouter_Article(int numero, const Article& a) {
-        return Ajouter(*m_reference, "Articles", "IDX_NO_ARTICLE", "NO_ARTICLE",
+        return Ajouter(*m_reference, "Articles",
                        {{"NO_NUMERO", numero}, {"TITRE_ARTICLE", a.titre}, {"NO_AUTEUR", a.auteur},
                         {"NO_GENRE", a.genre}, {"NUM_PAGE", a.page}, {"IMAGE", Image(a.image)}, {"NOTE", a.note},
                         {"VALIDATION", false}});
     }
     int Ajouter_Copie(int gazette, const Copie& c) {
-        return Ajouter(*m_personnelle, "Articles", "IDX_ARTICLE_NO", "NO_ARTICLE_PERSO",
+        return Ajouter(*m_personnelle, "Articles",
                        {{"NO_GAZETTE", gazette}, {"NO_ARTICLE", c.article}, {"DOUBLE", false}, {"NOTE", c.note},
                         {"NO_POSSESSION", 0}, {"NO_STOCKAGE", 0}, {"NO_ETAT", 0}, {"NO_SUPPORT", c.support},
                         {"VALIDATION", false}, {"ARCHIVE", c.archive}});
@@ -83,26 +83,21 @@ public:
 
 private:
     static QVariant Image(const QString& nom) { return nom.isEmpty() ? QVariant() : QVariant(nom); }
-    // Adds a row keyed one past the last key of the key index; returns its key.
-    static int Ajouter(dao::Database& base, const char* table, const char* index, const char* cle,
-                       std::initializer_list<std::pair<const char*, QVariant>> champs) {
+    static int Ajouter(dao::Database& base, const char* table, const QVariantMap& champs) {
         auto rs = base.OpenRecordset(QString::fromUtf8(table));
-        rs->setIndex(QString::fromLatin1(index));
-        int no = 1;
-        if (rs->RecordCount() > 0) {
-            rs->MoveLast();
-            no = (*rs)[cle].Value().toInt() + 1;
-        }
-        rs->AddNew();
-        (*rs)[cle] = no;
-        for (const auto& [nom, valeur] : champs) (*rs)[nom] = valeur;
-        rs->Update();
+        const int no = ::Ajouter(*rs, champs);
         rs->Close();
         return no;
     }
 
     std::shared_ptr<dao::Database> m_reference, m_personnelle;
 };
+
+// A row of a grid clicked as the user does.
+inline void Cliquer(ui::Grille& g, int ligne) {
+    g.setRow(ligne);
+    emit g.Click();
+}
 
 class GrillesEssai : public PrincipaleEssai {
 protected:
@@ -125,10 +120,6 @@ protected:
         for (int i = 0; i < f.ui.lbGazettes->ListCount(); ++i)
             if (f.ui.lbGazettes->ItemData(i) == no) return f.ui.lbGazettes->setListIndex(i);
         ADD_FAILURE() << "titre absent de la liste : " << no;
-    }
-    static void Cliquer(ui::Grille& g, int ligne) {
-        g.setRow(ligne);
-        emit g.Click();
     }
     static QStringList Colonne(const ui::Grille& g, int col) {
         QStringList l;

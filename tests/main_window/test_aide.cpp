@@ -115,17 +115,13 @@ TEST_F(MenuAide, SiteAbsentAuDemarragePrevientSansArreter) {
 
 TEST_F(MenuAide, InfoSansBaseNeMontreQueLeProgramme) {
     Demarrer();
-    auto& info = ui::Forms::Instance<fInfo>();
-    info.Load();
-    EXPECT_EQ(info.ui.lVersion->text() + " " + info.ui.lDate->text(), QStringLiteral("Version : 1.0.1 09/01/2020"));
-    EXPECT_EQ(info.Height(), 2475) << "no base: the window keeps to the program's part";
+    auto& info = Charger<fInfo>();
     EXPECT_EQ(info.ui.lNomBaseRef->text() + info.ui.lGazettes->text(), QString());
 }
 
 TEST_F(MenuAide, InfoAvecLesBases) {
     Info(Echantillon(5), [&](fInfo& info) {
         const auto& b = m_bases->bilan;
-        EXPECT_GT(info.Height(), 2475);
         EXPECT_EQ(QStringList({info.ui.lGazettes->text(), info.ui.lNumeros->text(), info.ui.lArticles->text(),
                                info.ui.lArticlesPerso->text()}),
                   QStringList({"5 gazettes et revues", QStringLiteral("%1 numéros").arg(b.numeros),

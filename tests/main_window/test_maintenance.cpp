@@ -4,11 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "grilles_essai.h"
+#include "support/enfant_tue.h"
 #include "support/site_local.h"
 
 using namespace mGazettes;
@@ -189,7 +186,8 @@ TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
 }
 
 // Killed after each step, in a child process: the base still opens under its
-// own name with its titles, and the next compaction cleans what was left.
+// own name with its titles, and the next compaction cleans what was left. A step
+// failing before the base is replaced keeps the base and no copy of it.
 TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
         SCOPED_TRACE(etapeFinale);
@@ -197,30 +195,23 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
         o.titres = 5;
         BasesTemp bases(o);
         const QDir dossier(bases.dossier());
-        const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak");
-        int tube[2];
-        ASSERT_EQ(pipe(tube), 0);
-        const pid_t enfant = fork();
-        if (enfant == 0) {
-            close(tube[0]);
-            try {
-                fGazettes::Compactage_Fichiers(base, copie, dossier.filePath("Copie.mdb"), [&](int etape) {
-                    (void)!write(tube[1], &etape, sizeof etape);
-                    if (etape == etapeFinale) pause();
-                });
-            } catch (...) {
-            }
-            _exit(0);
+        const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak"),
+                      travail = dossier.filePath("Copie.mdb");
+        if (etapeFinale < 4) {
+            EXPECT_THROW(fGazettes::Compactage_Fichiers(base, copie, travail, [&](int etape) {
+                if (etape == etapeFinale) throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès"));
+            }), rz::Erreur);
+            EXPECT_EQ(dossier.entryList(QDir::Files).size(), 2) << dossier.entryList().join(", ").toStdString();
         }
-        close(tube[1]);
-        int lue = 0, etape = 0;
-        while (etape < etapeFinale && read(tube[0], &lue, sizeof lue) == sizeof lue) etape = lue;
-        kill(enfant, SIGKILL);
-        waitpid(enfant, nullptr, 0);
-        close(tube[0]);
-        ASSERT_EQ(etape, etapeFinale);
+        const int etapes = tuerApres(etapeFinale, [&](int tube) {
+            fGazettes::Compactage_Fichiers(base, copie, travail, [&](int etape) {
+                signaler(tube, etape);
+                if (etape == etapeFinale) pause();
+            });
+        });
+        ASSERT_EQ(etapes, etapeFinale);
         EXPECT_EQ(Nombre(base, "Gazettes"), 5);
-        fGazettes::Compactage_Fichiers(base, copie, dossier.filePath("Copie.mdb"));
+        fGazettes::Compactage_Fichiers(base, copie, travail);
         EXPECT_EQ(Nombre(base, "Gazettes") + Nombre(copie, "Gazettes"), 10);
         EXPECT_EQ(dossier.entryList(QDir::Files).size(), 3) << dossier.entryList().join(", ").toStdString();
     }

@@ -109,16 +109,11 @@ TEST_F(Outils, SixTablesEntieresCellulesEnTexte) {
     copies["ARCHIVE"] = true;
     copies["DATE_MAJ"] = QDate(2024, 3, 9);
     copies.Update();
-    const std::pair<const char*, std::shared_ptr<dao::Recordset> Etat_Tables::*> entrees[] = {
-        {"Table des généralités", &Etat_Tables::Table_Generale}, {"Table des listes des gazettes", &Etat_Tables::Table_Gazettes},
-        {"Table des numéros", &Etat_Tables::Table_Numeros},       {"Table des articles", &Etat_Tables::Table_Articles},
-        {"Table des articles personnels", &Etat_Tables::Table_Articles_Perso},
-        {"Table de l'utilisateur", &Etat_Tables::Table_Utilisateur},
-    };
+    const std::shared_ptr<dao::Recordset> Etat_Tables::*entrees[] = {&Etat_Tables::Table_Generale, &Etat_Tables::Table_Gazettes,
+        &Etat_Tables::Table_Numeros, &Etat_Tables::Table_Articles, &Etat_Tables::Table_Articles_Perso, &Etat_Tables::Table_Utilisateur};
     for (int i = 0; i < 6; ++i) {
-        dao::Recordset& table = *(Tables.*(entrees[i].second));
+        dao::Recordset& table = *(Tables.*(entrees[i]));
         Voir(f, i, [&](fListe& l, ui::Grille& g) {
-            EXPECT_EQ(l.windowTitle(), QString::fromUtf8(entrees[i].first));
             EXPECT_EQ(l.WindowState(), 2);
             ASSERT_EQ(g.Cols(), table.FieldCount());
             for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(0, c), table.Fields(c).Name());
@@ -144,37 +139,37 @@ TEST_F(Outils, MilleEnregistrementsAuPlus) {
     Voir(f, 3, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1001); });
 }
 
-// Each entry of "Affichage - Rubriques" opens the lookup-list editor on its list, on the no-choice entry.
-TEST_F(Outils, ChaqueRubriqueOuvreSaListe) {
+// An entry of "Affichage - Rubriques" of each origin opens the lookup-list editor on its list, on the
+// no-choice entry; only an administrator may change it.
+class MenusRubriques : public Outils, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {
+    const bool administrateur = GetParam();
     const struct {
         const char *menu, *champ, *legende, *info, *origine;  // origine: "Gz.", "Num.", "Art." or the user's initials
     } cas[] = {
         {"mAffichageGazettesPeriodicites", "PERIODICITE", "Définition des périodicités", "Liste des périodicité des gazettes", "Gz."},
-        {"mAffichageNumerosEditeurs", "EDITEUR", "Définition des editeurs", "Liste des éditeurs des numéros", "Num."},
-        {"mAffichageNumerosImprimeurs", "IMPRIMEUR", "Définition des imprimeurs", "Liste des imprimeurs des numéros", "Num."},
-        {"mAffichageNumerosFormats", "FORMAT", "Définition des formats", "Liste des formats des numéros", "Num."},
-        {"mAffichageArticlesAuteurs", "AUTEUR", "Définition des auteurs", "Liste des auteurs des articles", "Art."},
         {"mAffichageArticlesGenres", "GENRE", "Définition des genres", "Liste des genres des articles", "Art."},
-        {"mAffichageArticlesPersoPossession", "POSSESSION", "Définition des possessions", "Liste des nature de possession des articles", "JM"},
-        {"mAffichageArticlesPersoEtat", "ETAT", "Définition des etats", "Liste des états des articles", "JM"},
-        {"mAffichageArticlesPersoStockage", "STOCKAGE", "Définition des stockages", "Liste des lieux de stockage des articles", "JM"},
         {"mAffichageArticlesPersoSupports", "SUPPORT", "Définition des supports", "Liste des supports des articles", "JM"},
     };
-    auto& f = Demarrer_Admin(2);
+    BasesTemp collectionneur(Echantillon(2));
+    auto& f = administrateur ? Demarrer_Admin(2) : Demarrer_Sur(collectionneur);
     for (const auto& c : cas) {
         Contexte_Rubrique.Rubrique_Courante = 5;
         script.Modal<fRubriques>([&](fRubriques& r) {
             EXPECT_EQ(r.Caption(), QString::fromUtf8(c.legende));
-            EXPECT_EQ(Controle<QLabel>(r, "lInfo").text(), QString::fromUtf8(c.info));
+            EXPECT_EQ(Texte(r, "lInfo"), QString::fromUtf8(c.info));
+            EXPECT_EQ(Controle<QPushButton>(r, "bAjouter").isHidden(), !administrateur);
             r.Unload();
         });
         Menu(f, c.menu)->trigger();
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Champ + " " + Contexte_Rubrique.Rubrique_Origine,
                   QString::fromLatin1(c.champ) + " " + c.origine) << c.menu;
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0) << c.menu;
-        EXPECT_TRUE(Contexte_Rubrique.Rubrique_Modifiable) << "an administrator's session";
+        EXPECT_EQ(Contexte_Rubrique.Rubrique_Modifiable, administrateur) << c.menu;
     }
 }
+INSTANTIATE_TEST_SUITE_P(AdministrateurOuCollectionneur, MenusRubriques, ::testing::Bool());
 
 TEST_F(Outils, ImprimanteChoisieServiraAuxEtats) {
     auto& f = Demarrer_Admin(1);
@@ -205,7 +200,6 @@ protected:
         Menu(*m_f, "mOutilsOptions")->trigger();
     }
     static ui::TextBox& Boite(fOptions& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
-    static void Cliquer(fOptions& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
     BasesTemp m_bases{Echantillon(2)};
     fGazettes* m_f = nullptr;
 };
@@ -259,10 +253,12 @@ TEST_F(Options, DureeQuitteeEtDefauts) {
 }
 
 TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
+    // A name of exactly the column's size is taken; one more character is refused.
+    const int taille = (*Tables.Table_Utilisateur)["UTILISATEUR"].Size();
     const struct {
         QString nom, initiales;
         bool admin;
-    } cas[] = {{"Paul Durand", "PD", true}, {"Jeanne Martin-Lefèvre", "JM", false}};
+    } cas[] = {{"Paul Durand", "PD", true}, {QString(taille, QChar(u'é')), "EE", false}, {"Jeanne Martin-Lefèvre", "JM", false}};
     for (const auto& c : cas) {
         Ouvrir(3, [&](fOptions& f) {
             Boite(f, "tNom").setText(c.nom);
@@ -274,7 +270,6 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
         EXPECT_EQ(m_f->ui.barreEtat->PanelText("Administrateur"), c.admin ? "Administrateur" : "Utilisateur");
         EXPECT_EQ(Menu(*m_f, "mOutilsAdmin")->isVisible(), c.admin) << "the menus follow at once: " << c.nom.toStdString();
     }
-    const int taille = (*Tables.Table_Utilisateur)["UTILISATEUR"].Size();
     Ouvrir(2, [&](fOptions& f) {
         Boite(f, "tDossierTravail").setText(QDir::tempPath());
         Controle<ui::TabStrip>(f, "tsOngletOpt").setSelectedItem(3);

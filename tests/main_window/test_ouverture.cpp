@@ -216,7 +216,7 @@ TEST_F(Ouverture, CyclesOuvrirFermerParLeMenu) {
 TEST_F(Ouverture, OuvrirAnnulePuisNomCourtRefusePuisAccepte) {
     BasesTemp bases(Echantillon(1));
     basemaker::Options o = Echantillon(2);
-    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Perso.mdb");
+    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnel.mdb");  // one letter short
     BasesTemp courte(o);
     Reglage("Session", "Dossier_General", bases.dossier());
     auto& f = Demarrer_Sur(bases);

@@ -44,7 +44,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     QList<int> nos;
     auto& f = Demarrer_Avec([&](Redaction& r) {
         for (const char* t : {"Zéphyr", "Abeille", "Mercure"}) nos << r.Titre(QString::fromUtf8(t));
-    });
+    }, true);
     EXPECT_EQ(Lignes(*f.ui.lbGazettes).mid(2), (QStringList{"Zéphyr", "Abeille", "Mercure"}));
     EXPECT_EQ(QList<long>({f.ui.lbGazettes->ItemData(0), f.ui.lbGazettes->ItemData(4)}), QList<long>({1, nos[2]}));
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("5 gazettes ou revues"));
@@ -70,6 +70,15 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     });
     f.ui.bGazetteDetailler->click();
     Courant(f, 0);
+    // A title saved from "Ajouter" is listed and current.
+    script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
+        Controle<ui::TextBox>(t, "tTitre").setText(QStringLiteral("Le Mercure « galant »"));
+        Cliquer(t, "bEnregistrer");
+        t.Unload();
+    });
+    f.ui.bGazetteAjouter->click();
+    EXPECT_EQ(Lignes(*f.ui.lbGazettes).mid(2), (QStringList{"Zéphyr", "Le Mercure « galant »"}));
+    Courant(f, 3);
 }
 
 TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
@@ -123,11 +132,7 @@ TEST_F(Titres, RechercheSaisieDirecteEtEntree) {
 
 class ChercherTest : public SessionEssai {
 protected:
-    static fChercherGazette& Ouvrir() {
-        auto& f = ui::Forms::Instance<fChercherGazette>();
-        f.Load();
-        return f;
-    }
+    static fChercherGazette& Ouvrir() { return Charger<fChercherGazette>(); }
     static ui::ListBox& Liste(fChercherGazette& f) { return Controle<ui::ListBox>(f, "lbListe"); }
     static QPushButton& Bouton(fChercherGazette& f, const char* nom) { return Controle<QPushButton>(f, nom); }
     static void Chercher(fChercherGazette& f, int critere, const QString& texte) {

@@ -182,13 +182,15 @@ TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     numeros->CancelUpdate();
     rouvrir("IDX_NUMERO_NO");
     EXPECT_EQ(tout(), (QList<int>{1, 2}));
-    // Case does not tell two texts apart in a unique index.
+    // Case does not tell two texts apart in a unique index; Nulls never collide.
     base->CreateTable({QStringLiteral("Genres"), {{"GENRE", dao::dbText, 20}}, {{"IDX_GENRE", {"GENRE"}, true}}});
     auto g = base->OpenRecordset(QStringLiteral("Genres"));
-    const auto ajouter = [&](const char* genre) { g->AddNew(), g->Fields("GENRE") = genre, g->Update(); };
+    const auto ajouter = [&](const QVariant& genre) { g->AddNew(), g->Fields("GENRE") = genre, g->Update(); };
     ajouter("Conte");
     EXPECT_EQ(erreurDe([&] { ajouter("CONTE"); }), rz::err::Doublon);
-    EXPECT_EQ(g->RecordCount(), 1);
+    g->CancelUpdate();
+    ajouter(QVariant()), ajouter(QVariant());
+    EXPECT_EQ(g->RecordCount(), 3);
 }
 
 // An Update that changes a key moves the record in that index only, to the place

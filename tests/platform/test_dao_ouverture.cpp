@@ -144,4 +144,13 @@ TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
     EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 1);
 }
 
+// A base held exclusive refuses a shared opener, and a shared one an exclusive opener.
+TEST_F(Ouverture, ExclusifEtPartageSeRefusent) {
+    for (const bool premierExclusif : {true, false}) {
+        auto db = ws().OpenDatabase(chemin(), premierExclusif, false, Connexion);
+        EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(chemin(), !premierExclusif, false, Connexion); }), rz::err::BaseVerrouillee);
+        db->Close();
+    }
+}
+
 }  // namespace

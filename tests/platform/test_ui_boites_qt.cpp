@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +109,21 @@ TEST(BoitesQt, ProprietaireLaFenetreQuiOuvre) {
     });
     ui::ServiceBoitesQt().MontrerModal(liens);
     EXPECT_EQ(transitoire, principale.windowHandle());
+}
+
+// The default-button bits pick the button Enter answers.
+TEST(BoitesQt, BoutonParDefaut) {
+    const std::pair<int, QMessageBox::StandardButton> cas[] = {
+        {ui::vbDefaultButton1, QMessageBox::Yes}, {ui::vbDefaultButton2, QMessageBox::No}, {ui::vbDefaultButton3, QMessageBox::Cancel}};
+    for (const auto& [bits, attendu] : cas) {
+        QMessageBox::StandardButton defaut = QMessageBox::NoButton;
+        Quand_Modale<QMessageBox>([&](QMessageBox& m) {
+            defaut = m.standardButton(m.defaultButton());
+            m.reject();
+        });
+        ui::ServiceBoitesQt().MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + bits, QString());
+        EXPECT_EQ(defaut, attendu) << bits;
+    }
 }
 
 }  // namespace

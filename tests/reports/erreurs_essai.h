@@ -36,19 +36,13 @@ inline void Ecrire(dao::Recordset& t, const Rapport& r) {
 // Each test writes the reports it needs.
 inline void Vider() {
     using namespace mGazettes;
-    for (auto* t : {&Tables.Table_Erreurs_Gazette, &Tables.Table_Erreurs_Numero, &Tables.Table_Erreurs_Article})
-        while ((*t)->RecordCount() > 0) {
-            (*t)->MoveFirst();
-            (*t)->Delete();
-        }
+    for (auto* t : {&Tables.Table_Erreurs_Gazette, &Tables.Table_Erreurs_Numero, &Tables.Table_Erreurs_Article}) ::Vider(**t);
 }
 // The question after an export of `n` lines (or images).
 inline QString Visualiser(int n, const QString& chemin, const char* quoi = " lignes") {
     return QStringLiteral("Les %1%2 ont été exportés dans le fichier : \n\"%3\".\nVoulez-vous visualiser le contenu de ce fichier ?")
         .arg(n).arg(QString::fromUtf8(quoi), chemin);
 }
-inline QString Texte(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom).text(); }
-inline void Cliquer(const QWidget& f, const char* nom) { Controle<QPushButton>(f, nom).click(); }
 
 }  // namespace essai
 
@@ -66,7 +60,6 @@ protected:
     static dao::Recordset& EG() { return *mGazettes::Tables.Table_Erreurs_Gazette; }
     static dao::Recordset& EN() { return *mGazettes::Tables.Table_Erreurs_Numero; }
     static dao::Recordset& EA() { return *mGazettes::Tables.Table_Erreurs_Article; }
-    static QString Texte(const QWidget& f, const char* nom) { return essai::Texte(f, nom); }
     // `n` ordinary issue reports numbered from 1.
     static void Numeros(int n) { for (int no = 1; no <= n; ++no) essai::Ecrire(EN(), {.no = no}); }
 
@@ -85,6 +78,8 @@ protected:
         return r;
     }
 
+    // A label's text; the name also finds a drawn text below.
+    static QString Texte(const QWidget& f, const char* etiquette) { return ::Texte(f, etiquette); }
     // What was drawn: the texts in order on one page (0: every page), the first text that begins with `debut`, a page's lines.
     static QStringList Textes(const std::vector<etats::Trace>& journal, int page = 0) {
         QStringList r;

@@ -14,7 +14,6 @@
 #include "ui/listview.h"
 
 using namespace mGazettes;
-using essai::Cliquer;
 using essai::Ecrire;
 
 namespace {
@@ -23,8 +22,7 @@ class ErreurFenetres : public ErreursEssai {
 protected:
     template <class F>
     static F& Ouvrir() {
-        auto& f = ui::Forms::Instance<F>();
-        f.Load();
+        auto& f = Charger<F>();
         f.show();
         return f;
     }

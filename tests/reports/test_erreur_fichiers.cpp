@@ -9,9 +9,7 @@
 #include "ui/combobox.h"
 
 using namespace mGazettes;
-using essai::Cliquer;
 using essai::Ecrire;
-using essai::Texte;
 
 namespace {
 

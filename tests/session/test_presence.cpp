@@ -14,17 +14,6 @@ protected:
         SessionEssai::SetUp();
         Tables.Table_Rubriques = m_reference->OpenRecordset(QStringLiteral("Rubriques"));
     }
-    // Sets PRESENCE of the rows of that caption whose TABLE starts with `type`.
-    static void Regler(const QString& rubrique, const QString& type, const QString& presence) {
-        dao::Recordset& r = *Tables.Table_Rubriques;
-        r.setIndex(QStringLiteral("NO_RUBRIQUE"));
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-            if (Sans_Null(r["RUBRIQUE"].Value()) != rubrique || !Sans_Null(r["TABLE"].Value()).startsWith(type)) continue;
-            r.Edit();
-            r["PRESENCE"] = presence;
-            r.Update();
-        }
-    }
 };
 
 TEST_F(PresenceTest, RegleParLettreEtatEtType) {
@@ -36,15 +25,15 @@ TEST_F(PresenceTest, RegleParLettreEtatEtType) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.presence << " " << c.validation);
-        Regler(QStringLiteral("Possession"), QStringLiteral("P"), QString::fromLatin1(c.presence));
+        Regle(QStringLiteral("Possession"), QStringLiteral("P"), "PRESENCE", QString::fromLatin1(c.presence));
         if (*c.boite) script.MessageBoutons(QString::fromUtf8(c.boite), ui::vbExclamation);
         EXPECT_EQ(Controle_Presence_Rubrique(QStringLiteral("Possession"), 0, c.validation, QStringLiteral("P")), c.resultat);
         EXPECT_TRUE(script.ToutConsomme());
     }
     EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Inconnue"), 0, 1));
     // "Titre" is a rule of the titles and of the articles: the type picks the row, else the first one.
-    Regler(QStringLiteral("Titre"), QStringLiteral("T"), QStringLiteral("O"));
-    Regler(QStringLiteral("Titre"), QStringLiteral("A"), QStringLiteral("F"));
+    Regle(QStringLiteral("Titre"), QStringLiteral("T"), "PRESENCE", QStringLiteral("O"));
+    Regle(QStringLiteral("Titre"), QStringLiteral("A"), "PRESENCE", QStringLiteral("F"));
     EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("A")));
     script.MessageContenant(QStringLiteral("\"Titre\" doit")).MessageContenant(QStringLiteral("\"Titre\" doit"));
     EXPECT_FALSE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("T")));

@@ -4,6 +4,8 @@
 // generated sample opened as the session opens it (the tables the windows read).
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
 #include <stdexcept>
 
 #include "bases_temp.h"
@@ -19,6 +21,38 @@ T& Controle(const QWidget& fenetre, const char* nom) {
     T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
     if (!c) throw std::runtime_error(std::string("contrôle absent : ") + nom);
     return *c;
+}
+
+inline void Cliquer(const QWidget& fenetre, const char* bouton) { Controle<QPushButton>(fenetre, bouton).click(); }
+// What a label shows.
+inline QString Texte(const QWidget& fenetre, const char* etiquette) { return Controle<QLabel>(fenetre, etiquette).text(); }
+// The window as the program shows it: its Form_Load runs at each showing.
+template <class F>
+F& Charger() {
+    auto& f = ui::Forms::Instance<F>();
+    f.Load();
+    return f;
+}
+
+// The highest key of a table (its first field, in its first index); 0 when it is empty.
+inline int Cle_Max(dao::Recordset& t) {
+    if (t.RecordCount() == 0) return 0;
+    t.setIndex(t.IndexNames().first());
+    t.MoveLast();
+    return t[0].Value().toInt();
+}
+// A row under the next key, with these fields; returns its key.
+inline qint16 Ajouter(dao::Recordset& t, const QVariantMap& champs) {
+    const qint16 cle = qint16(Cle_Max(t) + 1);
+    t.AddNew();
+    t[0] = cle;
+    for (auto it = champs.begin(); it != champs.end(); ++it) t[it.key()] = it.value();
+    t.Update();
+    return cle;
+}
+inline qint16 Ajouter(const std::shared_ptr<dao::Recordset>& t, const QVariantMap& champs) { return Ajouter(*t, champs); }
+inline void Vider(dao::Recordset& t) {
+    while (t.RecordCount() > 0) t.MoveFirst(), t.Delete();
 }
 
 inline QStringList Lignes(const ui::ListBox& l) {
@@ -82,10 +116,18 @@ protected:
         table.Seek(QStringLiteral("="), {cle});
         return !table.NoMatch();
     }
-    static int Derniere_Cle(dao::Recordset& table, const QString& index) {
-        table.setIndex(index);
-        table.MoveLast();
-        return table[index].Value().toInt();
+    // Key of the first presence rule of that caption whose type starts with `type` (0: none);
+    // with `champ`, that field of every such rule is set (the rules table must be open).
+    static int Regle(const QString& rubrique, const QString& type, const char* champ = nullptr, const QVariant& v = {}) {
+        dao::Recordset& r = *mGazettes::Tables.Table_Rubriques;
+        r.setIndex(QStringLiteral("NO_RUBRIQUE"));
+        int cle = 0;
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+            if (r["RUBRIQUE"].Value().toString() != rubrique || !r["TABLE"].Value().toString().startsWith(type)) continue;
+            if (!cle) cle = r["NO_RUBRIQUE"].Value().toInt();
+            if (champ) r.Edit(), r[champ] = v, r.Update();
+        }
+        return cle;
     }
 
     BasesTemp m_bases{Echantillon()};

@@ -31,4 +31,17 @@ TEST(Fabrique, CatalogueVideTaillesDesTextesEtClesUniquesSur16Bits) {
     EXPECT_EQ(cles, 18);
 }
 
+// As many titles as a 16-bit key allows; one more is refused before anything is written.
+TEST(Fabrique, TitresJusquALaLimiteDesCles) {
+    basemaker::Options o;
+    o.numerosParTitre = o.articlesParNumero = o.numerosTitreUn = 0;
+    o.titres = 32767;
+    BasesTemp bases(o);
+    EXPECT_EQ(bases.bilan.gazettes, 32767);
+    QTemporaryDir dir;
+    o.titres = 32768;
+    EXPECT_EQ(erreurDe([&] { basemaker::Fabriquer(dir.path(), o); }), rz::err::Depassement);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 }  // namespace

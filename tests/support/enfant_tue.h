@@ -1,0 +1,40 @@
+#pragma once
+// A child process killed at a chosen step: what a crash or a power cut leaves behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+inline void signaler(int tube, int etape) { (void)!write(tube, &etape, sizeof etape); }
+
+// Runs f in a child process that signals each step it reaches on the pipe it is
+// given; once `signaux` steps were read, runs `pendant`, waits `attente` µs and
+// kills the child. Returns how many steps it signalled in all. A child that
+// fails ends, and so does the wait.
+inline int tuerApres(int signaux, const std::function<void(int)>& f, useconds_t attente = 0,
+                     const std::function<void()>& pendant = {}) {
+    int tube[2];
+    EXPECT_EQ(pipe(tube), 0);
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        close(tube[0]);
+        try {
+            f(tube[1]);
+            pause();
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    close(tube[1]);
+    int lues = 0, lue = 0;
+    while (lues < signaux && read(tube[0], &lue, sizeof lue) == sizeof lue) ++lues;
+    if (pendant) pendant();
+    usleep(attente);
+    kill(enfant, SIGKILL);
+    waitpid(enfant, nullptr, 0);
+    while (read(tube[0], &lue, sizeof lue) == sizeof lue) ++lues;
+    close(tube[0]);
+    return lues;
+}
