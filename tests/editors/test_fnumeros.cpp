@@ -4,7 +4,9 @@
 #include "editors/editeur_commun.h"
 #include "editors/fArticle.h"
 #include "editors/fArticle_regles.h"
+#include "editors/fArticles_Perso.h"
 #include "editors/fNumeros.h"
+#include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
 #include "main_window/grilles_essai.h"
 #include "numeros_essai.h"
@@ -142,6 +144,68 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     EXPECT_EQ(Etiquette(f, "lnbArticles").text(), "2 articles");
     Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
+}
+
+// The "..." beside a lookup combo of each editor: the list editor handing back nothing new (-1 after
+// "Ajouter", or the entry shown) leaves the combo's entry and marks nothing; another entry is shown and marked.
+TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
+    const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
+    using Table = std::shared_ptr<dao::Recordset> Etat_Tables::*;
+    const struct {
+        std::function<ui::Form&()> ouvrir;
+        Table fiches;
+        qint16 fiche;
+        Table liste;
+        const char *champ, *combo, *bouton, *enregistrer;
+    } cas[] = {
+        {[&]() -> ui::Form& { return Ouvrir<fTitresGazettes>(0); }, &Etat_Tables::Table_Gazettes, titre,
+         &Etat_Tables::Table_Periodicites, "PERIODICITE", "cbPeriodicite", "bPeriodicite", "bEnregistrer"},
+        {[&]() -> ui::Form& { return Ouvrir<fNumeros>(d34); }, &Etat_Tables::Table_Numeros, d34,
+         &Etat_Tables::Table_Editeurs, "EDITEUR", "cbEditeur", "bEditeur", "bEnregistrer"},
+        {[&]() -> ui::Form& { return Ouvrir<fArticle>(d34, premier); }, &Etat_Tables::Table_Articles, premier,
+         &Etat_Tables::Table_Genres, "GENRE", "cbGenre", "bGenre", "bEnregistrerArticle"},
+        {[&]() -> ui::Form& { Courants.No_Article_Perso_Courant = copie; return Ouvrir<fArticles_Perso>(d34, premier); },
+         &Etat_Tables::Table_Articles_Perso, copie, &Etat_Tables::Table_Possessions, "POSSESSION", "cbPossession",
+         "bPossession", "bEnregistrer"},
+    };
+    for (const auto& c : cas) {
+        const QString no = QStringLiteral("NO_") + c.champ;
+        dao::Recordset& liste = *(Tables.*c.liste);
+        while (liste.RecordCount() < 3) Ajouter(Tables.*c.liste, {{c.champ, QStringLiteral("Entrée n°%1").arg(liste.RecordCount())}});
+        liste.setIndex(no);
+        liste.MoveLast();
+        const qint16 autre = qint16(liste[no].Value().toInt());
+        liste.MovePrevious();
+        const qint16 montree = qint16(liste[no].Value().toInt());
+        dao::Recordset& fiches = *(Tables.*c.fiches);
+        ASSERT_TRUE(Existe(fiches, fiches.IndexNames().first(), c.fiche));
+        fiches.Edit(), fiches[no] = montree, fiches.Update();
+
+        ui::Form& f = c.ouvrir();
+        auto& combo = Controle<ui::ComboBox>(f, c.combo);
+        const auto Etat = [&] {
+            return QString::number(combo.ListIndex() < 0 ? -1 : combo.ItemData(combo.ListIndex())) +
+                   (Controle<QPushButton>(f, c.enregistrer).isEnabled() ? "+" : "-") +
+                   (editeurs::Couleur_Texte(combo) == editeurs::Rouge ? " rouge" : "");
+        };
+        for (const bool ajouter : {true, false}) {
+            script.Modal<fRubriques>([&](fRubriques& r) {
+                if (ajouter) Cliquer(r, "bAjouter");
+                Cliquer(r, "bFermer");
+            });
+            Cliquer(f, c.bouton);
+            EXPECT_EQ(Etat(), QString::number(montree) + "-") << c.combo << (ajouter ? " -1" : " même entrée");
+        }
+        script.Modal<fRubriques>([&](fRubriques& r) {
+            Choisir(r, "lbRubriques", autre);
+            Cliquer(r, "bFermer");
+        });
+        Cliquer(f, c.bouton);
+        EXPECT_EQ(Etat(), QString::number(autre) + "+ rouge") << c.combo;
+        script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
+        f.Unload();
+        EXPECT_EQ(Lu(Tables.*c.fiches, c.fiche, no.toLatin1().constData()).toInt(), montree) << c.combo;
+    }
 }
 
 // ---- Rules without the windows.
