@@ -133,7 +133,7 @@ void EditeurFiche::Afficher_Enregistree(dao::Recordset& table) {
     valeurs.reserve(m_liaisons.size());
     for (const Liaison& l : m_liaisons) valeurs.push_back(l.champ.isEmpty() ? QVariant() : table[l.champ].Value());
     m_validee = m_c.validee && table[QStringLiteral("VALIDATION")].Value().toBool();
-    const QString date = m_c.date_maj && !m_desc.champ_date.isEmpty() ? Sans_Null(table[m_desc.champ_date].Value()) : QString();
+    const QString date = m_c.date_maj && !m_desc.estampilles.date.isEmpty() ? Sans_Null(table[m_desc.estampilles.date].Value()) : QString();
     m_points.Lire_Champs(table);
 
     for (std::size_t i = 0; i < m_liaisons.size(); ++i) {

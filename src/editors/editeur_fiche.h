@@ -28,6 +28,7 @@
 #include "dao/dao.h"
 #include "editors/editeur_commun.h"
 #include "session/fenetres.h"
+#include "session/fiches.h"
 #include "session/mGazettes.h"
 
 class QCheckBox;
@@ -49,9 +50,7 @@ struct DescriptionFiche {
     QString index_cle;          // key index, key order ("IDX_GAZETTE_NO")
     QString champ_cle;          // key field ("NO_GAZETTE")
     QString introuvable;        // message before the key when the record to update is gone ("Titre n°")
-    QString champ_auteur;       // update-stamp field, cut to its Size ("AUTEUR"; "" none)
-    QString champ_date = QStringLiteral("DATE_MAJ");  // date of the last save ("" none)
-    bool base_reference = true; // a write or delete sets Session.Base_Reference_Modifiee
+    mGazettes::Estampilles estampilles;  // the save's stamps (the updater field: "AUTEUR" ...)
     bool administrateur_seul = true;  // edits are tracked (and edit buttons shown) only in an administrator session
     bool non_garde_les_modifications = false;  // "Non" to "La fiche était validée..." keeps the edits (else drops them)
     bool transaction = false;   // each write inside a transaction of the default workspace
