@@ -55,6 +55,8 @@ struct DescriptionFiche {
     bool non_garde_les_modifications = false;  // "Non" to "La fiche était validée..." keeps the edits (else drops them)
     bool transaction = false;   // each write inside a transaction of the default workspace
     bool absente_premiere = false;  // a key missing from the list shows the first entry (else the blank new record)
+    // Check boxes are black once a record is shown and red once clicked (else red while ticked).
+    bool cases_rouges_au_clic = false;
     // Asked (Yes/No) before pending edits are left for another line of the list or on closing,
     // instead of saving first and of the closing question: "Non" drops them ("" none).
     QString question_quitter;
@@ -202,6 +204,7 @@ private:
     void Afficher_Enregistree(dao::Recordset& table);
     void Afficher_Vierge();
     void Couleur_Normale();
+    void Case_Cliquee(const QCheckBox& c, QWidget& cible);
     void Boutons_Edition(bool enregistrer, bool annuler, bool ajouter, bool supprimer);
     void Navigation_Visible(bool visible);
     int Ligne(qint16 cle) const;

@@ -29,6 +29,7 @@ editeurs::DescriptionFiche Description() {
     d.administrateur_seul = false;
     d.non_garde_les_modifications = true;
     d.transaction = true;
+    d.cases_rouges_au_clic = true;
     d.courant = &Etat_Courants::No_Article_Perso_Courant;
     return d;
 }
