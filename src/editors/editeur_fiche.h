@@ -57,6 +57,8 @@ struct DescriptionFiche {
     bool absente_premiere = false;  // a key missing from the list shows the first entry (else the blank new record)
     // Check boxes are black once a record is shown and red once clicked (else red while ticked).
     bool cases_rouges_au_clic = false;
+    // A delete closes the window: nothing is shown after it, nothing stays pending.
+    bool suppression_ferme = false;
     // Asked (Yes/No) before pending edits are left for another line of the list or on closing,
     // instead of saving first and of the closing question: "Non" drops them ("" none).
     QString question_quitter;
@@ -173,8 +175,9 @@ public:
     // or the save fails), then the blank new record.
     void Nouveau();
     // Deletes the record shown, then shows the next one in the list, else the previous one, else
-    // the blank new record. The editor has checked and asked before.
-    void Supprimer_Fiche();
+    // the blank new record (a window that closes on a delete: nothing). The editor has checked and
+    // asked before. False when the record was gone already (said so).
+    bool Supprimer_Fiche();
     // The error-report button.
     void Signaler_Erreur();
     // Moving buttons: save first, then move the list's selection.

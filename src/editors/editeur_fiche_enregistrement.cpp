@@ -132,7 +132,7 @@ void EditeurFiche::Nouveau() {
 
 // ---- Deleting ------------------------------------------------------------------------
 
-void EditeurFiche::Supprimer_Fiche() {
+bool EditeurFiche::Supprimer_Fiche() {
     qint16 suivante = 0;
     const int ligne = Ligne(m_no);
     if (ligne >= 0) {
@@ -144,11 +144,17 @@ void EditeurFiche::Supprimer_Fiche() {
     table.Seek(QStringLiteral("="), {m_no});
     if (table.NoMatch()) {
         ui::MsgBox(m_desc.introuvable + QString::number(m_no) + QStringLiteral(" introuvable"), ui::vbExclamation);
-        return;
+        return false;
     }
     Fiche_Supprimer(table, m_no, m_desc.estampilles);
+    if (m_desc.suppression_ferme) {
+        m_no = 0;
+        m_modifiee = false;
+        return true;
+    }
     m_no = suivante;
     Liste_Charger();
+    return true;
 }
 
 // ---- Closing and the error report ------------------------------------------------------

@@ -30,6 +30,7 @@ editeurs::DescriptionFiche Description() {
     d.non_garde_les_modifications = true;
     d.transaction = true;
     d.cases_rouges_au_clic = true;
+    d.suppression_ferme = true;
     d.courant = &Etat_Courants::No_Article_Perso_Courant;
     return d;
 }

@@ -170,6 +170,17 @@ TEST_F(CopiesTest, SuppressionDemandeeAvecLeTitre) {
     EXPECT_FALSE(f.Charge());
     EXPECT_FALSE(Stocke(copie, "NO_ARTICLE").isValid());
     EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
+
+    // A copy of no article, and one moved to another issue: after the delete nothing is left to save.
+    for (const bool deplacee : {false, true}) {
+        const qint16 autre = Copie(deplacee ? article1 : 0);
+        auto& g = Ouvrir(autre);
+        if (deplacee) Cliquer(g, "bNumeroSuivant");
+        script.Question("Voulez-vous supprimer cet article JM" + QString::number(autre) + "\n\"Le Courrier de l'Été\" ?", ui::vbYes);
+        Cliquer(g, "bSupprimer");
+        EXPECT_FALSE(g.Charge()) << deplacee;
+        EXPECT_FALSE(Stocke(autre, "NO_ARTICLE").isValid()) << deplacee;
+    }
 }
 
 // Check boxes are black whenever a copy is shown and turn red when clicked, ticked or not; Enregistrer follows the red.
