@@ -1,5 +1,7 @@
 // Issue and article editors through their windows and their rules, and the main window's ways into the record editors.
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "editors/editeur_commun.h"
 #include "editors/fArticle.h"
@@ -144,6 +146,43 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     EXPECT_EQ(Etiquette(f, "lnbArticles").text(), "2 articles");
     Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
+}
+
+// After a report filed from the article editor (Erreur, Oui, Ok, OK), the editor has the keyboard focus again:
+// the real boxes and modal windows, each answered from the event loop when it is the active modal one.
+TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
+    Tables.Table_Erreurs_Article = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
+    const long rapports = Tables.Table_Erreurs_Article->RecordCount();
+    Courants.No_Gazette_Courant = titre, Courants.No_Numero_Courant = d34, Courants.No_Article_Courant = premier;
+    ui::ServiceBoites* const scripte = ui::Installer_Service(nullptr);
+    const auto Bouton = [](QWidget& w, const char* nom) {
+        QPushButton* b = nom ? w.findChild<QPushButton*>(QString::fromLatin1(nom)) : static_cast<QMessageBox&>(w).defaultButton();
+        QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+    };
+    QWidget* focus = nullptr;
+    const std::pair<const char*, std::function<void(QWidget&)>> etapes[] = {
+        {"fArticle", [&](QWidget& f) { QTest::mouseClick(&Texte(f, "tTitreArticle"), Qt::LeftButton), Bouton(f, "bErreur"); }},
+        {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "Est-ce bien le champ : ...": Oui
+        {"fErreurArticle", [&](QWidget& e) { Bouton(e, "bOk"); }},
+        {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "... a bien été prise en compte."
+        {"fArticle", [&](QWidget& f) { focus = QApplication::focusWidget(); QTimer::singleShot(0, &f, [&f] { static_cast<fArticle&>(f).Unload(); }); }},
+    };
+    std::size_t etape = 0;
+    int attente = 0;
+    QTimer pilote;
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (etape >= std::size(etapes) || !m || m->metaObject()->className() != QByteArray(etapes[etape].first)) return;
+        if (QApplication::activeWindow() != m && ++attente < 50) return;  // the last step waits for the focus
+        attente = 0;
+        etapes[etape++].second(*m);
+    });
+    pilote.start(20);
+    fArticle::Montrer();
+    ui::Installer_Service(scripte);
+    EXPECT_EQ(etape, std::size(etapes));
+    EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), rapports + 1);
+    EXPECT_EQ(focus ? focus->objectName() : QString(), QStringLiteral("bErreur"));
 }
 
 // The "..." beside a lookup combo of each editor: the list editor handing back nothing new (-1 after
