@@ -53,11 +53,7 @@ void EditeurFiche::Lier(const ControlesFiche& controles, std::vector<Liaison> li
     Bouton(m_c.erreur, [this] { Signaler_Erreur(); });
     if (m_c.liste) ui::Connecter(m_c.liste, &ui::ListBox::Click, [this] { Liste_Click(); });
     if (m_c.validee) {
-        ui::Connecter(m_c.validee, &QCheckBox::stateChanged, [this] {
-            if (m_affichage == 0) Modifie();
-            // Ticked reads red, also when a record is shown ticked.
-            Couleur_Texte(*m_c.validee, m_c.validee->isChecked() ? Rouge : Noir);
-        });
+        ui::Connecter(m_c.validee, &QCheckBox::stateChanged, [this] { Case_Cliquee(*m_c.validee, *m_c.validee); });
     }
 
     for (const Liaison& l : m_liaisons) {
@@ -133,7 +129,7 @@ void EditeurFiche::Afficher_Enregistree(dao::Recordset& table) {
     valeurs.reserve(m_liaisons.size());
     for (const Liaison& l : m_liaisons) valeurs.push_back(l.champ.isEmpty() ? QVariant() : table[l.champ].Value());
     m_validee = m_c.validee && table[QStringLiteral("VALIDATION")].Value().toBool();
-    const QString date = m_c.date_maj && !m_desc.champ_date.isEmpty() ? Sans_Null(table[m_desc.champ_date].Value()) : QString();
+    const QString date = m_c.date_maj && !m_desc.estampilles.date.isEmpty() ? Sans_Null(table[m_desc.estampilles.date].Value()) : QString();
     m_points.Lire_Champs(table);
 
     for (std::size_t i = 0; i < m_liaisons.size(); ++i) {
@@ -176,9 +172,23 @@ void EditeurFiche::Afficher_Vierge() {
 
 void EditeurFiche::Couleur_Normale() {
     for (const Liaison& l : m_liaisons) {
-        if (qobject_cast<QCheckBox*>(l.controle)) continue;  // a check box reads red while ticked
+        if (qobject_cast<QCheckBox*>(l.controle) && !m_desc.cases_rouges_au_clic) continue;  // red while ticked
         Couleur_Texte(l.couleur ? *l.couleur : *l.controle, Noir);
     }
+    if (m_c.validee && m_desc.cases_rouges_au_clic) Couleur_Texte(*m_c.validee, Noir);
+}
+
+void EditeurFiche::Case_Cliquee(const QCheckBox& c, QWidget& cible) {
+    if (m_desc.cases_rouges_au_clic) {
+        // Showing a record is no click: Couleur_Normale follows it.
+        if (m_affichage > 0) return;
+        Modifie();
+        Couleur_Texte(cible, Rouge);
+        return;
+    }
+    if (m_affichage == 0) Modifie();
+    // Ticked reads red, also when a record is shown ticked.
+    Couleur_Texte(cible, c.isChecked() ? Rouge : Noir);
 }
 
 void EditeurFiche::Boutons_Edition(bool enregistrer, bool annuler, bool ajouter, bool supprimer) {
@@ -204,8 +214,7 @@ void EditeurFiche::Modifie() {
 void EditeurFiche::Liaison_Modifiee(const Liaison& l) {
     QWidget& cible = l.couleur ? *l.couleur : *l.controle;
     if (auto* k = qobject_cast<QCheckBox*>(l.controle)) {
-        if (m_affichage == 0) Modifie();
-        Couleur_Texte(cible, k->isChecked() ? Rouge : Noir);
+        Case_Cliquee(*k, cible);
         return;
     }
     if (m_affichage > 0) return;

@@ -28,6 +28,7 @@
 #include "dao/dao.h"
 #include "editors/editeur_commun.h"
 #include "session/fenetres.h"
+#include "session/fiches.h"
 #include "session/mGazettes.h"
 
 class QCheckBox;
@@ -49,13 +50,15 @@ struct DescriptionFiche {
     QString index_cle;          // key index, key order ("IDX_GAZETTE_NO")
     QString champ_cle;          // key field ("NO_GAZETTE")
     QString introuvable;        // message before the key when the record to update is gone ("Titre n°")
-    QString champ_auteur;       // update-stamp field, cut to its Size ("AUTEUR"; "" none)
-    QString champ_date = QStringLiteral("DATE_MAJ");  // date of the last save ("" none)
-    bool base_reference = true; // a write or delete sets Session.Base_Reference_Modifiee
+    mGazettes::Estampilles estampilles;  // the save's stamps (the updater field: "AUTEUR" ...)
     bool administrateur_seul = true;  // edits are tracked (and edit buttons shown) only in an administrator session
     bool non_garde_les_modifications = false;  // "Non" to "La fiche était validée..." keeps the edits (else drops them)
     bool transaction = false;   // each write inside a transaction of the default workspace
     bool absente_premiere = false;  // a key missing from the list shows the first entry (else the blank new record)
+    // Check boxes are black once a record is shown and red once clicked (else red while ticked).
+    bool cases_rouges_au_clic = false;
+    // A delete closes the window: nothing is shown after it, nothing stays pending.
+    bool suppression_ferme = false;
     // Asked (Yes/No) before pending edits are left for another line of the list or on closing,
     // instead of saving first and of the closing question: "Non" drops them ("" none).
     QString question_quitter;
@@ -172,8 +175,9 @@ public:
     // or the save fails), then the blank new record.
     void Nouveau();
     // Deletes the record shown, then shows the next one in the list, else the previous one, else
-    // the blank new record. The editor has checked and asked before.
-    void Supprimer_Fiche();
+    // the blank new record (a window that closes on a delete: nothing). The editor has checked and
+    // asked before. False when the record was gone already (said so).
+    bool Supprimer_Fiche();
     // The error-report button.
     void Signaler_Erreur();
     // Moving buttons: save first, then move the list's selection.
@@ -203,6 +207,7 @@ private:
     void Afficher_Enregistree(dao::Recordset& table);
     void Afficher_Vierge();
     void Couleur_Normale();
+    void Case_Cliquee(const QCheckBox& c, QWidget& cible);
     void Boutons_Edition(bool enregistrer, bool annuler, bool ajouter, bool supprimer);
     void Navigation_Visible(bool visible);
     int Ligne(qint16 cle) const;

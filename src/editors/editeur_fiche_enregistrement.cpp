@@ -1,11 +1,9 @@
 // Record editors: the save path, the validated-record guard, adding, deleting,
 // closing and the error-report button.
 #include <QCheckBox>
-#include <QDate>
 
 #include "editors/editeur_fiche.h"
 #include "session/listes.h"
-#include "session/textes.h"
 #include "ui/boites.h"
 #include "ui/combobox.h"
 #include "ui/form.h"
@@ -96,13 +94,10 @@ qint16 EditeurFiche::Ecrire(dao::Recordset& table, qint16 cle_nouvelle) {
         }
     }
     m_points.Ecrire_Champs(table);
-    if (!m_desc.champ_date.isEmpty()) table[m_desc.champ_date] = QDate::currentDate();
-    if (!m_desc.champ_auteur.isEmpty())
-        table[m_desc.champ_auteur] = Texte_Couper(Session.Nom_Utilisateur, table[m_desc.champ_auteur].Size());
     if (m_c.validee) table[QStringLiteral("VALIDATION")] = m_c.validee->isChecked();
+    // Read before the Update: after that of an AddNew the record current before is current again.
     const qint16 cle = qint16(table[m_desc.champ_cle].Value().toInt());
-    table.Update();
-    if (m_desc.base_reference) Session.Base_Reference_Modifiee = true;
+    Fiche_Ecrire_Estampillee(table, m_desc.estampilles);
     return cle;
 }
 
@@ -137,7 +132,7 @@ void EditeurFiche::Nouveau() {
 
 // ---- Deleting ------------------------------------------------------------------------
 
-void EditeurFiche::Supprimer_Fiche() {
+bool EditeurFiche::Supprimer_Fiche() {
     qint16 suivante = 0;
     const int ligne = Ligne(m_no);
     if (ligne >= 0) {
@@ -149,13 +144,17 @@ void EditeurFiche::Supprimer_Fiche() {
     table.Seek(QStringLiteral("="), {m_no});
     if (table.NoMatch()) {
         ui::MsgBox(m_desc.introuvable + QString::number(m_no) + QStringLiteral(" introuvable"), ui::vbExclamation);
-        return;
+        return false;
     }
-    table.Delete();
-    DBEngine().Idle(dao::dbFreeLocks);
-    if (m_desc.base_reference) Session.Base_Reference_Modifiee = true;
+    Fiche_Supprimer(table, m_no, m_desc.estampilles);
+    if (m_desc.suppression_ferme) {
+        m_no = 0;
+        m_modifiee = false;
+        return true;
+    }
     m_no = suivante;
     Liste_Charger();
+    return true;
 }
 
 // ---- Closing and the error report ------------------------------------------------------

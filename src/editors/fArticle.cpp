@@ -21,7 +21,7 @@ editeurs::DescriptionFiche Description() {
     d.index_cle = QStringLiteral("IDX_NO_ARTICLE");
     d.champ_cle = QStringLiteral("NO_ARTICLE");
     d.introuvable = QStringLiteral("Titre n°");
-    d.champ_auteur = QStringLiteral("AUTEUR_MAJ");
+    d.estampilles.auteurs = QStringList{QStringLiteral("AUTEUR_MAJ")};
     d.erreur = &Fenetres_Autres::Erreur_Article;
     d.erreur_no = &Etat_Contexte_Erreur::Erreur_No_Article;
     return d;

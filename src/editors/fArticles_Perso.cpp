@@ -25,11 +25,12 @@ editeurs::DescriptionFiche Description() {
     d.index_cle = QStringLiteral("IDX_ARTICLE_NO");
     d.champ_cle = QStringLiteral("NO_ARTICLE_PERSO");
     d.introuvable = QStringLiteral("Livre n°");
-    d.champ_auteur = QStringLiteral("AUTEUR_MAJ");
-    d.base_reference = false;
+    d.estampilles = {QStringLiteral("DATE_MAJ"), {QStringLiteral("AUTEUR_MAJ")}, false};
     d.administrateur_seul = false;
     d.non_garde_les_modifications = true;
     d.transaction = true;
+    d.cases_rouges_au_clic = true;
+    d.suppression_ferme = true;
     d.courant = &Etat_Courants::No_Article_Perso_Courant;
     return d;
 }

@@ -97,9 +97,9 @@ void fArticles_Perso::Supprimer() {
                        QStringLiteral("\n\"") + ui->lTitreGazette->text() + QStringLiteral("\" ?"),
                    ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
         return;
-    m_fiche.Supprimer_Fiche();
-    if (m_fiche.No_Fiche() != 0) return;  // not deleted (gone meanwhile, said so)
-    // The deleted copy is current nowhere.
+    if (!m_fiche.Supprimer_Fiche()) return;  // gone meanwhile, said so
+    // A deleted copy has no attachment left to save, and is current nowhere.
+    m_numero_modifie = m_article_modifie = false;
     Courants.No_Article_Perso_Courant = 0;
     Unload();
 }

@@ -27,7 +27,7 @@ editeurs::DescriptionFiche Description() {
     d.index_cle = QStringLiteral("NO_RUBRIQUE");
     d.champ_cle = QStringLiteral("NO_RUBRIQUE");
     d.introuvable = QStringLiteral("Rubrique n°");
-    d.champ_date.clear();
+    d.estampilles.date.clear();
     d.administrateur_seul = false;  // the menu that opens it is the administrator's
     d.absente_premiere = true;       // another record type shows its first rule
     d.question_quitter = Question_Mise_A_Jour;

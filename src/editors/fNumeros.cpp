@@ -22,7 +22,7 @@ editeurs::DescriptionFiche Description() {
     d.index_cle = QStringLiteral("IDX_NUMERO_NO");
     d.champ_cle = QStringLiteral("NO_NUMERO");
     d.introuvable = QStringLiteral("GAZETTE n°");
-    d.champ_auteur = QStringLiteral("AUTEUR");
+    d.estampilles = Estampilles_Numero();  // also those of a correction
     d.courant = &Etat_Courants::No_Numero_Courant;
     d.erreur = &Fenetres_Autres::Erreur_Numero;
     d.erreur_no = &Etat_Contexte_Erreur::Erreur_No_Numero;

@@ -19,7 +19,7 @@ editeurs::DescriptionFiche fTitresGazettes::Description() {
     d.index_cle = QStringLiteral("IDX_GAZETTE_NO");
     d.champ_cle = QStringLiteral("NO_GAZETTE");
     d.introuvable = QStringLiteral("Titre n°");
-    d.champ_auteur = QStringLiteral("AUTEUR");
+    d.estampilles.auteurs = QStringList{QStringLiteral("AUTEUR")};
     d.absente_premiere = true;
     d.courant = &Etat_Courants::No_Gazette_Courant;
     d.erreur = &Fenetres_Autres::Erreur_Gazette;

@@ -61,6 +61,8 @@ private:
     int Position_Erreur = 0, Position_Gazette = 0, Position_Numero = 0, Position_Champ = 0, Position_Avant = 0,
         Position_Apres = 0, Position_Note = 0;
     qint16 No_Gazette = 0, No_Numero = 0;
+    // Deletes of that issue's key counted when the report was read: another count is another issue.
+    int Numero_Suppressions = 0;
     int Nb_Corrections = 0;
     // The field to correct for the report shown; none when its name is not tracked.
     std::optional<Champ_Correction> Champ_A_Corriger;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "editors/fNumeros_regles.h"
+#include "session/fiches.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
 #include "session/parcours.h"
@@ -93,6 +94,7 @@ bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
             ui::MsgBox(Numero_Absent(No_Numero), ui::vbExclamation);
             ui->bEnregistrer->setEnabled(false);
         } else {
+            Numero_Suppressions = Suppressions(numeros, No_Numero);
             ui->lNoEdition->setText(Numero_Libelle(No_Numero));
             ui->lDateMaj->setText(Sans_Null(numeros["DATE_MAJ"].Value()));
             ui->lNumero->setText(Sans_Null(numeros["NUM_NUMERO"].Value()));
@@ -159,8 +161,10 @@ void fErreurMajNumero::Correction_Enregistrer() {
         return;
     }
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-    // The issue may have been deleted in the editor opened by Détailler.
-    if (!Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) {
+    // Only into the issue the report was read against: one deleted since in the editor opened by
+    // Détailler (its key given again or not), or now another title's, is gone.
+    if (!Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero) ||
+        Suppressions(numeros, No_Numero) != Numero_Suppressions || numeros["NO_GAZETTE"].Value().toInt() != No_Gazette) {
         ui::MsgBox(Numero_Absent(No_Numero), ui::vbExclamation);
         return;
     }
@@ -199,13 +203,7 @@ void fErreurMajNumero::Correction_Enregistrer() {
     }
     numeros.Edit();
     numeros[champ.champ] = valeur;
-    numeros["DATE_MAJ"] = QDate::currentDate();
-    for (const char* auteur : {"AUTEUR", "AUTEUR_MAJ"}) {
-        dao::Field f = numeros[auteur];
-        f = Texte_Couper(Session.Nom_Utilisateur, f.Size());
-    }
-    numeros.Update();
-    Session.Base_Reference_Modifiee = true;
+    Fiche_Ecrire_Estampillee(numeros, Estampilles_Correction_Numero());
     ui->lnoErreur->setText(ui->lnoErreur->text() + QStringLiteral(" corrigée"));
     ui->bEnregistrer->setEnabled(false);
 }

@@ -1,5 +1,6 @@
 #include "session/fDossier.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include "ui_fDossier.h"
@@ -81,7 +82,11 @@ void fDossier::dRepertoire_Click() { ui->tRep->setText(ui->dRepertoire->List(ui-
 
 void fDossier::tRep_GotFocus() { Texte_Selectionner(*ui->tRep); }
 
-void fDossier::tRep_LostFocus() { Chemin_Controler(*ui->tRep); }
+void fDossier::tRep_LostFocus() {
+    // A cancel is never refused: leaving the box for Annuler checks nothing.
+    if (QApplication::focusWidget() == ui->bAnnuler) return;
+    Chemin_Controler(*ui->tRep);
+}
 
 bool fDossier::Chemin_Controler(ui::TextBox& boite) {
     QString texte = boite.Text();
@@ -115,3 +120,5 @@ void fDossier::Dossier_Retour() {
 }
 
 void fDossier::bAnnuler_Click() { Unload(); }
+
+void fDossier::reject() { bAnnuler_Click(); }

@@ -36,6 +36,8 @@ public:
 protected:
     void Construire_Ui() override;
     void Form_Load() override;
+    // Escape is Annuler here.
+    void reject() override;
 
 private:
     void dDrive_Change();

@@ -1,5 +1,7 @@
 #include "session/listes.h"
 
+#include <QSignalBlocker>
+
 #include "session/fenetres.h"
 #include "session/mGazettes.h"
 #include "session/routines.h"
@@ -23,7 +25,10 @@ QString Nom_Liste(const std::shared_ptr<dao::Recordset>& table, const QString& c
 
 void Liste_Gerer(const QString& origine, const std::shared_ptr<dao::Recordset>& table, ui::ComboBox& combo,
                  const QString& index, const QString& libelle, const QString& champ, bool modifiable) {
-    Contexte_Rubrique.Rubrique_Courante = combo.ListIndex() < 0 ? qint16(0) : qint16(combo.ItemData(combo.ListIndex()));
+    const bool choisie = combo.ListIndex() >= 0;
+    const qint16 montree = choisie ? qint16(combo.ItemData(combo.ListIndex())) : qint16(0);
+    const QString conseil = combo.ToolTipText();
+    Contexte_Rubrique.Rubrique_Courante = montree;
     Contexte_Rubrique.Rubrique_Origine = origine;
     Contexte_Rubrique.Rubrique_Table = table;
     Contexte_Rubrique.Rubrique_Combo = &combo;
@@ -35,8 +40,18 @@ void Liste_Gerer(const QString& origine, const std::shared_ptr<dao::Recordset>& 
 
     Fenetre_Montrer(Fenetres().Rubriques);
 
+    const qint16 rendue = Contexte_Rubrique.Rubrique_Courante;
     Combo_Remplir(Table_Ouverte(table), combo, index, champ, QStringLiteral("NO_") + champ, QString());
-    Combo_Selectionner(*table, combo, QStringLiteral("NO_") + champ, Contexte_Rubrique.Rubrique_Courante);
+    if (rendue != -1 && rendue != montree) {
+        // Another entry: its Click marks the caller's record modified.
+        Combo_Selectionner(*table, combo, QStringLiteral("NO_") + champ, rendue);
+        return;
+    }
+    // Nothing chosen (a new entry left unsaved, or the entry shown): the caller keeps what it
+    // showed, renamed perhaps, and nothing is marked modified.
+    const QSignalBlocker sansClick(combo);
+    Combo_Selectionner(*table, combo, QStringLiteral("NO_") + champ, choisie ? montree : qint16(-1));
+    combo.setToolTipText(conseil);
 }
 
 void Combo_Remplir(dao::Recordset& table, ui::ComboBox& combo, const QString& /*index*/, const QString& champ,

@@ -15,8 +15,9 @@ class ComboBox;
 namespace mGazettes {
 
 // Opens the lookup-list editor on the combo's table (context in mGazettes.h:
-// Rubrique_*), then refills the combo and selects the entry the editor left
-// current (nothing when it was a new unsaved one, -1).
+// Rubrique_*), then refills the combo. When the editor hands back another entry,
+// the combo selects it (its Click: the caller's record is modified); when it hands
+// back the entry shown or a new unsaved one (-1), the combo keeps its entry, without a Click.
 void Liste_Gerer(const QString& origine, const std::shared_ptr<dao::Recordset>& table, ui::ComboBox& combo,
                  const QString& index, const QString& libelle, const QString& champ, bool modifiable);
 

@@ -156,6 +156,43 @@ TEST_F(CopiesTest, SuppressionDemandeeAvecLeTitre) {
     EXPECT_FALSE(f.Charge());
     EXPECT_FALSE(Stocke(copie, "NO_ARTICLE").isValid());
     EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
+
+    // A copy of no article, and one moved to another issue: after the delete nothing is left to save.
+    for (const bool deplacee : {false, true}) {
+        const qint16 autre = Copie(deplacee ? article1 : 0);
+        auto& g = Ouvrir(autre);
+        if (deplacee) Cliquer(g, "bNumeroSuivant");
+        script.Question("Voulez-vous supprimer cet article JM" + QString::number(autre) + "\n\"Le Courrier de l'Été\" ?", ui::vbYes);
+        Cliquer(g, "bSupprimer");
+        EXPECT_FALSE(g.Charge()) << deplacee;
+        EXPECT_FALSE(Stocke(autre, "NO_ARTICLE").isValid()) << deplacee;
+    }
+}
+
+// Check boxes are black whenever a copy is shown and turn red when clicked, ticked or not; Enregistrer follows the red.
+TEST_F(CopiesTest, CasesNoiresALAffichageRougesAuClic) {
+    const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", article1}, {"DOUBLE", true},
+                                                               {"ARCHIVE", true}, {"NO_POSSESSION", possession}, {"NO_SUPPORT", support}});
+    auto& f = Ouvrir(copie);
+    const auto Etat = [&] {
+        QString s = Actif(f, "bEnregistrer") ? "+" : "-";
+        for (const char* c : {"ckDouble", "ckArchive", "ckFicheValidee"})
+            s += editeurs::Couleur_Texte(Case(f, c)) == editeurs::Rouge ? " rouge" : " noir";
+        return s;
+    };
+    EXPECT_EQ(Etat(), "- noir noir noir");
+    Case(f, "ckDouble").click();
+    EXPECT_EQ(Etat(), "+ rouge noir noir");
+    Case(f, "ckDouble").click();  // ticked again as stored: still an edit
+    EXPECT_EQ(Etat(), "+ rouge noir noir");
+    Case(f, "ckFicheValidee").click();
+    EXPECT_EQ(Etat(), "+ rouge noir rouge");
+    Cliquer(f, "bAnnuler");
+    EXPECT_EQ(Etat(), "- noir noir noir");
+    Case(f, "ckArchive").click();
+    Cliquer(f, "bEnregistrer");  // saved: the window closes
+    EXPECT_FALSE(f.Charge());
+    EXPECT_FALSE(Stocke(copie, "ARCHIVE").toBool());
 }
 
 // A write failing inside the save's transaction leaves it closed and the row as it was; the next save goes through.

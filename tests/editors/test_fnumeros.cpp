@@ -1,10 +1,14 @@
 // Issue and article editors through their windows and their rules, and the main window's ways into the record editors.
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "editors/editeur_commun.h"
 #include "editors/fArticle.h"
 #include "editors/fArticle_regles.h"
+#include "editors/fArticles_Perso.h"
 #include "editors/fNumeros.h"
+#include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
 #include "main_window/grilles_essai.h"
 #include "numeros_essai.h"
@@ -141,6 +145,105 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     EXPECT_EQ(Etiquette(f, "lnbArticles").text(), "2 articles");
     Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
+}
+
+// After a report filed from the article editor (Erreur, Oui, Ok, OK), the editor has the keyboard focus again:
+// the real boxes and modal windows, each answered from the event loop when it is the active modal one.
+TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
+    Tables.Table_Erreurs_Article = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
+    const long rapports = Tables.Table_Erreurs_Article->RecordCount();
+    Courants.No_Gazette_Courant = titre, Courants.No_Numero_Courant = d34, Courants.No_Article_Courant = premier;
+    ui::ServiceBoites* const scripte = ui::Installer_Service(nullptr);
+    const auto Bouton = [](QWidget& w, const char* nom) {
+        QPushButton* b = nom ? w.findChild<QPushButton*>(QString::fromLatin1(nom)) : static_cast<QMessageBox&>(w).defaultButton();
+        QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+    };
+    QWidget* focus = nullptr;
+    const std::pair<const char*, std::function<void(QWidget&)>> etapes[] = {
+        {"fArticle", [&](QWidget& f) { QTest::mouseClick(&Texte(f, "tTitreArticle"), Qt::LeftButton), Bouton(f, "bErreur"); }},
+        {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "Est-ce bien le champ : ...": Oui
+        {"fErreurArticle", [&](QWidget& e) { Bouton(e, "bOk"); }},
+        {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "... a bien été prise en compte."
+        {"fArticle", [&](QWidget& f) { focus = QApplication::focusWidget(); QTimer::singleShot(0, &f, [&f] { static_cast<fArticle&>(f).Unload(); }); }},
+    };
+    std::size_t etape = 0;
+    int attente = 0;
+    QTimer pilote;
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (etape >= std::size(etapes) || !m || m->metaObject()->className() != QByteArray(etapes[etape].first)) return;
+        if (QApplication::activeWindow() != m && ++attente < 50) return;  // the last step waits for the focus
+        attente = 0;
+        etapes[etape++].second(*m);
+    });
+    pilote.start(20);
+    fArticle::Montrer();
+    ui::Installer_Service(scripte);
+    EXPECT_EQ(etape, std::size(etapes));
+    EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), rapports + 1);
+    EXPECT_EQ(focus ? focus->objectName() : QString(), QStringLiteral("bErreur"));
+}
+
+// The "..." beside a lookup combo of each editor: the list editor handing back nothing new (-1 after
+// "Ajouter", or the entry shown) leaves the combo's entry and marks nothing; another entry is shown and marked.
+TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
+    const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
+    using Table = std::shared_ptr<dao::Recordset> Etat_Tables::*;
+    const struct {
+        std::function<ui::Form&()> ouvrir;
+        Table fiches;
+        qint16 fiche;
+        Table liste;
+        const char *champ, *combo, *bouton, *enregistrer;
+    } cas[] = {
+        {[&]() -> ui::Form& { return Ouvrir<fTitresGazettes>(0); }, &Etat_Tables::Table_Gazettes, titre,
+         &Etat_Tables::Table_Periodicites, "PERIODICITE", "cbPeriodicite", "bPeriodicite", "bEnregistrer"},
+        {[&]() -> ui::Form& { return Ouvrir<fNumeros>(d34); }, &Etat_Tables::Table_Numeros, d34,
+         &Etat_Tables::Table_Editeurs, "EDITEUR", "cbEditeur", "bEditeur", "bEnregistrer"},
+        {[&]() -> ui::Form& { return Ouvrir<fArticle>(d34, premier); }, &Etat_Tables::Table_Articles, premier,
+         &Etat_Tables::Table_Genres, "GENRE", "cbGenre", "bGenre", "bEnregistrerArticle"},
+        {[&]() -> ui::Form& { Courants.No_Article_Perso_Courant = copie; return Ouvrir<fArticles_Perso>(d34, premier); },
+         &Etat_Tables::Table_Articles_Perso, copie, &Etat_Tables::Table_Possessions, "POSSESSION", "cbPossession",
+         "bPossession", "bEnregistrer"},
+    };
+    for (const auto& c : cas) {
+        const QString no = QStringLiteral("NO_") + c.champ;
+        dao::Recordset& liste = *(Tables.*c.liste);
+        while (liste.RecordCount() < 3) Ajouter(Tables.*c.liste, {{c.champ, QStringLiteral("Entrée n°%1").arg(liste.RecordCount())}});
+        liste.setIndex(no);
+        liste.MoveLast();
+        const qint16 autre = qint16(liste[no].Value().toInt());
+        liste.MovePrevious();
+        const qint16 montree = qint16(liste[no].Value().toInt());
+        dao::Recordset& fiches = *(Tables.*c.fiches);
+        ASSERT_TRUE(Existe(fiches, fiches.IndexNames().first(), c.fiche));
+        fiches.Edit(), fiches[no] = montree, fiches.Update();
+
+        ui::Form& f = c.ouvrir();
+        auto& combo = Controle<ui::ComboBox>(f, c.combo);
+        const auto Etat = [&] {
+            return QString::number(combo.ListIndex() < 0 ? -1 : combo.ItemData(combo.ListIndex())) +
+                   (Controle<QPushButton>(f, c.enregistrer).isEnabled() ? "+" : "-") +
+                   (editeurs::Couleur_Texte(combo) == editeurs::Rouge ? " rouge" : "");
+        };
+        for (const bool ajouter : {true, false}) {
+            script.Modal<fRubriques>([&](fRubriques& r) {
+                if (ajouter) Cliquer(r, "bAjouter");
+                Cliquer(r, "bFermer");
+            });
+            Cliquer(f, c.bouton);
+            EXPECT_EQ(Etat(), QString::number(montree) + "-") << c.combo << (ajouter ? " -1" : " même entrée");
+        }
+        script.Modal<fRubriques>([&](fRubriques& r) {
+            Choisir(r, "lbRubriques", autre);
+            Cliquer(r, "bFermer");
+        });
+        Cliquer(f, c.bouton);
+        EXPECT_EQ(Etat(), QString::number(autre) + "+ rouge") << c.combo;
+        script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
+        f.Unload();
+        EXPECT_EQ(Lu(Tables.*c.fiches, c.fiche, no.toLatin1().constData()).toInt(), montree) << c.combo;
+    }
 }
 
 // ---- Rules without the windows.

@@ -73,7 +73,7 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     EXPECT_EQ(numeros.List(0), "N°" + (*Tables.Table_Numeros)["NUM_NUMERO"].Value().toString() + "\t du " + Numero_Date_Texte());
     EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + QStringLiteral(" numéros pour ce gazette"));
 
-    // The lookup editor opens on the title's entry; the combo, refilled and reselected, marks the title modified.
+    // The lookup editor opens on the title's entry; handed back, it is no change of the title.
     script.Modal<fRubriques>([&](fRubriques& r) {
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine + Contexte_Rubrique.Rubrique_Libelle, "Gz.Périodicité du gazette");
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, periode);
@@ -81,8 +81,7 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     });
     Cliquer(f, "bPeriodicite");
     EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), periode);
-    EXPECT_EQ(editeurs::Couleur_Texte(periodicite), editeurs::Rouge);
-    EXPECT_EQ(Etat(f), "Gz.003/3 ++-- nav");
+    EXPECT_EQ(Etat(f), Montree(3));
     Titre(f).setText(QStringLiteral("Le Petit Écho de la mode"));
     EXPECT_EQ(editeurs::Couleur_Texte(Titre(f)), editeurs::Rouge);
     Cliquer(f, "bAnnuler");

@@ -269,6 +269,8 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
         EXPECT_EQ(Session.Prefixe_Perso, c.initiales);
         EXPECT_EQ(m_f->ui.barreEtat->PanelText("Administrateur"), c.admin ? "Administrateur" : "Utilisateur");
         EXPECT_EQ(Menu(*m_f, "mOutilsAdmin")->isVisible(), c.admin) << "the menus follow at once: " << c.nom.toStdString();
+        for (QPushButton* ajouter : {m_f->ui.bNumeroAjouter, m_f->ui.bArticleAjouter, m_f->ui.bPersoAjouter})
+            EXPECT_EQ(ajouter->isEnabled(), c.admin) << "and the grids' additions: " << ajouter->objectName().toStdString();
     }
     Ouvrir(2, [&](fOptions& f) {
         Boite(f, "tDossierTravail").setText(QDir::tempPath());

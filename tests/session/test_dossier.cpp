@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include "session/fDossier.h"
@@ -80,6 +81,26 @@ TEST_F(DossierTest, ControleDuCheminQuitte) {
             EXPECT_TRUE(script.ToutConsomme());
         }
     }, "bAnnuler");
+}
+
+// A cancel is never refused: Annuler (clicked from a refused path) and Escape leave at once.
+TEST_F(DossierTest, AnnulerEtEchapSansControle) {
+    Session.Code_Demande = QStringLiteral("Travail");
+    Session.Dossier_Choisi = QStringLiteral("/avant");
+    for (const bool echap : {false, true}) {
+        script.Modal<fDossier>([&](fDossier& f) {
+            QApplication::setActiveWindow(&f);
+            auto& tRep = Controle<ui::TextBox>(f, "tRep");
+            tRep.setFocus(Qt::MouseFocusReason);
+            tRep.setText(QStringLiteral("revues/06 bis"));
+            QApplication::processEvents();
+            if (echap) QTest::keyClick(&tRep, Qt::Key_Escape);
+            else QTest::mouseClick(&Controle<QPushButton>(f, "bAnnuler"), Qt::LeftButton);
+            EXPECT_FALSE(f.Charge()) << echap;
+        });
+        EXPECT_FALSE(fDossier::Choisir(Chemin("Revues Été")));
+        EXPECT_EQ(Session.Dossier_Choisi, QStringLiteral("/avant"));
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -220,11 +221,17 @@ int ServiceBoitesQt::MontrerModal(QDialog& fenetre) {
     fenetre.setWindowModality(Qt::ApplicationModal);
     // Kept above the window that opens it by the window manager.
     QWidget* proprietaire = Fenetre_Proprietaire();
+    QPointer<QWidget> retour;
     if (proprietaire && proprietaire->window() != &fenetre) {
+        retour = proprietaire->window();
         fenetre.winId();
         if (QWindow* w = fenetre.windowHandle()) w->setTransientParent(proprietaire->window()->windowHandle());
     }
-    return fenetre.exec();
+    const int resultat = fenetre.exec();
+    // The window that opened it is active again, as on the original platform (a window
+    // manager may leave no window active).
+    if (retour && retour->isVisible()) retour->activateWindow();
+    return resultat;
 }
 
 // ---- The calls of the windows

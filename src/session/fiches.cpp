@@ -1,0 +1,48 @@
+#include "session/fiches.h"
+
+#include <QDate>
+#include <QHash>
+#include <QPair>
+
+#include "dao/dao.h"
+#include "session/mGazettes.h"
+#include "session/textes.h"
+
+namespace mGazettes {
+
+namespace {
+
+// Per recordset and key. Only compared with an earlier count, so it never needs clearing;
+// a recordset of a later session at the same address can only make a record look deleted.
+QHash<QPair<const dao::Recordset*, qint16>, int>& Compte_Suppressions() {
+    static QHash<QPair<const dao::Recordset*, qint16>, int> compte;
+    return compte;
+}
+
+}  // namespace
+
+Estampilles Estampilles_Numero() { return {QStringLiteral("DATE_MAJ"), {QStringLiteral("AUTEUR")}, true}; }
+
+Estampilles Estampilles_Correction_Numero() {
+    Estampilles e = Estampilles_Numero();
+    e.auteurs << QStringLiteral("AUTEUR_MAJ");
+    return e;
+}
+
+void Fiche_Ecrire_Estampillee(dao::Recordset& table, const Estampilles& e) {
+    if (!e.date.isEmpty()) table[e.date] = QDate::currentDate();
+    for (const QString& auteur : e.auteurs) table[auteur] = Texte_Couper(Session.Nom_Utilisateur, table[auteur].Size());
+    table.Update();
+    if (e.base_reference) Session.Base_Reference_Modifiee = true;
+}
+
+void Fiche_Supprimer(dao::Recordset& table, qint16 cle, const Estampilles& e) {
+    table.Delete();
+    ++Compte_Suppressions()[{&table, cle}];
+    DBEngine().Idle(dao::dbFreeLocks);
+    if (e.base_reference) Session.Base_Reference_Modifiee = true;
+}
+
+int Suppressions(const dao::Recordset& table, qint16 cle) { return Compte_Suppressions().value({&table, cle}); }
+
+}  // namespace mGazettes

@@ -1,0 +1,36 @@
+#pragma once
+// Writing and deleting the catalogue's records, the same whoever does it: the
+// stamped write (update date, updater's name cut to its column, Update, the
+// reference-changed flag) and the delete that the session remembers, so that a
+// window holding a key read earlier can tell its record from a new one that was
+// given the same key since.
+#include <QString>
+#include <QStringList>
+
+namespace dao {
+class Recordset;
+}
+
+namespace mGazettes {
+
+// The stamps a table's records carry.
+struct Estampilles {
+    QString date = QStringLiteral("DATE_MAJ");  // date of the last save ("" none)
+    QStringList auteurs;                        // updater fields, each given the user's name cut to its Size
+    bool base_reference = true;                 // a write or a delete sets Session.Base_Reference_Modifiee
+};
+// An issue saved in the issue editor; a correction applied to an issue adds AUTEUR_MAJ.
+Estampilles Estampilles_Numero();
+Estampilles Estampilles_Correction_Numero();
+
+// Inside an Edit or AddNew of the table's current record: the stamps, Update, the flag.
+void Fiche_Ecrire_Estampillee(dao::Recordset& table, const Estampilles& e);
+
+// Deletes the table's current record, whose key is `cle`: Delete, the release of read locks,
+// the flag, and one more delete of that key counted.
+void Fiche_Supprimer(dao::Recordset& table, qint16 cle, const Estampilles& e);
+// How many times the record of key `cle` was deleted from this table (the session's recordset)
+// during the run. A record read when the count was n is still the same one while it is n.
+int Suppressions(const dao::Recordset& table, qint16 cle);
+
+}  // namespace mGazettes
