@@ -140,34 +140,34 @@ TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
     const auto Pages = [&] { return Lu("NB_PAGES").toInt(); };
     script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
-        essai::Cliquer(f, "bImporter");
+        Cliquer(f, "bImporter");
         for (const bool redonne : {true, false}) {
             script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
                 script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"06 bis\" ?"), ui::vbYes);
-                essai::Cliquer(e, "bSupprimer");
+                Cliquer(e, "bSupprimer");
                 if (redonne) {
-                    essai::Cliquer(e, "bAjouter");
+                    Cliquer(e, "bAjouter");
                     Controle<ui::TextBox>(e, "tNumero").setText(QStringLiteral("06 bis"));
-                    essai::Cliquer(e, "bEnregistrer");
+                    Cliquer(e, "bEnregistrer");
                 }
-                essai::Cliquer(e, "bFermer");
+                Cliquer(e, "bFermer");
             });
-            essai::Cliquer(f, "bDetailler");
+            Cliquer(f, "bDetailler");
             EXPECT_EQ(Lu("NUM_NUMERO").isValid(), redonne);
             script.Message(absent);
-            essai::Cliquer(f, "bEnregistrer");
+            Cliquer(f, "bEnregistrer");
             EXPECT_EQ(Pages(), 0) << redonne;
-            if (redonne) essai::Cliquer(f, "bSuivant");
+            if (redonne) Cliquer(f, "bSuivant");
         }
         // The issue exists again, read with this report, but the report names another title.
         numeros.AddNew();
         numeros["NO_NUMERO"] = numero, numeros["NO_GAZETTE"] = gazette, numeros["NUM_NUMERO"] = QStringLiteral("06 bis");
         numeros.Update();
-        essai::Cliquer(f, "bSuivant");
+        Cliquer(f, "bSuivant");
         script.Message(absent);
-        essai::Cliquer(f, "bEnregistrer");
+        Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Pages(), 0);
-        essai::Cliquer(f, "bFermer");
+        Cliquer(f, "bFermer");
     });
     Declencher("mOutilsAdminCorrectionsErreurs");
 }
