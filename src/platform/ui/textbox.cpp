@@ -65,7 +65,10 @@ TextBox::TextBox(QWidget* parent) : Controle(parent) {
 
 void TextBox::setText(const QString& texte) {
     const QString t = rz::Texte_Couper(texte, MaxLength());
-    if (t != text()) QLineEdit::setText(t);  // textChanged runs Change
+    if (t == text()) return;
+    QLineEdit::setText(t);  // textChanged runs Change
+    // A text the program puts shows from its start, the cursor before it.
+    if (!hasSelectedText()) setCursorPosition(0);
 }
 
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
@@ -190,6 +193,11 @@ void Texte_Selectionner(QWidget* controle) {
     if (auto* t = qobject_cast<TextBox*>(controle)) t->Selectionner_Tout();
     else if (auto* m = qobject_cast<TextBoxMulti*>(controle)) m->Selectionner_Tout();
     else if (auto* l = qobject_cast<QLineEdit*>(controle); l && !l->text().isEmpty()) l->selectAll();
+}
+
+void Focus_Sauter(QWidget& vers) {
+    vers.setFocus(Qt::OtherFocusReason);
+    Texte_Selectionner(&vers);
 }
 
 }  // namespace ui
