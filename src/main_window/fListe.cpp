@@ -116,7 +116,8 @@ void fListe::Table_Affiche_Liste() {
 }
 
 void fListe::Form_Resize() {
-    const int h = Height(), w = Width();
+    // The inner size: under a window manager the frame would push "Fermer" below the window.
+    const int h = ScaleHeight(), w = ScaleWidth();
     if (WindowState() == 1 || h < 825) return;
     ui->gListe->resize(ui::TwipsVersPixels(w), ui::TwipsVersPixels(h - 825));
     ui->bFermer->move(ui::TwipsVersPixels(w - 1800), ui::TwipsVersPixels(h - 600));
