@@ -87,7 +87,9 @@ void fListe::Table_Affiche_Liste() {
     for (int i = 0; i < champs; ++i) {
         dao::Field champ = table.Fields(i);
         grille.setTextMatrix(0, i, champ.Name());
-        grille.setColWidth(i, Largeur_Colonne(champ.Type(), champ.Size()));
+        // A column whose width by type cannot hold its field's name widens to it.
+        const int entete = ui::PixelsVersTwips(grille.fontMetrics().horizontalAdvance(champ.Name()) + 8);
+        grille.setColWidth(i, std::max(Largeur_Colonne(champ.Type(), champ.Size()), entete));
         grille.setColAlignment(i, champ.Type() == dao::dbText ? ui::flexAlignLeftCenter : ui::flexAlignGeneral);
     }
 
