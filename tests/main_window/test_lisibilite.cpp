@@ -1,0 +1,293 @@
+// Every window of the program, opened in both session kinds, shows each caption and
+// the longest value of each control whole, inside the window, on no other control.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "editors/fArticle.h"
+#include "editors/fArticles_Perso.h"
+#include "editors/fControles.h"
+#include "editors/fNumeros.h"
+#include "editors/fRubriques.h"
+#include "editors/fTitresGazettes.h"
+#include "main_window/fAccueil.h"
+#include "main_window/fChercherGazette.h"
+#include "main_window/fContributeurs.h"
+#include "main_window/fImage.h"
+#include "main_window/fInfo.h"
+#include "main_window/fListe.h"
+#include "reports/fErreurArticle.h"
+#include "reports/fErreurGazette.h"
+#include "reports/fErreurMajNumero.h"
+#include "reports/fErreurNumero.h"
+#include "reports/fEtats.h"
+#include "reports/fExport_Articles.h"
+#include "reports/fListeErreurArticle.h"
+#include "reports/fListeErreurGazette.h"
+#include "reports/fListeErreurNumero.h"
+#include "session/fDossier.h"
+#include "session/fOptions.h"
+#include "support/principale_essai.h"
+#include "ui/grille.h"
+#include "ui/listview.h"
+#include "ui/tabstrip.h"
+
+namespace {
+
+QString Sans_Raccourci(QString t) { return t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
+
+// The room a control gives its text, or an empty rectangle when it shows none.
+QRect Place_Texte(QWidget& w, QString& texte) {
+    QStyle* style = w.style();
+    if (auto* l = qobject_cast<QLabel*>(&w)) {
+        texte = l->pixmap().isNull() ? l->text() : QString();
+        return l->contentsRect();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(&w)) {
+        texte = Sans_Raccourci(b->text());
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const auto element = qobject_cast<QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
+                             : qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                                              : QStyle::SE_PushButtonContents;
+        return style->subElementRect(element, &o, b);
+    }
+    return {};
+}
+
+// What a control cuts of its own texts: its caption, its tabs, its column headers.
+void Textes_Coupes(QWidget& w, QStringList& defauts) {
+    const QFontMetrics m = w.fontMetrics();
+    const QString nom = w.objectName();
+    QString texte;
+    const QRect place = Place_Texte(w, texte);
+    if (!texte.isEmpty()) {
+        auto* l = qobject_cast<QLabel*>(&w);
+        const int drapeaux = l && l->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect besoin = m.boundingRect(QRect(place.topLeft(), QSize(place.width(), 10000)), drapeaux, texte);
+        if (besoin.width() > place.width() || besoin.height() > std::max(place.height(), m.height()))
+            defauts << nom + QStringLiteral(" coupe « ") + texte + QStringLiteral(" » (%1 x %2 dans %3 x %4)")
+                                                                      .arg(besoin.width()).arg(besoin.height())
+                                                                      .arg(place.width()).arg(place.height());
+    }
+    if (auto* t = qobject_cast<QLineEdit*>(&w); t && t->cursorPosition() > 0 && m.horizontalAdvance(t->text()) > t->width() - 8)
+        defauts << nom + QStringLiteral(" montre la fin de « ") + t->text() + QStringLiteral(" »");
+    if (auto* t = qobject_cast<QTabBar*>(&w)) {
+        const int marge = w.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+        for (int i = 0; i < t->count(); ++i)
+            if (!t->rect().contains(t->tabRect(i)) || m.horizontalAdvance(Sans_Raccourci(t->tabText(i))) + marge / 2 > t->tabRect(i).width())
+                defauts << nom + QStringLiteral(" coupe l'onglet « ") + t->tabText(i) + QStringLiteral(" »");
+    }
+    if (auto* g = qobject_cast<ui::Grille*>(&w); g && g->FixedRows() > 0) {
+        for (int c = 0; c < g->Cols(); ++c)
+            if (g->columnWidth(c) > 0 && m.horizontalAdvance(g->TextMatrix(0, c)) + 4 > g->columnWidth(c))
+                defauts << nom + QStringLiteral(" coupe l'en-tête « ") + g->TextMatrix(0, c) + QStringLiteral(" »");
+    }
+    if (auto* a = qobject_cast<QTreeWidget*>(&w); a && !a->isHeaderHidden()) {
+        QHeaderView* h = a->header();
+        for (int c = 0; c < h->count(); ++c) {
+            const QString e = a->headerItem()->text(c);
+            const int marges = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            if (!h->isSectionHidden(c) && h->sectionSize(c) > 0 && h->fontMetrics().horizontalAdvance(e) + marges > h->sectionSize(c))
+                defauts << nom + QStringLiteral(" coupe l'en-tête « ") + e + QStringLiteral(" »");
+        }
+    }
+}
+
+// The controls the user sees: those the layouts name (a composite control's parts are
+// not), shown, with room, and for a label with something to show.
+bool Controle_Vu(const QWidget* w, const QWidget& fenetre) {
+    const QString n = w->objectName();
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return !n.isEmpty() && !n.startsWith(QStringLiteral("qt_")) && !w->isWindow() && w->isVisibleTo(&fenetre) &&
+           !w->size().isEmpty() && !(l && l->text().isEmpty() && l->pixmap().isNull());
+}
+
+QString Decrire(const QRect& r) { return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// Every fault of the window as it shows now.
+QStringList Defauts(QWidget& fenetre) {
+    QStringList defauts;
+    QList<QWidget*> controles;
+    for (QWidget* w : fenetre.findChildren<QWidget*>())
+        if (Controle_Vu(w, fenetre)) controles << w;
+    for (QWidget* w : controles) {
+        Textes_Coupes(*w, defauts);
+        const QRect dans(w->mapTo(&fenetre, QPoint()), w->size());
+        if (!fenetre.rect().contains(dans))
+            defauts << w->objectName() + QStringLiteral(" hors de la fenêtre (%1 dans %2)").arg(Decrire(dans), Decrire(fenetre.rect()));
+        for (QWidget* autre : controles)
+            if (autre != w && autre->parentWidget() == w->parentWidget() && w->objectName() < autre->objectName() &&
+                w->geometry().intersects(autre->geometry()))
+                defauts << w->objectName() + QStringLiteral(" sur ") + autre->objectName() +
+                               QStringLiteral(" (%1)").arg(Decrire(w->geometry().intersected(autre->geometry())));
+    }
+    return defauts;
+}
+
+// The longest values the windows show: five-digit keys (a title, its issue, article
+// and copy, a report of each kind), a printed number and an updater's name at their
+// columns' sizes, the longest field name, a date in the widest month.
+const QString Titre = QStringLiteral("La Revue des Lettres et des Arts de Vastin");
+const QString Majeur = QStringLiteral("Administrateur du catalogue des gazettes de Vastin");  // 50, the updater columns
+const QString Num = QStringLiteral("Hors-série 1234 bis");
+const QDate Jour(2026, 12, 28);
+constexpr int Max = 32767;
+
+void Ligne(dao::Database& base, const char* table, std::initializer_list<std::pair<const char*, QVariant>> champs) {
+    auto t = base.OpenRecordset(QString::fromUtf8(table));
+    t->AddNew();
+    for (const auto& [nom, valeur] : champs) (*t)[nom] = valeur;
+    t->Update();
+    t->Close();
+}
+
+void Ecrire_Plus_Longs(const BasesTemp& bases) {
+    auto ref = BasesTemp::ouvrir(bases.cheminReference()), perso = BasesTemp::ouvrir(bases.cheminPersonnel());
+    Ligne(*ref, "Gazettes", {{"NO_GAZETTE", Max}, {"TITRE_GAZETTE", Titre}, {"NO_PERIODICITE", 1}, {"DATE_MAJ", Jour},
+                             {"AUTEUR", Majeur}, {"VALIDATION", false}});
+    Ligne(*ref, "Numéros", {{"NO_NUMERO", Max}, {"NO_GAZETTE", Max}, {"NUM_NUMERO", Num}, {"JOUR", 28}, {"MOIS", 9},
+                            {"AN", 2026}, {"NB_PAGES", Max}, {"NO_FORMAT", 1}, {"NO_EDITEUR", 1}, {"NO_IMPRIMEUR", 1},
+                            {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
+    Ligne(*ref, "Articles", {{"NO_ARTICLE", Max}, {"NO_NUMERO", Max}, {"TITRE_ARTICLE", Titre}, {"NO_AUTEUR", 1},
+                             {"NO_GENRE", 1}, {"NUM_PAGE", Max}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
+    Ligne(*perso, "Articles", {{"NO_ARTICLE_PERSO", Max}, {"NO_GAZETTE", Max}, {"NO_ARTICLE", Max}, {"DOUBLE", true},
+                               {"NO_POSSESSION", 1}, {"NO_STOCKAGE", 1}, {"NO_ETAT", 1}, {"NO_SUPPORT", 1}, {"VALIDATION", false},
+                               {"ARCHIVE", true}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}});
+    for (const char* table : {"Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"}) {
+        auto t = perso->OpenRecordset(QString::fromUtf8(table));
+        t->AddNew();
+        for (int i = 0; i < t->FieldCount(); ++i)
+            if (t->Fields(i).Name().startsWith(QStringLiteral("NO_"))) (*t)[i] = Max;
+        const std::pair<const char*, QVariant> champs[] = {{"TITRE_GAZETTE", Titre}, {"UTILISATEUR", Majeur}, {"NOM_CHAMP", "NO_PERIODICITE"},
+                                                           {"CHAMP_AVANT", Num}, {"CHAMP_APRES", Num}, {"NOTE", Titre}, {"DATE_CORRECTION", Jour}};
+        for (const auto& [nom, valeur] : champs) (*t)[nom] = valeur;
+        t->Update();
+        t->Close();
+    }
+    perso->Close();
+    ref->Close();
+}
+
+// The window as opened, then with each row of each of its lists chosen in turn: every fault met.
+QStringList Defauts_A_Chaque_Ligne(QWidget& f) {
+    QStringList defauts = Defauts(f);
+    for (auto* l : f.findChildren<ui::ListView*>())
+        for (int i = 1; l->isVisible() && i <= l->Count(); ++i) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->ListItems(i).Item()).center());
+            defauts << Defauts(f);
+        }
+    defauts.removeDuplicates();
+    return defauts;
+}
+
+const QHash<QString, QString> Premiers_Champs = {{"fArticle", "tTitreArticle"}, {"fArticles_Perso", "cbPossession"}};
+
+class Lisibilite : public PrincipaleEssai, public ::testing::WithParamInterface<bool> {
+protected:
+    // Opens the window, then reads it in each state the user can bring (none: as opened),
+    // each time also with each row of its lists chosen in turn.
+    template <class F>
+    void Verifier(const std::vector<std::function<void(F&)>>& etats = {}) {
+        auto& f = ui::Forms::Instance<F>();
+        f.Show();
+        QApplication::processEvents();
+        // An editor opens with the focus in its first field.
+        const QString premier = Premiers_Champs.value(QString::fromLatin1(F::staticMetaObject.className()));
+        if (!premier.isEmpty()) EXPECT_EQ(f.focusWidget() ? f.focusWidget()->objectName() : QString(), premier);
+        QStringList defauts;
+        for (size_t i = 0; i < std::max<size_t>(1, etats.size()); ++i) {
+            if (i < etats.size()) etats[i](f);
+            defauts << Defauts_A_Chaque_Ligne(f);
+        }
+        defauts.removeDuplicates();
+        EXPECT_TRUE(defauts.isEmpty()) << f.metaObject()->className() << " " << f.Caption().toStdString() << " :\n  "
+                                       << defauts.join(QStringLiteral("\n  ")).toStdString();
+        f.Decharger_Force();
+    }
+    template <class... F>
+    void Verifier_Toutes() { (Verifier<F>(), ...); }
+
+    QTemporaryDir m_dossier;
+};
+
+TEST_P(Lisibilite, ChaqueFenetre) {
+    using namespace mGazettes;
+    basemaker::Options o = Echantillon();
+    if (GetParam()) o.administrateur = o.utilisateur;
+    BasesTemp bases(o);
+    Ecrire_Plus_Longs(bases);
+    auto& principale = Demarrer_Sur(bases);
+    principale.Show();
+    for (int i = 0; i < principale.ui.lbGazettes->ListCount(); ++i)
+        if (principale.ui.lbGazettes->ItemData(i) == Max) principale.ui.lbGazettes->setListIndex(i);
+    for (ui::Grille* g : {principale.ui.msNumeros, principale.ui.msArticles, principale.ui.msArticle_Perso}) {
+        g->setRow(1);
+        emit g->Click();
+    }
+    ASSERT_EQ(QList<int>({Courants.No_Gazette_Courant, Courants.No_Numero_Courant, Courants.No_Article_Courant}), QList<int>({Max, Max, Max}));
+    QApplication::processEvents();
+    const QStringList defauts = Defauts(principale);
+    EXPECT_TRUE(defauts.isEmpty()) << "fGazettes :\n  " << defauts.join(QStringLiteral("\n  ")).toStdString();
+
+    Contexte_Erreur.Erreur_No_Gazette = Contexte_Erreur.Erreur_No_Numero = Contexte_Erreur.Erreur_No_Article = Max;
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NO_PERIODICITE");
+    Contexte_Erreur.Erreur_Champ_Avant = Contexte_Erreur.Erreur_Champ_Apres = Num;
+    Verifier_Toutes<fAccueil, fInfo, fContributeurs, fChercherGazette, fDossier, fTitresGazettes, fNumeros,
+                    fArticle, fArticles_Perso, fControles, fErreurGazette, fErreurNumero, fErreurArticle,
+                    fListeErreurGazette, fListeErreurNumero, fListeErreurArticle, fExport_Articles, fImage>();
+    // The lookup-list editor on each list, as the "..." buttons open it.
+    const std::pair<std::shared_ptr<dao::Recordset>*, const char*> listes[] = {
+        {&Tables.Table_Periodicites, "PERIODICITE"}, {&Tables.Table_Formats, "FORMAT"},   {&Tables.Table_Editeurs, "EDITEUR"},
+        {&Tables.Table_Imprimeurs, "IMPRIMEUR"},     {&Tables.Table_Auteurs, "AUTEUR"},   {&Tables.Table_Genres, "GENRE"},
+        {&Tables.Table_Possessions, "POSSESSION"},   {&Tables.Table_Stockages, "STOCKAGE"}, {&Tables.Table_Etats, "ETAT"},
+        {&Tables.Table_Supports, "SUPPORT"}};
+    for (const auto& [table, champ] : listes) {
+        Contexte_Rubrique.Rubrique_Origine = QStringLiteral("Num.");
+        Contexte_Rubrique.Rubrique_Libelle = Contexte_Rubrique.Rubrique_Champ = QString::fromLatin1(champ);
+        Contexte_Rubrique.Rubrique_Table = *table;
+        Contexte_Rubrique.Rubrique_Index = Contexte_Rubrique.Rubrique_Champ_No = QStringLiteral("NO_") + champ;
+        Contexte_Rubrique.Rubrique_Modifiable = GetParam();
+        Contexte_Rubrique.Rubrique_Courante = 1;
+        Verifier<fRubriques>();
+    }
+    for (const char* code : {"TypeGen", "P", "N", "A", "T", "TypeUtilisateur"}) {
+        Session.Code_Table = QString::fromLatin1(code);
+        Verifier<fListe>();
+    }
+    for (const char* code : {"Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"}) {
+        Session.Code_Demande = QString::fromLatin1(code);
+        Verifier<fEtats>();
+    }
+    // The corrections window on a file of the longest report.
+    const QString fichier = m_dossier.filePath(QStringLiteral("corrections.csv"));
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n"
+             "32767;32767;32767;" + Titre + ";" + Majeur + ";NO_IMPRIMEUR;" + Num + ";" + Num + ";" + Titre + ";28/12/2026\r\n").toLatin1());
+    f.close();
+    Verifier<fErreurMajNumero>({[&](fErreurMajNumero& c) {
+        script.FichierOuvrir(fichier);
+        Controle<QPushButton>(c, "bImporter").click();
+    }});
+    // The options window on each of its tabs.
+    std::vector<std::function<void(fOptions&)>> onglets;
+    for (int i = 1; i <= 3; ++i) onglets.push_back([i](fOptions& f) { QTest::mouseClick(&Controle<ui::TabStrip>(f, "tsOngletOpt"), Qt::LeftButton, {}, Controle<ui::TabStrip>(f, "tsOngletOpt").tabRect(i - 1).center()); });
+    Verifier<fOptions>(onglets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, Lisibilite, ::testing::Values(false, true));
+
+}  // namespace
