@@ -158,11 +158,13 @@ void Ecrire_Plus_Longs(const BasesTemp& bases) {
     auto ref = BasesTemp::ouvrir(bases.cheminReference()), perso = BasesTemp::ouvrir(bases.cheminPersonnel());
     Ligne(*ref, "Gazettes", {{"NO_GAZETTE", Max}, {"TITRE_GAZETTE", Titre}, {"NO_PERIODICITE", 1}, {"DATE_MAJ", Jour},
                              {"AUTEUR", Majeur}, {"VALIDATION", false}});
-    Ligne(*ref, "Numéros", {{"NO_NUMERO", Max}, {"NO_GAZETTE", Max}, {"NUM_NUMERO", Num}, {"JOUR", 28}, {"MOIS", 9},
-                            {"AN", 2026}, {"NB_PAGES", Max}, {"NO_FORMAT", 1}, {"NO_EDITEUR", 1}, {"NO_IMPRIMEUR", 1},
-                            {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
-    Ligne(*ref, "Articles", {{"NO_ARTICLE", Max}, {"NO_NUMERO", Max}, {"TITRE_ARTICLE", Titre}, {"NO_AUTEUR", 1},
-                             {"NO_GENRE", 1}, {"NUM_PAGE", Max}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
+    for (int cle : {Max - 1, Max}) {  // two issues of one article each: the copy can move between them
+        Ligne(*ref, "Numéros", {{"NO_NUMERO", cle}, {"NO_GAZETTE", Max}, {"NUM_NUMERO", Num}, {"JOUR", 28}, {"MOIS", 9},
+                                {"AN", 2026}, {"NB_PAGES", Max}, {"NO_FORMAT", 1}, {"NO_EDITEUR", 1}, {"NO_IMPRIMEUR", 1},
+                                {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
+        Ligne(*ref, "Articles", {{"NO_ARTICLE", cle}, {"NO_NUMERO", cle}, {"TITRE_ARTICLE", Titre}, {"NO_AUTEUR", 1},
+                                 {"NO_GENRE", 1}, {"NUM_PAGE", Max}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
+    }
     Ligne(*perso, "Articles", {{"NO_ARTICLE_PERSO", Max}, {"NO_GAZETTE", Max}, {"NO_ARTICLE", Max}, {"DOUBLE", true},
                                {"NO_POSSESSION", 1}, {"NO_STOCKAGE", 1}, {"NO_ETAT", 1}, {"NO_SUPPORT", 1}, {"VALIDATION", false},
                                {"ARCHIVE", true}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}});
@@ -209,7 +211,7 @@ protected:
         if (!premier.isEmpty()) EXPECT_EQ(f.focusWidget() ? f.focusWidget()->objectName() : QString(), premier);
         QStringList defauts;
         for (size_t i = 0; i < std::max<size_t>(1, etats.size()); ++i) {
-            if (i < etats.size()) etats[i](f);
+            if (i < etats.size() && etats[i]) etats[i](f);
             defauts << Defauts_A_Chaque_Ligne(f);
         }
         defauts.removeDuplicates();
@@ -234,7 +236,7 @@ TEST_P(Lisibilite, ChaqueFenetre) {
     for (int i = 0; i < principale.ui.lbGazettes->ListCount(); ++i)
         if (principale.ui.lbGazettes->ItemData(i) == Max) principale.ui.lbGazettes->setListIndex(i);
     for (ui::Grille* g : {principale.ui.msNumeros, principale.ui.msArticles, principale.ui.msArticle_Perso}) {
-        g->setRow(1);
+        g->setRow(g->Rows() - 1);
         emit g->Click();
     }
     ASSERT_EQ(QList<int>({Courants.No_Gazette_Courant, Courants.No_Numero_Courant, Courants.No_Article_Courant}), QList<int>({Max, Max, Max}));
@@ -246,7 +248,7 @@ TEST_P(Lisibilite, ChaqueFenetre) {
     Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NO_PERIODICITE");
     Contexte_Erreur.Erreur_Champ_Avant = Contexte_Erreur.Erreur_Champ_Apres = Num;
     Verifier_Toutes<fAccueil, fInfo, fContributeurs, fChercherGazette, fDossier, fTitresGazettes, fNumeros,
-                    fArticle, fArticles_Perso, fControles, fErreurGazette, fErreurNumero, fErreurArticle,
+                    fArticle, fControles, fErreurGazette, fErreurNumero, fErreurArticle,
                     fListeErreurGazette, fListeErreurNumero, fListeErreurArticle, fExport_Articles, fImage>();
     // The lookup-list editor on each list, as the "..." buttons open it.
     const std::pair<std::shared_ptr<dao::Recordset>*, const char*> listes[] = {
@@ -282,6 +284,11 @@ TEST_P(Lisibilite, ChaqueFenetre) {
         script.FichierOuvrir(fichier);
         Controle<QPushButton>(c, "bImporter").click();
     }});
+    // The copy editor as opened, then moved to the other issue and its article.
+    Verifier<fArticles_Perso>({{}, [](fArticles_Perso& c) {
+                                   Controle<QPushButton>(c, "bNumeroPrecedent").click();
+                                   Controle<QPushButton>(c, "bArticleSuivant").click();
+                               }});
     // The options window on each of its tabs.
     std::vector<std::function<void(fOptions&)>> onglets;
     for (int i = 1; i <= 3; ++i) onglets.push_back([i](fOptions& f) { QTest::mouseClick(&Controle<ui::TabStrip>(f, "tsOngletOpt"), Qt::LeftButton, {}, Controle<ui::TabStrip>(f, "tsOngletOpt").tabRect(i - 1).center()); });
