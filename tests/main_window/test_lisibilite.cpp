@@ -40,8 +40,11 @@
 #include "session/fOptions.h"
 #include "support/principale_essai.h"
 #include "ui/grille.h"
+#include "ui/combobox.h"
+#include "ui/listbox.h"
 #include "ui/listview.h"
 #include "ui/tabstrip.h"
+#include "ui/textbox.h"
 
 namespace {
 
@@ -145,6 +148,7 @@ const QString Majeur = QStringLiteral("Administrateur du catalogue des gazettes 
 const QString Num = QStringLiteral("Hors-série 1234 bis");
 const QDate Jour(2026, 12, 28);
 constexpr int Max = 32767;
+const QString Balises = QStringLiteral("<b>gras</b> <i>italique</i>"), Titre_Balise = QStringLiteral("<h1>Grand titre</h1>");
 
 void Ligne(dao::Database& base, const char* table, std::initializer_list<std::pair<const char*, QVariant>> champs) {
     auto t = base.OpenRecordset(QString::fromUtf8(table));
@@ -179,6 +183,9 @@ void Ecrire_Plus_Longs(const BasesTemp& bases) {
         t->Update();
         t->Close();
     }
+    // A report whose texts hold tags, as a collector may type them.
+    Ligne(*perso, "Erreurs_Numero", {{"NO_ERRNUMERO", Max - 1}, {"NO_GAZETTE", Max}, {"NO_NUMERO", Max}, {"TITRE_GAZETTE", Titre},
+                                     {"NOM_CHAMP", "NOTE"}, {"CHAMP_AVANT", Balises}, {"CHAMP_APRES", Balises}, {"NOTE", Titre_Balise}});
     perso->Close();
     ref->Close();
 }
@@ -197,7 +204,42 @@ QStringList Defauts_A_Chaque_Ligne(QWidget& f) {
 
 const QHash<QString, QString> Premiers_Champs = {{"fArticle", "tTitreArticle"}, {"fArticles_Perso", "cbPossession"}};
 
-class Lisibilite : public PrincipaleEssai, public ::testing::WithParamInterface<bool> {
+// The main window on a sample holding the longest values, their title, issue, article and copy chosen.
+class FenetresLongues : public PrincipaleEssai {
+protected:
+    fGazettes& Demarrer_Long(bool administrateur) {
+        basemaker::Options o = Echantillon();
+        if (administrateur) o.administrateur = o.utilisateur;
+        m_bases = std::make_unique<BasesTemp>(o);
+        Ecrire_Plus_Longs(*m_bases);
+        auto& principale = Demarrer_Sur(*m_bases);
+        principale.Show();
+        for (int i = 0; i < principale.ui.lbGazettes->ListCount(); ++i)
+            if (principale.ui.lbGazettes->ItemData(i) == Max) principale.ui.lbGazettes->setListIndex(i);
+        for (ui::Grille* g : {principale.ui.msNumeros, principale.ui.msArticles, principale.ui.msArticle_Perso}) {
+            g->setRow(g->Rows() - 1);
+            emit g->Click();
+        }
+        QApplication::processEvents();
+        return principale;
+    }
+    // Imports a corrections file of one report on the longest issue.
+    void Importer(fErreurMajNumero& c, const QString& titre, const QString& avant, const QString& note) {
+        const QString fichier = m_dossier.filePath(QStringLiteral("corrections.csv"));
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n"
+                 "32767;32767;32767;" + titre + ";" + Majeur + ";NO_IMPRIMEUR;" + avant + ";" + Num + ";" + note + ";28/12/2026\r\n").toLatin1());
+        f.close();
+        script.FichierOuvrir(fichier);
+        Controle<QPushButton>(c, "bImporter").click();
+    }
+
+    std::unique_ptr<BasesTemp> m_bases;
+    QTemporaryDir m_dossier;
+};
+
+class Lisibilite : public FenetresLongues, public ::testing::WithParamInterface<bool> {
 protected:
     // Opens the window, then reads it in each state the user can bring (none: as opened),
     // each time also with each row of its lists chosen in turn.
@@ -222,25 +264,12 @@ protected:
     template <class... F>
     void Verifier_Toutes() { (Verifier<F>(), ...); }
 
-    QTemporaryDir m_dossier;
 };
 
 TEST_P(Lisibilite, ChaqueFenetre) {
     using namespace mGazettes;
-    basemaker::Options o = Echantillon();
-    if (GetParam()) o.administrateur = o.utilisateur;
-    BasesTemp bases(o);
-    Ecrire_Plus_Longs(bases);
-    auto& principale = Demarrer_Sur(bases);
-    principale.Show();
-    for (int i = 0; i < principale.ui.lbGazettes->ListCount(); ++i)
-        if (principale.ui.lbGazettes->ItemData(i) == Max) principale.ui.lbGazettes->setListIndex(i);
-    for (ui::Grille* g : {principale.ui.msNumeros, principale.ui.msArticles, principale.ui.msArticle_Perso}) {
-        g->setRow(g->Rows() - 1);
-        emit g->Click();
-    }
+    auto& principale = Demarrer_Long(GetParam());
     ASSERT_EQ(QList<int>({Courants.No_Gazette_Courant, Courants.No_Numero_Courant, Courants.No_Article_Courant}), QList<int>({Max, Max, Max}));
-    QApplication::processEvents();
     const QStringList defauts = Defauts(principale);
     EXPECT_TRUE(defauts.isEmpty()) << "fGazettes :\n  " << defauts.join(QStringLiteral("\n  ")).toStdString();
 
@@ -274,16 +303,7 @@ TEST_P(Lisibilite, ChaqueFenetre) {
         Verifier<fEtats>();
     }
     // The corrections window on a file of the longest report.
-    const QString fichier = m_dossier.filePath(QStringLiteral("corrections.csv"));
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(("NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n"
-             "32767;32767;32767;" + Titre + ";" + Majeur + ";NO_IMPRIMEUR;" + Num + ";" + Num + ";" + Titre + ";28/12/2026\r\n").toLatin1());
-    f.close();
-    Verifier<fErreurMajNumero>({[&](fErreurMajNumero& c) {
-        script.FichierOuvrir(fichier);
-        Controle<QPushButton>(c, "bImporter").click();
-    }});
+    Verifier<fErreurMajNumero>({[&](fErreurMajNumero& c) { Importer(c, Titre, Num, Titre); }});
     // The copy editor as opened, then moved to the other issue and its article.
     Verifier<fArticles_Perso>({{}, [](fArticles_Perso& c) {
                                    Controle<QPushButton>(c, "bNumeroPrecedent").click();
@@ -296,5 +316,97 @@ TEST_P(Lisibilite, ChaqueFenetre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Lisibilite, ::testing::Values(false, true));
+
+}  // namespace
+
+namespace {
+
+QByteArray Octets(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What an editor shows of its record: its labels, boxes, combos and lists.
+QStringList Montre(const QWidget& d) {
+    QStringList r;
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(w)) r << l->text();
+        else if (auto* t = qobject_cast<ui::TextBox*>(w)) r << t->Text();
+        else if (auto* c = qobject_cast<ui::ComboBox*>(w)) r << c->currentText();
+        else if (auto* b = qobject_cast<ui::ListBox*>(w)) r << QString::number(b->ListIndex());
+    }
+    return r;
+}
+
+// Enter in any single-line box or closed combo of an editor clicks no button: the bases
+// and the record shown stay as they were.
+TEST_F(FenetresLongues, EntreeSansEffetDansLesEditeurs) {
+    auto& principale = Demarrer_Long(true);
+    const auto Bases = [this] { return Octets(m_bases->cheminReference()) + Octets(m_bases->cheminPersonnel()); };
+    const std::function<void(QDialog&)> Entree = [&](QDialog& d) {
+        const QByteArray bases = Bases();
+        const QStringList vu = Montre(d);
+        int essais = 0;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!(qobject_cast<ui::TextBox*>(w) || qobject_cast<ui::ComboBox*>(w)) || !w->isVisible() || !w->isEnabled()) continue;
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            ++essais;
+            EXPECT_EQ(Montre(d), vu) << d.objectName().toStdString() << " : " << w->objectName().toStdString();
+            EXPECT_EQ(Bases(), bases) << d.objectName().toStdString() << " : " << w->objectName().toStdString();
+        }
+        EXPECT_GT(essais, 0) << d.objectName().toStdString();
+    };
+    // Each editor as the main window opens it: a button, or for the lookup-list editor a menu entry.
+    // The lookup-list editor opens on no entry: one is chosen first.
+    const struct { const char* ouvreur; const char* fenetre; const char* liste = nullptr; } editeurs[] = {
+        {"bGazetteDetailler", "fTitresGazettes"}, {"bNumeroDetailler", "fNumeros"}, {"bArticleDetailler", "fArticle"},
+        {"bPersoDetailler", "fArticles_Perso"}, {"mAffichageArticlesAuteurs", "fRubriques", "lbRubriques"}};
+    for (const auto& e : editeurs) {
+        script.Modal(QString::fromLatin1(e.fenetre), [&](QDialog& d) {
+            if (e.liste) Controle<ui::ListBox>(d, e.liste).setListIndex(1);
+            Entree(d);
+            Controle<QPushButton>(d, "bFermer").click();
+        });
+        if (e.ouvreur[0] == 'm') Menu(principale, QString::fromLatin1(e.ouvreur))->trigger();
+        else Controle<QPushButton>(principale, e.ouvreur).click();
+    }
+}
+
+// Every label of the window that holds tags draws them as written, never as formatting.
+int Balises_Tel_Quelles(QWidget& f) {
+    int vues = 0;
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+        if (!l->isVisible() || !Qt::mightBeRichText(l->text())) continue;
+        ++vues;
+        const QImage montre = l->grab().toImage();
+        const Qt::TextFormat format = l->textFormat();
+        l->setTextFormat(Qt::PlainText);
+        EXPECT_EQ(montre, l->grab().toImage()) << l->objectName().toStdString() << " : " << l->text().toStdString();
+        l->setTextFormat(format);
+    }
+    return vues;
+}
+
+// Stored text shows as written: a report and a corrections file holding tags.
+TEST_F(FenetresLongues, TexteStockeMontreTelQuel) {
+    Demarrer_Long(true);
+    auto& liste = ui::Forms::Instance<fListeErreurNumero>();
+    liste.Show();
+    auto& lv = Controle<ui::ListView>(liste, "lvErreurs");
+    int vues = 0;
+    for (int i = 1; i <= lv.Count(); ++i) {
+        QTest::mouseClick(lv.viewport(), Qt::LeftButton, {}, lv.visualItemRect(lv.ListItems(i).Item()).center());
+        vues += Balises_Tel_Quelles(liste);
+    }
+    EXPECT_GE(vues, 3);  // the value before, the one proposed, the note
+    liste.Decharger_Force();
+
+    auto& corrections = ui::Forms::Instance<fErreurMajNumero>();
+    corrections.Show();
+    Importer(corrections, QStringLiteral("<i>") + Titre + QStringLiteral("</i>"), Balises, Titre_Balise);
+    EXPECT_GE(Balises_Tel_Quelles(corrections), 2);  // the value before, the note
+    corrections.Decharger_Force();
+}
 
 }  // namespace
