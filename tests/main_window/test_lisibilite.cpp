@@ -410,3 +410,37 @@ TEST_F(FenetresLongues, TexteStockeMontreTelQuel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long title shows from its start; retyping a date replaces each box's text as the
+// focus hops on, so that "3102" over 28/09 gives 31/02.
+TEST_F(FenetresLongues, TexteLongDepuisSonDebutEtSautsDeDate) {
+    auto& principale = Demarrer_Long(true);
+    const QString long150 = QStringLiteral("« David Copperfield » Accompagnement musical ").repeated(4).left(150);
+    dao::Recordset& a = *mGazettes::Tables.Table_Articles;
+    a.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+    a.Seek(QStringLiteral("="), {Max});
+    a.Edit(), a["TITRE_ARTICLE"] = long150, a.Update();
+    script.Modal(QStringLiteral("fArticle"), [&](QDialog& d) {
+        auto& titre = Controle<ui::TextBox>(d, "tTitreArticle");
+        EXPECT_EQ(titre.Text(), long150);
+        EXPECT_EQ(titre.cursorPosition(), 0);
+        Controle<QPushButton>(d, "bFermer").click();
+    });
+    Controle<QPushButton>(principale, "bArticleDetailler").click();
+
+    script.Modal(QStringLiteral("fNumeros"), [&](QDialog& d) {
+        auto& jour = Controle<ui::TextBox>(d, "tJour");
+        jour.setFocus(Qt::TabFocusReason);
+        for (QChar c : QStringLiteral("3102199048")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        QStringList dates;
+        for (const char* nom : {"tJour", "tMois", "tAn", "tNbPages"}) dates << Controle<ui::TextBox>(d, nom).Text();
+        EXPECT_EQ(dates, QStringList({"31", "02", "1990", "48"}));
+        script.MessageContenant(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbNo);
+        Controle<QPushButton>(d, "bFermer").click();
+    });
+    Controle<QPushButton>(principale, "bNumeroDetailler").click();
+}
+
+}  // namespace
