@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -441,6 +442,35 @@ TEST_F(FenetresLongues, TexteLongDepuisSonDebutEtSautsDeDate) {
         Controle<QPushButton>(d, "bFermer").click();
     });
     Controle<QPushButton>(principale, "bNumeroDetailler").click();
+}
+
+}  // namespace
+
+namespace {
+
+// The welcome window opens centred on the screen; every other window centred over its owner.
+TEST_F(FenetresLongues, CentreeSurSonProprietaire) {
+    const auto Centre = [](const QWidget& w) { return w.frameGeometry().center(); };
+    const auto Pres = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 4; };
+    BasesTemp bases(Echantillon());
+    auto& principale = Demarrer_Sur(bases);
+    auto& accueil = ui::Forms::Instance<fAccueil>();
+    accueil.Show();
+    EXPECT_TRUE(Pres(Centre(accueil), accueil.screen()->availableGeometry().center())) << Decrire(accueil.frameGeometry()).toStdString();
+    accueil.Decharger_Force();
+
+    principale.Show();
+    principale.setGeometry(accueil.screen()->availableGeometry().adjusted(20, 10, 0, 0));  // off the screen's centre
+    QApplication::processEvents();
+    auto& info = ui::Forms::Instance<fInfo>();
+    info.Show();
+    EXPECT_TRUE(Pres(Centre(info), Centre(principale))) << Decrire(info.frameGeometry()).toStdString();
+    info.Decharger_Force();
+    script.Modal(QStringLiteral("fTitresGazettes"), [&](QDialog& d) {
+        EXPECT_TRUE(Pres(Centre(d), Centre(principale))) << Decrire(d.frameGeometry()).toStdString();
+        Controle<QPushButton>(d, "bFermer").click();
+    });
+    Controle<QPushButton>(principale, "bGazetteDetailler").click();
 }
 
 }  // namespace
