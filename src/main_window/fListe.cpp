@@ -87,9 +87,11 @@ void fListe::Table_Affiche_Liste() {
     for (int i = 0; i < champs; ++i) {
         dao::Field champ = table.Fields(i);
         grille.setTextMatrix(0, i, champ.Name());
-        // A column whose width by type cannot hold its field's name widens to it.
-        const int entete = ui::PixelsVersTwips(grille.fontMetrics().horizontalAdvance(champ.Name()) + 8);
-        grille.setColWidth(i, std::max(Largeur_Colonne(champ.Type(), champ.Size()), entete));
+        // A column whose width by type cannot hold its field's name, or a number's five digits, widens to them.
+        const QFontMetrics mesure = grille.fontMetrics();
+        const bool nombre = champ.Type() == dao::dbInteger || champ.Type() == dao::dbLong;
+        const int texte = std::max(mesure.horizontalAdvance(champ.Name()), nombre ? mesure.horizontalAdvance(QStringLiteral("32767")) : 0);
+        grille.setColWidth(i, std::max(Largeur_Colonne(champ.Type(), champ.Size()), ui::PixelsVersTwips(texte + 8)));
         grille.setColAlignment(i, champ.Type() == dao::dbText ? ui::flexAlignLeftCenter : ui::flexAlignGeneral);
     }
 

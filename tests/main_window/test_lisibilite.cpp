@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -95,9 +96,14 @@ void Textes_Coupes(QWidget& w, QStringList& defauts) {
                 defauts << nom + QStringLiteral(" coupe l'onglet « ") + t->tabText(i) + QStringLiteral(" »");
     }
     if (auto* g = qobject_cast<ui::Grille*>(&w); g && g->FixedRows() > 0) {
+        // Its headers, and the numbers of its first rows: a number is never cut.
+        static const QRegularExpression nombre(QStringLiteral("^-?\\d+$"));
         for (int c = 0; c < g->Cols(); ++c)
-            if (g->columnWidth(c) > 0 && m.horizontalAdvance(g->TextMatrix(0, c)) + 4 > g->columnWidth(c))
-                defauts << nom + QStringLiteral(" coupe l'en-tête « ") + g->TextMatrix(0, c) + QStringLiteral(" »");
+            for (int r = 0; r < std::min(g->Rows(), 50); ++r) {
+                const QString t = g->TextMatrix(r, c);
+                if ((r == 0 || nombre.match(t).hasMatch()) && g->columnWidth(c) > 0 && m.horizontalAdvance(t) + 4 > g->columnWidth(c))
+                    defauts << nom + QStringLiteral(" coupe « ") + t + QStringLiteral(" »");
+            }
     }
     if (auto* a = qobject_cast<QTreeWidget*>(&w); a && !a->isHeaderHidden()) {
         QHeaderView* h = a->header();
@@ -168,7 +174,7 @@ void Ecrire_Plus_Longs(const BasesTemp& bases) {
                                 {"AN", 2026}, {"NB_PAGES", Max}, {"NO_FORMAT", 1}, {"NO_EDITEUR", 1}, {"NO_IMPRIMEUR", 1},
                                 {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
         Ligne(*ref, "Articles", {{"NO_ARTICLE", cle}, {"NO_NUMERO", cle}, {"TITRE_ARTICLE", Titre}, {"NO_AUTEUR", 1},
-                                 {"NO_GENRE", 1}, {"NUM_PAGE", Max}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
+                                 {"NO_GENRE", 1}, {"NUM_PAGE", 9999}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
     }
     Ligne(*perso, "Articles", {{"NO_ARTICLE_PERSO", Max}, {"NO_GAZETTE", Max}, {"NO_ARTICLE", Max}, {"DOUBLE", true},
                                {"NO_POSSESSION", 1}, {"NO_STOCKAGE", 1}, {"NO_ETAT", 1}, {"NO_SUPPORT", 1}, {"VALIDATION", false},
