@@ -1,6 +1,5 @@
 // rayonnage [path of a personal base]: loading the main window is the start-up.
 #include <QApplication>
-#include <QFont>
 #include <QStringList>
 #include <QTimer>
 
@@ -9,13 +8,13 @@
 #include "services/registre.h"
 #include "ui/boites.h"
 #include "ui/form.h"
+#include "ui/police.h"
 
 int main(int argc, char** argv) {
     ui::Preparer_Francais();
     QApplication application(argc, argv);
     ui::Installer_Francais(application);
-    // The windows' twip sizes were laid out for a small sans-serif (a 900-twip column holds "  Num.011").
-    application.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    ui::Installer_Police(application);
     ui::Definir_Titre_Application(rz::registre::Application);
 
     // The command line is the program's arguments joined by single blanks, so that

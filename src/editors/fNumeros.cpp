@@ -142,5 +142,5 @@ void fNumeros::Numero_Affiche_Articles() {
 void fNumeros::Date_Saut(ui::TextBox& depuis, int longueur, QWidget& vers) {
     // Only the user's typing hops: the program filling the box never does.
     if (m_fiche.Chargement() || m_fiche.Remplissage()) return;
-    if (depuis.Text().size() == longueur) vers.setFocus(Qt::OtherFocusReason);
+    if (depuis.Text().size() == longueur) ui::Focus_Sauter(vers);
 }

@@ -87,7 +87,11 @@ void fListe::Table_Affiche_Liste() {
     for (int i = 0; i < champs; ++i) {
         dao::Field champ = table.Fields(i);
         grille.setTextMatrix(0, i, champ.Name());
-        grille.setColWidth(i, Largeur_Colonne(champ.Type(), champ.Size()));
+        // A column whose width by type cannot hold its field's name, or a number's five digits, widens to them.
+        const QFontMetrics mesure = grille.fontMetrics();
+        const bool nombre = champ.Type() == dao::dbInteger || champ.Type() == dao::dbLong;
+        const int texte = std::max(mesure.horizontalAdvance(champ.Name()), nombre ? mesure.horizontalAdvance(QStringLiteral("32767")) : 0);
+        grille.setColWidth(i, std::max(Largeur_Colonne(champ.Type(), champ.Size()), ui::PixelsVersTwips(texte + 8)));
         grille.setColAlignment(i, champ.Type() == dao::dbText ? ui::flexAlignLeftCenter : ui::flexAlignGeneral);
     }
 
@@ -116,7 +120,8 @@ void fListe::Table_Affiche_Liste() {
 }
 
 void fListe::Form_Resize() {
-    const int h = Height(), w = Width();
+    // The inner size: under a window manager the frame would push "Fermer" below the window.
+    const int h = ScaleHeight(), w = ScaleWidth();
     if (WindowState() == 1 || h < 825) return;
     ui->gListe->resize(ui::TwipsVersPixels(w), ui::TwipsVersPixels(h - 825));
     ui->bFermer->move(ui::TwipsVersPixels(w - 1800), ui::TwipsVersPixels(h - 600));

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFont>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "ui/boites.h"
+#include "ui/police.h"
 
 int main(int argc, char** argv) {
     ui::Preparer_Francais();  // before anything reads the locale
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     for (auto format : {QSettings::IniFormat, QSettings::NativeFormat}) QSettings::setPath(format, QSettings::UserScope, reglages.path());
     QApplication app(argc, argv);
     ui::Installer_Francais(app);
-    app.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));  // the program's own: text widths are the user's
+    ui::Installer_Police(app);  // the program's own: text widths are the user's
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 
 #include "ui/boites.h"
 #include "ui/garde.h"
@@ -16,6 +20,36 @@ namespace ui {
 namespace {
 QPointer<QWidget> s_dernierActif;  // the window whose Form_Activate ran last
 bool s_fin = false;
+
+// What Qt would otherwise guess for a window: a dialog's buttons are not default
+// buttons (Enter in a box clicks nothing), and labels show stored text as written.
+void Decisions_Fenetre(QWidget& fenetre) {
+    for (auto* b : fenetre.findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    for (auto* l : fenetre.findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
+}
+
+// A window opens centred over its owner, the window the user works in (else the
+// main window); the first window, which has none, centred on the screen.
+void Centrer(QWidget& fenetre) {
+    if (fenetre.isVisible()) return;
+    QWidget* proprietaire = QApplication::activeWindow();
+    if (!proprietaire || proprietaire == &fenetre || !proprietaire->isVisible()) {
+        proprietaire = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<FormPrincipale*>(w) && w->isVisible() && !w->isMinimized()) proprietaire = w;
+    }
+    const QScreen* ecran = proprietaire ? proprietaire->screen() : fenetre.screen();
+    const QRect zone = proprietaire ? proprietaire->frameGeometry() : ecran->availableGeometry();
+    QRect cadre(QPoint(), fenetre.frameGeometry().size());
+    cadre.moveCenter(zone.center());
+    const QRect ecranZone = ecran->availableGeometry();
+    cadre.moveLeft(std::max(ecranZone.left(), std::min(cadre.left(), ecranZone.right() - cadre.width())));
+    cadre.moveTop(std::max(ecranZone.top(), std::min(cadre.top(), ecranZone.bottom() - cadre.height())));
+    fenetre.move(cadre.topLeft());
+}
 }  // namespace
 
 // ---- FormCommun
@@ -23,6 +57,7 @@ bool s_fin = false;
 void FormCommun::Initialiser() {
     if (m_construit) return;
     Construire_Ui();
+    Decisions_Fenetre(m_fenetre);
     m_construit = true;
 }
 
@@ -80,6 +115,7 @@ void FormCommun::Reconstruire() {
     }
     if (!qobject_cast<QMainWindow*>(&m_fenetre)) delete m_fenetre.layout();
     Construire_Ui();
+    Decisions_Fenetre(m_fenetre);
 }
 
 QString FormCommun::Caption() const { return m_fenetre.windowTitle(); }
@@ -146,6 +182,7 @@ Form::Form(QWidget* parent) : QDialog(parent), FormCommun(static_cast<QWidget&>(
 void Form::Show() {
     Load();
     if (!Charge()) return;
+    Centrer(*this);
     show();
     raise();
     activateWindow();
@@ -154,6 +191,7 @@ void Form::Show() {
 int Form::ShowModal() {
     Load();
     if (!Charge()) return vbCancel;
+    Centrer(*this);
     return Service().MontrerModal(*this);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/listview.h"
 
-#include <QMouseEvent>
-
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyle>
 
 #include "core/erreur.h"
 #include "ui/form.h"
@@ -61,7 +61,9 @@ void ListView::AjouterColonne(const QString& titre, int largeurTwips, int aligne
     setColumnCount(c + 1);
     headerItem()->setText(c, titre);
     headerItem()->setTextAlignment(c, Qt::Alignment(alignement) | Qt::AlignVCenter);
-    QTreeWidget::setColumnWidth(c, TwipsVersPixels(largeurTwips));
+    // A column is never narrower than its own header.
+    const int entete = header()->fontMetrics().horizontalAdvance(titre) + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    QTreeWidget::setColumnWidth(c, std::max(TwipsVersPixels(largeurTwips), entete));
 }
 
 int ListView::ColumnWidth(int i) const { return PixelsVersTwips(columnWidth(i)); }

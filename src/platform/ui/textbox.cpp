@@ -65,7 +65,10 @@ TextBox::TextBox(QWidget* parent) : Controle(parent) {
 
 void TextBox::setText(const QString& texte) {
     const QString t = rz::Texte_Couper(texte, MaxLength());
-    if (t != text()) QLineEdit::setText(t);  // textChanged runs Change
+    if (t == text()) return;
+    QLineEdit::setText(t);  // textChanged runs Change
+    // A text the program puts shows from its start, the cursor before it.
+    if (!hasSelectedText()) setCursorPosition(0);
 }
 
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
@@ -89,7 +92,8 @@ int TextBox::MaxLength() const { return QLineEdit::maxLength() >= 32767 ? 0 : QL
 void TextBox::setMaxLength(int longueur) { QLineEdit::setMaxLength(longueur <= 0 ? 32767 : longueur); }
 
 void TextBox::Selectionner_Tout() {
-    if (!text().isEmpty()) setSelection(0, int(text().size()));
+    // Selected from its end back to its start: a long text still shows its start.
+    if (!text().isEmpty()) setSelection(int(text().size()), -int(text().size()));
 }
 
 void TextBox::Saisir(QKeyEvent* e) { QLineEdit::keyPressEvent(e); }
@@ -189,7 +193,12 @@ void TextBoxMulti::insertFromMimeData(const QMimeData* source) {
 void Texte_Selectionner(QWidget* controle) {
     if (auto* t = qobject_cast<TextBox*>(controle)) t->Selectionner_Tout();
     else if (auto* m = qobject_cast<TextBoxMulti*>(controle)) m->Selectionner_Tout();
-    else if (auto* l = qobject_cast<QLineEdit*>(controle); l && !l->text().isEmpty()) l->selectAll();
+    else if (auto* l = qobject_cast<QLineEdit*>(controle); l && !l->text().isEmpty()) l->setSelection(int(l->text().size()), -int(l->text().size()));
+}
+
+void Focus_Sauter(QWidget& vers) {
+    vers.setFocus(Qt::OtherFocusReason);
+    Texte_Selectionner(&vers);
 }
 
 }  // namespace ui

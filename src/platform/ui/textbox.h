@@ -88,5 +88,8 @@ private:
 
 // Selects a text box's whole text (for the windows' "select on entry").
 void Texte_Selectionner(QWidget* controle);
+// The focus hops into the next box as typing fills one: its text is selected,
+// so that what the user types next replaces it.
+void Focus_Sauter(QWidget& vers);
 
 }  // namespace ui
