@@ -90,6 +90,43 @@ inline int tuerApres(int signaux, const std::function<void(int)>& f, useconds_t 
     return lues;
 }
 
+// A competitor in the child process of tuerApres: signals once it runs, then tries
+// BEGIN EXCLUSIVE on the file over and over (a bounded number of rounds), signalling
+// each time it got the file.
+inline std::function<void(int)> concurrent(const QString& fichier) {
+    return [fichier](int tube) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(fichier).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        signaler(tube, 0);
+        for (int tour = 0, prises = 0; tour < 20'000'000; ++tour)
+            if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                if (prises++ < 1000) signaler(tube, 1);
+            }
+    };
+}
+
+// How many times a competitor got the file while `pendant` ran.
+inline int prisesPendant(const QString& fichier, const std::function<void()>& pendant) {
+    return tuerApres(1, concurrent(fichier), 0, pendant) - 1;
+}
+
+// Leaves beside the file what a program killed in the middle of `sql` leaves: with a
+// one-page cache SQLite writes the base before the commit, so its journal is hot.
+// In WAL mode (wal), `sql` commits and the WAL keeps it.
+inline void laisserJournal(const QString& fichier, const char* sql, bool wal = false) {
+    tuerApres(1, [&](int tube) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(fichier).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, wal ? "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0" : "PRAGMA cache_size=1; BEGIN",
+                     nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) signaler(tube, 1);
+    });
+    QFile journal(fichier + (wal ? "-wal" : "-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly)) << "no journal left";
+    ASSERT_NE(journal.read(1), QByteArray(1, '\0')) << "the journal is not hot";
+}
+
 // Edit, one field, Update.
 inline void modifier(dao::Recordset& rs, const QString& champ, const QVariant& valeur) {
     rs.Edit();

@@ -1,6 +1,7 @@
 // Transactions over both bases, the cancel after an untrapped error, durability
 // when the process is killed, and compaction.
 #include <QDir>
+#include <QRegularExpression>
 #include <random>
 
 #include "test_dao_outils.h"
@@ -128,31 +129,50 @@ TEST_F(Transactions, LaPremiereBaseFermeeLAutreResteOuverte) {
     EXPECT_EQ(etatsDuFichier(), 1);
 }
 
-// The other base cannot follow onto a new connection (its file went away): it is
-// closed, not half-open, and nothing of it stays registered.
-TEST_F(Transactions, LAutreBasePerdueEnChangeantDeConnexionEstFermee) {
-    numeros.reset();
-    ASSERT_TRUE(QFile::rename(chemin(Perso), chemin("Ailleurs.mdb")));
-    base->Close();
-    EXPECT_FALSE(perso->IsOpen());
-    EXPECT_EQ(erreurDe([&] { etats->MoveFirst(); }), rz::err::BaseFermee);
-    etats.reset();
-    perso.reset();
-    ASSERT_TRUE(QFile::rename(chemin("Ailleurs.mdb"), chemin(Perso)));
-    perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-    base = ws().OpenDatabase(chemin(), true, false, Connexion);
-    EXPECT_EQ(perso->OpenRecordset("Etats")->RecordCount(), 0);
+// Each base stays held from its opening to its closing, whatever the other does: a
+// competitor looping on BEGIN EXCLUSIVE against one never gets it while the other
+// closes and opens again, and both still commit together afterwards.
+TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
+    for (const bool reference : {true, false}) {
+        SCOPED_TRACE(reference ? "the reference closes" : "the personal base closes");
+        const int prises = prisesPendant(reference ? chemin(Perso) : chemin(), [&] {
+            for (int fois = 0; fois < 20; ++fois) {
+                if (reference) {
+                    rouvrir("IDX_NUMERO_NO");
+                    continue;
+                }
+                etats.reset();
+                perso->Close();
+                perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
+                etats = perso->OpenRecordset(QStringLiteral("Etats"));
+            }
+        });
+        EXPECT_EQ(prises, 0);
+    }
+    ws().BeginTrans();
+    ajouterNumero(*numeros, 4, 1, "quatre");
+    ajouterEtat(*etats, 1);
+    ws().CommitTrans();
+    EXPECT_EQ(etatsDuFichier(), 1);
+    EXPECT_EQ(numerosDuFichier(), 4);
 }
 
 // Killed at any moment of a run of transactions, each adding one issue and one
 // state: the two bases always hold as many of them, and every commit that
 // returned is there.
+// Among the runs, the reference base starts in WAL mode, or the personal base with
+// the hot journal of a transaction killed alone. Nothing of the killed runs piles up:
+// no super-journal, no work file but the one of the bases open here.
 TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
     std::mt19937 hasard(7);
     long rendus = 0;
     for (int essai = 0; essai < 30; ++essai) {
         fermer();
         perso->Close();
+        if (essai % 5 == 1) sqlBrut(chemin(), "PRAGMA journal_mode=WAL");
+        if (essai % 5 == 3)
+            laisserJournal(chemin(Perso), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
+                                          "INSERT INTO Etats (NO_ETAT, ETAT) SELECT -x, 'jamais écrit' FROM c");
         rendus += tuerApres(1 + essai % 3, [&](int tube) {
             auto ref = ws().OpenDatabase(chemin(), true, false, Connexion);
             auto pers = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
@@ -169,6 +189,10 @@ TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
         const long ajoutes = numerosDuFichier() - 3;
         EXPECT_EQ(ajoutes, etatsDuFichier()) << "kill " << essai;
         EXPECT_GE(ajoutes, rendus) << "kill " << essai;
+        const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(restes.filter("-mj").size() + restes.filter("-wal").size(), 0) << restes.join(", ").toStdString();
+        EXPECT_EQ(restes.filter(QRegularExpression("^\\.rayonnage-hote-[0-9a-z]+$")).size(), 1)
+            << restes.join(", ").toStdString();
     }
 }
 
