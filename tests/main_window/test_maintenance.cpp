@@ -5,10 +5,13 @@
 #include <QFileInfo>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "dao/interne.h"
 #include "grilles_essai.h"
+#include "platform/test_dao_outils.h"
 #include "support/site_local.h"
 
 using namespace mGazettes;
@@ -188,8 +191,71 @@ TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 }
 
+// A command that closes one base keeps the other held at every instant: a competitor
+// looping on BEGIN EXCLUSIVE against it never gets it, and the session comes back whole.
+TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
+    QTemporaryDir sauvegardes;
+    Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Sauvegarde"), sauvegardes.path());
+    auto& f = Demarrer_Sur(m_bases);
+    const QString reference = m_bases.cheminReference(), personnelle = m_bases.cheminPersonnel();
+    // The backup of one base alone: the copy of the other is already there and kept.
+    const auto sauvegarder = [&](const QString& gardee) {
+        for (const QString& ancienne : QDir(sauvegardes.path()).entryList(QDir::Files))
+            QFile::remove(QDir(sauvegardes.path()).filePath(ancienne));
+        for (int minute = 0; minute < 2; ++minute) {
+            QFile c(QDir(sauvegardes.path()).filePath(fGazettes::Nom_Sauvegarde(
+                QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))));
+            ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+        }
+        script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
+            .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
+            .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
+        f.ui.mFichierSauvegarder->trigger();
+    };
+    const struct { const char* commande; QString tenue; std::function<void()> lancer; } cas[] = {
+        {"compacting the reference", personnelle, [&] {
+             script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
+             Menu(f, "mFichierCompacterReference")->trigger();
+         }},
+        {"compacting the personal base", reference, [&] {
+             script.MessageBoutons(Compacte("RZ_Base_Gazettes_Personnels.mdb"), ui::vbInformation);
+             Menu(f, "mFichierCompacterPersonnelle")->trigger();
+         }},
+        {"backing up the reference", personnelle, [&] { sauvegarder(personnelle); }},
+        {"backing up the personal base", reference, [&] { sauvegarder(reference); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        EXPECT_EQ(dao_test::prisesPendant(c.tenue, c.lancer), 0);
+        EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
+        EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
+        EXPECT_EQ(Tables.Table_Articles_Perso->RecordCount(), m_bases.bilan.articlesPerso);
+    }
+}
+
+// Killed in the middle of erasing the personal list, the program leaves the list whole.
+TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
+    const QString chemin = m_bases.cheminPersonnel();
+    const long copies = Nombre(chemin, "Articles");
+    ASSERT_GT(copies, 3);
+    static int tube = -1, effacees = 0;
+    const int atteint = dao_test::tuerApres(1, [&](int t) {
+        auto& f = Demarrer_Sur(m_bases);
+        script.MessageContenant(QStringLiteral("Voulez-vous effacer"), ui::vbYes)
+            .MessageContenant(QStringLiteral("Confirmez-vous"), ui::vbYes);
+        tube = t;
+        sqlite3_update_hook(Tables.Base_Personnelle->impl()->cx->db, [](void*, int operation, const char*, const char*, sqlite3_int64) {
+            if (operation == SQLITE_DELETE && ++effacees == 3) dao_test::signaler(tube, 1), raise(SIGKILL);
+        }, nullptr);
+        Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
+    });
+    ASSERT_EQ(atteint, 1) << "the child never reached the third deletion";
+    EXPECT_EQ(Nombre(chemin, "Articles"), copies);
+}
+
 // Killed after each step, in a child process: the base still opens under its
-// own name with its titles, and the next compaction cleans what was left.
+// own name with its titles, its kept copy is never a second name of its file, and the
+// next compaction cleans what was left.
 TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
         SCOPED_TRACE(etapeFinale);
@@ -219,6 +285,10 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
         waitpid(enfant, nullptr, 0);
         close(tube[0]);
         ASSERT_EQ(etape, etapeFinale);
+        struct stat b {}, c {};
+        if (stat(QFile::encodeName(copie).constData(), &c) == 0 && stat(QFile::encodeName(base).constData(), &b) == 0) {
+            EXPECT_NE(b.st_ino, c.st_ino) << "the kept copy shares the base's file";
+        }
         EXPECT_EQ(Nombre(base, "Gazettes"), 5);
         fGazettes::Compactage_Fichiers(base, copie, dossier.filePath("Copie.mdb"));
         EXPECT_EQ(Nombre(base, "Gazettes") + Nombre(copie, "Gazettes"), 10);
@@ -258,6 +328,35 @@ TEST_F(Fichiers, AncienneSauvegardeOuConfirmationRefuseeRienNEstTelecharge) {
     EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
     EXPECT_EQ(Version_Donnees(bases.cheminReference()), 1);
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
+}
+
+// After a program was killed in a commit (a hot journal) or left its base in WAL mode,
+// each download puts the published bytes in place, and the kept copy holds exactly
+// what was committed: the journal never meets the new file.
+TEST_F(Fichiers, TelechargementApresUnArret) {
+    auto& f = Demarrer();
+    Tables.Dossier_Bases = bases.dossier();
+    const char* chaud = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) ";
+    const struct { bool reference, wal; } cas[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.reference ? "reference" : "personal") + (c.wal ? ", WAL" : ", hot journal"));
+        const QString cible = c.reference ? bases.cheminReference() : bases.cheminPersonnel();
+        const char* table = c.reference ? "Gazettes" : "Articles";
+        const long avant = Nombre(cible, table);
+        const QByteArray sql = c.wal ? QByteArray("DELETE FROM ") + table
+                                     : QByteArray(chaud) + (c.reference ? "INSERT INTO Gazettes (NO_GAZETTE) SELECT x + 100 FROM c"
+                                                                        : "INSERT INTO Articles (NO_ARTICLE_PERSO) SELECT x + 1000 FROM c");
+        dao_test::laisserJournal(cible, sql.constData(), c.wal);
+        QFile::remove(Ancienne(cible));
+        script.Question(c.reference ? Confirmer_Reference : Confirmer_Personnelle, ui::vbYes)
+            .Message(Reussite(c.reference ? "La base de référence" : "La base personnelle", bases.dossier(), true));
+        (c.reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();
+        const QString publiee = c.reference ? publiees->cheminReference() : publiees->cheminPersonnel();
+        EXPECT_EQ(Contenu(cible), Contenu(publiee));
+        EXPECT_EQ(Nombre(cible, table), Nombre(publiee, table));
+        EXPECT_EQ(Nombre(Ancienne(cible), table), c.wal ? 0 : avant);
+        EXPECT_EQ(Contenu(cible), Contenu(publiee)) << "opening it changed nothing";
+    }
 }
 
 // A download that brings a file that is no base leaves the base in place under its own name.
