@@ -3,6 +3,7 @@
 // small issues table, and helpers to fill and read it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,19 +91,26 @@ inline int tuerApres(int signaux, const std::function<void(int)>& f, useconds_t 
     return lues;
 }
 
-// A competitor in the child process of tuerApres: signals once it runs, then tries
-// BEGIN EXCLUSIVE on the file over and over (a bounded number of rounds), signalling
-// each time it got the file.
+// A competitor in the child process of tuerApres: tries over and over (a bounded
+// number of rounds) to take the lock BEGIN EXCLUSIVE takes, SQLite's write lock on the
+// file's shared bytes, signalling once it runs, then each time it got the lock. A
+// forked child cannot ask SQLite itself: it inherited this process's records of the
+// locks it holds, and SQLite would refuse without asking the system.
 inline std::function<void(int)> concurrent(const QString& fichier) {
     return [fichier](int tube) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(QFile::encodeName(fichier).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        signaler(tube, 0);
-        for (int tour = 0, prises = 0; tour < 20'000'000; ++tour)
-            if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK) {
-                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-                if (prises++ < 1000) signaler(tube, 1);
-            }
+        const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDWR);
+        struct flock verrou {};
+        verrou.l_whence = SEEK_SET;
+        verrou.l_start = 0x40000002;  // SQLite's shared bytes, after its pending and reserved bytes
+        verrou.l_len = 510;
+        for (int tour = 0, prises = 0; fd >= 0 && tour < 20'000'000; ++tour) {
+            if (tour == 1000) signaler(tube, 0);  // running
+            verrou.l_type = F_WRLCK;
+            if (fcntl(fd, F_SETLK, &verrou) != 0) continue;
+            verrou.l_type = F_UNLCK;
+            fcntl(fd, F_SETLK, &verrou);
+            if (prises++ < 1000) signaler(tube, 1);
+        }
     };
 }
 

@@ -130,25 +130,30 @@ TEST_F(Transactions, LaPremiereBaseFermeeLAutreResteOuverte) {
 }
 
 // Each base stays held from its opening to its closing, whatever the other does: a
-// competitor looping on BEGIN EXCLUSIVE against one never gets it while the other
-// closes and opens again, and both still commit together afterwards.
+// competitor never gets one while the other, opened first, closes and opens again,
+// and both still commit together afterwards.
 TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
-    for (const bool reference : {true, false}) {
-        SCOPED_TRACE(reference ? "the reference closes" : "the personal base closes");
-        const int prises = prisesPendant(reference ? chemin(Perso) : chemin(), [&] {
-            for (int fois = 0; fois < 20; ++fois) {
-                if (reference) {
-                    rouvrir("IDX_NUMERO_NO");
-                    continue;
-                }
-                etats.reset();
-                perso->Close();
-                perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-                etats = perso->OpenRecordset(QStringLiteral("Etats"));
-            }
-        });
-        EXPECT_EQ(prises, 0);
-    }
+    const auto ouvrirPerso = [&] {
+        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
+        etats = perso->OpenRecordset(QStringLiteral("Etats"));
+    };
+    for (const bool reference : {true, false})
+        for (int tour = 0; tour < 5; ++tour) {
+            SCOPED_TRACE(reference ? "the reference closes" : "the personal base closes");
+            fermer();
+            etats.reset();
+            perso->Close();
+            if (!reference) ouvrirPerso();
+            rouvrir("IDX_NUMERO_NO");
+            if (reference) ouvrirPerso();
+            EXPECT_EQ(prisesPendant(reference ? chemin(Perso) : chemin(), [&] {
+                          if (reference) return rouvrir("IDX_NUMERO_NO");
+                          etats.reset();
+                          perso->Close();
+                          ouvrirPerso();
+                      }),
+                      0);
+        }
     ws().BeginTrans();
     ajouterNumero(*numeros, 4, 1, "quatre");
     ajouterEtat(*etats, 1);
@@ -157,9 +162,6 @@ TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
     EXPECT_EQ(numerosDuFichier(), 4);
 }
 
-// Killed at any moment of a run of transactions, each adding one issue and one
-// state: the two bases always hold as many of them, and every commit that
-// returned is there.
 // Among the runs, the reference base starts in WAL mode, or the personal base with
 // the hot journal of a transaction killed alone. Nothing of the killed runs piles up:
 // no super-journal, no work file but the one of the bases open here.
