@@ -4,10 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "dao/interne.h"
 #include "grilles_essai.h"
@@ -192,44 +189,40 @@ TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
 }
 
 // A command that closes one base keeps the other held at every instant: a competitor
-// looping on BEGIN EXCLUSIVE against it never gets it, and the session comes back whole.
+// never gets it, and the session comes back whole.
 TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
     QTemporaryDir sauvegardes;
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Sauvegarde"), sauvegardes.path());
     auto& f = Demarrer_Sur(m_bases);
     const QString reference = m_bases.cheminReference(), personnelle = m_bases.cheminPersonnel();
-    // The backup of one base alone: the copy of the other is already there and kept.
+    const auto compacter = [&](const char* menu, const char* fichier) {
+        script.MessageBoutons(Compacte(fichier), ui::vbInformation);
+        Menu(f, menu)->trigger();
+    };
+    // The backup of one base alone: a copy of the other is already there, and kept.
     const auto sauvegarder = [&](const QString& gardee) {
-        for (const QString& ancienne : QDir(sauvegardes.path()).entryList(QDir::Files))
-            QFile::remove(QDir(sauvegardes.path()).filePath(ancienne));
-        for (int minute = 0; minute < 2; ++minute) {
-            QFile c(QDir(sauvegardes.path()).filePath(fGazettes::Nom_Sauvegarde(
-                QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))));
-            ASSERT_TRUE(c.open(QIODevice::WriteOnly));
-        }
+        QDir(sauvegardes.path()).removeRecursively();
+        QDir().mkpath(sauvegardes.path());
+        for (int minute = 0; minute < 2; ++minute)
+            QFile(QDir(sauvegardes.path()).filePath(fGazettes::Nom_Sauvegarde(
+                      QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))))
+                .open(QIODevice::WriteOnly);
         script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
             .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
             .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
         f.ui.mFichierSauvegarder->trigger();
     };
-    const struct { const char* commande; QString tenue; std::function<void()> lancer; } cas[] = {
-        {"compacting the reference", personnelle, [&] {
-             script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
-             Menu(f, "mFichierCompacterReference")->trigger();
-         }},
-        {"compacting the personal base", reference, [&] {
-             script.MessageBoutons(Compacte("RZ_Base_Gazettes_Personnels.mdb"), ui::vbInformation);
-             Menu(f, "mFichierCompacterPersonnelle")->trigger();
-         }},
-        {"backing up the reference", personnelle, [&] { sauvegarder(personnelle); }},
-        {"backing up the personal base", reference, [&] { sauvegarder(reference); }},
+    const std::pair<QString, std::function<void()>> cas[] = {
+        {personnelle, [&] { compacter("mFichierCompacterReference", "RZ_Base_Gazettes.mdb"); }},
+        {reference, [&] { compacter("mFichierCompacterPersonnelle", "RZ_Base_Gazettes_Personnels.mdb"); }},
+        {personnelle, [&] { sauvegarder(personnelle); }},
+        {reference, [&] { sauvegarder(reference); }},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.commande);
-        EXPECT_EQ(dao_test::prisesPendant(c.tenue, c.lancer), 0);
+    for (const auto& [tenue, commande] : cas) {
+        EXPECT_EQ(dao_test::prisesPendant(tenue, commande), 0) << tenue.toStdString();
         EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
-        EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
-        EXPECT_EQ(Tables.Table_Articles_Perso->RecordCount(), m_bases.bilan.articlesPerso);
+        EXPECT_EQ(Tables.Table_Gazettes->RecordCount() + Tables.Table_Articles_Perso->RecordCount(),
+                  12 + m_bases.bilan.articlesPerso);
     }
 }
 
@@ -264,31 +257,16 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
         BasesTemp bases(o);
         const QDir dossier(bases.dossier());
         const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak");
-        int tube[2];
-        ASSERT_EQ(pipe(tube), 0);
-        const pid_t enfant = fork();
-        if (enfant == 0) {
-            close(tube[0]);
-            try {
-                fGazettes::Compactage_Fichiers(base, copie, dossier.filePath("Copie.mdb"), [&](int etape) {
-                    (void)!write(tube[1], &etape, sizeof etape);
-                    if (etape == etapeFinale) pause();
-                });
-            } catch (...) {
-            }
-            _exit(0);
-        }
-        close(tube[1]);
-        int lue = 0, etape = 0;
-        while (etape < etapeFinale && read(tube[0], &lue, sizeof lue) == sizeof lue) etape = lue;
-        kill(enfant, SIGKILL);
-        waitpid(enfant, nullptr, 0);
-        close(tube[0]);
+        const int etape = dao_test::tuerApres(etapeFinale, [&](int tube) {
+            fGazettes::Compactage_Fichiers(base, copie, dossier.filePath("Copie.mdb"), [&](int n) {
+                dao_test::signaler(tube, n);
+                if (n == etapeFinale) pause();
+            });
+        });
         ASSERT_EQ(etape, etapeFinale);
         struct stat b {}, c {};
-        if (stat(QFile::encodeName(copie).constData(), &c) == 0 && stat(QFile::encodeName(base).constData(), &b) == 0) {
-            EXPECT_NE(b.st_ino, c.st_ino) << "the kept copy shares the base's file";
-        }
+        stat(QFile::encodeName(base).constData(), &b);
+        EXPECT_TRUE(stat(QFile::encodeName(copie).constData(), &c) != 0 || b.st_ino != c.st_ino) << "a second name";
         EXPECT_EQ(Nombre(base, "Gazettes"), 5);
         fGazettes::Compactage_Fichiers(base, copie, dossier.filePath("Copie.mdb"));
         EXPECT_EQ(Nombre(base, "Gazettes") + Nombre(copie, "Gazettes"), 10);

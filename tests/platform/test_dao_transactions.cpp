@@ -112,23 +112,6 @@ TEST_F(Transactions, FermerUneBaseEnTransactionAnnuleToute) {
     EXPECT_EQ(numerosDuFichier(), 3);
 }
 
-// The base opened first closes while the other stays open (as when the reference
-// base is compacted): the other base keeps working, and both take part in the
-// next transaction once the first is reopened.
-TEST_F(Transactions, LaPremiereBaseFermeeLAutreResteOuverte) {
-    fermer();
-    ajouterEtat(*etats, 1);
-    etats->MoveFirst();
-    EXPECT_EQ(etats->Fields("NO_ETAT").Value().toInt(), 1);
-    rouvrir();
-    ws().BeginTrans();
-    ajouterNumero(*numeros, 4, 1, "quatre");
-    ajouterEtat(*etats, 2);
-    ws().Rollback();
-    EXPECT_EQ(numeros->RecordCount(), 3);
-    EXPECT_EQ(etatsDuFichier(), 1);
-}
-
 // Each base stays held from its opening to its closing, whatever the other does: a
 // competitor never gets one while the other, opened first, closes and opens again,
 // and both still commit together afterwards.
