@@ -43,22 +43,26 @@ void fGazettes::Compactage_Fichiers(const QString& base, const QString& copie, c
     // Left over by an interrupted compaction: never a base.
     for (const QString& reste : {travail, copieProvisoire})
         if (QFileInfo::exists(reste) && !QFile::remove(reste)) Echec_Fichier(reste);
+    bool remplacee = false;
     try {
         DBEngine().CompactDatabase(base, travail);
         // The kept copy and the compacted file never meet a journal of the base.
         if (!DBEngine().ResoudreJournal(base)) Echec_Fichier(base);
         signaler(1);
-        // A copy of its own, never a second name of the base's file.
-        if (!QFile::copy(base, copieProvisoire)) Echec_Fichier(copie);
+        if (!rz::chemins::Lier_Ou_Copier(base, copieProvisoire)) Echec_Fichier(copie);
         signaler(2);
+        // The base takes its compacted file before the old one takes the kept copy's name:
+        // the kept copy is never a second name of the base's file.
+        if (!rz::chemins::Remplacer(travail, base)) Echec_Fichier(base);
+        remplacee = true;
+        signaler(3);
         // The previous kept copy goes only now, replaced in the same rename.
         if (!rz::chemins::Remplacer(copieProvisoire, copie)) Echec_Fichier(copie);
-        signaler(3);
-        if (!rz::chemins::Remplacer(travail, base)) Echec_Fichier(base);
         signaler(4);
     } catch (const rz::Erreur&) {
         QFile::remove(travail);
-        QFile::remove(copieProvisoire);
+        // Once the base is compacted, the provisional name holds the only copy of the old file.
+        if (!remplacee) QFile::remove(copieProvisoire);
         throw;
     }
 }

@@ -52,4 +52,10 @@ bool Remplacer(const QString& source, const QString& cible) {
     return !erreur;
 }
 
+bool Lier_Ou_Copier(const QString& source, const QString& cible) {
+    std::error_code erreur;
+    std::filesystem::create_hard_link(Nom_Systeme(source), Nom_Systeme(cible), erreur);
+    return !erreur || QFile::copy(source, cible);
+}
+
 }  // namespace rz::chemins

@@ -30,5 +30,9 @@ bool DossierExiste(const QString& chemin);
 // moment cible is either the old file or the new one. False on failure.
 bool Remplacer(const QString& source, const QString& cible);
 
+// cible (which must not exist) receives source's content: a second name of the same
+// file where the file system allows one (instant, whatever the size), else a copy.
+// A later Remplacer of source leaves cible on the old content. False on failure.
+bool Lier_Ou_Copier(const QString& source, const QString& cible);
 
 }  // namespace rz::chemins
