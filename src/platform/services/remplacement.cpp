@@ -44,8 +44,11 @@ Remplacement Fichier_Remplacer(const QString& nouveau, const QString& cible, con
     // A journal that could not be rolled back follows its file; one without its file is void.
     for (const char* suffixe : Suffixes_Journaux) {
         const QString journal = cible + QLatin1String(suffixe);
-        if (QFile::exists(journal) && !(conserve && QFile::rename(journal, ancien + QLatin1String(suffixe))) &&
-            !QFile::remove(journal)) {
+        if (!QFile::exists(journal))
+            continue;
+        if (!(conserve ? QFile::rename(journal, ancien + QLatin1String(suffixe)) : QFile::remove(journal))) {
+            if (conserve)
+                QFile::rename(ancien, cible);  // back beside its journal
             QFile::remove(nouveau);
             Acces_Refuse(journal);
         }
