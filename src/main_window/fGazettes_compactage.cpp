@@ -43,25 +43,26 @@ void fGazettes::Compactage_Fichiers(const QString& base, const QString& copie, c
     // Left over by an interrupted compaction: never a base.
     for (const QString& reste : {travail, copieProvisoire})
         if (QFileInfo::exists(reste) && !QFile::remove(reste)) Echec_Fichier(reste);
-    bool copieEnPlace = false;
+    bool remplacee = false;
     try {
         DBEngine().CompactDatabase(base, travail);
+        // The kept copy and the compacted file never meet a journal of the base.
+        if (!DBEngine().ResoudreJournal(base)) Echec_Fichier(base);
         signaler(1);
         if (!rz::chemins::Lier_Ou_Copier(base, copieProvisoire)) Echec_Fichier(copie);
         signaler(2);
+        // The base takes its compacted file before the old one takes the kept copy's name:
+        // the kept copy is never a second name of the base's file.
+        if (!rz::chemins::Remplacer(travail, base)) Echec_Fichier(base);
+        remplacee = true;
+        signaler(3);
         // The previous kept copy goes only now, replaced in the same rename.
         if (!rz::chemins::Remplacer(copieProvisoire, copie)) Echec_Fichier(copie);
-        // A rename onto another name of the same file leaves both names.
-        QFile::remove(copieProvisoire);
-        copieEnPlace = true;
-        signaler(3);
-        if (!rz::chemins::Remplacer(travail, base)) Echec_Fichier(base);
         signaler(4);
     } catch (const rz::Erreur&) {
         QFile::remove(travail);
-        QFile::remove(copieProvisoire);
-        // The base was not replaced: a kept copy that may share its file must not follow its changes.
-        if (copieEnPlace) QFile::remove(copie);
+        // Once the base is compacted, the provisional name holds the only copy of the old file.
+        if (!remplacee) QFile::remove(copieProvisoire);
         throw;
     }
 }
@@ -87,10 +88,12 @@ void fGazettes::Base_Compacter(bool reference) {
             return;
     }
 
-    // The engine opens no base this process still holds: both go, and come back together.
+    // The base alone is closed: the other stays held throughout, and the reopening takes it as it is.
     // The reference changes of this session still get their stamp when it closes.
     const bool modifiee = Session.Base_Reference_Modifiee;
-    Bases_Liberer();
+    auto& base = reference ? Tables.Base_Reference : Tables.Base_Personnelle;
+    if (base && base->IsOpen())
+        base->Close();
     const auto rouvrir = [modifiee] {
         Bases_Ouvrir();
         Session.Base_Reference_Modifiee = Session.Base_Reference_Modifiee || modifiee;

@@ -112,7 +112,9 @@ void fGazettes::Base_Sauvegarder(bool reference, const QDateTime& instant, QStri
     auto& base = reference ? Tables.Base_Reference : Tables.Base_Personnelle;
     if (base && base->IsOpen())
         base->Close();
-    if (!QFile::copy(rz::chemins::Joindre(Tables.Dossier_Bases, fichier), cible))
+    const QString source = rz::chemins::Joindre(Tables.Dossier_Bases, fichier);
+    // The copy is the base alone, with nothing of it left in a journal.
+    if (!DBEngine().ResoudreJournal(source) || !QFile::copy(source, cible))
         throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
 
     if (!resume.isEmpty())
@@ -129,11 +131,11 @@ void fGazettes::mFichierSauvegarder_Click() {
 
     QString resume;
     const QDateTime instant = QDateTime::currentDateTime();
-    // Whatever happens to a copy, the session is opened again on the bases as they are,
-    // and the reference changes of this session still get their stamp at its close.
+    // Whatever happens to a copy, the session is opened again on the bases as they are (a
+    // base not copied stays held throughout), and the reference changes of this session
+    // still get their stamp at its close.
     const bool modifiee = Session.Base_Reference_Modifiee;
     auto rouvrir = [modifiee] {
-        Bases_Liberer();
         Bases_Ouvrir();
         Session.Base_Reference_Modifiee = Session.Base_Reference_Modifiee || modifiee;
     };

@@ -111,7 +111,11 @@ void fGazettes::mOutilsGestionEffaceArticlesPersonnels_Click() {
     if (ui::MsgBox(QStringLiteral("Confirmez-vous vraiment cette suppression ?"), ui::vbYesNo + ui::vbQuestion,
                    Titre_Effacement) == ui::vbNo)
         return;
+    // All or nothing, as the emptying of the personal base.
+    auto& espace = DBEngine().Workspaces(0);
+    espace.BeginTrans();
     Table_Vider(copies);
+    espace.CommitTrans();
     Articles_Perso_Affiche_Liste();
     ui::MsgBox(QString::number(n) + QStringLiteral(" articles ont été supprimés de la base personnelle"), ui::vbInformation,
                Titre_Effacement);

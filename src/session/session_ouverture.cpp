@@ -21,9 +21,16 @@ const QString LF = QStringLiteral("\n");
 
 QString Chemin_Base_Personnelle() { return rz::chemins::Joindre(Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle); }
 
-std::shared_ptr<dao::Database> Base_Ouvrir(const QString& fichier) {
-    return DBEngine().Workspaces(0).OpenDatabase(rz::chemins::Joindre(Tables.Dossier_Bases, fichier), true, false,
-                                                 Connexion_Bases);
+// A base that the backup or the compaction left open is taken as it is: closing it
+// to open it again would let another program take it in between.
+std::shared_ptr<dao::Database> Base_Ouvrir(const QString& fichier, const std::shared_ptr<dao::Database>& ouverte) {
+    const QString chemin = rz::chemins::Joindre(Tables.Dossier_Bases, fichier);
+    if (ouverte && ouverte->IsOpen()) {
+        if (ouverte->Name() == chemin)
+            return ouverte;
+        ouverte->Close();
+    }
+    return DBEngine().Workspaces(0).OpenDatabase(chemin, true, false, Connexion_Bases);
 }
 
 // "0100" for 1.0: version and revision on two digits each.
@@ -90,7 +97,7 @@ bool Base_Reference_Ouvrir() {
                    ui::vbExclamation);
         return false;
     }
-    Tables.Base_Reference = Base_Ouvrir(Tables.Fichier_Base_Reference);
+    Tables.Base_Reference = Base_Ouvrir(Tables.Fichier_Base_Reference, Tables.Base_Reference);
 
     Base_Reference_Mise_A_Niveau();
 
@@ -134,7 +141,7 @@ bool Base_Reference_Ouvrir() {
 
 // The personal base, the user and the main window's working state.
 void Base_Personnelle_Ouvrir() {
-    Tables.Base_Personnelle = Base_Ouvrir(Tables.Fichier_Base_Personnelle);
+    Tables.Base_Personnelle = Base_Ouvrir(Tables.Fichier_Base_Personnelle, Tables.Base_Personnelle);
 
     Base_Personnelle_Mise_A_Niveau();
 

@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include "dao/interne.h"
 #include "grilles_essai.h"
+#include "platform/test_dao_outils.h"
 #include "support/enfant_tue.h"
 #include "support/site_local.h"
 
@@ -185,9 +189,68 @@ TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 }
 
+// A command that closes one base keeps the other held at every instant: a competitor
+// never gets it, and the session comes back whole.
+TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
+    QTemporaryDir sauvegardes;
+    Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Sauvegarde"), sauvegardes.path());
+    auto& f = Demarrer_Sur(m_bases);
+    const QString reference = m_bases.cheminReference(), personnelle = m_bases.cheminPersonnel();
+    const auto compacter = [&](const char* menu, const char* fichier) {
+        script.MessageBoutons(Compacte(fichier), ui::vbInformation);
+        Menu(f, menu)->trigger();
+    };
+    // The backup of one base alone: a copy of the other is already there, and kept.
+    const auto sauvegarder = [&](const QString& gardee) {
+        QDir(sauvegardes.path()).removeRecursively();
+        QDir().mkpath(sauvegardes.path());
+        for (int minute = 0; minute < 2; ++minute)
+            QFile(QDir(sauvegardes.path()).filePath(fGazettes::Nom_Sauvegarde(
+                      QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))))
+                .open(QIODevice::WriteOnly);
+        script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
+            .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
+            .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
+        f.ui.mFichierSauvegarder->trigger();
+    };
+    const std::pair<QString, std::function<void()>> cas[] = {
+        {personnelle, [&] { compacter("mFichierCompacterReference", "RZ_Base_Gazettes.mdb"); }},
+        {reference, [&] { compacter("mFichierCompacterPersonnelle", "RZ_Base_Gazettes_Personnels.mdb"); }},
+        {personnelle, [&] { sauvegarder(personnelle); }},
+        {reference, [&] { sauvegarder(reference); }},
+    };
+    for (const auto& [tenue, commande] : cas) {
+        EXPECT_EQ(dao_test::prisesPendant(tenue, commande), 0) << tenue.toStdString();
+        EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
+        EXPECT_EQ(Tables.Table_Gazettes->RecordCount() + Tables.Table_Articles_Perso->RecordCount(),
+                  12 + m_bases.bilan.articlesPerso);
+    }
+}
+
+// Killed in the middle of erasing the personal list, the program leaves the list whole.
+TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
+    const QString chemin = m_bases.cheminPersonnel();
+    const long copies = Nombre(chemin, "Articles");
+    ASSERT_GT(copies, 3);
+    static int tube = -1, effacees = 0;
+    const int atteint = tuerApres(1, [&](int t) {
+        auto& f = Demarrer_Sur(m_bases);
+        script.MessageContenant(QStringLiteral("Voulez-vous effacer"), ui::vbYes)
+            .MessageContenant(QStringLiteral("Confirmez-vous"), ui::vbYes);
+        tube = t;
+        sqlite3_update_hook(Tables.Base_Personnelle->impl()->cx->db, [](void*, int operation, const char*, const char*, sqlite3_int64) {
+            if (operation == SQLITE_DELETE && ++effacees == 3) signaler(tube, 1), raise(SIGKILL);
+        }, nullptr);
+        Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
+    });
+    ASSERT_EQ(atteint, 1) << "the child never reached the third deletion";
+    EXPECT_EQ(Nombre(chemin, "Articles"), copies);
+}
+
 // Killed after each step, in a child process: the base still opens under its
-// own name with its titles, and the next compaction cleans what was left. A step
-// failing before the base is replaced keeps the base and no copy of it.
+// own name with its titles, its kept copy is never a second name of its file, and the
+// next compaction cleans what was left. A step failing before the base is replaced keeps
+// the base and no copy of it.
 TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
         SCOPED_TRACE(etapeFinale);
@@ -197,7 +260,7 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
         const QDir dossier(bases.dossier());
         const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak"),
                       travail = dossier.filePath("Copie.mdb");
-        if (etapeFinale < 4) {
+        if (etapeFinale < 3) {  // before the compacted file takes the base's name
             EXPECT_THROW(fGazettes::Compactage_Fichiers(base, copie, travail, [&](int etape) {
                 if (etape == etapeFinale) throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès"));
             }), rz::Erreur);
@@ -210,6 +273,9 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
             });
         });
         ASSERT_EQ(etapes, etapeFinale);
+        struct stat b {}, c {};
+        stat(QFile::encodeName(base).constData(), &b);
+        EXPECT_TRUE(stat(QFile::encodeName(copie).constData(), &c) != 0 || b.st_ino != c.st_ino) << "a second name";
         EXPECT_EQ(Nombre(base, "Gazettes"), 5);
         fGazettes::Compactage_Fichiers(base, copie, travail);
         EXPECT_EQ(Nombre(base, "Gazettes") + Nombre(copie, "Gazettes"), 10);
@@ -249,6 +315,35 @@ TEST_F(Fichiers, AncienneSauvegardeOuConfirmationRefuseeRienNEstTelecharge) {
     EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
     EXPECT_EQ(Version_Donnees(bases.cheminReference()), 1);
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
+}
+
+// After a program was killed in a commit (a hot journal) or left its base in WAL mode,
+// each download puts the published bytes in place, and the kept copy holds exactly
+// what was committed: the journal never meets the new file.
+TEST_F(Fichiers, TelechargementApresUnArret) {
+    auto& f = Demarrer();
+    Tables.Dossier_Bases = bases.dossier();
+    const char* chaud = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) ";
+    const struct { bool reference, wal; } cas[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.reference ? "reference" : "personal") + (c.wal ? ", WAL" : ", hot journal"));
+        const QString cible = c.reference ? bases.cheminReference() : bases.cheminPersonnel();
+        const char* table = c.reference ? "Gazettes" : "Articles";
+        const long avant = Nombre(cible, table);
+        const QByteArray sql = c.wal ? QByteArray("DELETE FROM ") + table
+                                     : QByteArray(chaud) + (c.reference ? "INSERT INTO Gazettes (NO_GAZETTE) SELECT x + 100 FROM c"
+                                                                        : "INSERT INTO Articles (NO_ARTICLE_PERSO) SELECT x + 1000 FROM c");
+        dao_test::laisserJournal(cible, sql.constData(), c.wal);
+        QFile::remove(Ancienne(cible));
+        script.Question(c.reference ? Confirmer_Reference : Confirmer_Personnelle, ui::vbYes)
+            .Message(Reussite(c.reference ? "La base de référence" : "La base personnelle", bases.dossier(), true));
+        (c.reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();
+        const QString publiee = c.reference ? publiees->cheminReference() : publiees->cheminPersonnel();
+        EXPECT_EQ(Contenu(cible), Contenu(publiee));
+        EXPECT_EQ(Nombre(cible, table), Nombre(publiee, table));
+        EXPECT_EQ(Nombre(Ancienne(cible), table), c.wal ? 0 : avant);
+        EXPECT_EQ(Contenu(cible), Contenu(publiee)) << "opening it changed nothing";
+    }
 }
 
 // A download that brings a file that is no base leaves the base in place under its own name.

@@ -2,6 +2,7 @@
 // Shared fixture of the engine tests: a fresh base in a temporary folder with a
 // small issues table, and helpers to fill and read it.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 
 #include <QDate>
@@ -54,6 +55,50 @@ inline QString sqlBrut(const QString& fichier, const char* sql) {
     sqlite3_free(message);
     sqlite3_close(brut);
     return valeur;
+}
+
+// A competitor in the child process of tuerApres: tries over and over (a bounded
+// number of rounds) to take the lock BEGIN EXCLUSIVE takes, SQLite's write lock on the
+// file's shared bytes, signalling once it runs, then each time it got the lock. A
+// forked child cannot ask SQLite itself: it inherited this process's records of the
+// locks it holds, and SQLite would refuse without asking the system.
+inline std::function<void(int)> concurrent(const QString& fichier) {
+    return [fichier](int tube) {
+        const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDWR);
+        struct flock verrou {};
+        verrou.l_whence = SEEK_SET;
+        verrou.l_start = 0x40000002;  // SQLite's shared bytes, after its pending and reserved bytes
+        verrou.l_len = 510;
+        for (int tour = 0, prises = 0; fd >= 0 && tour < 20'000'000; ++tour) {
+            if (tour == 1000) signaler(tube, 0);  // running
+            verrou.l_type = F_WRLCK;
+            if (fcntl(fd, F_SETLK, &verrou) != 0) continue;
+            verrou.l_type = F_UNLCK;
+            fcntl(fd, F_SETLK, &verrou);
+            if (prises++ < 1000) signaler(tube, 1);
+        }
+    };
+}
+
+// How many times a competitor got the file while `pendant` ran.
+inline int prisesPendant(const QString& fichier, const std::function<void()>& pendant) {
+    return tuerApres(1, concurrent(fichier), 0, pendant) - 1;
+}
+
+// Leaves beside the file what a program killed in the middle of `sql` leaves: with a
+// one-page cache SQLite writes the base before the commit, so its journal is hot.
+// In WAL mode (wal), `sql` commits and the WAL keeps it.
+inline void laisserJournal(const QString& fichier, const char* sql, bool wal = false) {
+    tuerApres(1, [&](int tube) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(fichier).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, wal ? "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0" : "PRAGMA cache_size=1; BEGIN",
+                     nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) signaler(tube, 1);
+    });
+    QFile journal(fichier + (wal ? "-wal" : "-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly)) << "no journal left";
+    ASSERT_NE(journal.read(1), QByteArray(1, '\0')) << "the journal is not hot";
 }
 
 // Edit, one field, Update.

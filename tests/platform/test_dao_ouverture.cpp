@@ -1,5 +1,8 @@
 // Opening a base: password, files that are not our bases, exclusive hold in this
 // process and in another one.
+#include <QDir>
+#include <QRegularExpression>
+
 #include "dao/interne.h"
 #include "test_dao_outils.h"
 
@@ -118,6 +121,7 @@ TEST_F(Ouverture, BaseTenueDansCeProcessus) {
     EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
     EXPECT_EQ(ouvrirErreur(dossier.path() + "/./RZ_Base_Gazettes.mdb"), rz::err::BaseVerrouillee);
     EXPECT_EQ(compacterErreur(chemin()), rz::err::BaseVerrouillee);
+    EXPECT_FALSE(dao::DBEngine::instance().ResoudreJournal(chemin())) << "a second handle would drop the hold";
     // The refusals took nothing away from the holder.
     EXPECT_EQ(erreurDe([&] { db->OpenRecordset("Numeros"); }), rz::err::TableInconnue);
     auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
@@ -151,6 +155,59 @@ TEST_F(Ouverture, ExclusifEtPartageSeRefusent) {
         EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(chemin(), !premierExclusif, false, Connexion); }), rz::err::BaseVerrouillee);
         db->Close();
     }
+}
+
+// What a killed program left beside a base goes back into it, by the opening or before
+// the file is copied or replaced: a hot journal is rolled back, a WAL-mode file keeps
+// what it committed and goes back to a rollback journal.
+TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
+    for (const bool wal : {false, true})
+        for (const bool parOuverture : {false, true}) {
+            SCOPED_TRACE(std::string(wal ? "WAL" : "hot journal") + (parOuverture ? ", opening" : ", resolved"));
+            const QString c = copie(QStringLiteral("tuee-%1%2.mdb").arg(wal).arg(parOuverture));
+            laisserJournal(c, wal ? "UPDATE \"Numéros\" SET NUM_NUMERO = '06 bis'"
+                                  : "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
+                                    "INSERT INTO \"Numéros\" (NO_NUMERO, NUM_NUMERO) SELECT x + 1, 'jamais écrit' FROM c",
+                           wal);
+            if (parOuverture) {
+                auto db = ws().OpenDatabase(c, true, false, Connexion);
+                EXPECT_EQ(nombre(*db), 1);
+            } else {
+                EXPECT_TRUE(dao::DBEngine::instance().ResoudreJournal(c));
+            }
+            for (const char* reste : {"-journal", "-wal", "-shm"}) EXPECT_FALSE(QFileInfo::exists(c + reste)) << reste;
+            EXPECT_EQ(sqlBrut(c, "PRAGMA journal_mode"), "delete");
+            EXPECT_EQ(sqlBrut(c, "SELECT count(*) || NUM_NUMERO FROM \"Numéros\""), wal ? "106 bis" : "1un");
+        }
+}
+
+// The opening removes the super-journals no hot journal names any more and the work
+// files no program holds, and keeps those still in use.
+TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
+    const auto ecrire = [&](const QString& nom, const QByteArray& octets) {
+        QFile f(chemin(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    const QByteArray enAttente = "RZ_Base_Gazettes.mdb-mj00A1B29C3";
+    ecrire("RZ_Base_Gazettes.mdb-mj0123459AB", QFile::encodeName(chemin("RZ_Base_Gazettes_Personnels.mdb-journal")) + '\0');
+    ecrire(enAttente, QFile::encodeName(chemin("autre.mdb-journal")) + '\0');
+    ecrire("autre.mdb-journal", QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8) + QByteArray(600, '\0') + enAttente);
+    ecrire(".rayonnage-hote-abandonne", QByteArray());
+    ecrire(".rayonnage-hote-abandonne-journal", QByteArray());
+    ecrire(".rayonnage-hote-abandonne-mj76042C98C", QFile::encodeName(chemin("RZ_Base_Gazettes.mdb-journal")) + '\0');
+    copie(QStringLiteral("tenue.mdb"));
+    tuerApres(1, [&](int tube) {
+        auto tenue = ws().OpenDatabase(chemin("tenue.mdb"), true, false, Connexion);
+        signaler(tube, 1);
+        pause();
+    }, 0, [&] {
+        ws().OpenDatabase(chemin(), true, false, Connexion)->Close();
+        const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        EXPECT_EQ(restes.filter(QRegularExpression("^\\.rayonnage-hote-[0-9a-z]+$")).size(), 1)
+            << "the other program's work file stays: " << restes.join(", ").toStdString();
+        EXPECT_EQ(restes.filter("-mj"), QStringList{QString::fromLatin1(enAttente)});
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Transactions over both bases, the cancel after an untrapped error, durability
 // when the process is killed, and compaction.
 #include <QDir>
+#include <QRegularExpression>
 #include <random>
 
 #include "test_dao_outils.h"
@@ -111,48 +112,52 @@ TEST_F(Transactions, FermerUneBaseEnTransactionAnnuleToute) {
     EXPECT_EQ(numerosDuFichier(), 3);
 }
 
-// The base opened first closes while the other stays open (as when the reference
-// base is compacted): the other base keeps working, and both take part in the
-// next transaction once the first is reopened.
-TEST_F(Transactions, LaPremiereBaseFermeeLAutreResteOuverte) {
-    fermer();
-    ajouterEtat(*etats, 1);
-    etats->MoveFirst();
-    EXPECT_EQ(etats->Fields("NO_ETAT").Value().toInt(), 1);
-    rouvrir();
+// Each base stays held from its opening to its closing, whatever the other does: a
+// competitor never gets one while the other, opened first, closes and opens again,
+// and both still commit together afterwards.
+TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
+    const auto ouvrirPerso = [&] {
+        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
+        etats = perso->OpenRecordset(QStringLiteral("Etats"));
+    };
+    for (const bool reference : {true, false})
+        for (int tour = 0; tour < 5; ++tour) {
+            SCOPED_TRACE(reference ? "the reference closes" : "the personal base closes");
+            fermer();
+            etats.reset();
+            perso->Close();
+            if (!reference) ouvrirPerso();
+            rouvrir("IDX_NUMERO_NO");
+            if (reference) ouvrirPerso();
+            EXPECT_EQ(prisesPendant(reference ? chemin(Perso) : chemin(), [&] {
+                          if (reference) return rouvrir("IDX_NUMERO_NO");
+                          etats.reset();
+                          perso->Close();
+                          ouvrirPerso();
+                      }),
+                      0);
+        }
     ws().BeginTrans();
     ajouterNumero(*numeros, 4, 1, "quatre");
-    ajouterEtat(*etats, 2);
-    ws().Rollback();
-    EXPECT_EQ(numeros->RecordCount(), 3);
+    ajouterEtat(*etats, 1);
+    ws().CommitTrans();
     EXPECT_EQ(etatsDuFichier(), 1);
+    EXPECT_EQ(numerosDuFichier(), 4);
 }
 
-// The other base cannot follow onto a new connection (its file went away): it is
-// closed, not half-open, and nothing of it stays registered.
-TEST_F(Transactions, LAutreBasePerdueEnChangeantDeConnexionEstFermee) {
-    numeros.reset();
-    ASSERT_TRUE(QFile::rename(chemin(Perso), chemin("Ailleurs.mdb")));
-    base->Close();
-    EXPECT_FALSE(perso->IsOpen());
-    EXPECT_EQ(erreurDe([&] { etats->MoveFirst(); }), rz::err::BaseFermee);
-    etats.reset();
-    perso.reset();
-    ASSERT_TRUE(QFile::rename(chemin("Ailleurs.mdb"), chemin(Perso)));
-    perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-    base = ws().OpenDatabase(chemin(), true, false, Connexion);
-    EXPECT_EQ(perso->OpenRecordset("Etats")->RecordCount(), 0);
-}
-
-// Killed at any moment of a run of transactions, each adding one issue and one
-// state: the two bases always hold as many of them, and every commit that
-// returned is there.
+// Among the runs, the reference base starts in WAL mode, or the personal base with
+// the hot journal of a transaction killed alone. Nothing of the killed runs piles up:
+// no super-journal, no work file but the one of the bases open here.
 TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
     std::mt19937 hasard(7);
     long rendus = 0;
     for (int essai = 0; essai < 30; ++essai) {
         fermer();
         perso->Close();
+        if (essai % 5 == 1) sqlBrut(chemin(), "PRAGMA journal_mode=WAL");
+        if (essai % 5 == 3)
+            laisserJournal(chemin(Perso), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
+                                          "INSERT INTO Etats (NO_ETAT, ETAT) SELECT -x, 'jamais écrit' FROM c");
         rendus += tuerApres(1 + essai % 3, [&](int tube) {
             auto ref = ws().OpenDatabase(chemin(), true, false, Connexion);
             auto pers = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
@@ -169,6 +174,10 @@ TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
         const long ajoutes = numerosDuFichier() - 3;
         EXPECT_EQ(ajoutes, etatsDuFichier()) << "kill " << essai;
         EXPECT_GE(ajoutes, rendus) << "kill " << essai;
+        const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(restes.filter("-mj").size() + restes.filter("-wal").size(), 0) << restes.join(", ").toStdString();
+        EXPECT_EQ(restes.filter(QRegularExpression("^\\.rayonnage-hote-[0-9a-z]+$")).size(), 1)
+            << restes.join(", ").toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/erreur.h"
 #include "services/remplacement.h"
+#include "test_dao_outils.h"
 
 namespace {
 
@@ -39,6 +40,40 @@ TEST(FichierRemplacer, EchecApresLaVerificationRemetLaBase) {
         EXPECT_FALSE(QFile::exists(ancien));
         EXPECT_FALSE(QFile::exists(nouveau));
     }
+}
+
+// A journal that cannot be rolled back (another program holds the base) follows its
+// file; the new copy is checked and put in place with no journal beside it.
+TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
+    QTemporaryDir dossier;
+    const QString cible = dossier.filePath("RZ_Base_Gazettes.mdb"), nouveau = cible + ".telechargement";
+    const QString ancien = dossier.filePath("RZ_Base_Gazettes.old");
+    const QList<std::pair<QString, QByteArray>> fichiers = {
+        {cible, "base"}, {cible + "-journal", "journal de la base"}, {cible + "-wal", "wal de la base"},
+        {nouveau, "neuf"}, {nouveau + "-journal", "journal étranger"}, {ancien + "-journal", "journal périmé"}};
+    for (const auto& [chemin, octets] : fichiers) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    const int tenue = tuerApres(1, [&](int tube) {
+        struct flock verrou {};
+        verrou.l_type = F_WRLCK;
+        verrou.l_whence = SEEK_SET;
+        verrou.l_start = 0x40000002;  // the lock SQLite takes for a write
+        verrou.l_len = 510;
+        if (fcntl(::open(QFile::encodeName(cible).constData(), O_RDWR), F_SETLK, &verrou) == 0) signaler(tube, 1);
+    }, 0, [&] {
+        EXPECT_EQ(services::Fichier_Remplacer(nouveau, cible, ancien, [](const QString& f) {
+                      return !QFile::exists(f + "-journal");
+                  }),
+                  services::Remplacement::Ancien_Conserve);
+    });
+    ASSERT_EQ(tenue, 1);
+    EXPECT_EQ(Lire(cible), QByteArray("neuf"));
+    for (const char* suffixe : {"-journal", "-wal"}) EXPECT_FALSE(QFile::exists(cible + suffixe)) << suffixe;
+    EXPECT_EQ(Lire(ancien) + Lire(ancien + "-journal") + Lire(ancien + "-wal"),
+              QByteArray("base") + "journal de la base" + "wal de la base");
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // the bases open together, and the registry of the bases open in this process.
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <algorithm>
 #include <map>
 
 #include "dao/interne.h"
@@ -158,104 +161,185 @@ std::shared_ptr<Hote> hotePartage() {
     return nullptr;
 }
 
+// Name of the work files of the shared connections, beside the bases: hidden, and never a base.
+constexpr const char* DebutTravail = ".rayonnage-hote-";
+
+void fermerHote(Hote& h) {
+    fermerConnexion(h.db);
+    h.db = nullptr;
+    if (!h.travail.isEmpty()) {
+        QFile::remove(h.travail);
+        QFile::remove(h.travail + QStringLiteral("-journal"));
+    }
+}
+
+sqlite3* ouvrirFichier(const QByteArray& fichier, int drapeaux) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(fichier.constData(), &db, drapeaux | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    if (rc != SQLITE_OK) {
+        try {
+            leverSqlite(db, rc);
+        } catch (...) {
+            fermerConnexion(db);
+            throw;
+        }
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 0);
+    return db;
+}
+
+// A connection whose main database is a work file of its own, so that every base is
+// attached to it and closing any of them is a DETACH that leaves the others held. The
+// work file lies beside the first base: the super-journal of a commit over several
+// bases is named after it, and must live as long as their journals, on the same disk.
+std::shared_ptr<Hote> nouvelHote(const QString& dossier) {
+    auto h = std::make_shared<Hote>();
+    h->partageable = true;
+    do {
+        h->travail = QDir(dossier).filePath(QLatin1String(DebutTravail) +
+                                            QString::number(QRandomGenerator::system()->generate64(), 36));
+    } while (QFileInfo::exists(h->travail));
+    h->db = ouvrirFichier(QFile::encodeName(h->travail), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Holds every base of this connection, those attached later included.
+    if (sqlite3_exec(h->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        fermerHote(*h);
+        lever(rz::err::ErreurEcriture, dossier);
+    }
+    return h;
+}
+
 // Gives the base its connection: attached to the shared one, or a new one with the
 // base as its main base. The lock is taken by the opening's first transaction.
 void brancher(Connexion& cx, bool seule, Borne& borne) {
     const bool partageable = cx.exclusif && !cx.lectureSeule && !seule;
     const QByteArray fichier = QFile::encodeName(cx.chemin);
-    std::shared_ptr<Hote> h = partageable ? hotePartage() : nullptr;
-    if (h) {
-        const QByteArray schema = "rz" + QByteArray::number(h->suivant++);
-        borne.armer(h->db);
-        sqlite3_stmt* st = nullptr;
-        const QByteArray sql = "ATTACH DATABASE ? AS \"" + schema + '"';
-        int rc = sqlite3_prepare_v2(h->db, sql.constData(), -1, &st, nullptr);
-        if (rc == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, fichier.constData(), int(fichier.size()), SQLITE_TRANSIENT);
-            rc = sqlite3_step(st);
-        }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) leverSqlite(h->db, rc);
-        cx.schema = schema;
-    } else {
-        h = std::make_shared<Hote>();
-        h->partageable = partageable;
-        const int drapeaux =
-            (cx.lectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE;
-        const int rc = sqlite3_open_v2(fichier.constData(), &h->db, drapeaux, nullptr);
-        if (rc != SQLITE_OK) {
-            try {
-                leverSqlite(h->db, rc);
-            } catch (...) {
-                fermerConnexion(h->db);
-                throw;
-            }
-        }
+    if (!partageable) {
+        auto h = std::make_shared<Hote>();
+        h->db = ouvrirFichier(fichier, cx.lectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
         cx.schema = "main";
         cx.db = h->db;
         cx.hote = h;
         h->bases.push_back(&cx);
         borne.armer(h->db);
-        sqlite3_extended_result_codes(h->db, 1);
-        sqlite3_busy_timeout(h->db, 0);
-        // Holds every base of this connection, those attached later included.
         if (cx.exclusif) cx.executer("PRAGMA locking_mode=EXCLUSIVE");
-        cx.executer(("PRAGMA \"" + cx.schema + "\".synchronous=FULL").constData());
+        cx.executer("PRAGMA main.synchronous=FULL");
         return;
     }
+    std::shared_ptr<Hote> h = hotePartage();
+    if (!h) h = nouvelHote(QFileInfo(cx.cle).absolutePath());
+    const QByteArray schema = "rz" + QByteArray::number(h->suivant++);
+    borne.armer(h->db);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = "ATTACH DATABASE ? AS \"" + schema + '"';
+    int rc = sqlite3_prepare_v2(h->db, sql.constData(), -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, fichier.constData(), int(fichier.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        try {
+            leverSqlite(h->db, rc);
+        } catch (...) {
+            if (h->bases.empty()) fermerHote(*h);
+            throw;
+        }
+    }
+    cx.schema = schema;
     cx.db = h->db;
     cx.hote = h;
     h->bases.push_back(&cx);
     cx.executer(("PRAGMA \"" + cx.schema + "\".synchronous=FULL").constData());
 }
 
-void rehomer(Hote& h);
-
-// Takes the base off its connection; the last one closes it. Never inside a transaction.
+// Takes the base off its connection, releasing its file; the last one closes the
+// connection. The other bases stay held throughout. Never inside a transaction.
 void debrancher(Connexion& cx) {
     const std::shared_ptr<Hote> h = cx.hote;
     cx.hote.reset();
     cx.db = nullptr;
     if (!h) return;
     h->bases.erase(std::remove(h->bases.begin(), h->bases.end(), &cx), h->bases.end());
-    if (h->bases.empty()) {
-        fermerConnexion(h->db);
-        h->db = nullptr;
-    } else if (cx.schema != "main") {
+    if (cx.schema != "main") {
         const QByteArray sql = "DETACH DATABASE \"" + cx.schema + '"';
         if (sqlite3_exec(h->db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
             qCDebug(lcDao) << "détachement refusé :" << sqlite3_errmsg(h->db);
-    } else {
-        rehomer(*h);
     }
+    if (h->bases.empty()) fermerHote(*h);
 }
 
-// The main base of a connection was closed while others stay open: the others move
-// to a new connection so that the closed file is released.
-void rehomer(Hote& h) {
-    const std::vector<Connexion*> restantes = h.bases;
-    for (Connexion* cx : restantes)
-        for (auto& [i, cache] : cx->caches) cache->finaliser();
-    fermerConnexion(h.db);
-    h.db = nullptr;
-    h.bases.clear();
-    for (Connexion* cx : restantes) {
-        cx->hote.reset();
-        cx->db = nullptr;
-    }
-    for (Connexion* cx : restantes) {
-        Borne borne;
-        try {
-            brancher(*cx, false, borne);
-            cx->executer("BEGIN EXCLUSIVE");
-            cx->executer("COMMIT");
-            borne.desarmer();
-        } catch (const rz::Erreur& e) {
-            borne.desarmer();
-            // Another opener took the file meanwhile: the base is closed, not half-open.
-            qCDebug(lcDao) << "base perdue en changeant de connexion :" << cx->chemin << e.Description();
-            if (cx->db && !sqlite3_get_autocommit(cx->db)) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
-            cx->fermer();
+// A base in WAL mode goes back to a rollback journal: SQLite commits several bases
+// atomically only with one. A file that cannot is not one of our bases.
+void journalRetablir(Connexion& cx) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = "PRAGMA \"" + cx.schema + "\".journal_mode";
+    int rc = sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr);
+    QByteArray mode;
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    if (mode.toLower() != "wal") return;
+    const QByteArray change = sql + "=DELETE";
+    rc = sqlite3_prepare_v2(cx.db, change.constData(), -1, &st, nullptr);
+    mode.clear();
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    if (mode.toLower() != "delete") lever(rz::err::BaseInvalide, cx.chemin);
+    QFile::remove(cx.chemin + QStringLiteral("-shm"));  // the WAL's index, left by its last writer
+}
+
+// True when a hot journal still names the super-journal: SQLite will read it to roll
+// that journal back. A journal is hot from its header's magic; the name closes it.
+bool superNomme(const QString& super) {
+    static const QByteArray magie("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    QFile f(super);
+    if (!f.open(QIODevice::ReadOnly)) return true;
+    const QList<QByteArray> journaux = f.read(1 << 16).split('\0');
+    const QByteArray nom = QFile::encodeName(QFileInfo(super).fileName());
+    return std::any_of(journaux.begin(), journaux.end(), [&](const QByteArray& j) {
+        QFile journal(QFile::decodeName(j));
+        if (j.isEmpty() || !journal.open(QIODevice::ReadOnly) || journal.read(8) != magie) return false;
+        journal.seek(std::max<qint64>(8, journal.size() - 4096));
+        return journal.read(4096).contains(nom);
+    });
+}
+
+// A work file of this process's connections.
+bool travailOuvert(const QString& chemin) {
+    for (Connexion* cx : connexions())
+        if (cx->hote && cx->hote->travail == chemin) return true;
+    return false;
+}
+
+// True when another program holds the file (a base or a work file) exclusively.
+bool tenuAilleurs(const QString& chemin) {
+    if (connexionOuverte(cleChemin(chemin)) || travailOuvert(chemin) || !QFileInfo::exists(chemin)) return false;
+    sqlite3* db = nullptr;
+    bool tenu = false;
+    if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE,
+                        nullptr) == SQLITE_OK)
+        tenu = sqlite3_exec(db, "BEGIN EXCLUSIVE; ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK &&
+               (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY;
+    fermerConnexion(db);
+    return tenu;
+}
+
+// A commit over several bases killed at the wrong instant leaves its super-journal;
+// once no hot journal names it, nothing will ever read it. Those of the base's folder
+// go, unless the program that wrote it still runs, and so do the work files (and their
+// journals, never hot: nothing is written in them) that no program holds.
+void dossierNettoyer(const QString& dossier) {
+    const QDir d(dossier);
+    static const QRegularExpression nomSuper(QStringLiteral("^(.*)-mj[0-9A-F]{9}$"));
+    static const QRegularExpression nomTravail(QLatin1String("^(\\") + QLatin1String(DebutTravail) +
+                                               QLatin1String("[0-9a-z]+)(-journal)?$"));
+    for (const QFileInfo& fi : d.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (const auto m = nomSuper.match(fi.fileName()); m.hasMatch()) {
+            if (!tenuAilleurs(d.filePath(m.captured(1))) && !superNomme(fi.absoluteFilePath()))
+                QFile::remove(fi.absoluteFilePath());
+        } else if (const auto t = nomTravail.match(fi.fileName()); t.hasMatch()) {
+            const QString travail = d.filePath(t.captured(1));
+            if (!travailOuvert(travail) && !tenuAilleurs(travail)) QFile::remove(fi.absoluteFilePath());
         }
     }
 }
@@ -322,10 +406,35 @@ void controlerSante(Connexion& cx) {
 
 }  // namespace
 
+bool journalResoudre(const QString& chemin) {
+    if (connexionOuverte(cleChemin(chemin))) return false;  // a second handle would drop this process's lock
+    const auto reste = [&] {
+        return QFileInfo::exists(chemin + QStringLiteral("-journal")) || QFileInfo::exists(chemin + QStringLiteral("-wal"));
+    };
+    if (!reste()) return true;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 0);
+        Borne borne;
+        borne.armer(db);
+        // Reading takes the lock and rolls the hot journal back; leaving WAL mode checkpoints.
+        if (sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
+            SQLITE_OK) {
+            // What stays of the journal is inert (the engine keeps a zeroed one while it holds a base).
+            QFile::remove(chemin + QStringLiteral("-journal"));
+            sqlite3_exec(db, "COMMIT; PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        }
+        borne.desarmer();
+    }
+    fermerConnexion(db);
+    QFile::remove(chemin + QStringLiteral("-shm"));
+    return !reste();
+}
+
 Connexion::~Connexion() { fermer(); }
 
 void Connexion::fermer() {
-    // A base lost while changing connection has no handle left but is still registered.
     if (!db && !ouverte) return;
     quitterTransaction(this);
     for (Recordset::Impl* rs : std::set<Recordset::Impl*>(recordsets)) rs->fermer();
@@ -367,6 +476,8 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
         if (!creer && sante) controlerSante(*cx);
         cx->lireSchema();
         cx->executer("COMMIT");
+        if (!cx->lectureSeule) journalRetablir(*cx);
+        if (exclusif && !cx->lectureSeule) dossierNettoyer(QFileInfo(cx->cle).absolutePath());
     } catch (const rz::Erreur& e) {
         borne.desarmer();
         if (cx->db && !sqlite3_get_autocommit(cx->db)) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -184,6 +184,11 @@ public:
     void Idle(int action = dbFreeLocks);
     // Copies a closed base into a new file that keeps its password; refuses an existing target.
     void CompactDatabase(const QString& source, const QString& cible);
+    // Before a closed base's file is renamed, replaced or copied: a journal left by a
+    // killed commit is rolled back into it, a WAL-mode file goes back to a rollback
+    // journal, so that the file alone holds the base. False when it cannot (the file is
+    // held, is no database), leaving its journal.
+    bool ResoudreJournal(const QString& chemin);
     // After an untrapped error: cancels every pending Edit/AddNew and rolls back an open transaction.
     void AnnulerEnCours();
 

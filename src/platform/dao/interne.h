@@ -137,11 +137,14 @@ extern std::chrono::milliseconds delaiOuverture;
 
 struct Connexion;
 
-// One SQLite connection holding one or more bases, the first as its main base and
-// the others attached, so that one COMMIT writes all of them or none.
+// One SQLite connection holding one or more bases, so that one COMMIT writes all of
+// them or none. A shared one's main database is a work file, never a base: every base
+// is attached to it and leaves it by a DETACH that keeps the others held. Any other
+// holds one base as its main database.
 struct Hote {
     sqlite3* db = nullptr;
-    std::vector<Connexion*> bases;  // bases[0] is the main base
+    std::vector<Connexion*> bases;
+    QString travail;                // the shared connection's work file
     bool partageable = false;       // exclusive read-write bases only
     bool enTransaction = false;
     int suivant = 1;                // numbers the attached bases' schema names
@@ -184,6 +187,11 @@ void enregistrer(Connexion* cx);
 void oublier(Connexion* cx);
 std::vector<Connexion*> connexions();
 QString cleChemin(const QString& chemin);
+
+// Rolls back a hot journal into its base and puts a WAL-mode file back to a rollback
+// journal, so that the file alone holds the base; false when the file is held, is no
+// database, or keeps a journal.
+bool journalResoudre(const QString& chemin);
 
 // Closing a base that takes part in the workspace transaction rolls the whole
 // transaction back: its bases commit together or not at all.

@@ -204,6 +204,8 @@ void DBEngine::CompactDatabase(const QString& source, const QString& cible) {
     }
 }
 
+bool DBEngine::ResoudreJournal(const QString& chemin) { return detail::journalResoudre(chemin); }
+
 void DBEngine::AnnulerEnCours() {
     for (detail::Connexion* cx : detail::connexions())
         for (Recordset::Impl* rs : cx->recordsets) rs->annulerEdition();

@@ -18,6 +18,9 @@ enum class Remplacement {
 // An existing `cible` is first renamed to `ancien` (a file of that name must not
 // be there). When a step fails, the new copy is removed, `cible` is restored from
 // `ancien`, and rz::Erreur 75 (access error, naming the target) is raised.
+// The target is a base: a journal a killed commit left beside it is first rolled
+// back into it; one that cannot be follows it to `ancien`. The new copy never takes
+// its place beside a journal, nor is checked beside one.
 Remplacement Fichier_Remplacer(const QString& nouveau, const QString& cible, const QString& ancien,
                                const std::function<bool(const QString&)>& verifier);
 
