@@ -23,7 +23,7 @@
 #include "services/registre.h"
 #include "services/site.h"
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/form.h"
 #include "ui/grille.h"

@@ -1,8 +1,8 @@
-#include "reports/corrections_fichier.h"
+#include "catalogue/corrections_fichier.h"
 
 #include <QStringDecoder>
 
-#include "session/fichier_export.h"
+#include "catalogue/fichier_export.h"
 
 namespace erreurs {
 

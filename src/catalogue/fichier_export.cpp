@@ -1,4 +1,4 @@
-#include "session/fichier_export.h"
+#include "catalogue/fichier_export.h"
 
 #include <QSaveFile>
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "session/ansi.h"
+#include "catalogue/ansi.h"
 
 class QSaveFile;
 

@@ -1,4 +1,4 @@
-#include "session/routines.h"
+#include "catalogue/routines.h"
 
 #include "services/chemins.h"
 

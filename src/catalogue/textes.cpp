@@ -1,4 +1,4 @@
-#include "session/textes.h"
+#include "catalogue/textes.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -10,8 +10,8 @@
 #include "session/images.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 

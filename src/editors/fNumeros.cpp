@@ -8,8 +8,8 @@
 #include "session/listes.h"
 #include "session/mGazettes.h"
 #include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/garde.h"
 
 using namespace mGazettes;

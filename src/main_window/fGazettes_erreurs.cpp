@@ -13,8 +13,8 @@
 #include "session/erreur_afficher.h"
 #include "session/fenetres.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 

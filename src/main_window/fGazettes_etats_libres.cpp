@@ -8,10 +8,10 @@
 #include "reports/export_images.h"
 #include "reports/fExport_Articles.h"
 #include "session/erreur_afficher.h"
-#include "session/fDossier.h"
+#include "main_window/fDossier.h"
 #include "session/fenetres.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
+#include "catalogue/routines.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

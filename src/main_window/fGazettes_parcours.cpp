@@ -6,7 +6,7 @@
 #include "session/listes.h"
 #include "session/mGazettes.h"
 #include "session/parcours.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

@@ -4,7 +4,7 @@
 #include "session/listes.h"
 #include "session/mGazettes.h"
 #include "session/parcours.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 
 using namespace mGazettes;
 using namespace grilles;

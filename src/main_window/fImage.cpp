@@ -2,7 +2,7 @@
 
 #include "session/images.h"
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/garde.h"
 
 using namespace mGazettes;

@@ -2,8 +2,8 @@
 
 #include "session/mGazettes.h"
 #include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

@@ -5,8 +5,8 @@
 
 #include "session/mGazettes.h"
 #include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 
 using namespace mGazettes;
 using erreurs::Texte_Si;

@@ -3,8 +3,8 @@
 #include "core/erreur.h"
 #include "dao/dao.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 
 namespace mGazettes {
 

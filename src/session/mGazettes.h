@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "dao/dao.h"
-#include "session/structure.h"
+#include "catalogue/structure.h"
 
 namespace ui {
 class ComboBox;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/grille.h"
 
 namespace mGazettes {

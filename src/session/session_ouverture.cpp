@@ -9,7 +9,7 @@
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "session/session.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "session/version.h"
 #include "ui/boites.h"
 

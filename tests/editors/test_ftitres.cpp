@@ -9,7 +9,7 @@
 #include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
 #include "main_window/fenetres.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "support/session_essai.h"
 #include "ui/combobox.h"
 #include "ui/textbox.h"

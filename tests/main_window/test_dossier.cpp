@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "session/fDossier.h"
+#include "main_window/fDossier.h"
 #include "support/session_essai.h"
 #include "ui/dossiers.h"
 #include "ui/textbox.h"

@@ -1,7 +1,7 @@
 // Reading an error-list file back: code page, fields, quoted values, numbers.
 #include <gtest/gtest.h>
 
-#include "reports/corrections_fichier.h"
+#include "catalogue/corrections_fichier.h"
 
 using namespace erreurs;
 

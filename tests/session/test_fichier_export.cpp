@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "session/fichier_export.h"
+#include "catalogue/fichier_export.h"
 #include "support/erreur_essai.h"
 
 using namespace mGazettes;

@@ -8,7 +8,7 @@
 #include <QSet>
 #include <algorithm>
 
-#include "session/structure.h"
+#include "catalogue/structure.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/erreur.h"
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "support/erreur_essai.h"
 
 using namespace mGazettes;
