@@ -24,6 +24,7 @@
 #include "services/site.h"
 #include "session/mGazettes.h"
 #include "catalogue/textes.h"
+#include "session/champs.h"
 #include "ui/boites.h"
 #include "ui/form.h"
 #include "ui/grille.h"

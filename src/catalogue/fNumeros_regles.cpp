@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "dao/dao.h"
-#include "session/parcours.h"
+#include "catalogue/cles.h"
 #include "catalogue/textes.h"
 
 namespace editeurs {

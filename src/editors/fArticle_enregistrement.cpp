@@ -6,9 +6,10 @@
 #include "ui_fArticle.h"
 
 #include "session/mGazettes.h"
-#include "session/parcours.h"
+#include "catalogue/cles.h"
 #include "catalogue/routines.h"
 #include "catalogue/textes.h"
+#include "session/champs.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

@@ -8,7 +8,7 @@
 #include "ui_fNumeros.h"
 
 #include "session/mGazettes.h"
-#include "session/parcours.h"
+#include "catalogue/cles.h"
 #include "catalogue/routines.h"
 #include "catalogue/textes.h"
 #include "ui/boites.h"

@@ -8,6 +8,7 @@
 #include "session/mGazettes.h"
 #include "catalogue/routines.h"
 #include "catalogue/textes.h"
+#include "session/champs.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

@@ -3,6 +3,7 @@
 #include "session/images.h"
 #include "session/mGazettes.h"
 #include "catalogue/textes.h"
+#include "session/champs.h"
 #include "ui/garde.h"
 
 using namespace mGazettes;

@@ -5,7 +5,7 @@
 
 #include "session/fenetres.h"
 #include "session/mGazettes.h"
-#include "session/parcours.h"
+#include "catalogue/cles.h"
 #include "catalogue/routines.h"
 #include "catalogue/textes.h"
 #include "ui/boites.h"

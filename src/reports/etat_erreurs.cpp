@@ -1,7 +1,7 @@
 #include "reports/etat_erreurs.h"
 
 #include "session/mGazettes.h"
-#include "session/parcours.h"
+#include "catalogue/cles.h"
 #include "catalogue/routines.h"
 #include "catalogue/textes.h"
 #include "ui/boites.h"

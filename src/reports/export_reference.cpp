@@ -3,9 +3,10 @@
 #include "catalogue/fichier_export.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
-#include "session/parcours.h"
+#include "catalogue/cles.h"
 #include "catalogue/routines.h"
 #include "catalogue/textes.h"
+#include "session/champs.h"
 
 using namespace mGazettes;
 

@@ -9,7 +9,7 @@
 #include "catalogue/fNumeros_regles.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
-#include "session/parcours.h"
+#include "catalogue/cles.h"
 #include "catalogue/routines.h"
 #include "catalogue/textes.h"
 #include "ui/boites.h"

@@ -4,7 +4,7 @@
 #include "ui_fErreurNumero.h"
 
 #include "session/mGazettes.h"
-#include "session/parcours.h"
+#include "catalogue/cles.h"
 #include "catalogue/routines.h"
 #include "catalogue/textes.h"
 

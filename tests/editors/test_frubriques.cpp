@@ -8,6 +8,7 @@
 #include "editors/fRubriques.h"
 #include "main_window/fenetres.h"
 #include "catalogue/textes.h"
+#include "session/champs.h"
 #include "support/session_essai.h"
 #include "ui/textbox.h"
 

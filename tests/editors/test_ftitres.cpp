@@ -10,6 +10,7 @@
 #include "editors/fTitresGazettes.h"
 #include "main_window/fenetres.h"
 #include "catalogue/textes.h"
+#include "session/champs.h"
 #include "support/session_essai.h"
 #include "ui/combobox.h"
 #include "ui/textbox.h"

@@ -7,6 +7,7 @@
 #include "core/erreur.h"
 #include "session/mGazettes.h"
 #include "catalogue/textes.h"
+#include "session/champs.h"
 #include "support/erreur_essai.h"
 
 using namespace mGazettes;
