@@ -23,7 +23,7 @@
 
 #include "banc.h"
 #include "services/registre.h"
-#include "session/structure.h"
+#include "catalogue/structure.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "banc.h"
 #include "basemaker/fabrique.h"
 #include "reports/erreurs_export.h"
-#include "session/fichier_export.h"
+#include "catalogue/fichier_export.h"
 #include "session/mGazettes.h"
-#include "session/structure.h"
+#include "catalogue/structure.h"
 
 using namespace mGazettes;
 

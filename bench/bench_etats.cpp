@@ -21,11 +21,11 @@
 #include "basemaker/fabrique.h"
 #include "reports/etat_erreurs.h"
 #include "reports/export_reference.h"
-#include "session/fichier_export.h"
+#include "catalogue/fichier_export.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/structure.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/structure.h"
+#include "catalogue/textes.h"
 
 using namespace mGazettes;
 

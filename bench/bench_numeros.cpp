@@ -27,7 +27,7 @@
 #include "services/registre.h"
 #include "services/site.h"
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/combobox.h"
 #include "ui/form.h"

@@ -18,7 +18,7 @@
 
 #include "banc.h"
 #include "dao/dao.h"
-#include "session/structure.h"
+#include "catalogue/structure.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "catalogue/cles.h"
 #include "dao/dao.h"
 #include "ui/boites.h"
 #include "ui/listbox.h"
@@ -89,18 +90,13 @@ bool Navigation_Precedent(const Navigation& n) {
 }
 
 bool Cle_Nouvelle(dao::Recordset& table, const QString& index, const QString& champ, qint16& cle) {
-    int n = 1;
-    if (table.RecordCount() > 0) {
-        table.setIndex(index);
-        table.MoveLast();
-        n = table[champ].Value().toInt() + 1;
-    }
-    if (n > 32767) {
+    const std::optional<qint16> suivante = mGazettes::Cle_Suivante(table, index, champ);
+    if (!suivante) {
         ui::MsgBox(QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767."),
                    ui::vbExclamation);
         return false;
     }
-    cle = qint16(n);
+    cle = *suivante;
     return true;
 }
 

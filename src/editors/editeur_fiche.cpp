@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "session/listes.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/combobox.h"
 #include "ui/form.h"

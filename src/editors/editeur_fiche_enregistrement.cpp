@@ -4,6 +4,7 @@
 
 #include "editors/editeur_fiche.h"
 #include "session/listes.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/combobox.h"
 #include "ui/form.h"

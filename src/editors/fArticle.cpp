@@ -7,9 +7,10 @@
 #include "session/images.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
-#include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/cles.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 
 using namespace mGazettes;
 

@@ -1,14 +1,15 @@
 // Article editor: the checks before a save, the fields the editor writes itself,
 // and the delete.
 #include "editors/fArticle.h"
-#include "editors/fArticle_regles.h"
+#include "catalogue/fArticle_regles.h"
 
 #include "ui_fArticle.h"
 
 #include "session/mGazettes.h"
-#include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/cles.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

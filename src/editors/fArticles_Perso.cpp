@@ -10,8 +10,9 @@
 #include "session/images.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 

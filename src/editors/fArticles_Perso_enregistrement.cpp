@@ -9,7 +9,7 @@
 
 #include "session/mGazettes.h"
 #include "session/presence.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

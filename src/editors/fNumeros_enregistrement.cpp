@@ -3,14 +3,14 @@
 #include <QDate>
 
 #include "editors/fNumeros.h"
-#include "editors/fNumeros_regles.h"
+#include "catalogue/fNumeros_regles.h"
 
 #include "ui_fNumeros.h"
 
 #include "session/mGazettes.h"
-#include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/cles.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

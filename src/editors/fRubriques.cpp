@@ -6,8 +6,8 @@
 #include "editors/editeur_commun.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 

@@ -6,8 +6,9 @@
 #include "ui_fRubriques.h"
 #include "editors/editeur_commun.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

@@ -12,7 +12,7 @@
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "session/reglages.h"
-#include "session/routines.h"
+#include "catalogue/routines.h"
 #include "session/version.h"
 #include "ui/boites.h"
 #include "ui/garde.h"

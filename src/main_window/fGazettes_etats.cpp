@@ -2,7 +2,8 @@
 #include "main_window/fGazettes.h"
 
 #include "reports/export_reference.h"
-#include "session/fichier_export.h"
+#include "catalogue/fichier_export.h"
+#include "session/demande_export.h"
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "ui/boites.h"

@@ -8,11 +8,11 @@
 #include "reports/export_images.h"
 #include "reports/fExport_Articles.h"
 #include "session/erreur_afficher.h"
-#include "session/fichier_export.h"
-#include "session/fDossier.h"
+#include "main_window/fDossier.h"
+#include "session/demande_export.h"
 #include "session/fenetres.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
+#include "catalogue/routines.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

@@ -7,7 +7,7 @@
 #include "main_window/rubriques_menus.h"
 #include "session/images.h"
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 #include "ui/menus.h"

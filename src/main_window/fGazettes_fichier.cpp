@@ -8,8 +8,8 @@
 #include "session/bases_telechargement.h"
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/menus.h"
 

@@ -5,8 +5,10 @@
 #include "main_window/fGazettes_grilles.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
+#include "catalogue/cles.h"
 #include "session/parcours.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

@@ -3,8 +3,10 @@
 #include "main_window/fGazettes_grilles.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
+#include "catalogue/cles.h"
 #include "session/parcours.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 
 using namespace mGazettes;
 using namespace grilles;

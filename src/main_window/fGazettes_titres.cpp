@@ -1,7 +1,7 @@
 // The title list on the left and the header of the selected title.
 #include "main_window/fGazettes.h"
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 
 using namespace mGazettes;
 

@@ -2,7 +2,8 @@
 
 #include "session/images.h"
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 #include "ui/garde.h"
 
 using namespace mGazettes;

@@ -1,7 +1,7 @@
 #include "main_window/fInfo.h"
 
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/garde.h"
 
 using namespace mGazettes;

@@ -5,9 +5,9 @@
 
 #include "session/fenetres.h"
 #include "session/mGazettes.h"
-#include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/cles.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 #include "ui/listview.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 #include "ui/textbox.h"

@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <vector>
 
-#include "session/fichier_export.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/fichier_export.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/garde.h"
 
 using namespace mGazettes;

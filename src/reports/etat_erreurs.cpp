@@ -1,9 +1,9 @@
 #include "reports/etat_erreurs.h"
 
 #include "session/mGazettes.h"
-#include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/cles.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "session/fichier_export.h"
+#include "catalogue/fichier_export.h"
 
 namespace exports {
 

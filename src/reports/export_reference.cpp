@@ -1,11 +1,12 @@
 #include "reports/export_reference.h"
 
-#include "session/fichier_export.h"
+#include "catalogue/fichier_export.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
-#include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/cles.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 
 using namespace mGazettes;
 

@@ -8,7 +8,7 @@
 #include "session/fenetres.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
+#include "catalogue/routines.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dao/dao.h"
-#include "reports/corrections_fichier.h"
+#include "catalogue/corrections_fichier.h"
 #include "ui/form.h"
 
 namespace Ui {

@@ -6,13 +6,13 @@
 #include <QDate>
 #include <algorithm>
 
-#include "editors/fNumeros_regles.h"
+#include "catalogue/fNumeros_regles.h"
 #include "session/fiches.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
-#include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/cles.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 
 using namespace mGazettes;

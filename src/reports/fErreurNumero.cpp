@@ -4,9 +4,9 @@
 #include "ui_fErreurNumero.h"
 
 #include "session/mGazettes.h"
-#include "session/parcours.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/cles.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 
 using namespace mGazettes;
 using erreurs::Texte_Si;

@@ -11,7 +11,7 @@
 #include "services/remplacement.h"
 #include "session/mGazettes.h"
 #include "session/session.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "session/version.h"
 #include "ui/boites.h"
 #include "ui/garde.h"

@@ -1,18 +1,11 @@
-// Routines that read the current record of a session table (kept apart from
-// the pure text routines, which need no engine).
-#include "core/erreur.h"
+#include "session/champs.h"
+
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "dao/dao.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/textes.h"
 
 namespace mGazettes {
-
-dao::Recordset& Table_Ouverte(const std::shared_ptr<dao::Recordset>& table) {
-    if (!table)
-        throw rz::Erreur(91, QStringLiteral("Variable objet ou variable de bloc With non définie"));
-    return *table;
-}
 
 QString Numero_Date_Texte() {
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
@@ -21,8 +14,6 @@ QString Numero_Date_Texte() {
                              numeros.Fields(QStringLiteral("AN")).Value());
 }
 
-void Champ_Sans_Retour(QString& resultat, const std::shared_ptr<dao::Recordset>& table, const QString& champ) {
-    resultat = Texte_Sans_Retour(Sans_Null(Table_Ouverte(table).Fields(champ).Value()));
-}
+QString Article_Perso_Libelle(qint16 n) { return Session.Prefixe_Perso + QStringLiteral(" ") + Nombre_Zeros(n, 4); }
 
 }  // namespace mGazettes

@@ -3,7 +3,7 @@
 #include <QPrinter>
 #include <memory>
 
-#include "session/routines.h"
+#include "catalogue/routines.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 #include "ui/textbox.h"

@@ -6,7 +6,7 @@
 
 #include "dao/dao.h"
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 
 namespace mGazettes {
 

@@ -4,7 +4,7 @@
 
 #include "core/erreur.h"
 #include "services/telechargement.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "session/version.h"
 #include "ui/form.h"
 #include "ui/image.h"

@@ -4,8 +4,8 @@
 
 #include "session/fenetres.h"
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/combobox.h"
 
 namespace mGazettes {

@@ -7,14 +7,8 @@ QString Version_Programme_Texte() {
 }
 
 void Tables_Liberer() {
-    for (auto* table : {&Tables.Table_Generale, &Tables.Table_Rubriques, &Tables.Table_Auteurs,
-                        &Tables.Table_Gazettes, &Tables.Table_Numeros, &Tables.Table_Articles,
-                        &Tables.Table_Formats, &Tables.Table_Genres, &Tables.Table_Editeurs,
-                        &Tables.Table_Imprimeurs, &Tables.Table_Periodicites, &Tables.Table_Utilisateur,
-                        &Tables.Table_Articles_Perso, &Tables.Table_Possessions, &Tables.Table_Supports,
-                        &Tables.Table_Stockages, &Tables.Table_Etats, &Tables.Table_Erreurs_Gazette,
-                        &Tables.Table_Erreurs_Numero, &Tables.Table_Erreurs_Article})
-        table->reset();
+    for (const Table_Session& t : Tables_Session())
+        (Tables.*t.membre).reset();
 }
 
 void Etat_Reinitialiser() {

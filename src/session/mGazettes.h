@@ -8,8 +8,9 @@
 #include <array>
 #include <memory>
 
+#include "catalogue/structure.h"
+#include "catalogue/tables.h"
 #include "dao/dao.h"
-#include "session/structure.h"
 
 namespace ui {
 class ComboBox;
@@ -39,41 +40,8 @@ inline const QString& Mot_De_Passe = structure::MotDePasse;
 // Defined after the password in every file that includes this one, so built from it.
 inline const QString Connexion_Bases = structure::Connexion();
 
-// ---- The open bases and their tables (valid while the bases are open) ------
+// ---- The open bases and their tables (valid while the bases are open; catalogue/tables.h)
 
-struct Etat_Tables {
-    QString Dossier_Bases;
-    QString Fichier_Base_Reference;
-    QString Fichier_Base_Personnelle;
-    bool Base_Reference_Ouverte = false;
-    bool Base_Personnelle_Ouverte = false;
-    std::shared_ptr<dao::Database> Base_Reference;
-    std::shared_ptr<dao::Database> Base_Personnelle;
-
-    // Reference tables.
-    std::shared_ptr<dao::Recordset> Table_Generale;
-    std::shared_ptr<dao::Recordset> Table_Rubriques;
-    std::shared_ptr<dao::Recordset> Table_Auteurs;
-    std::shared_ptr<dao::Recordset> Table_Gazettes;
-    std::shared_ptr<dao::Recordset> Table_Numeros;
-    std::shared_ptr<dao::Recordset> Table_Articles;
-    std::shared_ptr<dao::Recordset> Table_Formats;
-    std::shared_ptr<dao::Recordset> Table_Genres;
-    std::shared_ptr<dao::Recordset> Table_Editeurs;
-    std::shared_ptr<dao::Recordset> Table_Imprimeurs;
-    std::shared_ptr<dao::Recordset> Table_Periodicites;
-
-    // Personal tables (Table_Articles_Perso is the personal base's "Articles").
-    std::shared_ptr<dao::Recordset> Table_Utilisateur;
-    std::shared_ptr<dao::Recordset> Table_Articles_Perso;
-    std::shared_ptr<dao::Recordset> Table_Possessions;
-    std::shared_ptr<dao::Recordset> Table_Supports;
-    std::shared_ptr<dao::Recordset> Table_Stockages;
-    std::shared_ptr<dao::Recordset> Table_Etats;
-    std::shared_ptr<dao::Recordset> Table_Erreurs_Gazette;
-    std::shared_ptr<dao::Recordset> Table_Erreurs_Numero;
-    std::shared_ptr<dao::Recordset> Table_Erreurs_Article;
-};
 inline Etat_Tables Tables;
 
 // The session's engine (created on first use).

@@ -1,30 +1,15 @@
 #pragma once
-// The browse shape that the grids and lists share: the records of one key in
-// index order, and a grid refilled below its header with one row per record.
+// A grid refilled below its header with one row per record.
 #include <QString>
-#include <QVariant>
-#include <functional>
+#include <QStringList>
 #include <initializer_list>
 #include <vector>
-
-#include "dao/dao.h"
 
 namespace ui {
 class Grille;
 }
 
 namespace mGazettes {
-
-// Makes the record of `table` whose key in `index` is `cle` current; false when none has it.
-bool Chercher_Cle(dao::Recordset& table, const QString& index, const QVariant& cle);
-// A text field of that record, "" when no record has the key (any more).
-QString Texte_Par_Cle(dao::Recordset& table, const QString& index, const QVariant& cle, const QString& champ);
-
-// Calls `ligne` on each record of `table` whose numeric field `champ` equals `cle`,
-// in the order of `index` (an index whose first column is `champ`): a Seek "=" then
-// a walk while the key holds. Returns the number of records visited (0: none).
-int Parcourir_Egaux(dao::Recordset& table, const QString& index, const QString& champ, const QVariant& cle,
-                    const std::function<void(dao::Recordset&)>& ligne);
 
 // A grid refilled below its header: Vider leaves the header and one blank row that
 // names no record; rows are then given one by one and written at once by Terminer,

@@ -1,8 +1,8 @@
 #include "session/presence.h"
 
 #include "session/mGazettes.h"
-#include "session/routines.h"
-#include "session/textes.h"
+#include "catalogue/routines.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 
 namespace mGazettes {

@@ -3,7 +3,7 @@
 #include "services/chemins.h"
 #include "services/registre.h"
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 
 namespace mGazettes {
 

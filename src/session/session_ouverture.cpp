@@ -9,7 +9,7 @@
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "session/session.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "session/version.h"
 #include "ui/boites.h"
 
@@ -31,6 +31,13 @@ std::shared_ptr<dao::Database> Base_Ouvrir(const QString& fichier, const std::sh
         ouverte->Close();
     }
     return DBEngine().Workspaces(0).OpenDatabase(chemin, true, false, Connexion_Bases);
+}
+
+// Every session table of one base, in opening order.
+void Tables_Ouvrir(dao::Database& base, Base_Table quelle) {
+    for (const Table_Session& t : Tables_Session())
+        if (t.base == quelle)
+            Tables.*t.membre = base.OpenRecordset(t.nom);
 }
 
 // "0100" for 1.0: version and revision on two digits each.
@@ -101,17 +108,7 @@ bool Base_Reference_Ouvrir() {
 
     Base_Reference_Mise_A_Niveau();
 
-    Tables.Table_Generale = Tables.Base_Reference->OpenRecordset(QStringLiteral("Générale"));
-    Tables.Table_Rubriques = Tables.Base_Reference->OpenRecordset(QStringLiteral("Rubriques"));
-    Tables.Table_Auteurs = Tables.Base_Reference->OpenRecordset(QStringLiteral("Auteurs"));
-    Tables.Table_Gazettes = Tables.Base_Reference->OpenRecordset(QStringLiteral("Gazettes"));
-    Tables.Table_Numeros = Tables.Base_Reference->OpenRecordset(QStringLiteral("Numéros"));
-    Tables.Table_Articles = Tables.Base_Reference->OpenRecordset(QStringLiteral("Articles"));
-    Tables.Table_Formats = Tables.Base_Reference->OpenRecordset(QStringLiteral("Formats"));
-    Tables.Table_Genres = Tables.Base_Reference->OpenRecordset(QStringLiteral("Genres"));
-    Tables.Table_Editeurs = Tables.Base_Reference->OpenRecordset(QStringLiteral("Editeurs"));
-    Tables.Table_Imprimeurs = Tables.Base_Reference->OpenRecordset(QStringLiteral("Imprimeurs"));
-    Tables.Table_Periodicites = Tables.Base_Reference->OpenRecordset(QStringLiteral("Périodicités"));
+    Tables_Ouvrir(*Tables.Base_Reference, Base_Table::Reference);
     Tables.Base_Reference_Ouverte = true;
 
     // The warning waits for a version check: before one, the site's version is unknown.
@@ -145,15 +142,7 @@ void Base_Personnelle_Ouvrir() {
 
     Base_Personnelle_Mise_A_Niveau();
 
-    Tables.Table_Utilisateur = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Utilisateur"));
-    Tables.Table_Articles_Perso = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Articles"));
-    Tables.Table_Possessions = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Possessions"));
-    Tables.Table_Supports = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Supports"));
-    Tables.Table_Stockages = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Stockages"));
-    Tables.Table_Etats = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Etats"));
-    Tables.Table_Erreurs_Gazette = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Gazette"));
-    Tables.Table_Erreurs_Numero = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Numero"));
-    Tables.Table_Erreurs_Article = Tables.Base_Personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
+    Tables_Ouvrir(*Tables.Base_Personnelle, Base_Table::Personnelle);
     Tables.Base_Personnelle_Ouverte = true;
 
     auto& fenetre = Fenetre_Principale();

@@ -11,8 +11,8 @@
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "session/session.h"
-#include "session/textes.h"
-#include "session/version_fichier.h"
+#include "catalogue/textes.h"
+#include "catalogue/version_fichier.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 

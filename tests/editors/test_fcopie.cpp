@@ -8,7 +8,7 @@
 #include "editors/fControles.h"
 #include "main_window/grilles_essai.h"
 #include "numeros_essai.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 
 using namespace mGazettes;
 

@@ -5,14 +5,14 @@
 
 #include "editors/editeur_commun.h"
 #include "editors/fArticle.h"
-#include "editors/fArticle_regles.h"
+#include "catalogue/fArticle_regles.h"
 #include "editors/fArticles_Perso.h"
 #include "editors/fNumeros.h"
 #include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
 #include "main_window/grilles_essai.h"
 #include "numeros_essai.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 
 using namespace mGazettes;
 using editeurs::Saisie;

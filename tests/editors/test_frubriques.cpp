@@ -7,7 +7,8 @@
 #include "editors/editeur_commun.h"
 #include "editors/fRubriques.h"
 #include "main_window/fenetres.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 #include "support/session_essai.h"
 #include "ui/textbox.h"
 

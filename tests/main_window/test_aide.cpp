@@ -6,7 +6,7 @@
 #include "grilles_essai.h"
 #include "main_window/fAccueil.h"
 #include "main_window/fInfo.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "support/site_local.h"
 
 using namespace mGazettes;

@@ -5,7 +5,8 @@
 
 #include "grilles_essai.h"
 #include "main_window/fImage.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 #include "support/site_local.h"
 
 using namespace mGazettes;

@@ -9,7 +9,7 @@
 #include "editors/fTitresGazettes.h"
 #include "grilles_essai.h"
 #include "session/listes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 
 using namespace mGazettes;
 

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QDir>
 
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "support/principale_essai.h"
 
 using namespace mGazettes;

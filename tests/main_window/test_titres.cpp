@@ -8,7 +8,7 @@
 #include "editors/fTitresGazettes.h"
 #include "grilles_essai.h"
 #include "main_window/fChercherGazette.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "support/session_essai.h"
 #include "ui/listbox.h"
 #include "ui/textbox.h"

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "catalogue/corrections_fichier.h"
+#include "catalogue/textes.h"
 #include "erreurs_essai.h"
-#include "reports/corrections_fichier.h"
 #include "reports/fErreurMajNumero.h"
-#include "session/textes.h"
 
 using namespace erreurs;
 using namespace mGazettes;

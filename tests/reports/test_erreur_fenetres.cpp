@@ -10,7 +10,7 @@
 #include "reports/fListeErreurArticle.h"
 #include "reports/fListeErreurGazette.h"
 #include "reports/fListeErreurNumero.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/listview.h"
 
 using namespace mGazettes;

@@ -5,7 +5,7 @@
 
 #include "erreurs_essai.h"
 #include "reports/fErreurMajNumero.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/combobox.h"
 
 using namespace mGazettes;

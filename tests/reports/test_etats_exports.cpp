@@ -7,8 +7,8 @@
 #include "erreurs_essai.h"
 #include "reports/fEtats.h"
 #include "reports/fExport_Articles.h"
-#include "session/ansi.h"
-#include "session/fDossier.h"
+#include "catalogue/ansi.h"
+#include "main_window/fDossier.h"
 #include "ui/combobox.h"
 #include "ui/textbox.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <sys/resource.h>
 
-#include "session/fichier_export.h"
+#include "catalogue/fichier_export.h"
 #include "support/erreur_essai.h"
 
 using namespace mGazettes;

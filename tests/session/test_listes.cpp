@@ -5,7 +5,7 @@
 #include "support/erreur_essai.h"
 #include "support/session_essai.h"
 #include "session/listes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/combobox.h"
 
 using namespace mGazettes;

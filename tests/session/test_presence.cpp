@@ -1,7 +1,7 @@
 // The field-presence rule: the cases the record editors' flows do not reach (an
 // unvalidated record, a rule letter in lower case, the row picked by the record type).
 #include "session/presence.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "support/session_essai.h"
 
 using namespace mGazettes;

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "services/chemins.h"
-#include "session/routines.h"
+#include "catalogue/routines.h"
 #include "session/session.h"
 
 using namespace mGazettes;

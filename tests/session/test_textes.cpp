@@ -6,7 +6,8 @@
 
 #include "core/erreur.h"
 #include "session/mGazettes.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
+#include "session/champs.h"
 #include "support/erreur_essai.h"
 
 using namespace mGazettes;

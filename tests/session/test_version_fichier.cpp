@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/erreur.h"
-#include "session/version_fichier.h"
+#include "catalogue/version_fichier.h"
 
 using namespace mGazettes;
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "services/site.h"
-#include "session/ansi.h"
+#include "catalogue/ansi.h"
 
 namespace rz::test {
 

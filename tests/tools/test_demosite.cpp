@@ -8,7 +8,7 @@
 
 #include "outils_bases.h"
 #include "session/version.h"
-#include "session/version_fichier.h"
+#include "catalogue/version_fichier.h"
 #include "support/site_local.h"
 #include "ui/image.h"
 

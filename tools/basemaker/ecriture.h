@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "dao/dao.h"
-#include "session/structure.h"
+#include "catalogue/structure.h"
 
 namespace basemaker {
 

@@ -7,7 +7,7 @@
 #include "basemaker/echantillon.h"
 #include "basemaker/ecriture.h"
 #include "core/erreur.h"
-#include "session/structure.h"
+#include "catalogue/structure.h"
 
 namespace basemaker {
 

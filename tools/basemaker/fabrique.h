@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "session/structure.h"
+#include "catalogue/structure.h"
 
 namespace basemaker {
 

@@ -14,8 +14,8 @@
 #include "basemaker/fabrique.h"
 #include "core/erreur.h"
 #include "dao/dao.h"
-#include "session/structure.h"
-#include "session/textes.h"
+#include "catalogue/structure.h"
+#include "catalogue/textes.h"
 
 namespace demosite {
 

@@ -1,9 +1,9 @@
-#include "reports/corrections_fichier.h"
+#include "catalogue/corrections_fichier.h"
 
 #include <QFile>
 
+#include "catalogue/fichier_export.h"
 #include "core/erreur.h"
-#include "session/fichier_export.h"
 
 namespace erreurs {
 

@@ -1,11 +1,11 @@
-#include "editors/fNumeros_regles.h"
+#include "catalogue/fNumeros_regles.h"
 
 #include <QDate>
 #include <cmath>
 
 #include "dao/dao.h"
-#include "session/parcours.h"
-#include "session/textes.h"
+#include "catalogue/cles.h"
+#include "catalogue/textes.h"
 
 namespace editeurs {
 

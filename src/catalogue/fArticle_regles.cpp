@@ -1,7 +1,7 @@
-#include "editors/fArticle_regles.h"
+#include "catalogue/fArticle_regles.h"
 
 #include "dao/dao.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 
 namespace editeurs {
 

@@ -1,4 +1,4 @@
-#include "session/ansi.h"
+#include "catalogue/ansi.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "editors/fNumeros_regles.h"
+#include "catalogue/fNumeros_regles.h"
 
 namespace editeurs {
 

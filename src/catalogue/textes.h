@@ -12,12 +12,9 @@ QString Nombre_Zeros(int n, int chiffres);
 QString Gazette_Libelle(qint16 n);       // "Gz.007"
 QString Numero_Libelle(qint16 n);        // "Num.042"
 QString Article_Libelle(qint16 n);       // "Art.003"
-QString Article_Perso_Libelle(qint16 n); // Prefixe_Perso, a blank, n on four digits
 
-// The date of the issue on which Table_Numeros stands ("05 janv. 1985", "mars 1985", "").
-// No current record raises the engine's error; no open table raises error 91.
-QString Numero_Date_Texte();
-// The same from the three values JOUR, MOIS, AN. A Null or 0 day or year gives no part;
+// An issue's date from the three values JOUR, MOIS, AN ("05 janv. 1985", "mars 1985", "").
+// A Null or 0 day or year gives no part;
 // a Null month or one outside 0..12 gives no month part.
 QString Numero_Date_Texte(const QVariant& jour, const QVariant& mois, const QVariant& an);
 

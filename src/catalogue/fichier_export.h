@@ -7,8 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "session/ansi.h"
-#include "ui/boites.h"
+#include "catalogue/ansi.h"
 
 class QSaveFile;
 
@@ -18,11 +17,6 @@ namespace mGazettes {
 // a double quote, CR or LF; then between double quotes with every inner quote
 // doubled, so a reader gets the same columns back.
 QString Colonne_Export(const QString& valeur, QChar separateur = QLatin1Char(';'));
-
-// The save dialog of an export, in the working folder: the folder must exist, and a name
-// typed without an extension gets ".csv" inside the dialog, so that the question before
-// replacing a file names the file that will be written. Cancel raises error 32755.
-ui::DemandeFichier Demande_Export(const QString& titre, const QString& filtre, const QString& nom);
 
 class Fichier_Export {
 public:

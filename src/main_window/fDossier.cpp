@@ -1,4 +1,4 @@
-#include "session/fDossier.h"
+#include "main_window/fDossier.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 
-#include "session/fDossier.h"
+#include "main_window/fDossier.h"
 #include "support/session_essai.h"
 #include "ui/dossiers.h"
 #include "ui/textbox.h"

@@ -1,5 +1,8 @@
-#include "session/routines.h"
+#include "catalogue/routines.h"
 
+#include "catalogue/textes.h"
+#include "core/erreur.h"
+#include "dao/dao.h"
 #include "services/chemins.h"
 
 namespace mGazettes {
@@ -32,6 +35,16 @@ QString Nom_Fichier_Valide(const QString& texte, bool garderEtoile) {
         resultat += c;
     }
     return resultat;
+}
+
+dao::Recordset& Table_Ouverte(const std::shared_ptr<dao::Recordset>& table) {
+    if (!table)
+        throw rz::Erreur(91, QStringLiteral("Variable objet ou variable de bloc With non définie"));
+    return *table;
+}
+
+void Champ_Sans_Retour(QString& resultat, const std::shared_ptr<dao::Recordset>& table, const QString& champ) {
+    resultat = Texte_Sans_Retour(Sans_Null(Table_Ouverte(table).Fields(champ).Value()));
 }
 
 }  // namespace mGazettes

@@ -1,9 +1,9 @@
-#include "session/version_fichier.h"
+#include "catalogue/version_fichier.h"
 
 
 #include "core/erreur.h"
-#include "session/ansi.h"
-#include "session/textes.h"
+#include "catalogue/ansi.h"
+#include "catalogue/textes.h"
 
 namespace mGazettes {
 

@@ -1,4 +1,4 @@
-#include "session/textes.h"
+#include "catalogue/textes.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,7 +9,6 @@
 #include "core/erreur.h"
 #include "core/texte.h"
 #include "services/chemins.h"
-#include "session/mGazettes.h"
 
 namespace mGazettes {
 
@@ -22,7 +21,6 @@ QString Nombre_Zeros(int n, int chiffres) {
 QString Gazette_Libelle(qint16 n) { return QStringLiteral("Gz.") + Nombre_Zeros(n, 3); }
 QString Numero_Libelle(qint16 n) { return QStringLiteral("Num.") + Nombre_Zeros(n, 3); }
 QString Article_Libelle(qint16 n) { return QStringLiteral("Art.") + Nombre_Zeros(n, 3); }
-QString Article_Perso_Libelle(qint16 n) { return Session.Prefixe_Perso + QStringLiteral(" ") + Nombre_Zeros(n, 4); }
 
 QString Numero_Date_Texte(const QVariant& jour, const QVariant& mois, const QVariant& an) {
     static const char* const Mois[13] = {"",      "janv. ", "fév. ",  "mars ",  "avril ", "mai ",  "juin ",

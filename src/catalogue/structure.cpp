@@ -1,4 +1,4 @@
-#include "session/structure.h"
+#include "catalogue/structure.h"
 
 #include <utility>
 

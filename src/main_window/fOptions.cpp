@@ -1,4 +1,4 @@
-#include "session/fOptions.h"
+#include "main_window/fOptions.h"
 
 #include <QDate>
 #include <algorithm>
@@ -8,12 +8,12 @@
 
 #include "dao/dao.h"
 #include "session/administrateur.h"
-#include "session/fDossier.h"
+#include "main_window/fDossier.h"
 #include "session/mGazettes.h"
 #include "session/reglages.h"
-#include "session/routines.h"
+#include "catalogue/routines.h"
 #include "session/session.h"
-#include "session/textes.h"
+#include "catalogue/textes.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 

@@ -1,4 +1,4 @@
-#include "session/fichier_export.h"
+#include "catalogue/fichier_export.h"
 
 #include <algorithm>
 
@@ -7,7 +7,6 @@
 #include <QSaveFile>
 
 #include "core/erreur.h"
-#include "session/mGazettes.h"
 
 namespace mGazettes {
 
@@ -55,19 +54,6 @@ QString Colonne_Export(const QString& valeur, QChar separateur) {
         }
     }
     return valeur;
-}
-
-ui::DemandeFichier Demande_Export(const QString& titre, const QString& filtre, const QString& nom) {
-    ui::DemandeFichier demande;
-    demande.titre = titre;
-    demande.filtre = filtre;
-    demande.nomParDefaut = nom;
-    demande.extensionParDefaut = QStringLiteral("csv");
-    demande.cheminDoitExister = true;
-    demande.confirmerEcrasement = true;
-    demande.dossierInitial = Session.Dossier_Travail;
-    demande.annulerEstErreur = true;
-    return demande;
 }
 
 Fichier_Export::Fichier_Export(const QString& chemin, QChar separateur)
