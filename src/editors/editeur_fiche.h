@@ -28,7 +28,7 @@
 #include "dao/dao.h"
 #include "editors/editeur_commun.h"
 #include "session/fenetres.h"
-#include "session/fiches.h"
+#include "catalogue/fiches.h"
 #include "session/mGazettes.h"
 
 class QCheckBox;

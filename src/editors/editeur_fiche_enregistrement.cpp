@@ -98,7 +98,7 @@ qint16 EditeurFiche::Ecrire(dao::Recordset& table, qint16 cle_nouvelle) {
     if (m_c.validee) table[QStringLiteral("VALIDATION")] = m_c.validee->isChecked();
     // Read before the Update: after that of an AddNew the record current before is current again.
     const qint16 cle = qint16(table[m_desc.champ_cle].Value().toInt());
-    Fiche_Ecrire_Estampillee(table, m_desc.estampilles);
+    Fiche_Ecrire_Estampillee(table, m_desc.estampilles, Session.Nom_Utilisateur, Session.Base_Reference_Modifiee);
     return cle;
 }
 
@@ -147,7 +147,7 @@ bool EditeurFiche::Supprimer_Fiche() {
         ui::MsgBox(m_desc.introuvable + QString::number(m_no) + QStringLiteral(" introuvable"), ui::vbExclamation);
         return false;
     }
-    Fiche_Supprimer(table, m_no, m_desc.estampilles);
+    Fiche_Supprimer(table, m_no, m_desc.estampilles, Session.Base_Reference_Modifiee);
     if (m_desc.suppression_ferme) {
         m_no = 0;
         m_modifiee = false;

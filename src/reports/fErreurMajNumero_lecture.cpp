@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "catalogue/fNumeros_regles.h"
-#include "session/fiches.h"
+#include "catalogue/fiches.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
 #include "catalogue/cles.h"
@@ -203,7 +203,7 @@ void fErreurMajNumero::Correction_Enregistrer() {
     }
     numeros.Edit();
     numeros[champ.champ] = valeur;
-    Fiche_Ecrire_Estampillee(numeros, Estampilles_Correction_Numero());
+    Fiche_Ecrire_Estampillee(numeros, Estampilles_Correction_Numero(), Session.Nom_Utilisateur, Session.Base_Reference_Modifiee);
     ui->lnoErreur->setText(ui->lnoErreur->text() + QStringLiteral(" corrigée"));
     ui->bEnregistrer->setEnabled(false);
 }

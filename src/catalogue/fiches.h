@@ -17,18 +17,19 @@ namespace mGazettes {
 struct Estampilles {
     QString date = QStringLiteral("DATE_MAJ");  // date of the last save ("" none)
     QStringList auteurs;                        // updater fields, each given the user's name cut to its Size
-    bool base_reference = true;                 // a write or a delete sets Session.Base_Reference_Modifiee
+    bool base_reference = true;                 // a write or a delete marks the reference base changed
 };
 // An issue saved in the issue editor; a correction applied to an issue adds AUTEUR_MAJ.
 Estampilles Estampilles_Numero();
 Estampilles Estampilles_Correction_Numero();
 
-// Inside an Edit or AddNew of the table's current record: the stamps, Update, the flag.
-void Fiche_Ecrire_Estampillee(dao::Recordset& table, const Estampilles& e);
+// Inside an Edit or AddNew of the table's current record: the stamps in the user's name,
+// Update, and the reference base marked changed in `modifiee`.
+void Fiche_Ecrire_Estampillee(dao::Recordset& table, const Estampilles& e, const QString& utilisateur, bool& modifiee);
 
 // Deletes the table's current record, whose key is `cle`: Delete, the release of read locks,
-// the flag, and one more delete of that key counted.
-void Fiche_Supprimer(dao::Recordset& table, qint16 cle, const Estampilles& e);
+// the reference base marked changed, and one more delete of that key counted.
+void Fiche_Supprimer(dao::Recordset& table, qint16 cle, const Estampilles& e, bool& modifiee);
 // How many times the record of key `cle` was deleted from this table (the session's recordset)
 // during the run. A record read when the count was n is still the same one while it is n.
 int Suppressions(const dao::Recordset& table, qint16 cle);

@@ -1,11 +1,10 @@
-#include "session/fiches.h"
+#include "catalogue/fiches.h"
 
 #include <QDate>
 #include <QHash>
 #include <QPair>
 
 #include "dao/dao.h"
-#include "session/mGazettes.h"
 #include "catalogue/textes.h"
 
 namespace mGazettes {
@@ -29,18 +28,18 @@ Estampilles Estampilles_Correction_Numero() {
     return e;
 }
 
-void Fiche_Ecrire_Estampillee(dao::Recordset& table, const Estampilles& e) {
+void Fiche_Ecrire_Estampillee(dao::Recordset& table, const Estampilles& e, const QString& utilisateur, bool& modifiee) {
     if (!e.date.isEmpty()) table[e.date] = QDate::currentDate();
-    for (const QString& auteur : e.auteurs) table[auteur] = Texte_Couper(Session.Nom_Utilisateur, table[auteur].Size());
+    for (const QString& auteur : e.auteurs) table[auteur] = Texte_Couper(utilisateur, table[auteur].Size());
     table.Update();
-    if (e.base_reference) Session.Base_Reference_Modifiee = true;
+    if (e.base_reference) modifiee = true;
 }
 
-void Fiche_Supprimer(dao::Recordset& table, qint16 cle, const Estampilles& e) {
+void Fiche_Supprimer(dao::Recordset& table, qint16 cle, const Estampilles& e, bool& modifiee) {
     table.Delete();
     ++Compte_Suppressions()[{&table, cle}];
-    DBEngine().Idle(dao::dbFreeLocks);
-    if (e.base_reference) Session.Base_Reference_Modifiee = true;
+    dao::DBEngine::instance().Idle(dao::dbFreeLocks);
+    if (e.base_reference) modifiee = true;
 }
 
 int Suppressions(const dao::Recordset& table, qint16 cle) { return Compte_Suppressions().value({&table, cle}); }
