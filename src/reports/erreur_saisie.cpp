@@ -38,7 +38,6 @@ void Dialogue_Erreur::Controles_Connecter(const Controles& c) {
     ui::Connecter(c.bOk, &QPushButton::clicked, [this] { bOk_Click(); });
     ui::Connecter(c.bAnnuler, &QPushButton::clicked, [this] { bAnnuler_Click(); });
     ui::Connecter(c.tApres, &ui::TextBox::GotFocus, [this] { ui::Texte_Selectionner(m_c.tApres); });
-    c.bOk->setDefault(true);
 }
 
 void Dialogue_Erreur::Contexte_Afficher() {

@@ -176,7 +176,10 @@ TEST_F(ErreurFenetres, NouveauRapportSurUnNumero) {
                   QStringList({Numero_Libelle(qint16(r.noNumero)), Gazette_Libelle(qint16(r.noGazette)), r.titre, r.numNumero}));
         Controle<ui::TextBox>(f, "tApres").setText(longue);
         Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("Ligne 1\r\nLigne 2"));
-        Cliquer(f, "bOk");
+        // Enter in the proposed value files nothing; on "Ok", which has the focus, it files.
+        QTest::keyClick(&Controle<ui::TextBox>(f, "tApres"), Qt::Key_Return);
+        EXPECT_FALSE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 6));
+        QTest::keyClick(&Controle<QPushButton>(f, "bOk"), Qt::Key_Return);
     }, Confirmation(QStringLiteral("NUM_NUMERO")));
     ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 6));  // after 1, 2, 5: 6
     EXPECT_EQ(Champs(EN(), {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE", "UTILISATEUR", "CHAMP_APRES", "NOTE", "DATE_CORRECTION"}),

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -21,12 +22,29 @@ namespace {
 QPointer<QWidget> s_dernierActif;  // the window whose Form_Activate ran last
 bool s_fin = false;
 
+// Enter on a button that has the focus clicks it, as Space does: a window opened with
+// the focus on "Ok" is answered with Enter.
+class EntreeSurBouton : public QObject {
+public:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        auto* bouton = qobject_cast<QPushButton*>(objet);
+        if (!bouton || (touche != Qt::Key_Return && touche != Qt::Key_Enter) || !bouton->isEnabled()) return false;
+        bouton->click();
+        return true;
+    }
+};
+
 // What Qt would otherwise guess for a window: a dialog's buttons are not default
 // buttons (Enter in a box clicks nothing), and labels show stored text as written.
 void Decisions_Fenetre(QWidget& fenetre) {
+    static EntreeSurBouton entree;
     for (auto* b : fenetre.findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
+        b->removeEventFilter(&entree);
+        b->installEventFilter(&entree);
     }
     for (auto* l : fenetre.findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
 }
