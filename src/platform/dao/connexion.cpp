@@ -180,8 +180,9 @@ void brancher(Connexion& cx, bool seule, Borne& borne) {
     } else {
         h = std::make_shared<Hote>();
         h->partageable = partageable;
-        const int drapeaux =
-            (cx.lectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE;
+        // One thread uses a connection: SQLite need not lock it at every call.
+        const int drapeaux = (cx.lectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                             SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX;
         const int rc = sqlite3_open_v2(fichier.constData(), &h->db, drapeaux, nullptr);
         if (rc != SQLITE_OK) {
             try {
