@@ -7,10 +7,13 @@
 #include "main_window/fGazettes.h"
 #include "main_window/fenetres.h"
 #include "services/registre.h"
+#include "services/telechargement.h"
 #include "ui/boites.h"
 #include "ui/form.h"
 
 int main(int argc, char** argv) {
+    // The version check at start-up downloads: its library loads meanwhile.
+    services::Telechargement_Preparer();
     ui::Preparer_Francais();
     QApplication application(argc, argv);
     ui::Installer_Francais(application);
