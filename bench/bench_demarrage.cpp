@@ -4,8 +4,9 @@
 // version check answered by the demo site on 127.0.0.1; against three bare Qt
 // programs (this one, with --temoin-...): the one that reads every table of both
 // bases into QVariant rows after a quick_check of the reference base and shows the
-// same main window (goal: ratio <= 1.2), the one that reads only the rows that
-// window shows, and a bare window listing the titles (both for information).
+// same main window, its pictures read from the site's folder (goal: ratio <= 1.2),
+// the one that reads only the rows that window shows, and a bare window listing the
+// titles (both for information).
 // On a catalogue at the 16-bit limit, one of 40 titles and an empty one; the
 // programs take turns, and each figure is the median of its runs. Under the X
 // server of DISPLAY when there is one, offscreen otherwise.
@@ -58,14 +59,15 @@ struct Lancement {
 };
 
 // The program and its three baselines on one catalogue; false when a run failed or the goal is missed.
-bool mesurer(const char* catalogue, const QString& bases, const QString& binaires, const QProcessEnvironment& env) {
+bool mesurer(const char* catalogue, const QString& bases, const QString& site, const QString& binaires,
+             const QProcessEnvironment& env) {
     const QString reference = QDir(bases).filePath(structure::FichierReference);
     const QString personnelle = QDir(bases).filePath(structure::FichierPersonnel);
     const QString moi = QCoreApplication::applicationFilePath();
     const Lancement lancements[] = {
         {binaires + "/src/app/rayonnage", {personnelle}},
-        {moi, {"--temoin-tables", reference, personnelle}},
-        {moi, {"--temoin-lignes", reference, personnelle}},
+        {moi, {"--temoin-tables", reference, personnelle, site}},
+        {moi, {"--temoin-lignes", reference, personnelle, site}},
         {moi, {"--temoin-fenetre", reference}},
     };
     std::vector<double> durees[4];
@@ -88,8 +90,10 @@ bool mesurer(const char* catalogue, const QString& bases, const QString& binaire
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && qstrcmp(argv[1], "--temoin-tables") == 0) return temoins::Toutes_Les_Tables(argc, argv, argv[2], argv[3]);
-    if (argc == 4 && qstrcmp(argv[1], "--temoin-lignes") == 0) return temoins::Lignes_Montrees(argc, argv, argv[2], argv[3]);
+    if (argc == 5 && qstrcmp(argv[1], "--temoin-tables") == 0)
+        return temoins::Toutes_Les_Tables(argc, argv, argv[2], argv[3], argv[4]);
+    if (argc == 5 && qstrcmp(argv[1], "--temoin-lignes") == 0)
+        return temoins::Lignes_Montrees(argc, argv, argv[2], argv[3], argv[4]);
     if (argc == 3 && qstrcmp(argv[1], "--temoin-fenetre") == 0) return temoins::Fenetre_Nue(argc, argv, argv[2]);
     QCoreApplication app(argc, argv);
     QTemporaryDir dossier;
@@ -136,7 +140,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const auto& [nom, sous] : {std::pair{"Catalogue à la limite des 16 bits (300 titres)", "plein"},
                                     std::pair{"Catalogue de 40 titres", "quarante"}, std::pair{"Catalogue vide", "vide"}}) {
-        const bool mesure = mesurer(nom, dossier.filePath(sous), binaires, env);
+        const bool mesure = mesurer(nom, dossier.filePath(sous), site, binaires, env);
         ok = ok && mesure;
     }
     serveur.kill();

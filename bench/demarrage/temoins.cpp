@@ -5,8 +5,11 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -34,20 +37,29 @@ QVariant Valeur(sqlite3_stmt* st, int c) {
     }
 }
 
+// A table's or a query's rows, with its columns' names.
+struct Table {
+    QByteArray nom;
+    QList<QByteArray> colonnes;
+    Lignes lignes;
+    size_t colonne(const char* nom) const { return size_t(colonnes.indexOf(QByteArray(nom))); }
+};
+
 // Every row of a statement whose parameters are the integers given.
-Lignes Lire(sqlite3* db, const char* sql, std::initializer_list<qint64> parametres = {}) {
+Table Lire(sqlite3* db, const char* sql, std::initializer_list<qint64> parametres = {}) {
     sqlite3_stmt* st = banc::Preparer(db, sql);
     int i = 0;
     for (qint64 p : parametres) sqlite3_bind_int64(st, ++i, p);
-    Lignes lignes;
+    Table t;
     const int n = sqlite3_column_count(st);
+    for (int c = 0; c < n; ++c) t.colonnes << sqlite3_column_name(st, c);
     while (sqlite3_step(st) == SQLITE_ROW) {
         Ligne l(static_cast<size_t>(n));
         for (int c = 0; c < n; ++c) l[size_t(c)] = Valeur(st, c);
-        lignes.push_back(std::move(l));
+        t.lignes.push_back(std::move(l));
     }
     sqlite3_finalize(st);
-    return lignes;
+    return t;
 }
 
 sqlite3* Ouvrir(const char* chemin) {
@@ -59,29 +71,13 @@ sqlite3* Ouvrir(const char* chemin) {
     return db;
 }
 
-// Every table of a base, by name, with its columns' names.
-struct Table {
-    QByteArray nom;
-    QList<QByteArray> colonnes;
-    Lignes lignes;
-    size_t colonne(const char* nom) const { return size_t(colonnes.indexOf(QByteArray(nom))); }
-};
-
+// Every table of a base.
 std::vector<Table> Toutes(sqlite3* db) {
     std::vector<Table> tables;
-    for (const Ligne& nom : Lire(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")) {
-        Table t;
-        t.nom = nom[0].toString().toUtf8();
-        sqlite3_stmt* st = banc::Preparer(db, ("SELECT * FROM \"" + t.nom + '"').constData());
-        const int n = sqlite3_column_count(st);
-        for (int c = 0; c < n; ++c) t.colonnes << sqlite3_column_name(st, c);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            Ligne l(static_cast<size_t>(n));
-            for (int c = 0; c < n; ++c) l[size_t(c)] = Valeur(st, c);
-            t.lignes.push_back(std::move(l));
-        }
-        sqlite3_finalize(st);
-        tables.push_back(std::move(t));
+    for (const Ligne& nom : Lire(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid").lignes) {
+        const QByteArray n = nom[0].toString().toUtf8();
+        tables.push_back(Lire(db, ("SELECT * FROM \"" + n + '"').constData()));
+        tables.back().nom = n;
     }
     return tables;
 }
@@ -103,10 +99,26 @@ Lignes Choisir(const Table& t, const char* filtre, const QVariant& valeur, const
     return choix;
 }
 
-// What the main window shows: the titles (number, title) and the first title's rows.
+// What the main window shows: the titles (number, title), the first title's rows
+// and the pictures of its first issue and first article (files of the site).
 struct Contenu {
     Lignes titres, numeros, articles, perso;
+    QString imageNumero, imageArticle;
 };
+
+// The picture named in column IMAGE of a table's first row, in a folder of the site.
+QString Image(const char* site, const char* dossier, const Table& t, const Lignes& lignes) {
+    if (lignes.empty()) return {};
+    const QString nom = lignes.front()[t.colonne("IMAGE")].toString();
+    return nom.isEmpty() ? QString() : QFile::decodeName(site) + u'/' + QLatin1String(dossier) + u'/' + nom;
+}
+
+void Montrer_Image(QLabel& image, const QString& fichier) {
+    if (fichier.isEmpty() || !QFile::exists(fichier)) return;
+    image.setScaledContents(true);
+    image.setPixmap(QPixmap(fichier));
+    image.setVisible(true);
+}
 
 void Remplir(QTableWidget& grille, const Lignes& lignes) {
     grille.setColumnCount(lignes.empty() ? 1 : int(lignes.front().size()));
@@ -129,6 +141,8 @@ int Montrer(QApplication& app, const Contenu& contenu) {
     Remplir(*ui.msNumeros, contenu.numeros);
     Remplir(*ui.msArticles, contenu.articles);
     Remplir(*ui.msArticle_Perso, contenu.perso);
+    Montrer_Image(*ui.imageNumero, contenu.imageNumero);
+    Montrer_Image(*ui.imageArticle, contenu.imageArticle);
     fenetre.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     app.exec();
@@ -137,10 +151,10 @@ int Montrer(QApplication& app, const Contenu& contenu) {
 
 }  // namespace
 
-int Toutes_Les_Tables(int argc, char** argv, const char* reference, const char* personnelle) {
+int Toutes_Les_Tables(int argc, char** argv, const char* reference, const char* personnelle, const char* site) {
     QApplication app(argc, argv);
     sqlite3* ref = Ouvrir(reference);
-    const Lignes sante = Lire(ref, "PRAGMA quick_check");
+    const Lignes sante = Lire(ref, "PRAGMA quick_check").lignes;
     if (sante.size() != 1 || sante[0][0].toString() != QLatin1String("ok")) return 3;
     const std::vector<Table> tablesRef = Toutes(ref);
     sqlite3* perso = Ouvrir(personnelle);
@@ -155,11 +169,14 @@ int Toutes_Les_Tables(int argc, char** argv, const char* reference, const char* 
     if (!contenu.titres.empty()) {
         const QVariant premier = contenu.titres.front()[0];
         const Table& numeros = Nommee(tablesRef, "Numéros");
+        const Table& articles = Nommee(tablesRef, "Articles");
         contenu.numeros = Choisir(numeros, "NO_GAZETTE", premier, "NO_NUMERO");
         if (!contenu.numeros.empty())
-            contenu.articles = Choisir(Nommee(tablesRef, "Articles"), "NO_NUMERO",
-                                       contenu.numeros.front()[numeros.colonne("NO_NUMERO")], "NO_ARTICLE");
+            contenu.articles = Choisir(articles, "NO_NUMERO", contenu.numeros.front()[numeros.colonne("NO_NUMERO")],
+                                       "NO_ARTICLE");
         contenu.perso = Choisir(Nommee(tablesPerso, "Articles"), "NO_GAZETTE", premier, "NO_ARTICLE_PERSO");
+        contenu.imageNumero = Image(site, "gazettes", numeros, contenu.numeros);
+        contenu.imageArticle = Image(site, "articles", articles, contenu.articles);
     }
     const int code = Montrer(app, contenu);
     sqlite3_close(perso);
@@ -167,19 +184,25 @@ int Toutes_Les_Tables(int argc, char** argv, const char* reference, const char* 
     return code;
 }
 
-int Lignes_Montrees(int argc, char** argv, const char* reference, const char* personnelle) {
+int Lignes_Montrees(int argc, char** argv, const char* reference, const char* personnelle, const char* site) {
     QApplication app(argc, argv);
     sqlite3* ref = Ouvrir(reference);
     sqlite3* perso = Ouvrir(personnelle);
     Contenu contenu;
-    contenu.titres = Lire(ref, "SELECT NO_GAZETTE, TITRE_GAZETTE FROM Gazettes ORDER BY NO_GAZETTE");
+    contenu.titres = Lire(ref, "SELECT NO_GAZETTE, TITRE_GAZETTE FROM Gazettes ORDER BY NO_GAZETTE").lignes;
     if (!contenu.titres.empty()) {
         const qint64 premier = contenu.titres.front()[0].toLongLong();
-        contenu.numeros = Lire(ref, "SELECT * FROM \"Numéros\" WHERE NO_GAZETTE=? ORDER BY NO_NUMERO", {premier});
-        if (!contenu.numeros.empty())
-            contenu.articles = Lire(ref, "SELECT * FROM Articles WHERE NO_NUMERO=? ORDER BY NO_ARTICLE",
-                                    {contenu.numeros.front()[0].toLongLong()});
-        contenu.perso = Lire(perso, "SELECT * FROM Articles WHERE NO_GAZETTE=? ORDER BY NO_ARTICLE_PERSO", {premier});
+        const Table numeros = Lire(ref, "SELECT * FROM \"Numéros\" WHERE NO_GAZETTE=? ORDER BY NO_NUMERO", {premier});
+        contenu.numeros = numeros.lignes;
+        if (!contenu.numeros.empty()) {
+            const Table articles = Lire(ref, "SELECT * FROM Articles WHERE NO_NUMERO=? ORDER BY NO_ARTICLE",
+                                        {contenu.numeros.front()[numeros.colonne("NO_NUMERO")].toLongLong()});
+            contenu.articles = articles.lignes;
+            contenu.imageArticle = Image(site, "articles", articles, contenu.articles);
+        }
+        contenu.imageNumero = Image(site, "gazettes", numeros, contenu.numeros);
+        contenu.perso =
+            Lire(perso, "SELECT * FROM Articles WHERE NO_GAZETTE=? ORDER BY NO_ARTICLE_PERSO", {premier}).lignes;
     }
     const int code = Montrer(app, contenu);
     sqlite3_close(perso);
@@ -193,7 +216,7 @@ int Fenetre_Nue(int argc, char** argv, const char* reference) {
     auto* liste = new QListWidget(&fenetre);
     fenetre.setCentralWidget(liste);
     sqlite3* db = Ouvrir(reference);
-    for (const Ligne& l : Lire(db, "SELECT TITRE_GAZETTE FROM Gazettes ORDER BY TITRE_GAZETTE COLLATE NOCASE"))
+    for (const Ligne& l : Lire(db, "SELECT TITRE_GAZETTE FROM Gazettes ORDER BY TITRE_GAZETTE COLLATE NOCASE").lignes)
         liste->addItem(l[0].toString());
     sqlite3_close(db);
     fenetre.show();
