@@ -12,10 +12,10 @@
 #include "ui/form.h"
 
 int main(int argc, char** argv) {
-    // The version check at start-up downloads: its library loads meanwhile.
-    services::Telechargement_Preparer();
     ui::Preparer_Francais();
     QApplication application(argc, argv);
+    // The version check at start-up downloads: its library loads meanwhile.
+    services::Telechargement_Preparer();
     ui::Installer_Francais(application);
     // The windows' twip sizes were laid out for a small sans-serif (a 900-twip column holds "  Num.011").
     application.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
