@@ -288,6 +288,19 @@ std::vector<LigneP> TableCache::ordreDeLIndex(int o, const std::vector<LigneP>& 
                                               const std::vector<qint64>& rowids) const {
     std::vector<LigneP> ord;
     ord.reserve(enOrdre.size());
+    // A small table sorts faster here than SQLite prepares the statement.
+    if (enOrdre.size() > 256) ordreDeSqlite(o, enOrdre, rowids, ord);
+    bool trie = ord.size() == enOrdre.size();
+    for (size_t i = 1; trie && i < ord.size(); ++i) trie = compareLignes(o, *ord[i - 1], *ord[i]) < 0;
+    if (!trie) {
+        ord = enOrdre;
+        std::stable_sort(ord.begin(), ord.end(), [&](const LigneP& a, const LigneP& b) { return compareLignes(o, *a, *b) < 0; });
+    }
+    return ord;
+}
+
+void TableCache::ordreDeSqlite(int o, const std::vector<LigneP>& enOrdre, const std::vector<qint64>& rowids,
+                               std::vector<LigneP>& ord) const {
     QStringList cles;
     for (int c : m_schema.index[size_t(o - 1)].colonnes) {
         const auto& col = m_schema.colonnes[size_t(c)];
@@ -306,13 +319,6 @@ std::vector<LigneP> TableCache::ordreDeLIndex(int o, const std::vector<LigneP>& 
         }
     }
     sqlite3_finalize(st);
-    bool trie = ord.size() == enOrdre.size();
-    for (size_t i = 1; trie && i < ord.size(); ++i) trie = compareLignes(o, *ord[i - 1], *ord[i]) < 0;
-    if (!trie) {
-        ord = enOrdre;
-        std::stable_sort(ord.begin(), ord.end(), [&](const LigneP& a, const LigneP& b) { return compareLignes(o, *a, *b) < 0; });
-    }
-    return ord;
 }
 
 }  // namespace dao::detail

@@ -146,6 +146,9 @@ private:
     void deplacer(int o, const LigneP& l, size_t p);
     // enOrdre in rowid order, rowids its rows' rowids.
     std::vector<LigneP> ordreDeLIndex(int o, const std::vector<LigneP>& enOrdre, const std::vector<qint64>& rowids) const;
+    // The rows in the order SQLite's index gives (unchecked; stops at a row it does not know).
+    void ordreDeSqlite(int o, const std::vector<LigneP>& enOrdre, const std::vector<qint64>& rowids,
+                       std::vector<LigneP>& ord) const;
     sqlite3_stmt* preparer(sqlite3_stmt*& st, const QString& sql);
 
     Connexion* m_cx;
