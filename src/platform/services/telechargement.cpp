@@ -43,15 +43,15 @@ LimitesAtomiques& Limites(SorteTelechargement sorte) { return g_limites[static_c
 struct Curl {
     QString erreur;  // why it could not be loaded
     CURLcode init = CURLE_FAILED_INIT;
-    CURLcode (*global_init)(long);
-    const char* (*easy_strerror)(CURLcode);
-    CURL* (*easy_init)();
-    void (*easy_cleanup)(CURL*);
-    curl_slist* (*slist_append)(curl_slist*, const char*);
-    void (*slist_free_all)(curl_slist*);
-    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
-    CURLcode (*easy_perform)(CURL*);
-    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    CURLcode (*global_init)(long) = nullptr;
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+    CURL* (*easy_init)() = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+    curl_slist* (*slist_append)(curl_slist*, const char*) = nullptr;
+    void (*slist_free_all)(curl_slist*) = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL*) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
 };
 
 template <class F>
