@@ -90,6 +90,12 @@ inline bool Rapport(const char* titre, double notre, double base, double but, bo
     return ratio <= but && egal;
 }
 
+// Prints a measure kept for information: both figures and their ratio, without a goal.
+inline void Rapport_Information(const char* titre, double notre, double base, const char* unite = "ms") {
+    std::printf("%s\n  nous   : %9.1f %s\n  témoin : %9.1f %s\n  ratio  : %9.2f (pour information)\n", titre, notre, unite,
+                base, unite, notre / base);
+}
+
 // A catalogue of 300 titles filled up to the 16-bit limit, written into a folder.
 inline basemaker::Bilan Catalogue_Plein(const QString& dossier, basemaker::Options o = {}) {
     o.titres = 300;

@@ -6,6 +6,7 @@
 #include "main_window/fGazettes.h"
 #include "main_window/fenetres.h"
 #include "services/registre.h"
+#include "services/telechargement.h"
 #include "ui/boites.h"
 #include "ui/form.h"
 #include "ui/police.h"
@@ -13,6 +14,8 @@
 int main(int argc, char** argv) {
     ui::Preparer_Francais();
     QApplication application(argc, argv);
+    // The version check at start-up downloads: its library loads meanwhile.
+    services::Telechargement_Preparer();
     ui::Installer_Francais(application);
     ui::Installer_Police(application);
     ui::Definir_Titre_Application(rz::registre::Application);

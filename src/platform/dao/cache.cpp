@@ -46,8 +46,10 @@ sqlite3_stmt* TableCache::preparer(sqlite3_stmt*& st, const QString& sql) {
 }
 
 LigneP TableCache::parRowid(qint64 rowid) const {
-    const auto it = m_lignes.find(rowid);
-    return it == m_lignes.end() ? nullptr : it->second;
+    const auto& ord = m_ordres[0];
+    const auto it =
+        std::lower_bound(ord.begin(), ord.end(), rowid, [](const LigneP& l, qint64 r) { return l->rowid < r; });
+    return it != ord.end() && (*it)->rowid == rowid && !(*it)->supprimee ? *it : nullptr;
 }
 
 int TableCache::compareLignes(int o, const Ligne& a, const Ligne& b) const {
@@ -137,7 +139,7 @@ qint64 TableCache::inserer(const std::vector<QVariant>& valeurs) {
         const size_t p = position(0, *l);
         if (p < m_ordres[0].size() && m_ordres[0][p]->rowid == l->rowid) ranger();
     }
-    m_lignes.emplace(l->rowid, l);
+    ++m_vivantes;
     placer(l);
     ++m_version;
     sale = sale || m_cx->enTransaction;
@@ -216,7 +218,7 @@ void TableCache::supprimer(const LigneP& l) {
     sqlite3_bind_int64(m_delete, 1, l->rowid);
     const int rc = sqlite3_step(m_delete);
     if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
-    m_lignes.erase(l->rowid);
+    --m_vivantes;
     l->supprimee = true;  // recordsets on it keep its place for MoveNext/MovePrevious
     // Tidied up once the deleted rows would make the moves step over too many.
     if (++m_supprimees > 64 + m_ordres[0].size() / 32) ranger();
@@ -232,30 +234,47 @@ void TableCache::recharger() {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(m_cx->db, sql.constData(), int(sql.size()), &st, nullptr);
     if (rc != SQLITE_OK) leverSqlite(m_cx->db, rc);
-    std::unordered_map<qint64, LigneP> lues;
-    lues.reserve(m_lignes.size() + 16);
+    const std::vector<LigneP>& anciennes = m_ordres[0];  // rowid order, as the reading
+    size_t a = 0;
+    std::vector<Ligne*> disparues;
     std::vector<LigneP> enOrdre;
+    std::vector<qint64> rowids;
+    enOrdre.reserve(anciennes.size());
+    rowids.reserve(anciennes.size());
     const size_t n = m_schema.colonnes.size();
     std::vector<TypeChamp> types(n);
     for (size_t i = 0; i < n; ++i) types[i] = m_schema.colonnes[i].type;
+    const AllocateurReserve<Ligne> allocateur(std::make_shared<Reserve>());
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const qint64 rowid = sqlite3_column_int64(st, 0);
+        for (; a < anciennes.size() && anciennes[a]->rowid < rowid; ++a)
+            if (!anciennes[a]->supprimee) disparues.push_back(anciennes[a].get());
         // Rows already known keep their identity, so recordsets standing on them stay there.
-        LigneP l = m_lignes.empty() ? nullptr : parRowid(rowid);
-        if (!l) l = std::make_shared<Ligne>();
-        l->rowid = rowid;
-        l->v.resize(n);
-        for (size_t i = 0; i < n; ++i) l->v[i] = lire(st, int(i) + 1, types[i]);
+        LigneP l;
+        if (a < anciennes.size() && anciennes[a]->rowid == rowid) {
+            if (!anciennes[a]->supprimee) l = anciennes[a];
+            ++a;
+        }
+        if (l) {
+            l->v.resize(n);
+            for (size_t i = 0; i < n; ++i) l->v[i] = lire(st, int(i) + 1, types[i]);
+        } else {
+            Valeurs v(&allocateur.r->memoire);
+            v.reserve(n);
+            for (size_t i = 0; i < n; ++i) v.push_back(lire(st, int(i) + 1, types[i]));
+            l = std::allocate_shared<Ligne>(allocateur, Ligne{rowid, std::move(v), false});
+        }
         l->supprimee = false;
-        lues.emplace(rowid, l);
+        rowids.push_back(rowid);
         enOrdre.push_back(std::move(l));
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
-    for (auto& [rowid, l] : m_lignes)
-        if (!lues.count(rowid)) l->supprimee = true;
-    m_lignes = std::move(lues);
-    for (int o = 1; o < int(m_ordres.size()); ++o) m_ordres[size_t(o)] = ordreDeLIndex(o, enOrdre);
+    for (; a < anciennes.size(); ++a)
+        if (!anciennes[a]->supprimee) disparues.push_back(anciennes[a].get());
+    for (Ligne* l : disparues) l->supprimee = true;
+    m_vivantes = long(enOrdre.size());
+    for (int o = 1; o < int(m_ordres.size()); ++o) m_ordres[size_t(o)] = ordreDeLIndex(o, enOrdre, rowids);
     m_ordres[0] = std::move(enOrdre);
     m_supprimees = 0;
     ++m_version;
@@ -265,9 +284,23 @@ void TableCache::recharger() {
 // The rows in an index's order as SQLite's own index gives it, checked against the
 // engine's order (texts compare there without regard to case, accents included);
 // sorted here only where the two differ.
-std::vector<LigneP> TableCache::ordreDeLIndex(int o, const std::vector<LigneP>& enOrdre) const {
+std::vector<LigneP> TableCache::ordreDeLIndex(int o, const std::vector<LigneP>& enOrdre,
+                                              const std::vector<qint64>& rowids) const {
     std::vector<LigneP> ord;
     ord.reserve(enOrdre.size());
+    // A small table sorts faster here than SQLite prepares the statement.
+    if (enOrdre.size() > 256) ordreDeSqlite(o, enOrdre, rowids, ord);
+    bool trie = ord.size() == enOrdre.size();
+    for (size_t i = 1; trie && i < ord.size(); ++i) trie = compareLignes(o, *ord[i - 1], *ord[i]) < 0;
+    if (!trie) {
+        ord = enOrdre;
+        std::stable_sort(ord.begin(), ord.end(), [&](const LigneP& a, const LigneP& b) { return compareLignes(o, *a, *b) < 0; });
+    }
+    return ord;
+}
+
+void TableCache::ordreDeSqlite(int o, const std::vector<LigneP>& enOrdre, const std::vector<qint64>& rowids,
+                               std::vector<LigneP>& ord) const {
     QStringList cles;
     for (int c : m_schema.index[size_t(o - 1)].colonnes) {
         const auto& col = m_schema.colonnes[size_t(c)];
@@ -279,19 +312,13 @@ std::vector<LigneP> TableCache::ordreDeLIndex(int o, const std::vector<LigneP>& 
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(m_cx->db, sql.constData(), int(sql.size()), &st, nullptr) == SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW) {
-            const auto it = m_lignes.find(sqlite3_column_int64(st, 0));
-            if (it == m_lignes.end()) break;
-            ord.push_back(it->second);
+            const qint64 rowid = sqlite3_column_int64(st, 0);
+            const auto it = std::lower_bound(rowids.begin(), rowids.end(), rowid);
+            if (it == rowids.end() || *it != rowid) break;
+            ord.push_back(enOrdre[size_t(it - rowids.begin())]);
         }
     }
     sqlite3_finalize(st);
-    bool trie = ord.size() == enOrdre.size();
-    for (size_t i = 1; trie && i < ord.size(); ++i) trie = compareLignes(o, *ord[i - 1], *ord[i]) < 0;
-    if (!trie) {
-        ord = enOrdre;
-        std::stable_sort(ord.begin(), ord.end(), [&](const LigneP& a, const LigneP& b) { return compareLignes(o, *a, *b) < 0; });
-    }
-    return ord;
 }
 
 }  // namespace dao::detail

@@ -175,7 +175,8 @@ void fermerHote(Hote& h) {
 
 sqlite3* ouvrirFichier(const QByteArray& fichier, int drapeaux) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(fichier.constData(), &db, drapeaux | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    // One thread uses a connection: SQLite need not lock it at every call.
+    const int rc = sqlite3_open_v2(fichier.constData(), &db, drapeaux | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         try {
             leverSqlite(db, rc);

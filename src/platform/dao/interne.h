@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -66,12 +67,42 @@ int tailleClassique(TypeChamp type);
 
 // ---- Table cache ----------------------------------------------------------------
 
+// A row's values; those of the rows read together live in one block of memory (Reserve).
+struct Valeurs : std::pmr::vector<QVariant> {
+    using std::pmr::vector<QVariant>::vector;
+    Valeurs(const std::vector<QVariant>& v) : std::pmr::vector<QVariant>(v.begin(), v.end()) {}
+    Valeurs& operator=(const std::vector<QVariant>& v) {
+        assign(v.begin(), v.end());
+        return *this;
+    }
+    operator std::vector<QVariant>() const { return {begin(), end()}; }
+};
+
 struct Ligne {
     qint64 rowid = 0;
-    std::vector<QVariant> v;
+    Valeurs v;
     bool supprimee = false;
 };
 using LigneP = std::shared_ptr<Ligne>;
+
+// The memory of the rows of one reading of a table: taken in a few large pieces and
+// given back at once when the last of those rows goes, instead of one malloc and one
+// free per row and per row's values.
+struct Reserve {
+    std::pmr::monotonic_buffer_resource memoire{size_t(64) << 10};
+};
+template <class T>
+struct AllocateurReserve {
+    using value_type = T;
+    std::shared_ptr<Reserve> r;
+    explicit AllocateurReserve(std::shared_ptr<Reserve> reserve) : r(std::move(reserve)) {}
+    template <class U>
+    AllocateurReserve(const AllocateurReserve<U>& a) : r(a.r) {}
+    T* allocate(size_t n) { return static_cast<T*>(r->memoire.allocate(n * sizeof(T), alignof(T))); }
+    void deallocate(T*, size_t) {}
+    template <class U>
+    bool operator==(const AllocateurReserve<U>& a) const { return r == a.r; }
+};
 
 struct Connexion;
 
@@ -85,11 +116,11 @@ public:
     ~TableCache();
 
     const Schema& schema() const { return m_schema; }
-    // Order 0 is insertion order; order i + 1 is m_schema.index[i]. Deleted rows
-    // may still stand in them.
+    // Order 0 is insertion order, which is rowid order; order i + 1 is m_schema.index[i].
+    // Deleted rows may still stand in them.
     const std::vector<LigneP>& ordre(int o) const { return m_ordres[o]; }
     quint64 version() const { return m_version; }
-    long nombre() const { return long(m_lignes.size()); }  // rows not deleted
+    long nombre() const { return m_vivantes; }  // rows not deleted
     // First row not deleted at or after p (the order's size when none), last at or before p (-1).
     size_t vivantApres(int o, size_t p) const;
     ptrdiff_t vivantAvant(int o, ptrdiff_t p) const;
@@ -113,13 +144,17 @@ private:
     void ranger();  // takes the deleted rows out of the orders
     void placer(const LigneP& l);
     void deplacer(int o, const LigneP& l, size_t p);
-    std::vector<LigneP> ordreDeLIndex(int o, const std::vector<LigneP>& enOrdre) const;
+    // enOrdre in rowid order, rowids its rows' rowids.
+    std::vector<LigneP> ordreDeLIndex(int o, const std::vector<LigneP>& enOrdre, const std::vector<qint64>& rowids) const;
+    // The rows in the order SQLite's index gives (unchecked; stops at a row it does not know).
+    void ordreDeSqlite(int o, const std::vector<LigneP>& enOrdre, const std::vector<qint64>& rowids,
+                       std::vector<LigneP>& ord) const;
     sqlite3_stmt* preparer(sqlite3_stmt*& st, const QString& sql);
 
     Connexion* m_cx;
     Schema m_schema;
     std::vector<std::vector<LigneP>> m_ordres;
-    std::unordered_map<qint64, LigneP> m_lignes;
+    long m_vivantes = 0;  // rows not deleted
     quint64 m_version = 1;
     size_t m_supprimees = 0;  // deleted rows still in the orders
     sqlite3_stmt* m_insert = nullptr;

@@ -1,5 +1,6 @@
 #include "services/telechargement.h"
 
+#include <QLibrary>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -12,7 +13,9 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
 
 namespace services {
 
@@ -34,13 +37,73 @@ LimitesAtomiques g_limites[] = {
 };
 LimitesAtomiques& Limites(SorteTelechargement sorte) { return g_limites[static_cast<int>(sorte)]; }
 
-// libcurl's global set-up must run once before any handle; a function-local
-// static makes that safe whichever thread downloads first. It is never torn
-// down: the process ends soon after the last download anyway.
-CURLcode Curl_Initialiser() {
-    static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return code;
+// libcurl and the libraries it stands on (TLS, Kerberos, LDAP...) are loaded at the first
+// download, or in the background from Telechargement_Preparer, not with the program:
+// a start-up does not wait for them. Its global set-up runs once, right after loading.
+struct Curl {
+    QString erreur;  // why it could not be loaded
+    CURLcode init = CURLE_FAILED_INIT;
+    CURLcode (*global_init)(long) = nullptr;
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+    CURL* (*easy_init)() = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+    curl_slist* (*slist_append)(curl_slist*, const char*) = nullptr;
+    void (*slist_free_all)(curl_slist*) = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL*) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+};
+
+template <class F>
+bool Resoudre(QLibrary& bibliotheque, F& fonction, const char* nom) {
+    fonction = reinterpret_cast<F>(bibliotheque.resolve(nom));
+    return fonction != nullptr;
 }
+
+void Curl_Charger(Curl& c) {
+#ifdef Q_OS_WIN
+    QLibrary bibliotheque(QStringLiteral("libcurl"));
+#else
+    QLibrary bibliotheque(QStringLiteral("curl"), 4);
+#endif
+    // Stays loaded for the whole run: QLibrary unloads only when asked to.
+    if (!bibliotheque.load()) {
+        c.erreur = bibliotheque.errorString();
+        return;
+    }
+    const bool complet = Resoudre(bibliotheque, c.global_init, "curl_global_init") &&
+                         Resoudre(bibliotheque, c.easy_strerror, "curl_easy_strerror") &&
+                         Resoudre(bibliotheque, c.easy_init, "curl_easy_init") &&
+                         Resoudre(bibliotheque, c.easy_cleanup, "curl_easy_cleanup") &&
+                         Resoudre(bibliotheque, c.slist_append, "curl_slist_append") &&
+                         Resoudre(bibliotheque, c.slist_free_all, "curl_slist_free_all") &&
+                         Resoudre(bibliotheque, c.easy_setopt, "curl_easy_setopt") &&
+                         Resoudre(bibliotheque, c.easy_perform, "curl_easy_perform") &&
+                         Resoudre(bibliotheque, c.easy_getinfo, "curl_easy_getinfo");
+    if (!complet) {
+        c.erreur = bibliotheque.errorString();
+        return;
+    }
+    c.init = c.global_init(CURL_GLOBAL_DEFAULT);
+}
+
+std::once_flag g_curl_une_fois;
+Curl g_curl;
+
+// Whichever thread asks first loads it; the others wait for that loading.
+const Curl& Curl_Pret() {
+    std::call_once(g_curl_une_fois, [] { Curl_Charger(g_curl); });
+    return g_curl;
+}
+
+// The background loading, waited for before the program ends.
+struct Preparation {
+    std::thread fil;
+    ~Preparation() {
+        if (fil.joinable()) fil.join();
+    }
+};
+Preparation g_preparation;
 
 using Horloge = std::chrono::steady_clock;
 
@@ -126,10 +189,10 @@ int Code_Resultat(CURLcode code, bool connecte) {
 }
 
 struct LibererCurl {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(CURL* c) const { Curl_Pret().easy_cleanup(c); }
 };
 struct LibererEntetes {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist* l) const { Curl_Pret().slist_free_all(l); }
 };
 
 void Detail_Donner(QString* detail, const QString& texte) {
@@ -138,10 +201,14 @@ void Detail_Donner(QString* detail, const QString& texte) {
 }
 
 int Telecharger(const QString& url, const QString& fichier, QString* detail, SorteTelechargement sorte) {
-    const CURLcode init = Curl_Initialiser();
-    if (init != CURLE_OK) {
-        Detail_Donner(detail, QString::fromUtf8(curl_easy_strerror(init)));
-        return Code_Resultat(init, false);
+    const Curl& bib = Curl_Pret();
+    if (!bib.erreur.isEmpty()) {
+        Detail_Donner(detail, QStringLiteral("Bibliothèque de téléchargement absente : %1").arg(bib.erreur));
+        return TELECHARGEMENT_INCONNU;
+    }
+    if (bib.init != CURLE_OK) {
+        Detail_Donner(detail, QString::fromUtf8(bib.easy_strerror(bib.init)));
+        return Code_Resultat(bib.init, false);
     }
 
     // The previous file is replaced only by commit(); the temporary file beside
@@ -152,14 +219,14 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail, Sor
         return TELECHARGEMENT_INCONNU;
     }
 
-    std::unique_ptr<CURL, LibererCurl> curl(curl_easy_init());
+    std::unique_ptr<CURL, LibererCurl> curl(bib.easy_init());
     if (!curl) {
         Detail_Donner(detail, QStringLiteral("Initialisation du transfert impossible"));
         return TELECHARGEMENT_MEMOIRE;
     }
     std::unique_ptr<curl_slist, LibererEntetes> entetes;
     for (const char* entete : {"Cache-Control: no-cache", "Pragma: no-cache"}) {
-        curl_slist* suite = curl_slist_append(entetes.get(), entete);
+        curl_slist* suite = bib.slist_append(entetes.get(), entete);
         if (!suite) {
             Detail_Donner(detail, QStringLiteral("Mémoire insuffisante"));
             return TELECHARGEMENT_MEMOIRE;
@@ -176,30 +243,30 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail, Sor
     char erreur[CURL_ERROR_SIZE] = {};
     const QByteArray adresse = url.toUtf8();
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, adresse.constData());
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erreur);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes.get());
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "rayonnage");
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(g_connexion_ms.load(), duree_ms)));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(duree_ms));
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfert.tailleMax));
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Transfert_Progression);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfert);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Transfert_Ecrire);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfert);
-    curl_easy_setopt(c, CURLOPT_PREREQFUNCTION, &Transfert_Connecte);
-    curl_easy_setopt(c, CURLOPT_PREREQDATA, &transfert);
+    bib.easy_setopt(c, CURLOPT_URL, adresse.constData());
+    bib.easy_setopt(c, CURLOPT_ERRORBUFFER, erreur);
+    bib.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    bib.easy_setopt(c, CURLOPT_HTTPHEADER, entetes.get());
+    bib.easy_setopt(c, CURLOPT_USERAGENT, "rayonnage");
+    bib.easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    bib.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    bib.easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    bib.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    bib.easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    bib.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(g_connexion_ms.load(), duree_ms)));
+    bib.easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(duree_ms));
+    bib.easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfert.tailleMax));
+    bib.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    bib.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Transfert_Progression);
+    bib.easy_setopt(c, CURLOPT_XFERINFODATA, &transfert);
+    bib.easy_setopt(c, CURLOPT_WRITEFUNCTION, &Transfert_Ecrire);
+    bib.easy_setopt(c, CURLOPT_WRITEDATA, &transfert);
+    bib.easy_setopt(c, CURLOPT_PREREQFUNCTION, &Transfert_Connecte);
+    bib.easy_setopt(c, CURLOPT_PREREQDATA, &transfert);
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = bib.easy_perform(c);
     if (code != CURLE_OK) {
-        QString texte = QString::fromUtf8(erreur[0] ? erreur : curl_easy_strerror(code));
+        QString texte = QString::fromUtf8(erreur[0] ? erreur : bib.easy_strerror(code));
         if (code == CURLE_WRITE_ERROR)
             texte += QStringLiteral(" (%1)").arg(cible.errorString());
         cible.cancelWriting();
@@ -215,7 +282,7 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail, Sor
         return Code_Resultat(code, transfert.connecte);
     }
     long statut = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
+    bib.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
     if (statut >= 400) {  // in case the failure option let one through
         Detail_Donner(detail, QStringLiteral("HTTP %1").arg(statut));
         cible.cancelWriting();
@@ -229,6 +296,10 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail, Sor
 }
 
 }  // namespace
+
+void Telechargement_Preparer() {
+    if (!g_preparation.fil.joinable()) g_preparation.fil = std::thread([] { Curl_Pret(); });
+}
 
 int URLDownloadToFile(const QString& url, const QString& fichier, QString* detail, SorteTelechargement sorte) {
     try {

@@ -45,6 +45,10 @@ LimitesTelechargement Telechargement_Limites(SorteTelechargement sorte);
 // and returns those in force before.
 LimitesTelechargement Telechargement_Limites(SorteTelechargement sorte, LimitesTelechargement limites);
 
+// Starts loading the download library in the background, so that a start-up does not
+// wait for it and the first download finds it ready (the download waits for the end of it).
+void Telechargement_Preparer();
+
 // Downloads url into the file fichier within the limits of its kind. Returns
 // one of CodeTelechargement. detail, when given, receives a short technical
 // description of a failure (left unchanged on success).

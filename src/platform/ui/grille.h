@@ -158,6 +158,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
 public:
     // Model row of a grid row (row 0 lives in the header when fixed).
@@ -172,6 +173,7 @@ private:
     void Verifier(int r, int c) const;
     void Colonnes_Ajustees();
     void Appliquer_Couleurs();
+    void Appliquer_Feuille();
     void Trier_Lignes(int premiere, int derniere, int col1, int col2, bool croissant);
     // A change by the user (keys, mouse) may scroll sideways to a new column; one by the program never does.
     void Aller(int r, int c, bool parUtilisateur = true);
@@ -195,6 +197,7 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     bool m_muet = false;
+    bool m_feuilleEnAttente = false;  // colours not yet in the style sheet
     QList<int> m_alignements;
     QList<int> m_alignementsFixes;
     QList<long> m_colData;

@@ -57,12 +57,25 @@ void Grille::Appliquer_Couleurs() {
     p.setColor(QPalette::Base, m_backColorBkg);
     p.setColor(QPalette::Text, m_foreColor);
     setPalette(p);
+    viewport()->update();
+    // A style sheet repolishes the grid and its children: the colours set on a grid not
+    // yet on screen (its set-up sets several in a row) go into it once, when it is polished or shown.
+    if (isVisible()) Appliquer_Feuille();
+    else m_feuilleEnAttente = true;
+}
+
+void Grille::Appliquer_Feuille() {
+    m_feuilleEnAttente = false;
     setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background-color: %2; }"
                                  "QHeaderView::section { background-color: %3; color: %4; border: none;"
                                  " border-right: 1px solid %5; border-bottom: 1px solid %5; padding-left: 2px; }")
                       .arg(m_gridColor.name(), m_backColorBkg.name(), m_backColorFixed.name(), m_foreColorFixed.name(),
                            m_backColorFixed.darker(160).name()));
-    viewport()->update();
+}
+
+bool Grille::event(QEvent* e) {
+    if (m_feuilleEnAttente && (e->type() == QEvent::Polish || e->type() == QEvent::Show)) Appliquer_Feuille();
+    return QTableWidget::event(e);
 }
 
 void Grille::setBackColor(const QColor& c) { m_backColor = c; Appliquer_Couleurs(); }
