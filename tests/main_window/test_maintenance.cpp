@@ -288,17 +288,6 @@ const QString Confirmer_Reference =
 const QString Confirmer_Personnelle =
     QStringLiteral("Confirmez-vous votre demande de télécharger la base personnelle : \"RZ_Base_Gazettes_Personnels.mdb\" ?");
 
-TEST_F(Fichiers, ReferenceRemplaceeEtCopieOld) {
-    auto& f = Demarrer_Sur(bases);
-    script.Question(Confirmer_Reference, ui::vbYes).Message(Reussite("La base de référence", bases.dossier(), true));
-    f.ui.mFichierTelechargerReference->trigger();
-    EXPECT_FALSE(Tables.Base_Reference_Ouverte || Tables.Base_Personnelle_Ouverte);
-    EXPECT_EQ(Version_Donnees(bases.cheminReference()), 4);
-    EXPECT_EQ(Version_Donnees(Ancienne(bases.cheminReference())), 1) << "the previous base is kept and still opens";
-    EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"RZ_Base_Gazettes.mdb", "RZ_Base_Gazettes.old", "RZ_Base_Gazettes_Personnels.mdb"}));
-}
-
 TEST_F(Fichiers, AncienneSauvegardeOuConfirmationRefuseeRienNEstTelecharge) {
     ASSERT_TRUE(QFile::copy(bases.cheminReference(), Ancienne(bases.cheminReference())));
     const QString date = QFileInfo(Ancienne(bases.cheminReference())).lastModified().toString("dd/MM/yyyy HH:mm:ss");
@@ -343,6 +332,7 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
         EXPECT_EQ(Nombre(cible, table), Nombre(publiee, table));
         EXPECT_EQ(Nombre(Ancienne(cible), table), c.wal ? 0 : avant);
         EXPECT_EQ(Contenu(cible), Contenu(publiee)) << "opening it changed nothing";
+        EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), c.reference ? 3 : 4) << "the bases and their .old copies alone";
     }
 }
 
@@ -360,16 +350,12 @@ TEST_F(Fichiers, PasUneBaseLaBasePrecedenteResteIntacte) {
     EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(Fichiers, PersonnelleRefuseePuisAvecCopieOld) {
+// A refused download of the personal base leaves the session open.
+TEST_F(Fichiers, PersonnelleRefuseeSessionGardee) {
     auto& f = Demarrer_Sur(bases);
     script.Question(Confirmer_Personnelle, ui::vbNo);
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte && Tables.Base_Reference_Ouverte);
-
-    script.Question(Confirmer_Personnelle, ui::vbYes).Message(Reussite("La base personnelle", bases.dossier(), true));
-    f.ui.mFichierTelechargerPersonnelle->trigger();
-    EXPECT_EQ(Contenu(bases.cheminPersonnel()), Contenu(publiees->cheminPersonnel()));
-    EXPECT_EQ(Champ(Ancienne(bases.cheminPersonnel()), "Utilisateur", "UTILISATEUR"), QStringLiteral("Jean Martin"));
 }
 
 // The personal base is fetched under its own name beside an open one of another name, which stays.
