@@ -10,11 +10,6 @@
 #include "support/principale_essai.h"
 #include "ui/grille.h"
 
-// The bytes of a file (empty when it cannot be read).
-inline QByteArray Contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 // Rows of a table of a base that no session holds.
 inline long Nombre(const QString& chemin, const QString& table) {
     auto base = BasesTemp::ouvrir(chemin);

@@ -209,11 +209,8 @@ protected:
     // Imports a corrections file of one report on the longest issue.
     void Importer(fErreurMajNumero& c, const QString& titre, const QString& avant, const QString& note) {
         const QString fichier = m_dossier.filePath(QStringLiteral("corrections.csv"));
-        QFile f(fichier);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n"
+        Ecrire_Fichier(fichier, ("NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n"
                  "32767;32767;32767;" + titre + ";" + Majeur + ";NO_IMPRIMEUR;" + avant + ";" + Num + ";" + note + ";28/12/2026\r\n").toLatin1());
-        f.close();
         script.FichierOuvrir(fichier);
         Cliquer(c, "bImporter");
     }
@@ -310,11 +307,6 @@ TEST_P(Lisibilite, ChaqueFenetre) {
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Lisibilite, ::testing::Values(false, true));
 
-QByteArray Octets(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // What an editor shows of its record: its labels, boxes, combos and lists.
 QStringList Montre(const QWidget& d) {
     QStringList r;
@@ -331,7 +323,7 @@ QStringList Montre(const QWidget& d) {
 // and the record shown stay as they were.
 TEST_F(FenetresLongues, EntreeSansEffetDansLesEditeurs) {
     auto& principale = Demarrer_Long(true);
-    const auto Bases = [this] { return Octets(m_bases->cheminReference()) + Octets(m_bases->cheminPersonnel()); };
+    const auto Bases = [this] { return Contenu(m_bases->cheminReference()) + Contenu(m_bases->cheminPersonnel()); };
     // Each editor as the main window opens it: a button, or for the lookup-list editor a menu entry.
     // The lookup-list editor opens on no entry: one is chosen first.
     const struct { const char* ouvreur; const char* fenetre; const char* liste = nullptr; } editeurs[] = {

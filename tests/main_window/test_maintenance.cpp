@@ -60,9 +60,7 @@ protected:
     // Old copies under the names that a backup made now could take.
     void Preparer_Copies(const char* fichier) {
         for (int minute = 0; minute < 2; ++minute) {
-            QFile f(Chemin(fGazettes::Nom_Sauvegarde(fichier, QDateTime::currentDateTime().addSecs(60 * minute))));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("ancienne copie");
+            Ecrire_Fichier(Chemin(fGazettes::Nom_Sauvegarde(fichier, QDateTime::currentDateTime().addSecs(60 * minute))), "ancienne copie");
         }
     }
     rz::test::SiteLocal site;
@@ -130,11 +128,6 @@ protected:
         return o;
     }
     QString Dans(const QString& fichier) const { return QDir(m_bases.dossier()).filePath(fichier); }
-    void Ecrire(const QString& fichier, const QByteArray& contenu) {
-        QFile f(Dans(fichier));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
     static QString Compacte(const QString& fichier) {
         return QStringLiteral("Le fichier : %1 a été compacté\nUne copie du fichier initial a été faite sous le nom : %2")
             .arg(fichier, fGazettes::Nom_Copie_Compactee(fichier));
@@ -153,7 +146,7 @@ TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     ASSERT_TRUE(QDir(Dans("RZ_Base_Gazettes.bak")).removeRecursively());
 
     Session.Base_Reference_Modifiee = true;
-    Ecrire("Copie.mdb", "interrompu");  // left by an interrupted compaction: no obstacle
+    Ecrire_Fichier(Dans("Copie.mdb"), "interrompu");  // left by an interrupted compaction: no obstacle
     script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
     Menu(f, "mFichierCompacterReference")->trigger();
     EXPECT_TRUE(QFileInfo(Dans("RZ_Base_Gazettes.bak")).isFile());
@@ -162,7 +155,7 @@ TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
 
     // An old kept copy: No changes nothing, Yes replaces it.
-    Ecrire("RZ_Base_Gazettes_Personnels.bak", "ancienne copie");
+    Ecrire_Fichier(Dans("RZ_Base_Gazettes_Personnels.bak"), "ancienne copie");
     const QString ancienne = Dans("RZ_Base_Gazettes_Personnels.bak");
     const QString question = "Acceptez-vous de supprimer l'ancien fichier : \"RZ_Base_Gazettes_Personnels.bak\" créé le " +
                              QFileInfo(ancienne).lastModified().toString("dd/MM/yyyy");
@@ -205,9 +198,8 @@ TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
         QDir(sauvegardes.path()).removeRecursively();
         QDir().mkpath(sauvegardes.path());
         for (int minute = 0; minute < 2; ++minute)
-            QFile(QDir(sauvegardes.path()).filePath(fGazettes::Nom_Sauvegarde(
-                      QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))))
-                .open(QIODevice::WriteOnly);
+            Ecrire_Fichier(QDir(sauvegardes.path()).filePath(
+                fGazettes::Nom_Sauvegarde(QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))));
         script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
             .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
             .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "support/fichiers_essai.h"
+
 #include "dao/dao.h"
 
 #include "support/enfant_tue.h"

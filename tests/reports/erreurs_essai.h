@@ -124,15 +124,10 @@ protected:
     void Declencher(const char* menu) { Menu(ui::Forms::Instance<fGazettes>(), QString::fromLatin1(menu))->trigger(); }
     QString Fichier(const char* nom, const QByteArray& octets) {
         const QString chemin = m_dossier.filePath(QString::fromUtf8(nom));
-        QFile f(chemin);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
+        Ecrire_Fichier(chemin, octets);
         return chemin;
     }
-    static QByteArray Lire(const QString& chemin) {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
+    static QByteArray Lire(const QString& chemin) { return Contenu(chemin); }
 
     BasesTemp m_bases{Administrateur()};
     QTemporaryDir m_dossier;

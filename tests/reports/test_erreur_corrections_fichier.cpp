@@ -19,10 +19,7 @@ namespace {
 QList<QStringList> Lire(const QByteArray& octets, std::optional<QString>* refus = nullptr) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("erreurs.csv"));
-    QFile f(chemin);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-    f.close();
+    Ecrire_Fichier(chemin, octets);
     const Examen examen = Corrections_Examiner(chemin);
     if (refus) *refus = examen.refus;
     QList<QStringList> lignes;

@@ -80,10 +80,7 @@ TEST_F(ExportsTest, ListeDeReference) {
 
 TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     QTemporaryDir images;
-    for (const char* nom : {"a.jpg", "b.png", ".cachee.jpg"}) {
-        QFile fichier(images.filePath(QString::fromLatin1(nom)));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    }
+    for (const char* nom : {"a.jpg", "b.png", ".cachee.jpg"}) Ecrire_Fichier(images.filePath(QString::fromLatin1(nom)));
     QDir(images.path()).mkdir(QStringLiteral("sous-dossier"));
     auto& f = Demarrer();
     // Numbered in the file system's order, hidden files and folders left out; "CSV" in capitals takes the TAB.
