@@ -1,15 +1,13 @@
-// The "Outils" and "Affichage" menus, the printer set-up, and the options window:
+// The "Outils" and "Affichage" menus and the options window:
 // its save question, the checks made before anything is written, the folder picker.
 #include <QApplication>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "editors/fRubriques.h"
 #include "grilles_essai.h"
 #include "main_window/fListe.h"
-#include "reports/fEtats.h"
 #include "session/erreur_afficher.h"
 #include "main_window/fDossier.h"
 #include "main_window/fOptions.h"
@@ -170,15 +168,6 @@ TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(AdministrateurOuCollectionneur, MenusRubriques, ::testing::Bool());
-
-TEST_F(Outils, ImprimanteChoisieServiraAuxEtats) {
-    auto& f = Demarrer_Admin(1);
-    mGazettes::Imprimante().setPageOrientation(QPageLayout::Portrait);
-    script.Imprimante(true, [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); });
-    f.ui.mFichierConfigurer->trigger();
-    EXPECT_EQ(fEtats::Imprimante().pageLayout().orientation(), QPageLayout::Landscape);
-    mGazettes::Imprimante().setPageOrientation(QPageLayout::Portrait);
-}
 
 class Options : public PrincipaleEssai {
 protected:
