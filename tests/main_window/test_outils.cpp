@@ -64,10 +64,7 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
 TEST_F(Outils, EffacerLesArticlesPersonnelsDeuxQuestions) {
     auto& f = Demarrer_Admin();
     auto& copies = *Tables.Table_Articles_Perso;
-    copies.AddNew();  // a copy of no reference article (number 0) is counted apart
-    copies["NO_ARTICLE_PERSO"] = 900;
-    copies["NO_ARTICLE"] = 0;
-    copies.Update();
+    Poser(copies, {{"NO_ARTICLE_PERSO", 900}, {"NO_ARTICLE", 0}});  // a copy of no reference article (number 0) is counted apart
     const long n = copies.RecordCount();
     long m = 0;
     for (copies.MoveFirst(); !copies.Eof(); copies.MoveNext()) m += copies["NO_ARTICLE"].Value().toInt() > 0;
@@ -101,12 +98,8 @@ TEST_F(Outils, ControleDeCoherenceSansEtat) {
 TEST_F(Outils, SixTablesEntieresCellulesEnTexte) {
     auto& f = Demarrer_Admin(3);
     auto& copies = *Tables.Table_Articles_Perso;
-    copies.AddNew();
-    copies["NO_ARTICLE_PERSO"] = 700;
-    copies["NOTE"] = QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage");
-    copies["ARCHIVE"] = true;
-    copies["DATE_MAJ"] = QDate(2024, 3, 9);
-    copies.Update();
+    Poser(copies, {{"NO_ARTICLE_PERSO", 700}, {"NOTE", QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage")},
+                   {"ARCHIVE", true}, {"DATE_MAJ", QDate(2024, 3, 9)}});
     const std::shared_ptr<dao::Recordset> Etat_Tables::*entrees[] = {&Etat_Tables::Table_Generale, &Etat_Tables::Table_Gazettes,
         &Etat_Tables::Table_Numeros, &Etat_Tables::Table_Articles, &Etat_Tables::Table_Articles_Perso, &Etat_Tables::Table_Utilisateur};
     for (int i = 0; i < 6; ++i) {

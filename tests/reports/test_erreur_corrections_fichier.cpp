@@ -119,9 +119,8 @@ TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
     numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
     numeros.MoveLast();
     const qint16 gazette = qint16(numeros["NO_GAZETTE"].Value().toInt()), numero = qint16(numeros["NO_NUMERO"].Value().toInt() + 1);
-    numeros.AddNew();
-    numeros["NO_NUMERO"] = numero, numeros["NO_GAZETTE"] = gazette, numeros["NUM_NUMERO"] = QStringLiteral("06 bis");
-    numeros.Update();
+    const QVariantMap bis{{"NO_NUMERO", numero}, {"NO_GAZETTE", gazette}, {"NUM_NUMERO", QStringLiteral("06 bis")}};
+    Poser(numeros, bis);
     const auto Ligne = [&](int no, qint16 g) {
         return QByteArray::number(no) + ";" + QByteArray::number(g) + ";" + QByteArray::number(numero) + ";T;U;NB_PAGES;;48;n;04/12/2026\r\n";
     };
@@ -157,9 +156,7 @@ TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
             if (redonne) Cliquer(f, "bSuivant");
         }
         // The issue exists again, read with this report, but the report names another title.
-        numeros.AddNew();
-        numeros["NO_NUMERO"] = numero, numeros["NO_GAZETTE"] = gazette, numeros["NUM_NUMERO"] = QStringLiteral("06 bis");
-        numeros.Update();
+        Poser(numeros, bis);
         Cliquer(f, "bSuivant");
         script.Message(absent);
         Cliquer(f, "bEnregistrer");

@@ -41,6 +41,12 @@ inline int Cle_Max(dao::Recordset& t) {
     t.MoveLast();
     return t[0].Value().toInt();
 }
+// A row of exactly these fields, its key among them.
+inline void Poser(dao::Recordset& t, const QVariantMap& champs) {
+    t.AddNew();
+    for (auto it = champs.begin(); it != champs.end(); ++it) t[it.key()] = it.value();
+    t.Update();
+}
 // A row under the next key, with these fields; returns its key.
 inline qint16 Ajouter(dao::Recordset& t, const QVariantMap& champs) {
     const qint16 cle = qint16(Cle_Max(t) + 1);
