@@ -357,8 +357,7 @@ TEST_F(FenetresLongues, TexteLongDepuisSonDebutEtSautsDeDate) {
     auto& principale = Demarrer_Long(true);
     const QString long150 = QStringLiteral("« David Copperfield » Accompagnement musical ").repeated(4).left(150);
     dao::Recordset& a = *mGazettes::Tables.Table_Articles;
-    a.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-    a.Seek(QStringLiteral("="), {Max});
+    ASSERT_TRUE(Existe(a, QStringLiteral("IDX_NO_ARTICLE"), Max));
     a.Edit(), a["TITRE_ARTICLE"] = long150, a.Update();
     script.Modal(QStringLiteral("fArticle"), [&](QDialog& d) {
         auto& titre = Controle<ui::TextBox>(d, "tTitreArticle");

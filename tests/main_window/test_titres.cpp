@@ -25,11 +25,6 @@ protected:
         QApplication::sendEvent(&l, &aide);
         return l.toolTip();
     }
-    static bool Existe(dao::Recordset& t, const char* index, int cle) {
-        t.setIndex(QString::fromLatin1(index));
-        t.Seek(QStringLiteral("="), {cle});
-        return !t.NoMatch();
-    }
     // The list's title at this index is the current one, and the header shows it.
     static void Courant(fGazettes& f, int index) {
         const int no = f.ui.lbGazettes->ItemData(index);

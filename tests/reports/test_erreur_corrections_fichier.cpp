@@ -128,11 +128,7 @@ TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
                                                   "CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n" +
                                                   Ligne(1, gazette) + Ligne(2, gazette) + Ligne(3, gazette == 1 ? 2 : 1));
     const QString absent = "Ce numéro : \"" + Numero_Libelle(numero) + "\" n'existe plus.";
-    const auto Lu = [&](const char* champ) {
-        numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
-        numeros.Seek(QStringLiteral("="), {numero});
-        return numeros.NoMatch() ? QVariant() : numeros[champ].Value();
-    };
+    const auto Lu = [&](const char* champ) { return Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), numero, champ); };
     const auto Pages = [&] { return Lu("NB_PAGES").toInt(); };
     script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
