@@ -191,9 +191,7 @@ void Chaque_Ligne(QWidget& f, const std::function<void()>& apres) {
 class FenetresLongues : public PrincipaleEssai {
 protected:
     fGazettes& Demarrer_Long(bool administrateur) {
-        basemaker::Options o = Echantillon();
-        if (administrateur) o.administrateur = o.utilisateur;
-        m_bases = std::make_unique<BasesTemp>(o);
+        m_bases = std::make_unique<BasesTemp>(Echantillon(6, administrateur));
         Ecrire_Plus_Longs(*m_bases);
         auto& principale = Demarrer_Sur(*m_bases);
         principale.Show();

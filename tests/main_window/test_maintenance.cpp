@@ -122,8 +122,7 @@ TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
 class Compactage : public PrincipaleEssai {
 protected:
     static basemaker::Options Administrateur(const QString& fichier = structure::FichierPersonnel) {
-        basemaker::Options o = Echantillon(12);
-        o.administrateur = o.utilisateur;
+        basemaker::Options o = Echantillon(12, true);
         o.fichierPersonnel = fichier;
         return o;
     }

@@ -22,9 +22,7 @@ namespace {
 class Outils : public PrincipaleEssai {
 protected:
     fGazettes& Demarrer_Admin(int titres = 4) {
-        basemaker::Options o = Echantillon(titres);
-        o.administrateur = o.utilisateur;
-        m_bases = std::make_unique<BasesTemp>(o);
+        m_bases = std::make_unique<BasesTemp>(Echantillon(titres, true));
         return Demarrer_Sur(*m_bases);
     }
     // Opens entry `index` of the table viewer and hands its grid to `verifier` before closing.

@@ -116,11 +116,6 @@ protected:
         essai::Vider();
         mGazettes::Session.Dossier_Travail = m_dossier.path();
     }
-    static basemaker::Options Administrateur() {
-        basemaker::Options o = Echantillon(2);
-        o.administrateur = o.utilisateur;
-        return o;
-    }
     void Declencher(const char* menu) { Menu(ui::Forms::Instance<fGazettes>(), QString::fromLatin1(menu))->trigger(); }
     QString Fichier(const char* nom, const QByteArray& octets) {
         const QString chemin = m_dossier.filePath(QString::fromUtf8(nom));
@@ -129,6 +124,6 @@ protected:
     }
     static QByteArray Lire(const QString& chemin) { return Contenu(chemin); }
 
-    BasesTemp m_bases{Administrateur()};
+    BasesTemp m_bases{Echantillon(2, true)};
     QTemporaryDir m_dossier;
 };
