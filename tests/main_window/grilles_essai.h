@@ -2,7 +2,6 @@
 // Fixture of the browse-grid tests: the main window's fixture, plus a writer
 // that adds titles, issues, articles and personal copies of known content to
 // fresh bases before the window opens them, and readers of what the grids show.
-#include <QFile>
 #include <QStringList>
 #include <memory>
 

@@ -1,7 +1,6 @@
 // Every window of the program, opened in both session kinds, shows each caption and
 // the longest value of each control whole, inside the window, on no other control.
 #include <QCheckBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>

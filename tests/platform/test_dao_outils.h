@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 
-#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>

@@ -3,9 +3,6 @@
 // them; the session's sample with its three error tables open and empty, and
 // readers of what the page engine drew; the main window on an administrator's bases.
 #include <QDate>
-#include <QFile>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "main_window/fenetres.h"

@@ -2,7 +2,6 @@
 // written only into the issue its report was read against.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "catalogue/corrections_fichier.h"
