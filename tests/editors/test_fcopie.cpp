@@ -207,9 +207,7 @@ TEST_F(CopiesTest, EchecDansLaTransactionRienNEstEcrit) {
         if (vraie->Fields(i).Name() != "AUTEUR_MAJ") piege.champs.push_back({vraie->Fields(i).Name(), dao::TypeChamp(vraie->Fields(i).Type())});
     m_reference->CreateTable(piege);
     Tables.Table_Articles_Perso = m_reference->OpenRecordset(piege.nom);
-    Tables.Table_Articles_Perso->AddNew();
-    (*Tables.Table_Articles_Perso)["NO_ARTICLE_PERSO"] = copie;
-    Tables.Table_Articles_Perso->Update();
+    Poser(*Tables.Table_Articles_Perso, {{"NO_ARTICLE_PERSO", copie}});
     script.MessageContenant(QStringLiteral("Erreur d'exécution"));
     Cliquer(f, "bEnregistrer");
     EXPECT_FALSE(DBEngine().Workspaces(0).EnTransaction());

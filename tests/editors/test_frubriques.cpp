@@ -179,10 +179,7 @@ TEST_F(RubriquesTest, OuvrirDeplacerAnnuler) {
 // The copies using an entry: their number and a TAB (titles and issues: the rename and delete tests).
 TEST_F(RubriquesTest, ArticlesPersonnelsConcernesEtNomsEnDouble) {
     dao::Recordset& c = *Tables.Table_Articles_Perso;
-    c.AddNew();
-    c["NO_ARTICLE_PERSO"] = 30000;
-    c["NO_ETAT"] = 1;
-    c.Update();
+    Poser(c, {{"NO_ARTICLE_PERSO", 30000}, {"NO_ETAT", 1}});
     auto& p = Ouvrir(Tables.Table_Etats, QStringLiteral("ETAT"), 1, QStringLiteral("JM"));
     EXPECT_EQ(Cadre(p, "frListe"), QStringLiteral("Articles personnels concernés"));
     EXPECT_TRUE(Livres(p).contains("30000\t"));

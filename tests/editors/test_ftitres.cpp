@@ -1,7 +1,6 @@
 // The title editor, and through it the record-editor core shared by every record editor.
 #include <QCheckBox>
 #include <QDate>
-#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 

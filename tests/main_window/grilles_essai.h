@@ -2,7 +2,6 @@
 // Fixture of the browse-grid tests: the main window's fixture, plus a writer
 // that adds titles, issues, articles and personal copies of known content to
 // fresh bases before the window opens them, and readers of what the grids show.
-#include <QFile>
 #include <QStringList>
 #include <memory>
 
@@ -10,11 +9,6 @@
 #include "support/principale_essai.h"
 #include "ui/grille.h"
 
-// The bytes of a file (empty when it cannot be read).
-inline QByteArray Contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 // Rows of a table of a base that no session holds.
 inline long Nombre(const QString& chemin, const QString& table) {
     auto base = BasesTemp::ouvrir(chemin);

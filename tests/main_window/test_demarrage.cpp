@@ -99,10 +99,7 @@ TEST_F(Demarrage, ReferenceManquanteFermeLaFenetre) {
 
 TEST_F(Demarrage, FichierQuiNEstPasUneBaseTermineLeProgramme) {
     BasesTemp bases(Echantillon(1));
-    QFile faux(bases.cheminPersonnel());
-    ASSERT_TRUE(faux.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    faux.write("pas une base");
-    faux.close();
+    Ecrire_Fichier(bases.cheminPersonnel(), "pas une base");
     script.MessageContenant(QStringLiteral("La base de données RZ_Base_Gazettes_Personnels.mdb ne peut pas être ouverte...\n"));
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
     EXPECT_FALSE(Tables.Base_Reference_Ouverte || Tables.Base_Personnelle_Ouverte) << "nothing stays open behind the end";

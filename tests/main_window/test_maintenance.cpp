@@ -60,9 +60,7 @@ protected:
     // Old copies under the names that a backup made now could take.
     void Preparer_Copies(const char* fichier) {
         for (int minute = 0; minute < 2; ++minute) {
-            QFile f(Chemin(fGazettes::Nom_Sauvegarde(fichier, QDateTime::currentDateTime().addSecs(60 * minute))));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("ancienne copie");
+            Ecrire_Fichier(Chemin(fGazettes::Nom_Sauvegarde(fichier, QDateTime::currentDateTime().addSecs(60 * minute))), "ancienne copie");
         }
     }
     rz::test::SiteLocal site;
@@ -124,17 +122,11 @@ TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
 class Compactage : public PrincipaleEssai {
 protected:
     static basemaker::Options Administrateur(const QString& fichier = structure::FichierPersonnel) {
-        basemaker::Options o = Echantillon(12);
-        o.administrateur = o.utilisateur;
+        basemaker::Options o = Echantillon(12, true);
         o.fichierPersonnel = fichier;
         return o;
     }
     QString Dans(const QString& fichier) const { return QDir(m_bases.dossier()).filePath(fichier); }
-    void Ecrire(const QString& fichier, const QByteArray& contenu) {
-        QFile f(Dans(fichier));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
     static QString Compacte(const QString& fichier) {
         return QStringLiteral("Le fichier : %1 a été compacté\nUne copie du fichier initial a été faite sous le nom : %2")
             .arg(fichier, fGazettes::Nom_Copie_Compactee(fichier));
@@ -153,7 +145,7 @@ TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     ASSERT_TRUE(QDir(Dans("RZ_Base_Gazettes.bak")).removeRecursively());
 
     Session.Base_Reference_Modifiee = true;
-    Ecrire("Copie.mdb", "interrompu");  // left by an interrupted compaction: no obstacle
+    Ecrire_Fichier(Dans("Copie.mdb"), "interrompu");  // left by an interrupted compaction: no obstacle
     script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
     Menu(f, "mFichierCompacterReference")->trigger();
     EXPECT_TRUE(QFileInfo(Dans("RZ_Base_Gazettes.bak")).isFile());
@@ -162,7 +154,7 @@ TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
 
     // An old kept copy: No changes nothing, Yes replaces it.
-    Ecrire("RZ_Base_Gazettes_Personnels.bak", "ancienne copie");
+    Ecrire_Fichier(Dans("RZ_Base_Gazettes_Personnels.bak"), "ancienne copie");
     const QString ancienne = Dans("RZ_Base_Gazettes_Personnels.bak");
     const QString question = "Acceptez-vous de supprimer l'ancien fichier : \"RZ_Base_Gazettes_Personnels.bak\" créé le " +
                              QFileInfo(ancienne).lastModified().toString("dd/MM/yyyy");
@@ -205,9 +197,8 @@ TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
         QDir(sauvegardes.path()).removeRecursively();
         QDir().mkpath(sauvegardes.path());
         for (int minute = 0; minute < 2; ++minute)
-            QFile(QDir(sauvegardes.path()).filePath(fGazettes::Nom_Sauvegarde(
-                      QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))))
-                .open(QIODevice::WriteOnly);
+            Ecrire_Fichier(QDir(sauvegardes.path()).filePath(
+                fGazettes::Nom_Sauvegarde(QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))));
         script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
             .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
             .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
@@ -288,17 +279,6 @@ const QString Confirmer_Reference =
 const QString Confirmer_Personnelle =
     QStringLiteral("Confirmez-vous votre demande de télécharger la base personnelle : \"RZ_Base_Gazettes_Personnels.mdb\" ?");
 
-TEST_F(Fichiers, ReferenceRemplaceeEtCopieOld) {
-    auto& f = Demarrer_Sur(bases);
-    script.Question(Confirmer_Reference, ui::vbYes).Message(Reussite("La base de référence", bases.dossier(), true));
-    f.ui.mFichierTelechargerReference->trigger();
-    EXPECT_FALSE(Tables.Base_Reference_Ouverte || Tables.Base_Personnelle_Ouverte);
-    EXPECT_EQ(Version_Donnees(bases.cheminReference()), 4);
-    EXPECT_EQ(Version_Donnees(Ancienne(bases.cheminReference())), 1) << "the previous base is kept and still opens";
-    EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"RZ_Base_Gazettes.mdb", "RZ_Base_Gazettes.old", "RZ_Base_Gazettes_Personnels.mdb"}));
-}
-
 TEST_F(Fichiers, AncienneSauvegardeOuConfirmationRefuseeRienNEstTelecharge) {
     ASSERT_TRUE(QFile::copy(bases.cheminReference(), Ancienne(bases.cheminReference())));
     const QString date = QFileInfo(Ancienne(bases.cheminReference())).lastModified().toString("dd/MM/yyyy HH:mm:ss");
@@ -343,6 +323,7 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
         EXPECT_EQ(Nombre(cible, table), Nombre(publiee, table));
         EXPECT_EQ(Nombre(Ancienne(cible), table), c.wal ? 0 : avant);
         EXPECT_EQ(Contenu(cible), Contenu(publiee)) << "opening it changed nothing";
+        EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), c.reference ? 3 : 4) << "the bases and their .old copies alone";
     }
 }
 
@@ -360,16 +341,12 @@ TEST_F(Fichiers, PasUneBaseLaBasePrecedenteResteIntacte) {
     EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(Fichiers, PersonnelleRefuseePuisAvecCopieOld) {
+// A refused download of the personal base leaves the session open.
+TEST_F(Fichiers, PersonnelleRefuseeSessionGardee) {
     auto& f = Demarrer_Sur(bases);
     script.Question(Confirmer_Personnelle, ui::vbNo);
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte && Tables.Base_Reference_Ouverte);
-
-    script.Question(Confirmer_Personnelle, ui::vbYes).Message(Reussite("La base personnelle", bases.dossier(), true));
-    f.ui.mFichierTelechargerPersonnelle->trigger();
-    EXPECT_EQ(Contenu(bases.cheminPersonnel()), Contenu(publiees->cheminPersonnel()));
-    EXPECT_EQ(Champ(Ancienne(bases.cheminPersonnel()), "Utilisateur", "UTILISATEUR"), QStringLiteral("Jean Martin"));
 }
 
 // The personal base is fetched under its own name beside an open one of another name, which stays.

@@ -1,15 +1,13 @@
-// The "Outils" and "Affichage" menus, the printer set-up, and the options window:
+// The "Outils" and "Affichage" menus and the options window:
 // its save question, the checks made before anything is written, the folder picker.
 #include <QApplication>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "editors/fRubriques.h"
 #include "grilles_essai.h"
 #include "main_window/fListe.h"
-#include "reports/fEtats.h"
 #include "session/erreur_afficher.h"
 #include "main_window/fDossier.h"
 #include "main_window/fOptions.h"
@@ -24,9 +22,7 @@ namespace {
 class Outils : public PrincipaleEssai {
 protected:
     fGazettes& Demarrer_Admin(int titres = 4) {
-        basemaker::Options o = Echantillon(titres);
-        o.administrateur = o.utilisateur;
-        m_bases = std::make_unique<BasesTemp>(o);
+        m_bases = std::make_unique<BasesTemp>(Echantillon(titres, true));
         return Demarrer_Sur(*m_bases);
     }
     // Opens entry `index` of the table viewer and hands its grid to `verifier` before closing.
@@ -66,10 +62,7 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
 TEST_F(Outils, EffacerLesArticlesPersonnelsDeuxQuestions) {
     auto& f = Demarrer_Admin();
     auto& copies = *Tables.Table_Articles_Perso;
-    copies.AddNew();  // a copy of no reference article (number 0) is counted apart
-    copies["NO_ARTICLE_PERSO"] = 900;
-    copies["NO_ARTICLE"] = 0;
-    copies.Update();
+    Poser(copies, {{"NO_ARTICLE_PERSO", 900}, {"NO_ARTICLE", 0}});  // a copy of no reference article (number 0) is counted apart
     const long n = copies.RecordCount();
     long m = 0;
     for (copies.MoveFirst(); !copies.Eof(); copies.MoveNext()) m += copies["NO_ARTICLE"].Value().toInt() > 0;
@@ -103,12 +96,8 @@ TEST_F(Outils, ControleDeCoherenceSansEtat) {
 TEST_F(Outils, SixTablesEntieresCellulesEnTexte) {
     auto& f = Demarrer_Admin(3);
     auto& copies = *Tables.Table_Articles_Perso;
-    copies.AddNew();
-    copies["NO_ARTICLE_PERSO"] = 700;
-    copies["NOTE"] = QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage");
-    copies["ARCHIVE"] = true;
-    copies["DATE_MAJ"] = QDate(2024, 3, 9);
-    copies.Update();
+    Poser(copies, {{"NO_ARTICLE_PERSO", 700}, {"NOTE", QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage")},
+                   {"ARCHIVE", true}, {"DATE_MAJ", QDate(2024, 3, 9)}});
     const std::shared_ptr<dao::Recordset> Etat_Tables::*entrees[] = {&Etat_Tables::Table_Generale, &Etat_Tables::Table_Gazettes,
         &Etat_Tables::Table_Numeros, &Etat_Tables::Table_Articles, &Etat_Tables::Table_Articles_Perso, &Etat_Tables::Table_Utilisateur};
     for (int i = 0; i < 6; ++i) {
@@ -170,15 +159,6 @@ TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(AdministrateurOuCollectionneur, MenusRubriques, ::testing::Bool());
-
-TEST_F(Outils, ImprimanteChoisieServiraAuxEtats) {
-    auto& f = Demarrer_Admin(1);
-    mGazettes::Imprimante().setPageOrientation(QPageLayout::Portrait);
-    script.Imprimante(true, [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); });
-    f.ui.mFichierConfigurer->trigger();
-    EXPECT_EQ(fEtats::Imprimante().pageLayout().orientation(), QPageLayout::Landscape);
-    mGazettes::Imprimante().setPageOrientation(QPageLayout::Portrait);
-}
 
 class Options : public PrincipaleEssai {
 protected:

@@ -25,11 +25,6 @@ protected:
         QApplication::sendEvent(&l, &aide);
         return l.toolTip();
     }
-    static bool Existe(dao::Recordset& t, const char* index, int cle) {
-        t.setIndex(QString::fromLatin1(index));
-        t.Seek(QStringLiteral("="), {cle});
-        return !t.NoMatch();
-    }
     // The list's title at this index is the current one, and the header shows it.
     static void Courant(fGazettes& f, int index) {
         const int no = f.ui.lbGazettes->ItemData(index);
@@ -174,10 +169,7 @@ TEST_F(ChercherTest, TexteVideListeTousLesTitresPuisChoisirSelonLaListe) {
 // was found closes the window with no title.
 TEST_F(ChercherTest, LaCasseSeuleEstIgnoree) {
     const QString titre = QStringLiteral("Zèbre : l'Écho des Étés");
-    Tables.Table_Gazettes->AddNew();
-    (*Tables.Table_Gazettes)["NO_GAZETTE"] = 90;
-    (*Tables.Table_Gazettes)["TITRE_GAZETTE"] = titre;
-    Tables.Table_Gazettes->Update();
+    Poser(*Tables.Table_Gazettes, {{"NO_GAZETTE", 90}, {"TITRE_GAZETTE", titre}});
     auto& f = Ouvrir();
     const std::pair<const char*, bool> cas[] = {
         {"ZÈBRE : L'ÉCHO DES ÉTÉS", true}, {"ZèBrE", true}, {"zebre", false}, {"zèbre l'écho", false}};
@@ -231,13 +223,8 @@ TEST_F(ChercherTest, ParCodeDeNumero) {
 TEST_F(ChercherTest, ParTitreDArticle) {
     auto& articles = *Tables.Table_Articles;
     const long avant = articles.RecordCount();
-    for (const auto& [no, titre] : {std::pair{900, "Le xylophage d'été"}, std::pair{901, "XYLOPHAGE, suite"}}) {
-        articles.AddNew();
-        articles["NO_ARTICLE"] = no;
-        articles["NO_NUMERO"] = 5;
-        articles["TITRE_ARTICLE"] = QString::fromUtf8(titre);
-        articles.Update();
-    }
+    for (const auto& [no, titre] : {std::pair{900, "Le xylophage d'été"}, std::pair{901, "XYLOPHAGE, suite"}})
+        Poser(articles, {{"NO_ARTICLE", no}, {"NO_NUMERO", 5}, {"TITRE_ARTICLE", QString::fromUtf8(titre)}});
     const QVariant gazette = Lire(*Tables.Table_Numeros, "IDX_NUMERO_NO", 5, "NO_GAZETTE");
     const QString debut = Lire(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette, "TITRE_GAZETTE").toString() + " - n°" +
                           Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) + " (";

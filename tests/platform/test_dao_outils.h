@@ -5,10 +5,11 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 
-#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+
+#include "support/fichiers_essai.h"
 
 #include "dao/dao.h"
 

@@ -33,9 +33,7 @@ protected:
             EXPECT_TRUE(QFile::copy(chemin(), c));
             return c;
         }
-        QFile f(c);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(*octets);
+        Ecrire_Fichier(c, *octets);
         return c;
     }
 };
@@ -184,11 +182,7 @@ TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
 // The opening removes the super-journals no hot journal names any more and the work
 // files no program holds, and keeps those still in use.
 TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
-    const auto ecrire = [&](const QString& nom, const QByteArray& octets) {
-        QFile f(chemin(nom));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    };
+    const auto ecrire = [&](const QString& nom, const QByteArray& octets) { Ecrire_Fichier(chemin(nom), octets); };
     const QByteArray enAttente = "RZ_Base_Gazettes.mdb-mj00A1B29C3";
     ecrire("RZ_Base_Gazettes.mdb-mj0123459AB", QFile::encodeName(chemin("RZ_Base_Gazettes_Personnels.mdb-journal")) + '\0');
     ecrire(enAttente, QFile::encodeName(chemin("autre.mdb-journal")) + '\0');

@@ -230,10 +230,7 @@ TEST_F(BaseTest, CompactageGardeLesDonneesEtLeMotDePasse) {
     base->CreateTable(tableListe(QStringLiteral("Périodicités"), QStringLiteral("PERIODICITE")));
     fermer();
     const QString cible = chemin("RZ_Base_Gazettes_compacte.mdb");
-    QFile reste(cible + ".compactage");
-    ASSERT_TRUE(reste.open(QIODevice::WriteOnly));
-    reste.write(QByteArray(8192, 'x'));
-    reste.close();
+    Ecrire_Fichier(cible + ".compactage", QByteArray(8192, 'x'));
     auto& moteur = dao::DBEngine::instance();
     moteur.CompactDatabase(chemin(), cible);
     EXPECT_FALSE(QFileInfo::exists(cible + ".compactage"));

@@ -11,22 +11,13 @@
 
 namespace {
 
-QByteArray Lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
 TEST(FichierRemplacer, EchecApresLaVerificationRemetLaBase) {
     // The previous copy cannot be kept; the new copy vanished after its check.
     for (const bool ancienInaccessible : {true, false}) {
         QTemporaryDir dossier;
         const QString cible = dossier.filePath("RZ_Base_Gazettes.mdb"), nouveau = cible + ".telechargement";
         const QString ancien = dossier.filePath(ancienInaccessible ? "absent/RZ_Base_Gazettes.old" : "RZ_Base_Gazettes.old");
-        for (const QString& f : {cible, nouveau}) {
-            QFile fichier(f);
-            ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-            fichier.write(f == cible ? "base" : "neuf");
-        }
+        for (const QString& f : {cible, nouveau}) Ecrire_Fichier(f, f == cible ? "base" : "neuf");
         try {
             services::Fichier_Remplacer(nouveau, cible, ancien, [&](const QString&) {
                 return ancienInaccessible || QFile::remove(nouveau);
@@ -36,7 +27,7 @@ TEST(FichierRemplacer, EchecApresLaVerificationRemetLaBase) {
             EXPECT_EQ(e.Number(), rz::err::AccesRefuse);
             EXPECT_TRUE(e.Description().endsWith(cible)) << e.Description().toStdString();
         }
-        EXPECT_EQ(Lire(cible), QByteArray("base")) << ancienInaccessible;
+        EXPECT_EQ(Contenu(cible), QByteArray("base")) << ancienInaccessible;
         EXPECT_FALSE(QFile::exists(ancien));
         EXPECT_FALSE(QFile::exists(nouveau));
     }
@@ -51,11 +42,7 @@ TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
     const QList<std::pair<QString, QByteArray>> fichiers = {
         {cible, "base"}, {cible + "-journal", "journal de la base"}, {cible + "-wal", "wal de la base"},
         {nouveau, "neuf"}, {nouveau + "-journal", "journal étranger"}, {ancien + "-journal", "journal périmé"}};
-    for (const auto& [chemin, octets] : fichiers) {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    }
+    for (const auto& [chemin, octets] : fichiers) Ecrire_Fichier(chemin, octets);
     const int tenue = tuerApres(1, [&](int tube) {
         struct flock verrou {};
         verrou.l_type = F_WRLCK;
@@ -70,9 +57,9 @@ TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
                   services::Remplacement::Ancien_Conserve);
     });
     ASSERT_EQ(tenue, 1);
-    EXPECT_EQ(Lire(cible), QByteArray("neuf"));
+    EXPECT_EQ(Contenu(cible), QByteArray("neuf"));
     for (const char* suffixe : {"-journal", "-wal"}) EXPECT_FALSE(QFile::exists(cible + suffixe)) << suffixe;
-    EXPECT_EQ(Lire(ancien) + Lire(ancien + "-journal") + Lire(ancien + "-wal"),
+    EXPECT_EQ(Contenu(ancien) + Contenu(ancien + "-journal") + Contenu(ancien + "-wal"),
               QByteArray("base") + "journal de la base" + "wal de la base");
 }
 

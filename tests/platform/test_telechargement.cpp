@@ -5,6 +5,7 @@
 #include "services/site.h"
 #include "services/telechargement.h"
 #include "services/temporaire.h"
+#include "support/fichiers_essai.h"
 #include "support/site_local.h"
 
 #include <QDir>
@@ -21,10 +22,6 @@ using services::SorteTelechargement;
 
 namespace {
 
-QByteArray Lire(const QString& fichier) {
-    QFile f(fichier);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
 
 class Telechargement : public ::testing::Test {
 protected:
@@ -48,22 +45,22 @@ protected:
 TEST_F(Telechargement, OctetsExactsSansCacheEtRedirection) {
     m_site.Poser("vide.txt", QByteArray());
     EXPECT_EQ(Telecharger("vide.txt"), services::TELECHARGEMENT_REUSSI) << "an absent target is made";
-    EXPECT_EQ(Lire(m_cible), QByteArray());
+    EXPECT_EQ(::Contenu(m_cible), QByteArray());
     m_site.Poser("bases/RZ_Base_Gazettes.mdb", "\x00\xff\r\n\x1a" + QByteArray(70000, 'z'));
     EXPECT_EQ(Telecharger("bases/RZ_Base_Gazettes.mdb"), services::TELECHARGEMENT_REUSSI);
-    EXPECT_EQ(Lire(m_cible), "\x00\xff\r\n\x1a" + QByteArray(70000, 'z'));
+    EXPECT_EQ(::Contenu(m_cible), "\x00\xff\r\n\x1a" + QByteArray(70000, 'z'));
     EXPECT_EQ(m_site.Entete("bases/RZ_Base_Gazettes.mdb", "Cache-Control"), "no-cache");
     EXPECT_EQ(m_site.Entete("bases/RZ_Base_Gazettes.mdb", "Pragma"), "no-cache");
     m_site.Poser("bases/nouvelle.mdb", "contenu déplacé");
     m_site.Rediriger("bases/RZ_Base_Gazettes.mdb", "bases/nouvelle.mdb");
     EXPECT_EQ(Telecharger("bases/RZ_Base_Gazettes.mdb"), services::TELECHARGEMENT_REUSSI);
-    EXPECT_EQ(Lire(m_cible), QByteArray("contenu déplacé"));
+    EXPECT_EQ(::Contenu(m_cible), QByteArray("contenu déplacé"));
     EXPECT_EQ(Contenu(), QStringList{"RZ_Base_Gazettes.mdb"});
     // A target that cannot be written is an unknown error; a file of exactly the size allowed comes whole.
     const auto avant = services::Telechargement_Limites(SorteTelechargement::Version, {5s, 1000});
     m_site.Poser("rz_version.txt", QByteArray(1000, 'v'));
     EXPECT_EQ(Telecharger("rz_version.txt", SorteTelechargement::Version), services::TELECHARGEMENT_REUSSI);
-    EXPECT_EQ(Lire(m_cible).size(), 1000);
+    EXPECT_EQ(::Contenu(m_cible).size(), 1000);
     services::Telechargement_Limites(SorteTelechargement::Version, avant);
     m_cible = m_dossier.filePath("dossier_absent/f.mdb");
     EXPECT_EQ(Telecharger("rz_version.txt"), services::TELECHARGEMENT_INCONNU);
@@ -88,7 +85,7 @@ TEST_P(TelechargementEchoue, DonneSonCodeEtLaisseLaCibleIntacte) {
     const CasEchec& c = GetParam();
     c.reglage(m_site);
     const auto avant = services::Telechargement_Limites(c.sorte, c.limites.value_or(services::Telechargement_Limites(c.sorte)));
-    ASSERT_TRUE([&] { QFile f(m_cible); return f.open(QIODevice::WriteOnly) && f.write("base précédente") > 0; }());
+    Ecrire_Fichier(m_cible, "base précédente");
     const QString url = c.code == services::TELECHARGEMENT_INCONNU ? "file://" + m_site.Fichier("f") : m_site.Url("f");
     QElapsedTimer chrono;
     chrono.start();
@@ -97,7 +94,7 @@ TEST_P(TelechargementEchoue, DonneSonCodeEtLaisseLaCibleIntacte) {
     EXPECT_LT(chrono.elapsed(), 10000);
     services::Telechargement_Limites(c.sorte, avant);
     EXPECT_FALSE(detail.isEmpty());
-    EXPECT_EQ(Lire(m_cible), QByteArray("base précédente"));
+    EXPECT_EQ(::Contenu(m_cible), QByteArray("base précédente"));
     EXPECT_EQ(Contenu(), QStringList{"RZ_Base_Gazettes.mdb"});
 }
 

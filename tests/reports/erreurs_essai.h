@@ -3,9 +3,6 @@
 // them; the session's sample with its three error tables open and empty, and
 // readers of what the page engine drew; the main window on an administrator's bases.
 #include <QDate>
-#include <QFile>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "main_window/fenetres.h"
@@ -116,24 +113,14 @@ protected:
         essai::Vider();
         mGazettes::Session.Dossier_Travail = m_dossier.path();
     }
-    static basemaker::Options Administrateur() {
-        basemaker::Options o = Echantillon(2);
-        o.administrateur = o.utilisateur;
-        return o;
-    }
     void Declencher(const char* menu) { Menu(ui::Forms::Instance<fGazettes>(), QString::fromLatin1(menu))->trigger(); }
     QString Fichier(const char* nom, const QByteArray& octets) {
         const QString chemin = m_dossier.filePath(QString::fromUtf8(nom));
-        QFile f(chemin);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
+        Ecrire_Fichier(chemin, octets);
         return chemin;
     }
-    static QByteArray Lire(const QString& chemin) {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
+    static QByteArray Lire(const QString& chemin) { return Contenu(chemin); }
 
-    BasesTemp m_bases{Administrateur()};
+    BasesTemp m_bases{Echantillon(2, true)};
     QTemporaryDir m_dossier;
 };

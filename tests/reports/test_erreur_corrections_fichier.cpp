@@ -2,7 +2,6 @@
 // written only into the issue its report was read against.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "catalogue/corrections_fichier.h"
@@ -19,10 +18,7 @@ namespace {
 QList<QStringList> Lire(const QByteArray& octets, std::optional<QString>* refus = nullptr) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("erreurs.csv"));
-    QFile f(chemin);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-    f.close();
+    Ecrire_Fichier(chemin, octets);
     const Examen examen = Corrections_Examiner(chemin);
     if (refus) *refus = examen.refus;
     QList<QStringList> lignes;
@@ -122,9 +118,8 @@ TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
     numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
     numeros.MoveLast();
     const qint16 gazette = qint16(numeros["NO_GAZETTE"].Value().toInt()), numero = qint16(numeros["NO_NUMERO"].Value().toInt() + 1);
-    numeros.AddNew();
-    numeros["NO_NUMERO"] = numero, numeros["NO_GAZETTE"] = gazette, numeros["NUM_NUMERO"] = QStringLiteral("06 bis");
-    numeros.Update();
+    const QVariantMap bis{{"NO_NUMERO", numero}, {"NO_GAZETTE", gazette}, {"NUM_NUMERO", QStringLiteral("06 bis")}};
+    Poser(numeros, bis);
     const auto Ligne = [&](int no, qint16 g) {
         return QByteArray::number(no) + ";" + QByteArray::number(g) + ";" + QByteArray::number(numero) + ";T;U;NB_PAGES;;48;n;04/12/2026\r\n";
     };
@@ -132,11 +127,7 @@ TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
                                                   "CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n" +
                                                   Ligne(1, gazette) + Ligne(2, gazette) + Ligne(3, gazette == 1 ? 2 : 1));
     const QString absent = "Ce numéro : \"" + Numero_Libelle(numero) + "\" n'existe plus.";
-    const auto Lu = [&](const char* champ) {
-        numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
-        numeros.Seek(QStringLiteral("="), {numero});
-        return numeros.NoMatch() ? QVariant() : numeros[champ].Value();
-    };
+    const auto Lu = [&](const char* champ) { return Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), numero, champ); };
     const auto Pages = [&] { return Lu("NB_PAGES").toInt(); };
     script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
@@ -160,9 +151,7 @@ TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
             if (redonne) Cliquer(f, "bSuivant");
         }
         // The issue exists again, read with this report, but the report names another title.
-        numeros.AddNew();
-        numeros["NO_NUMERO"] = numero, numeros["NO_GAZETTE"] = gazette, numeros["NUM_NUMERO"] = QStringLiteral("06 bis");
-        numeros.Update();
+        Poser(numeros, bis);
         Cliquer(f, "bSuivant");
         script.Message(absent);
         Cliquer(f, "bEnregistrer");

@@ -27,11 +27,7 @@ protected:
         Session.Base_Reference_Modifiee = false;
     }
     static dao::Recordset& Numeros() { return *Tables.Table_Numeros; }
-    QVariant Issue(const char* champ) {
-        Numeros().setIndex(QStringLiteral("IDX_NUMERO_NO"));
-        Numeros().Seek(QStringLiteral("="), {m_numero});
-        return Numeros()[champ].Value();
-    }
+    QVariant Issue(const char* champ) { return Valeur(Numeros(), QStringLiteral("IDX_NUMERO_NO"), m_numero, champ); }
     // Opens the window from the administration menu; the driver works inside it.
     void Fenetre(std::function<void(fErreurMajNumero&)> pilote) {
         script.Modal<fErreurMajNumero>(std::move(pilote));

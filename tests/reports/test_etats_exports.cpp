@@ -58,11 +58,7 @@ TEST_F(ExportsTest, ListeDeReference) {
         {Tables.Table_Numeros.get(), {{"NO_NUMERO", 10}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "06 bis"}, {"JOUR", 4}, {"MOIS", 12}, {"AN", 1950}}},
         {Tables.Table_Articles.get(), {{"NO_ARTICLE", 102}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Épilogue"}, {"NUM_PAGE", 9}}},
         {Tables.Table_Articles.get(), {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0}}}};
-    for (const auto& [table, champs] : lignes) {
-        table->AddNew();
-        for (auto it = champs.begin(); it != champs.end(); ++it) (*table)[it.key()] = it.value();
-        table->Update();
-    }
+    for (const auto& [table, champs] : lignes) Poser(*table, champs);
     script.FichierEnregistrer(chemin).Question(essai::Visualiser(4, chemin), ui::vbNo);
     f.ui.mFichierExporterReference->trigger();
     const auto& d = *script.DerniereDemande();
@@ -80,10 +76,7 @@ TEST_F(ExportsTest, ListeDeReference) {
 
 TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     QTemporaryDir images;
-    for (const char* nom : {"a.jpg", "b.png", ".cachee.jpg"}) {
-        QFile fichier(images.filePath(QString::fromLatin1(nom)));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    }
+    for (const char* nom : {"a.jpg", "b.png", ".cachee.jpg"}) Ecrire_Fichier(images.filePath(QString::fromLatin1(nom)));
     QDir(images.path()).mkdir(QStringLiteral("sous-dossier"));
     auto& f = Demarrer();
     // Numbered in the file system's order, hidden files and folders left out; "CSV" in capitals takes the TAB.

@@ -10,16 +10,12 @@
 
 #include "catalogue/fichier_export.h"
 #include "support/erreur_essai.h"
+#include "support/fichiers_essai.h"
 
 using namespace mGazettes;
 
 namespace {
 
-QByteArray Lire(const QString& chemin) {
-    QFile f(chemin);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
-    return f.readAll();
-}
 
 // Letters in their Windows-1252 codes, a letter written as base and accent too, others "?";
 // values that would shift the columns or break the line are quoted.
@@ -31,7 +27,7 @@ TEST(FichierExport, CodePageEtGuillemets) {
              QString::fromUtf8("Luginbu\u0308hl E\u0301cole q\u0308")});
     f.Ligne({QStringLiteral("a;b"), QStringLiteral("dit \"oui\""), QStringLiteral("x\rz"), QStringLiteral("x\ny")});
     f.Terminer();
-    EXPECT_EQ(Lire(chemin), QByteArray("\xC9" "cho \x80 \x9C" "uvre \x8C;?;?;Luginb\xFChl \xC9" "cole q?\r\n"
+    EXPECT_EQ(Contenu(chemin), QByteArray("\xC9" "cho \x80 \x9C" "uvre \x8C;?;?;Luginb\xFChl \xC9" "cole q?\r\n"
                                        "\"a;b\";\"dit \"\"oui\"\"\";\"x\rz\";\"x\ny\"\r\n"));
 }
 
@@ -39,21 +35,17 @@ TEST(FichierExport, CodePageEtGuillemets) {
 TEST(FichierExport, InacheveNeLaisseRienTermineRemplace) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Liste_Erreur_Numéros_RZ_AB 04-12-2026.csv"));
-    {
-        QFile ancien(chemin);
-        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
-        ancien.write("un ancien contenu plus long que le nouveau\r\n");
-    }
+    Ecrire_Fichier(chemin, "un ancien contenu plus long que le nouveau\r\n");
     {
         Fichier_Export f(chemin);
         for (int i = 0; i < 20000; ++i)
             f.Ligne({QString::number(i), QStringLiteral("une ligne assez longue pour passer le tampon")});
     }
-    EXPECT_EQ(Lire(chemin), QByteArray("un ancien contenu plus long que le nouveau\r\n"));
+    EXPECT_EQ(Contenu(chemin), QByteArray("un ancien contenu plus long que le nouveau\r\n"));
     Fichier_Export f(chemin);
     f.Ligne({QStringLiteral("A")});
     f.Terminer();
-    EXPECT_EQ(Lire(chemin), QByteArray("A\r\n"));
+    EXPECT_EQ(Contenu(chemin), QByteArray("A\r\n"));
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
     const QString absent = dossier.filePath(QStringLiteral("absent/liste.csv"));
@@ -69,11 +61,7 @@ TEST(FichierExport, RestesEnlevesCauseDeLEchec) {
     const std::pair<const char*, QByteArray> fichiers[] = {
         {"liste.csv.QwErTy", "No;Titre\r\n1;La Gazette"}, {"liste.csv.aBcDeF", ""},  // left by killed exports
         {"liste.csv.Ancien", "un autre contenu"},         {"liste.csv.bak", ""},       {"autre.csv.XyZabc", ""}};
-    for (const auto& [nom, octets] : fichiers) {
-        QFile f(dossier.filePath(QString::fromLatin1(nom)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    }
+    for (const auto& [nom, octets] : fichiers) Ecrire_Fichier(dossier.filePath(QString::fromLatin1(nom)), octets);
     Fichier_Export f(chemin);
     f.Ligne({QStringLiteral("No"), QStringLiteral("Titre")});
     f.Terminer();
@@ -98,7 +86,7 @@ TEST(FichierExport, RestesEnlevesCauseDeLEchec) {
     setrlimit(RLIMIT_FSIZE, &avant);
     std::signal(SIGXFSZ, signal);
     EXPECT_TRUE(description.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << description.toStdString();
-    EXPECT_EQ(Lire(chemin), QByteArray("No;Titre\r\n"));
+    EXPECT_EQ(Contenu(chemin), QByteArray("No;Titre\r\n"));
 }
 
 }  // namespace

@@ -97,10 +97,7 @@ TEST_F(ListesTest, ListeGererStockeLeContexteEtResynchroniseLaListe) {
     Fenetres().Rubriques = [&] {
         vu = Contexte_Rubrique.Rubrique_Courante;
         if (rendu == 77) {  // the editor adds a row and leaves it current
-            Tables.Table_Genres->AddNew();
-            (*Tables.Table_Genres)["NO_GENRE"] = 77;
-            (*Tables.Table_Genres)["GENRE"] = QStringLiteral("Ajouté");
-            Tables.Table_Genres->Update();
+            Poser(*Tables.Table_Genres, {{"NO_GENRE", 77}, {"GENRE", QStringLiteral("Ajouté")}});
             Tables.Table_Genres->setIndex(QStringLiteral("NO_GENRE"));
         }
         Contexte_Rubrique.Rubrique_Courante = rendu;

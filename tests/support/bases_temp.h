@@ -5,6 +5,7 @@
 
 #include "basemaker/fabrique.h"
 #include "dao/dao.h"
+#include "fichiers_essai.h"
 
 struct BasesTemp {
     QTemporaryDir dir;

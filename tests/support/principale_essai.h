@@ -17,10 +17,10 @@ struct Fin {};
 
 class PrincipaleEssai : public FenetresEssai {
 protected:
-    // The common sample, with Paul Durand for administrator.
-    static basemaker::Options Echantillon(int titres = 6) {
+    // The common sample, with Paul Durand for administrator, or the user himself.
+    static basemaker::Options Echantillon(int titres = 6, bool administrateur = false) {
         basemaker::Options o = FenetresEssai::Echantillon(titres);
-        o.administrateur = QStringLiteral("Paul Durand");
+        o.administrateur = administrateur ? o.utilisateur : QStringLiteral("Paul Durand");
         return o;
     }
 

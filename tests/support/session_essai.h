@@ -41,6 +41,22 @@ inline int Cle_Max(dao::Recordset& t) {
     t.MoveLast();
     return t[0].Value().toInt();
 }
+// Leaves the row numbered `cle` in `index` current when it exists.
+inline bool Existe(dao::Recordset& table, const QString& index, int cle) {
+    table.setIndex(index);
+    table.Seek(QStringLiteral("="), {cle});
+    return !table.NoMatch();
+}
+// Field `champ` of that row; invalid when absent.
+inline QVariant Valeur(dao::Recordset& table, const QString& index, int cle, const QString& champ) {
+    return Existe(table, index, cle) ? table[champ].Value() : QVariant();
+}
+// A row of exactly these fields, its key among them.
+inline void Poser(dao::Recordset& t, const QVariantMap& champs) {
+    t.AddNew();
+    for (auto it = champs.begin(); it != champs.end(); ++it) t[it.key()] = it.value();
+    t.Update();
+}
 // A row under the next key, with these fields; returns its key.
 inline qint16 Ajouter(dao::Recordset& t, const QVariantMap& champs) {
     const qint16 cle = qint16(Cle_Max(t) + 1);
@@ -106,16 +122,6 @@ protected:
         m_personnelle->Close();
     }
 
-    // Field `champ` of the row numbered `cle` in `index`; invalid when absent.
-    static QVariant Valeur(dao::Recordset& table, const QString& index, int cle, const QString& champ) {
-        return Existe(table, index, cle) ? table[champ].Value() : QVariant();
-    }
-    // Leaves the row current when it exists.
-    static bool Existe(dao::Recordset& table, const QString& index, int cle) {
-        table.setIndex(index);
-        table.Seek(QStringLiteral("="), {cle});
-        return !table.NoMatch();
-    }
     // Key of the first presence rule of that caption whose type starts with `type` (0: none);
     // with `champ`, that field of every such rule is set (the rules table must be open).
     static int Regle(const QString& rubrique, const QString& type, const char* champ = nullptr, const QVariant& v = {}) {
