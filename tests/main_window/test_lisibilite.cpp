@@ -190,7 +190,10 @@ void Chaque_Ligne(QWidget& f, const std::function<void()>& apres) {
 class FenetresLongues : public PrincipaleEssai {
 protected:
     fGazettes& Demarrer_Long(bool administrateur) {
-        m_bases = std::make_unique<BasesTemp>(Echantillon(6, administrateur));
+        basemaker::Options o = Echantillon(6, administrateur);
+        o.utilisateur = Majeur;  // the longest user name: the welcome window and the status bar show it
+        if (administrateur) o.administrateur = Majeur;
+        m_bases = std::make_unique<BasesTemp>(o);
         Ecrire_Plus_Longs(*m_bases);
         auto& principale = Demarrer_Sur(*m_bases);
         principale.Show();
