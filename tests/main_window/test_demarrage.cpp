@@ -42,13 +42,16 @@ TEST_F(Demarrage, SansLigneDeCommandeRienNEstOuvert) {
     EXPECT_TRUE(Visible(f.ui.bQuitter));
 }
 
+// The command line takes the looser name test (19 characters).
 TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
-    BasesTemp bases(Echantillon(4));
+    basemaker::Options o = Echantillon(4);
+    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Perso.mdb");
+    BasesTemp bases(o);
     Changer(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES", QDate(2019, 5, 4));  // the maker wrote today
     auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(bases.dossier()));
-    EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)"));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Perso.mdb)"));
     EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), QString());
     EXPECT_TRUE(f.ui.barreEtat->PanelText("DateMaj").startsWith(QStringLiteral("Dernier accès le ")));
     for (const char* nom : {"mFichierFermer", "mFichierSauvegarder", "mEtats", "mEdition", "mAffichage", "Moutils"})
@@ -62,15 +65,7 @@ TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES").toDate(), QDate::currentDate());
 }
 
-// The command line takes the looser name test (19 characters); a name without a folder is refused.
-TEST_F(Demarrage, LigneDeCommandeNomCourtAccepte) {
-    basemaker::Options o = Echantillon(2);
-    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Perso.mdb");
-    BasesTemp bases(o);
-    Demarrer_Sur(bases);
-    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
-}
-
+// A name without a folder is refused.
 TEST_F(Demarrage, LigneDeCommandeSansDossierRefusee) {
     script.Message(Pas_Personnel(QString()), ui::vbExclamation, QString(), ui::vbOK);
     auto& f = Demarrer(QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"));

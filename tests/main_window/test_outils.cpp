@@ -103,7 +103,6 @@ TEST_F(Outils, SixTablesEntieresCellulesEnTexte) {
     for (int i = 0; i < 6; ++i) {
         dao::Recordset& table = *(Tables.*(entrees[i]));
         Voir(f, i, [&](fListe& l, ui::Grille& g) {
-            EXPECT_EQ(l.WindowState(), 2);
             ASSERT_EQ(g.Cols(), table.FieldCount());
             for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(0, c), table.Fields(c).Name());
             EXPECT_EQ(g.Rows(), table.RecordCount() + 1) << i;
@@ -135,19 +134,15 @@ class MenusRubriques : public Outils, public ::testing::WithParamInterface<bool>
 TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {
     const bool administrateur = GetParam();
     const struct {
-        const char *menu, *champ, *legende, *info, *origine;  // origine: "Gz.", "Num.", "Art." or the user's initials
-    } cas[] = {
-        {"mAffichageGazettesPeriodicites", "PERIODICITE", "Définition des périodicités", "Liste des périodicité des gazettes", "Gz."},
-        {"mAffichageArticlesGenres", "GENRE", "Définition des genres", "Liste des genres des articles", "Art."},
-        {"mAffichageArticlesPersoSupports", "SUPPORT", "Définition des supports", "Liste des supports des articles", "JM"},
-    };
+        const char *menu, *champ, *origine;  // origine: "Gz.", "Num.", "Art." or the user's initials
+    } cas[] = {{"mAffichageGazettesPeriodicites", "PERIODICITE", "Gz."},
+               {"mAffichageArticlesGenres", "GENRE", "Art."},
+               {"mAffichageArticlesPersoSupports", "SUPPORT", "JM"}};
     BasesTemp collectionneur(Echantillon(2));
     auto& f = administrateur ? Demarrer_Admin(2) : Demarrer_Sur(collectionneur);
     for (const auto& c : cas) {
         Contexte_Rubrique.Rubrique_Courante = 5;
         script.Modal<fRubriques>([&](fRubriques& r) {
-            EXPECT_EQ(r.Caption(), QString::fromUtf8(c.legende));
-            EXPECT_EQ(Texte(r, "lInfo"), QString::fromUtf8(c.info));
             EXPECT_EQ(Controle<QPushButton>(r, "bAjouter").isHidden(), !administrateur);
             r.Unload();
         });

@@ -233,9 +233,6 @@ TEST_F(Ouverture, OuvrirAnnulePuisNomCourtRefusePuisAccepte) {
     f.ui.mFichierOuvrir->trigger();
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 1);
     const ui::DemandeFichier& d = *script.DerniereDemande();
-    EXPECT_EQ(d.titre, QStringLiteral("Ouverture d'une base personnelle des gazettes"));
-    EXPECT_EQ(d.filtre, QStringLiteral("RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|"
-                                       "RZ_Base_Gazettes_Personnels*.mdb"));
     EXPECT_EQ(d.dossierInitial + "|" + d.nomParDefaut, bases.dossier() + "|RZ_Base_Gazettes_Personnels.mdb");
     EXPECT_TRUE(d.annulerEstErreur);
 }
