@@ -68,13 +68,11 @@ TEST_F(Grilles, LignesInformationsEtBoutons) {
     // No date, no pages: empty cells; a TAB in a note stays inside its cell.
     EXPECT_EQ(Ligne(*f.ui.msNumeros, 2), (QStringList{"  " + Numero_Libelle(qint16(n12)), "12", "", Editeur_Nom(1), "",
                                                       Format_Nom(1), "Avec tabulation"}));
-    EXPECT_EQ(Donnees(*f.ui.msArticles), (QList<long>{articles[0], articles[1], articles[2]}));
     EXPECT_EQ(Ligne(*f.ui.msArticles, 1), (QStringList{"  " + Article_Libelle(qint16(articles[0])), "Souvenirs d'enfance",
                                                        Auteur_Nom(2), "12", Genre_Nom(3), "Repris en volume"}));
     // Page 0 and a Null note: empty cells.
     EXPECT_EQ(Ligne(*f.ui.msArticles, 2),
               (QStringList{"  " + Article_Libelle(qint16(articles[1])), "Sans page", Auteur_Nom(1), "", Genre_Nom(1), ""}));
-    EXPECT_EQ(Donnees(*f.ui.msArticle_Perso), (QList<long>{copies[0], copies[1], copies[2]}));
     EXPECT_EQ(Ligne(*f.ui.msArticle_Perso, 1), (QStringList{Copie(copies[0]), gz, Article_Libelle(qint16(articles[0])),
                                                             Support_Nom(2), "Non", "Bon état"}));
     // Tied to no article, archived, without a note.

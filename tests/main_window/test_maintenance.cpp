@@ -382,6 +382,23 @@ TEST_F(DossierParDefaut, PremierTelechargement) {
     EXPECT_EQ(Version_Donnees(Defaut() + "/RZ_Base_Gazettes.mdb"), 4);
 }
 
+// A missing general folder at "Ouvrir...": refused, nothing is made; accepted, the documents folders
+// are made with a hint to download.
+TEST_F(DossierParDefaut, OuvrirSansDossierGeneral) {
+    Reglage("Session", "Dossier_General", QStringLiteral("/nulle/part/rayonnage"));
+    auto& f = Demarrer();
+    const QString question = QStringLiteral("Le dossier : \"/nulle/part/rayonnage\" n'existe pas.\nVoulez-vous le créer ?");
+    script.Question(question, ui::vbNo);
+    f.ui.mFichierOuvrir->trigger();
+    EXPECT_FALSE(QFileInfo::exists(maison.path() + QStringLiteral("/Documents/Ma Rayonnage")));
+    script.Question(question, ui::vbYes)
+        .Message(QStringLiteral("Il vous faut télécharger les deux bases avec le menu :\n\"Fichier  - Télécharger\""),
+                 ui::vbInformation, QString(), ui::vbOK);
+    f.ui.mFichierOuvrir->trigger();
+    EXPECT_TRUE(QFileInfo(Defaut()).isDir());
+    EXPECT_FALSE(QDir(QStringLiteral("/nulle/part/rayonnage")).exists());
+}
+
 // A missing general folder: refused, nothing is fetched; accepted, only the documents folders are made.
 TEST_F(DossierParDefaut, DossierGeneralAbsent) {
     auto& f = Demarrer();

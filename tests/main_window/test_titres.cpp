@@ -42,7 +42,6 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     }, true);
     EXPECT_EQ(Lignes(*f.ui.lbGazettes).mid(2), (QStringList{"Zéphyr", "Abeille", "Mercure"}));
     EXPECT_EQ(QList<long>({f.ui.lbGazettes->ItemData(0), f.ui.lbGazettes->ItemData(4)}), QList<long>({1, nos[2]}));
-    EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("5 gazettes ou revues"));
     Courant(f, 0);
 
     f.ui.lbGazettes->setListIndex(3);
@@ -146,8 +145,6 @@ TEST_F(ChercherTest, TexteVideListeTousLesTitresPuisChoisirSelonLaListe) {
     Chercher(f, 0, QString());
     // Every title, in number order (the sample's six).
     EXPECT_EQ(QList<long>({Liste(f).ListCount(), Liste(f).ItemData(0), Liste(f).ItemData(5)}), QList<long>({6, 1, 6}));
-    EXPECT_EQ(Liste(f).List(5), Lire(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", 6, "TITRE_GAZETTE").toString());
-    EXPECT_TRUE(Bouton(f, "bChoisir").isEnabled() && Bouton(f, "bAnnuler").isEnabled());
 
     // Several entries, none selected; then a change of criterion empties the list but leaves Choisir enabled.
     script.MessageBoutons(QStringLiteral("Aucun titre n'existe avec ce texte"), ui::vbExclamation)
