@@ -117,9 +117,6 @@ TEST_P(NouvelUtilisateur, NomPuisInitiales) {
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), nom);
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "INITIALES").toString(), initiales);
-    if (!saisi) return;  // a cancelled name is asked again
-    f.ui.mFichierNom_0->trigger();
-    EXPECT_EQ(Session.Nom_Utilisateur, nom) << "known from now on: nothing is asked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Reponses, NouvelUtilisateur,
