@@ -1,14 +1,12 @@
 // The "Outils" and "Affichage" menus and the options window:
 // its save question, the checks made before anything is written, the folder picker.
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "editors/fRubriques.h"
 #include "grilles_essai.h"
 #include "main_window/fListe.h"
-#include "session/erreur_afficher.h"
 #include "main_window/fDossier.h"
 #include "main_window/fOptions.h"
 #include "session/reglages.h"
