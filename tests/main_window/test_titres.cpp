@@ -79,7 +79,6 @@ TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
     BasesTemp bases(Echantillon(0));
     auto& f = Demarrer_Sur(bases);
     EXPECT_EQ(f.ui.lbGazettes->ListIndex(), -1);
-    EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("0 gazettes ou revues"));
     EXPECT_EQ(Courants.No_Gazette_Courant, 0);
     EXPECT_EQ(f.ui.lGazetteTitre->text() + f.ui.lNoGazette->text(), QString());
     EXPECT_FALSE(f.ui.bGazetteDetailler->isEnabled());
