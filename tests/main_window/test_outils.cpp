@@ -1,6 +1,7 @@
 // The "Outils" and "Affichage" menus and the options window:
 // its save question, the checks made before anything is written, the folder picker.
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -132,15 +133,19 @@ class MenusRubriques : public Outils, public ::testing::WithParamInterface<bool>
 TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {
     const bool administrateur = GetParam();
     const struct {
-        const char *menu, *champ, *origine;  // origine: "Gz.", "Num.", "Art." or the user's initials
-    } cas[] = {{"mAffichageGazettesPeriodicites", "PERIODICITE", "Gz."},
-               {"mAffichageArticlesGenres", "GENRE", "Art."},
-               {"mAffichageArticlesPersoSupports", "SUPPORT", "JM"}};
+        const char *menu, *champ, *legende, *info, *origine;  // origine: "Gz.", "Num.", "Art." or the user's initials
+    } cas[] = {
+        {"mAffichageGazettesPeriodicites", "PERIODICITE", "Définition des périodicités", "Liste des périodicité des gazettes", "Gz."},
+        {"mAffichageArticlesGenres", "GENRE", "Définition des genres", "Liste des genres des articles", "Art."},
+        {"mAffichageArticlesPersoSupports", "SUPPORT", "Définition des supports", "Liste des supports des articles", "JM"},
+    };
     BasesTemp collectionneur(Echantillon(2));
     auto& f = administrateur ? Demarrer_Admin(2) : Demarrer_Sur(collectionneur);
     for (const auto& c : cas) {
         Contexte_Rubrique.Rubrique_Courante = 5;
         script.Modal<fRubriques>([&](fRubriques& r) {
+            EXPECT_EQ(r.Caption(), QString::fromUtf8(c.legende));
+            EXPECT_EQ(Texte(r, "lInfo"), QString::fromUtf8(c.info));
             EXPECT_EQ(Controle<QPushButton>(r, "bAjouter").isHidden(), !administrateur);
             r.Unload();
         });
