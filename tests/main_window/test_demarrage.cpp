@@ -17,13 +17,7 @@ namespace {
 
 const QString Invite = QStringLiteral("Veuillez commencer par ouvrir votre base personnelle avec le menu \"Fichier - Ouvrir\"");
 
-class Demarrage : public PrincipaleEssai {
-protected:
-    void Introuvable(const QString& debut, const QString& dossier) {
-        script.Message(debut + QDir::toNativeSeparators(dossier) + QStringLiteral("\nVérifier qu'elle n'a pas été renommée."),
-                       ui::vbExclamation, QString(), ui::vbOK);
-    }
-};
+class Demarrage : public PrincipaleEssai {};
 
 TEST_F(Demarrage, SansLigneDeCommandeRienNEstOuvert) {
     auto& f = Demarrer();
@@ -74,23 +68,22 @@ TEST_F(Demarrage, LigneDeCommandeSansDossierRefusee) {
     EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), Invite);
 }
 
-// A missing base ends the program once the load has run its course.
-TEST_F(Demarrage, BaseManquanteFermeLaFenetre) {
-    QTemporaryDir vide;
-    Introuvable(QStringLiteral("La base des données : RZ_Base_Gazettes_Personnels.mdb est introuvable dans le dossier "), vide.path());
-    auto& f = Demarrer(QDir(vide.path()).filePath("RZ_Base_Gazettes_Personnels.mdb"));
-    EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
-    EXPECT_FALSE(f.Charge() || Session.Chargement_En_Cours);
-}
+// A missing base, personal or reference, ends the program once the load has run its course.
+class BaseManquante : public PrincipaleEssai, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(Demarrage, ReferenceManquanteFermeLaFenetre) {
+TEST_P(BaseManquante, FermeLaFenetre) {
+    const bool reference = GetParam();
     BasesTemp bases(Echantillon(1));
-    ASSERT_TRUE(QFile::remove(bases.cheminReference()));
-    Introuvable(QStringLiteral("La base : RZ_Base_Gazettes.mdb est introuvable dans le dossier : "), bases.dossier());
-    Demarrer_Sur(bases);
+    ASSERT_TRUE(QFile::remove(reference ? bases.cheminReference() : bases.cheminPersonnel()));
+    script.Message(QString::fromUtf8(reference ? "La base : RZ_Base_Gazettes.mdb est introuvable dans le dossier : "
+                                               : "La base des données : RZ_Base_Gazettes_Personnels.mdb est introuvable dans le dossier ") +
+                       QDir::toNativeSeparators(bases.dossier()) + QStringLiteral("\nVérifier qu'elle n'a pas été renommée."),
+                   ui::vbExclamation, QString(), ui::vbOK);
+    auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
-    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
+    EXPECT_FALSE(f.Charge() || Session.Chargement_En_Cours || Tables.Base_Reference_Ouverte);
 }
+INSTANTIATE_TEST_SUITE_P(PersonnelleOuReference, BaseManquante, ::testing::Bool());
 
 TEST_F(Demarrage, FichierQuiNEstPasUneBaseTermineLeProgramme) {
     BasesTemp bases(Echantillon(1));
