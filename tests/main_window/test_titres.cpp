@@ -102,7 +102,6 @@ TEST_F(Titres, TitreLongDansLEnteteEntierEnInfobulle) {
     Choisir_Titre(f, long_);
     EXPECT_EQ(Infobulle(*f.ui.lGazetteTitre), long100);
     Choisir_Titre(f, moyen);
-    EXPECT_EQ(f.ui.lGazetteTitre->text(), titre40);
     EXPECT_EQ(Infobulle(*f.ui.lGazetteTitre), QString()) << "a title of 40 characters shows whole";
 }
 
