@@ -125,11 +125,6 @@ protected:
         for (int c = 0; c < g.Cols(); ++c) l << g.TextMatrix(r, c);
         return l;
     }
-    static QList<long> Donnees(const ui::Grille& g) {
-        QList<long> l;
-        for (int r = 1; r < g.Rows(); ++r) l << g.RowData(r);
-        return l;
-    }
     static bool Vide(const ui::Grille& g) { return g.Rows() == 2 && Ligne(g, 1).join(QString()).isEmpty(); }
     // Which of the issues, articles and copies grids are empty ("NAP": all three).
     static QString Vides(const fGazettes& f) {

@@ -37,11 +37,14 @@ protected:
     std::unique_ptr<BasesTemp> m_bases;
 };
 
-TEST_F(MenuAide, SiteEtDocumentationContributeursRien) {
+// Without a base: the site and the guide open, the contributors nothing; the information shows the program alone.
+TEST_F(MenuAide, SansBaseSiteDocumentationContributeursEtInfo) {
     auto& f = Demarrer();
     for (const char* nom : {"mAideSite", "mAideDocumentation", "mAideContributeurs"}) Menu(f, nom)->trigger();
     EXPECT_EQ(script.Ouvertures(),
               (QStringList{site.Racine().chopped(1), site.Racine() + QStringLiteral("Rayonnage_RZ_Utilisation.pdf")}));
+    auto& info = Charger<fInfo>();
+    EXPECT_EQ(info.ui.lNomBaseRef->text() + info.ui.lGazettes->text(), QString());
 }
 
 // Silent at start-up, the check says so when the menu asks for it.
@@ -111,12 +114,6 @@ TEST_F(MenuAide, SiteAbsentAuDemarragePrevientSansArreter) {
     Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Reference_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
-}
-
-TEST_F(MenuAide, InfoSansBaseNeMontreQueLeProgramme) {
-    Demarrer();
-    auto& info = Charger<fInfo>();
-    EXPECT_EQ(info.ui.lNomBaseRef->text() + info.ui.lGazettes->text(), QString());
 }
 
 TEST_F(MenuAide, InfoAvecLesBases) {

@@ -17,13 +17,7 @@ namespace {
 
 const QString Invite = QStringLiteral("Veuillez commencer par ouvrir votre base personnelle avec le menu \"Fichier - Ouvrir\"");
 
-class Demarrage : public PrincipaleEssai {
-protected:
-    void Introuvable(const QString& debut, const QString& dossier) {
-        script.Message(debut + QDir::toNativeSeparators(dossier) + QStringLiteral("\nVérifier qu'elle n'a pas été renommée."),
-                       ui::vbExclamation, QString(), ui::vbOK);
-    }
-};
+class Demarrage : public PrincipaleEssai {};
 
 TEST_F(Demarrage, SansLigneDeCommandeRienNEstOuvert) {
     auto& f = Demarrer();
@@ -42,13 +36,16 @@ TEST_F(Demarrage, SansLigneDeCommandeRienNEstOuvert) {
     EXPECT_TRUE(Visible(f.ui.bQuitter));
 }
 
+// The command line takes the looser name test (19 characters).
 TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
-    BasesTemp bases(Echantillon(4));
+    basemaker::Options o = Echantillon(4);
+    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Perso.mdb");
+    BasesTemp bases(o);
     Changer(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES", QDate(2019, 5, 4));  // the maker wrote today
     auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(bases.dossier()));
-    EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)"));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Perso.mdb)"));
     EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), QString());
     EXPECT_TRUE(f.ui.barreEtat->PanelText("DateMaj").startsWith(QStringLiteral("Dernier accès le ")));
     for (const char* nom : {"mFichierFermer", "mFichierSauvegarder", "mEtats", "mEdition", "mAffichage", "Moutils"})
@@ -62,15 +59,7 @@ TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES").toDate(), QDate::currentDate());
 }
 
-// The command line takes the looser name test (19 characters); a name without a folder is refused.
-TEST_F(Demarrage, LigneDeCommandeNomCourtAccepte) {
-    basemaker::Options o = Echantillon(2);
-    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Perso.mdb");
-    BasesTemp bases(o);
-    Demarrer_Sur(bases);
-    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
-}
-
+// A name without a folder is refused.
 TEST_F(Demarrage, LigneDeCommandeSansDossierRefusee) {
     script.Message(Pas_Personnel(QString()), ui::vbExclamation, QString(), ui::vbOK);
     auto& f = Demarrer(QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"));
@@ -79,23 +68,22 @@ TEST_F(Demarrage, LigneDeCommandeSansDossierRefusee) {
     EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), Invite);
 }
 
-// A missing base ends the program once the load has run its course.
-TEST_F(Demarrage, BaseManquanteFermeLaFenetre) {
-    QTemporaryDir vide;
-    Introuvable(QStringLiteral("La base des données : RZ_Base_Gazettes_Personnels.mdb est introuvable dans le dossier "), vide.path());
-    auto& f = Demarrer(QDir(vide.path()).filePath("RZ_Base_Gazettes_Personnels.mdb"));
-    EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
-    EXPECT_FALSE(f.Charge() || Session.Chargement_En_Cours);
-}
+// A missing base, personal or reference, ends the program once the load has run its course.
+class BaseManquante : public PrincipaleEssai, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(Demarrage, ReferenceManquanteFermeLaFenetre) {
+TEST_P(BaseManquante, FermeLaFenetre) {
+    const bool reference = GetParam();
     BasesTemp bases(Echantillon(1));
-    ASSERT_TRUE(QFile::remove(bases.cheminReference()));
-    Introuvable(QStringLiteral("La base : RZ_Base_Gazettes.mdb est introuvable dans le dossier : "), bases.dossier());
-    Demarrer_Sur(bases);
+    ASSERT_TRUE(QFile::remove(reference ? bases.cheminReference() : bases.cheminPersonnel()));
+    script.Message(QString::fromUtf8(reference ? "La base : RZ_Base_Gazettes.mdb est introuvable dans le dossier : "
+                                               : "La base des données : RZ_Base_Gazettes_Personnels.mdb est introuvable dans le dossier ") +
+                       QDir::toNativeSeparators(bases.dossier()) + QStringLiteral("\nVérifier qu'elle n'a pas été renommée."),
+                   ui::vbExclamation, QString(), ui::vbOK);
+    auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
-    EXPECT_FALSE(Tables.Base_Reference_Ouverte);
+    EXPECT_FALSE(f.Charge() || Session.Chargement_En_Cours || Tables.Base_Reference_Ouverte);
 }
+INSTANTIATE_TEST_SUITE_P(PersonnelleOuReference, BaseManquante, ::testing::Bool());
 
 TEST_F(Demarrage, FichierQuiNEstPasUneBaseTermineLeProgramme) {
     BasesTemp bases(Echantillon(1));

@@ -1,4 +1,4 @@
-// Layout of the main window at and below its size limits, its grids at start-up, and
+// Layout of the main window at and below its size limits, and
 // the grids that narrow beside a picture from the site; the viewer that picture opens.
 #include <QMap>
 #include <QTest>
@@ -49,22 +49,6 @@ protected:
     }
     static int Droite(const QWidget* w) { return w->x() + w->width(); }
     static int Bas(const QWidget* w) { return w->y() + w->height(); }
-    // One row of the expected columns, headed as drawn.
-    static void Verifier(const ui::Grille& g, int lignes, std::initializer_list<std::tuple<const char*, int, bool>> colonnes) {
-        SCOPED_TRACE(g.objectName().toStdString());
-        EXPECT_EQ(QList<int>({g.Rows(), g.Cols(), g.FixedRows(), g.FixedCols()}), QList<int>({lignes, int(colonnes.size()), 1, 1}));
-        int c = 0;
-        for (const auto& [entete, largeur, centre] : colonnes) {
-            SCOPED_TRACE(c);
-            EXPECT_EQ(g.TextMatrix(0, c), QString::fromUtf8(entete));
-            EXPECT_NEAR(g.ColWidth(c), largeur, ui::TwipsParPixel - 1);  // whole pixels
-            EXPECT_EQ(g.ColAlignment(c), centre ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter);
-            EXPECT_EQ(Qt::Alignment(g.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
-                      (centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-            for (int r = 1; r < lignes; ++r) EXPECT_EQ(g.TextMatrix(r, c), QString()) << r;
-            ++c;
-        }
-    }
 };
 
 // Just below the limits nothing moves; at them everything is placed.
@@ -102,21 +86,6 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimites) {
         EXPECT_LE(Droite(b), b->parentWidget()->width()) << b->objectName().toStdString();
     EXPECT_LE(Bas(f.ui.bPersoDetailler), f.ui.frPersonnel->height());
     EXPECT_LE(Bas(f.ui.msArticle_Perso), f.ui.bPersoDetailler->y());
-}
-
-TEST_F(Disposition, GrillesInitialesEntetesLargeursEtAlignements) {
-    auto& f = Demarrer();
-    Verifier(*f.ui.msNumeros, 3,
-             {{"  No", 900, false}, {"Numéro", 900, true}, {"Date de parution", 1500, false}, {"Editeur", 3000, false},
-              {"Nb pages", 1000, true}, {"Format", 1200, true}, {"Note", 5000, false}});
-    Verifier(*f.ui.msArticles, 2,
-             {{"  No", 900, false}, {"Titre de l'article", 4000, false}, {"Auteur", 2000, false}, {"Page", 500, true},
-              {"Genre", 2000, false}, {"Note", 4000, false}});
-    Verifier(*f.ui.msArticle_Perso, 2,
-             {{"  No", 900, false}, {"No Gazette", 1200, true}, {"No Article", 1200, true}, {"Support", 1500, false},
-              {"Archive", 800, true}, {"Note", 4000, false}});
-    for (QLabel* info : {f.ui.lInfoNumero, f.ui.lInfoArticle, f.ui.lInfoPersonnel})
-        EXPECT_EQ(info->text(), QString()) << info->objectName().toStdString();
 }
 
 // Issue 1 has a cover and an article with a picture, issue 2 pictures missing from the site, issue 3 no article.

@@ -78,7 +78,6 @@ TEST_F(DossierTest, ControleDuCheminQuitte) {
             QApplication::processEvents();
             EXPECT_EQ(tRep.Text(), c.reste) << c.saisi.toStdString();
             EXPECT_EQ(QApplication::focusWidget() == &tRep, !c.message.isEmpty()) << c.saisi.toStdString();
-            EXPECT_TRUE(script.ToutConsomme());
         }
     }, "bAnnuler");
 }

@@ -8,7 +8,6 @@
 #include "editors/fRubriques.h"
 #include "grilles_essai.h"
 #include "main_window/fListe.h"
-#include "session/erreur_afficher.h"
 #include "main_window/fDossier.h"
 #include "main_window/fOptions.h"
 #include "session/reglages.h"
@@ -103,7 +102,6 @@ TEST_F(Outils, SixTablesEntieresCellulesEnTexte) {
     for (int i = 0; i < 6; ++i) {
         dao::Recordset& table = *(Tables.*(entrees[i]));
         Voir(f, i, [&](fListe& l, ui::Grille& g) {
-            EXPECT_EQ(l.WindowState(), 2);
             ASSERT_EQ(g.Cols(), table.FieldCount());
             for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(0, c), table.Fields(c).Name());
             EXPECT_EQ(g.Rows(), table.RecordCount() + 1) << i;

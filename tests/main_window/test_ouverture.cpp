@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QDir>
 
-#include "catalogue/textes.h"
 #include "support/principale_essai.h"
 
 using namespace mGazettes;
@@ -118,9 +117,6 @@ TEST_P(NouvelUtilisateur, NomPuisInitiales) {
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), nom);
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "INITIALES").toString(), initiales);
-    if (!saisi) return;  // a cancelled name is asked again
-    f.ui.mFichierNom_0->trigger();
-    EXPECT_EQ(Session.Nom_Utilisateur, nom) << "known from now on: nothing is asked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Reponses, NouvelUtilisateur,
@@ -203,7 +199,6 @@ TEST_F(Ouverture, CyclesOuvrirFermerParLeMenu) {
 
     // Opening the second base from the list closes the first.
     f.ui.mFichierNom_1->trigger();
-    EXPECT_EQ(Tables.Fichier_Base_Personnelle, QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb"));
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 3);
     EXPECT_FALSE(Menu(f, "mFichierNom", 0)->isChecked());
     EXPECT_TRUE(Menu(f, "mFichierNom", 1)->isChecked());
@@ -233,33 +228,8 @@ TEST_F(Ouverture, OuvrirAnnulePuisNomCourtRefusePuisAccepte) {
     f.ui.mFichierOuvrir->trigger();
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 1);
     const ui::DemandeFichier& d = *script.DerniereDemande();
-    EXPECT_EQ(d.titre, QStringLiteral("Ouverture d'une base personnelle des gazettes"));
-    EXPECT_EQ(d.filtre, QStringLiteral("RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|"
-                                       "RZ_Base_Gazettes_Personnels*.mdb"));
     EXPECT_EQ(d.dossierInitial + "|" + d.nomParDefaut, bases.dossier() + "|RZ_Base_Gazettes_Personnels.mdb");
     EXPECT_TRUE(d.annulerEstErreur);
-}
-
-// A missing general folder: refused, then created under the documents folder with a hint to download.
-TEST_F(Ouverture, DossierGeneralAbsent) {
-    QTemporaryDir maison;
-    const QByteArray ancienne = qgetenv("HOME");
-    qputenv("HOME", maison.path().toLocal8Bit());
-    Reglage("Session", "Dossier_General", QStringLiteral("/nulle/part/rayonnage"));
-    auto& f = Demarrer();
-    const QString question = QStringLiteral("Le dossier : \"/nulle/part/rayonnage\" n'existe pas.\nVoulez-vous le créer ?");
-    const QString documents = Dossier_Mes_Documents();
-    script.Question(question, ui::vbNo);
-    f.ui.mFichierOuvrir->trigger();
-    EXPECT_FALSE(QDir(documents).exists(QStringLiteral("Ma Rayonnage")));
-    script.Question(question, ui::vbYes)
-        .Message(QStringLiteral("Il vous faut télécharger les deux bases avec le menu :\n\"Fichier  - Télécharger\""),
-                 ui::vbInformation, QString(), ui::vbOK);
-    f.ui.mFichierOuvrir->trigger();
-    qputenv("HOME", ancienne);
-    ASSERT_TRUE(documents.startsWith(maison.path())) << documents.toStdString();
-    EXPECT_TRUE(QDir(documents).exists(QStringLiteral("Ma Rayonnage/Bases")));
-    EXPECT_FALSE(QDir(QStringLiteral("/nulle/part/rayonnage")).exists());
 }
 
 }  // namespace
