@@ -1,4 +1,4 @@
-// Layout of the main window at and below its size limits, and
+// Layout of the main window at and below its size limits, its grids' alignments, and
 // the grids that narrow beside a picture from the site; the viewer that picture opens.
 #include <QMap>
 #include <QTest>
@@ -86,6 +86,25 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimites) {
         EXPECT_LE(Droite(b), b->parentWidget()->width()) << b->objectName().toStdString();
     EXPECT_LE(Bas(f.ui.bPersoDetailler), f.ui.frPersonnel->height());
     EXPECT_LE(Bas(f.ui.msArticle_Perso), f.ui.bPersoDetailler->y());
+}
+
+// Each column of the three grids is aligned as its values read: centred or left, cells and header alike.
+TEST_F(Disposition, GrillesInitialesAlignements) {
+    auto& f = Demarrer();
+    const std::pair<ui::Grille*, QList<bool>> grilles[] = {
+        {f.ui.msNumeros, {false, true, false, false, true, true, false}},
+        {f.ui.msArticles, {false, false, false, true, false, false}},
+        {f.ui.msArticle_Perso, {false, true, true, false, true, false}}};
+    for (const auto& [g, centres] : grilles) {
+        ASSERT_EQ(g->Cols(), centres.size()) << g->objectName().toStdString();
+        for (int c = 0; c < centres.size(); ++c) {
+            EXPECT_EQ(g->ColAlignment(c), centres[c] ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter)
+                << g->objectName().toStdString() << " " << c;
+            EXPECT_EQ(Qt::Alignment(g->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
+                      (centres[c] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter)
+                << g->objectName().toStdString() << " " << c;
+        }
+    }
 }
 
 // Issue 1 has a cover and an article with a picture, issue 2 pictures missing from the site, issue 3 no article.
