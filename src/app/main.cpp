@@ -14,8 +14,6 @@
 int main(int argc, char** argv) {
     ui::Preparer_Francais();
     QApplication application(argc, argv);
-    // The version check at start-up downloads: its library loads meanwhile.
-    services::Telechargement_Preparer();
     ui::Installer_Francais(application);
     ui::Installer_Police(application);
     ui::Definir_Titre_Application(rz::registre::Application);
@@ -26,6 +24,10 @@ int main(int argc, char** argv) {
 
     fenetre_principale::Fenetres_Installer();
     auto& principale = ui::Forms::Instance<fGazettes>();
+    // The version check at start-up downloads: its library loads while the bases are
+    // read. Not sooner: loading it holds the loading of the window system's plugins
+    // and the start of their threads.
+    services::Telechargement_Preparer();
     principale.Load();
     if (ui::FormPrincipale::Fin_Demandee())
         return 0;
