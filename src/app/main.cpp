@@ -12,6 +12,10 @@
 #include "ui/police.h"
 
 int main(int argc, char** argv) {
+    // The version check at start-up downloads: its library loads from the first instant,
+    // alongside the window system's set-up. Started later, its loading holds up the
+    // plugins, threads and first compiled patterns of the window and of the opening.
+    services::Telechargement_Preparer();
     ui::Preparer_Francais();
     QApplication application(argc, argv);
     ui::Installer_Francais(application);
@@ -24,10 +28,6 @@ int main(int argc, char** argv) {
 
     fenetre_principale::Fenetres_Installer();
     auto& principale = ui::Forms::Instance<fGazettes>();
-    // The version check at start-up downloads: its library loads while the bases are
-    // read. Not sooner: loading it holds the loading of the window system's plugins
-    // and the start of their threads.
-    services::Telechargement_Preparer();
     principale.Load();
     if (ui::FormPrincipale::Fin_Demandee())
         return 0;
