@@ -12,10 +12,12 @@
 #include "ui/police.h"
 
 int main(int argc, char** argv) {
+    // The version check at start-up downloads: its library loads from the first instant,
+    // alongside the window system's set-up. Started later, its loading holds up the
+    // plugins, threads and first compiled patterns of the window and of the opening.
+    services::Telechargement_Preparer();
     ui::Preparer_Francais();
     QApplication application(argc, argv);
-    // The version check at start-up downloads: its library loads meanwhile.
-    services::Telechargement_Preparer();
     ui::Installer_Francais(application);
     ui::Installer_Police(application);
     ui::Definir_Titre_Application(rz::registre::Application);

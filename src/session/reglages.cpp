@@ -46,10 +46,17 @@ void Titre_Init_Enregistrer(const QString& valeur) { SaveSetting(Section_Afficha
 
 QString Fichier_Recent_Lire(int i) { return GetSetting(Section_Gazettes, Cle_Fichier(i), QString()); }
 
-void Fichier_Recent_Enregistrer(int i, const QString& chemin) { SaveSetting(Section_Gazettes, Cle_Fichier(i), chemin); }
+
+void Fichiers_Recents_Enregistrer(const Fichiers_Recents_Liste& chemins) {
+    QList<std::pair<QString, QString>> valeurs;
+    for (int i = 0; i < Nombre_Fichiers_Recents; ++i)
+        valeurs.append({Cle_Fichier(i + 1), chemins[i]});
+    rz::registre::SaveSettings(Section_Gazettes, valeurs);
+}
 
 QStringList Fichiers_Recents_Lire() {
     QStringList existants;
+    QList<std::pair<QString, QString>> disparus;
     for (int i = 1; i <= Nombre_Fichiers_Recents; ++i) {
         const QString chemin = Fichier_Recent_Lire(i);
         if (chemin.isEmpty())
@@ -57,8 +64,10 @@ QStringList Fichiers_Recents_Lire() {
         if (rz::chemins::FichierExiste(chemin))
             existants << chemin;
         else
-            Fichier_Recent_Enregistrer(i, QString());
+            disparus.append({Cle_Fichier(i), QString()});
     }
+    if (!disparus.isEmpty())
+        rz::registre::SaveSettings(Section_Gazettes, disparus);
     return existants;
 }
 

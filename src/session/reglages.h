@@ -53,7 +53,8 @@ void Titre_Init_Enregistrer(const QString& valeur);
 
 // ---- Recent personal bases ----
 QString Fichier_Recent_Lire(int i);
-void Fichier_Recent_Enregistrer(int i, const QString& chemin);
+// Fichier1..Fichier3 in one write of the settings.
+void Fichiers_Recents_Enregistrer(const Fichiers_Recents_Liste& chemins);
 // Fichier1..Fichier3 in order: empty entries skipped, existing files kept, an entry whose
 // file is gone (or whose name the file system rejects) saved back as "".
 QStringList Fichiers_Recents_Lire();

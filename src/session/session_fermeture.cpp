@@ -49,8 +49,7 @@ void Bases_Fermer() {
 
     const QString courant = rz::chemins::Joindre(Tables.Dossier_Bases, Tables.Fichier_Base_Personnelle);
     Session.Fichiers_Recents = Fichiers_Recents_En_Tete(Session.Fichiers_Recents, courant);
-    for (int i = 0; i < Nombre_Fichiers_Recents; ++i)
-        Fichier_Recent_Enregistrer(i + 1, Session.Fichiers_Recents[i]);
+    Fichiers_Recents_Enregistrer(Session.Fichiers_Recents);
     fenetre.Fichiers_Recents_Afficher(QString());
 
     Tables.Fichier_Base_Personnelle.clear();

@@ -202,8 +202,11 @@ std::shared_ptr<Hote> nouvelHote(const QString& dossier) {
                                             QString::number(QRandomGenerator::system()->generate64(), 36));
     } while (QFileInfo::exists(h->travail));
     h->db = ouvrirFichier(QFile::encodeName(h->travail), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // Holds every base of this connection, those attached later included.
-    if (sqlite3_exec(h->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // Holds every base of this connection, those attached later included. The work file
+    // itself holds nothing: its journal stays in memory, so that taking the bases' locks
+    // writes and syncs no journal of it.
+    if (sqlite3_exec(h->db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA main.journal_mode=MEMORY", nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
         fermerHote(*h);
         lever(rz::err::ErreurEcriture, dossier);
     }
@@ -476,7 +479,9 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
             lever(rz::err::MotDePasse);
         if (!creer && sante) controlerSante(*cx);
         cx->lireSchema();
-        cx->executer("COMMIT");
+        // Nothing was written: ending without a commit keeps the lock and syncs no file
+        // (a commit over several held bases writes and syncs a super-journal).
+        cx->executer("ROLLBACK");
         if (!cx->lectureSeule) journalRetablir(*cx);
         if (exclusif && !cx->lectureSeule) dossierNettoyer(QFileInfo(cx->cle).absolutePath());
     } catch (const rz::Erreur& e) {

@@ -20,9 +20,14 @@ QString GetSetting(const QString& section, const QString& cle, const QString& de
 }
 
 void SaveSetting(const QString& section, const QString& cle, const QString& valeur) {
+    SaveSettings(section, {{cle, valeur}});
+}
+
+void SaveSettings(const QString& section, const QList<std::pair<QString, QString>>& valeurs) {
     QSettings reglages(Organisation, Application);
     reglages.beginGroup(section);
-    reglages.setValue(cle, valeur);
+    for (const auto& [cle, valeur] : valeurs)
+        reglages.setValue(cle, valeur);
     reglages.endGroup();
     reglages.sync();
     if (reglages.status() != QSettings::NoError)

@@ -1,5 +1,8 @@
 #include "services/telechargement.h"
 
+#include "services/temporaire.h"
+
+#include <QFile>
 #include <QLibrary>
 #include <QSaveFile>
 #include <QUrl>
@@ -107,8 +110,56 @@ Preparation g_preparation;
 
 using Horloge = std::chrono::steady_clock;
 
+// The downloaded file, which replaces the previous one only once it has come whole.
+// A file of the run's temporary folder goes with the run: it is written without the
+// sync to the disk that QSaveFile makes of every file it commits.
+class Cible {
+public:
+    explicit Cible(const QString& fichier)
+        : m_passager(Dans_Dossier_Temporaire(fichier)), m_fichier(fichier), m_sauve(fichier),
+          m_partiel(fichier + QStringLiteral(".partiel")) {}
+    ~Cible() { Abandonner(); }
+    bool Ouvrir() {
+        if (!m_passager) return m_sauve.open(QIODevice::WriteOnly);
+        m_ouvert = m_partiel.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        return m_ouvert;
+    }
+    QFileDevice& Fichier() { return m_passager ? static_cast<QFileDevice&>(m_partiel) : m_sauve; }
+    QString Erreur() { return m_erreur.isEmpty() ? Fichier().errorString() : m_erreur; }
+    void Abandonner() {
+        if (!m_passager) {
+            if (m_sauve.isOpen()) m_sauve.cancelWriting();
+        } else if (m_ouvert) {
+            m_partiel.close();
+            m_partiel.remove();
+            m_ouvert = false;
+        }
+    }
+    bool Remplacer() {
+        if (!m_passager) return m_sauve.commit();
+        m_partiel.close();
+        const bool ecrit = m_partiel.error() == QFileDevice::NoError;
+        if (ecrit && (!QFile::exists(m_fichier) || QFile::remove(m_fichier)) && m_partiel.rename(m_fichier)) {
+            m_ouvert = false;
+            return true;
+        }
+        m_erreur = m_partiel.errorString();
+        m_partiel.remove();
+        m_ouvert = false;
+        return false;
+    }
+
+private:
+    const bool m_passager;
+    const QString m_fichier;
+    QSaveFile m_sauve;
+    QFile m_partiel;
+    bool m_ouvert = false;
+    QString m_erreur;
+};
+
 struct Transfert {
-    QSaveFile* fichier = nullptr;
+    QFileDevice* fichier = nullptr;
     bool connecte = false;  // the connection to the server was made
     bool silence = false;   // stopped because the server fell silent
     std::chrono::milliseconds inactivite{};
@@ -211,11 +262,11 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail, Sor
         return Code_Resultat(bib.init, false);
     }
 
-    // The previous file is replaced only by commit(); the temporary file beside
-    // it disappears with the QSaveFile on every other road.
-    QSaveFile cible(fichier);
-    if (!cible.open(QIODevice::WriteOnly)) {
-        Detail_Donner(detail, QStringLiteral("Écriture impossible de %1 : %2").arg(fichier, cible.errorString()));
+    // The previous file is replaced only by Remplacer(); the temporary file beside
+    // it disappears with the Cible on every other road.
+    Cible cible(fichier);
+    if (!cible.Ouvrir()) {
+        Detail_Donner(detail, QStringLiteral("Écriture impossible de %1 : %2").arg(fichier, cible.Erreur()));
         return TELECHARGEMENT_INCONNU;
     }
 
@@ -236,7 +287,7 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail, Sor
     }
 
     Transfert transfert;
-    transfert.fichier = &cible;
+    transfert.fichier = &cible.Fichier();
     transfert.inactivite = std::chrono::milliseconds(g_inactivite_ms.load());
     transfert.tailleMax = Limites(sorte).taille.load();
     const long long duree_ms = Limites(sorte).duree_ms.load();
@@ -268,8 +319,8 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail, Sor
     if (code != CURLE_OK) {
         QString texte = QString::fromUtf8(erreur[0] ? erreur : bib.easy_strerror(code));
         if (code == CURLE_WRITE_ERROR)
-            texte += QStringLiteral(" (%1)").arg(cible.errorString());
-        cible.cancelWriting();
+            texte += QStringLiteral(" (%1)").arg(cible.Erreur());
+        cible.Abandonner();
         if (transfert.tropGros || code == CURLE_FILESIZE_EXCEEDED) {
             Detail_Donner(detail, QStringLiteral("Fichier de plus de %1 octets").arg(transfert.tailleMax));
             return TELECHARGEMENT_ECHEC;
@@ -285,11 +336,11 @@ int Telecharger(const QString& url, const QString& fichier, QString* detail, Sor
     bib.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
     if (statut >= 400) {  // in case the failure option let one through
         Detail_Donner(detail, QStringLiteral("HTTP %1").arg(statut));
-        cible.cancelWriting();
+        cible.Abandonner();
         return TELECHARGEMENT_ECHEC;
     }
-    if (!cible.commit()) {
-        Detail_Donner(detail, QStringLiteral("Remplacement impossible de %1 : %2").arg(fichier, cible.errorString()));
+    if (!cible.Remplacer()) {
+        Detail_Donner(detail, QStringLiteral("Remplacement impossible de %1 : %2").arg(fichier, cible.Erreur()));
         return TELECHARGEMENT_INCONNU;
     }
     return TELECHARGEMENT_REUSSI;

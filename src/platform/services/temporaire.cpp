@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -35,6 +36,12 @@ QString Dossier_Temporaire() {
         dossier = std::move(nouveau);
     }
     return QDir::toNativeSeparators(dossier->path()) + QDir::separator();
+}
+
+bool Dans_Dossier_Temporaire(const QString& fichier) {
+    std::lock_guard<std::mutex> verrou(g_verrou);
+    const std::unique_ptr<QTemporaryDir>& dossier = Dossier();
+    return dossier && QFileInfo(fichier).absoluteDir() == QDir(dossier->path());
 }
 
 }  // namespace services

@@ -11,4 +11,7 @@ namespace services {
 // there rather than at a shared, predictable path.
 QString Dossier_Temporaire();
 
+// True when the file lies in that folder, made already (asking does not make it).
+bool Dans_Dossier_Temporaire(const QString& fichier);
+
 }  // namespace services

@@ -73,6 +73,10 @@ void Centrer(QWidget& fenetre) {
 // ---- FormCommun
 
 void FormCommun::Initialiser() {
+    if (m_aRemettre) {
+        m_aRemettre = false;
+        Reconstruire();
+    }
     if (m_construit) return;
     Construire_Ui();
     Decisions_Fenetre(m_fenetre);
@@ -113,7 +117,12 @@ void FormCommun::Decharger_Force() {
     m_charge = false;
     m_fenetre.hide();
     if (s_dernierActif == &m_fenetre) s_dernierActif = nullptr;
-    Reconstruire();
+    // Unloading the main window ends the program: its controls are put back only
+    // if it is loaded again, not rebuilt for a program that is ending.
+    if (qobject_cast<QMainWindow*>(&m_fenetre))
+        m_aRemettre = true;
+    else
+        Reconstruire();
     Apres_Dechargement();
 }
 

@@ -5,7 +5,8 @@
 //
 // A window class builds its controls in Construire_Ui (setupUi and the
 // connections of its handlers); the base calls it once when the instance is
-// created and again after each Unload, so controls always exist.
+// created and again after each Unload, so controls always exist (the main
+// window's, whose Unload ends the program, only when it is loaded again).
 //
 //   class fNotice : public ui::Form {
 //       Q_OBJECT
@@ -89,6 +90,7 @@ private:
     friend class Forms;
     void Reconstruire();
     bool m_construit = false;
+    bool m_aRemettre = false;  // unloaded main window: controls put back at its next loading
     bool m_charge = false;
     bool m_enDechargement = false;
     bool m_enChargement = false;
