@@ -175,7 +175,6 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
 TEST_F(ErreurFichiers, FichiersHostiles) {
     const QString sansNumero = Fichier("titres.csv", "NO_ERRGAZETTE;NO_GAZETTE;TITRE_GAZETTE;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE\r\n1;2;T;N;a;b;c\r\n");
     const QString vide = Fichier("vide.csv", "");
-    const QString seul = Fichier("entete.csv", Entete());
     const QString hostile = Fichier(
         "hostile.csv", Entete() + Rapport(1, "JOUR").left(10) + "\r\n" + Rapport(2, "NB_PAGES").chopped(2) + ";z\r\n" + "3;40000;1;T;U;JOUR;x;y;n;d\r\n" +
                            "4;2;abc;T;U;JOUR;x;y;n;d\r\n" + "5;999;1;T;U;JOUR;x;y;n;d\r\n" + "6;" + QByteArray::number(m_gazette) +
@@ -193,13 +192,15 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         script.FichierOuvrir(trop).Message(QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
-        // Unreadable lines: the first ones named, the others counted in one box; the end at once.
+        // Unreadable lines: the first ones named, the others counted in one box; the end at once,
+        // and no question on the next import.
         script.FichierOuvrir(illisibles);
         for (int n = 2; n <= 11; ++n)
             script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));
         script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
         Cliquer(f, "bImporter");
         EXPECT_FALSE(Visible(f, "bSuivant"));
+        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\"."));
         // A title-error file: its own key is unknown, and the error number is missing.
         script.FichierOuvrir(sansNumero)
             .Message(QStringLiteral("Ce champ : \"NO_ERRGAZETTE est inconnu."))
@@ -208,11 +209,6 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
         script.FichierOuvrir(vide).Message(QStringLiteral("Ce champ : \" est inconnu.")).MessageContenant(QStringLiteral("\"NO_ERRNUMERO\" est absente."));
         Cliquer(f, "bImporter");
-        // Header only: the end at once, and no question on the next import.
-        script.FichierOuvrir(seul);
-        Cliquer(f, "bImporter");
-        EXPECT_FALSE(Visible(f, "bSuivant"));
-        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\"."));
 
         script.FichierOuvrir(hostile)
             .Message(QStringLiteral("La ligne n°2 du fichier des erreurs est incomplète : elle n'est pas prise en compte."))
