@@ -82,14 +82,12 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // Yes to the delete question empties the table. The dialog itself gives a name typed
-    // without extension its ".csv" (so it asks before replacing that file) and wants the folder to exist.
+    // Yes to the delete question empties the table (the save dialog of every export: the reference list's test).
     const QString chemin = m_dossier.filePath(QStringLiteral("articles.csv"));
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les articles ?"), ui::vbYes)
         .Question(essai::Visualiser(1, chemin), ui::vbNo);
     Declencher("mFichierExporterErreursArticles");
-    EXPECT_EQ(script.DerniereDemande()->extensionParDefaut + QString::number(script.DerniereDemande()->cheminDoitExister), "csv1");
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 0);
     EXPECT_TRUE(Contenu(chemin).startsWith("NO_ERRARTICLE;NO_GAZETTE;NO_NUMERO;NO_ARTICLE;"));
 }
