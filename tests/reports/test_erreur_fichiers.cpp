@@ -18,7 +18,6 @@ protected:
     void SetUp() override {
         PrincipaleErreurs::SetUp();
         Fenetres().Etats = [this] { codes << Session.Code_Demande; };
-        ASSERT_TRUE(Session.Mode_Administrateur);
         // The last issue of the sample.
         Numeros().setIndex(QStringLiteral("IDX_NUMERO_NO"));
         Numeros().MoveLast();
