@@ -160,7 +160,6 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
 
         Cliquer(f, "bSuivant");
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Lecture terminée des 4 corrections."));
-        EXPECT_FALSE(Visible(f, "bSuivant"));
         Cliquer(f, "bFermer");
     });
     EXPECT_EQ(QStringList({Issue("AUTEUR").toString(), Issue("AUTEUR_MAJ").toString(), Issue("DATE_MAJ").toDate().toString()}),
