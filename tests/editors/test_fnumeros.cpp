@@ -15,7 +15,6 @@
 #include "catalogue/textes.h"
 
 using namespace mGazettes;
-using editeurs::Saisie;
 
 namespace {
 
@@ -246,18 +245,6 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
     }
 }
 
-// ---- Rules without the windows.
-TEST(NombreSaisi, ValeurDesSaisiesAcceptees) {
-    // The refusals: the tables below.
-    struct { const char* texte; int min, max; Saisie attendu; int valeur; } cas[] = {
-        {" \u00A0 ", 1, 31, Saisie::Vide, 0}, {" 07 ", 1, 31, Saisie::Correct, 7}, {"3,0", 1, 31, Saisie::Correct, 3}, {"3.5", 0, 32767, Saisie::NonNumerique, 0}};
-    for (const auto& c : cas) {
-        int valeur = -1;
-        EXPECT_EQ(editeurs::Nombre_Saisi(QString::fromUtf8(c.texte), c.min, c.max, valeur), c.attendu) << c.texte;
-        EXPECT_EQ(valeur, c.valeur) << c.texte;
-    }
-}
-
 using Regles = EditeursEssai;
 
 // Each row: the typed fields, then the refusal ("" accepted) and the control given the focus.
@@ -280,7 +267,7 @@ TEST_F(Regles, NumeroChaqueRefusDansSonOrdre) {
         {{"8", "", "", "", "40000", ""}, "Le nombre de pages n'est pas correct", "tNbPages"},
         {{"12", "", "", "", "", ""}, "Ce numero :\n1-2\nest déjà connu pour le numéro n°" + Numero_Libelle(double12), "tNumero"},
         {{"ÉTÉ 85", "", "", "", "", ""}, "", "", propre},  // itself
-        {{"6 bis", "", "4", "1990", "", ""}, "", ""},      // "6BIS" is not "06BIS"
+        {{"6 bis", " \u00A0 ", "4", "1990", "", ""}, "", ""},  // "6BIS" is not "06BIS"; blanks are no day
         {{"7", "29", "2", "1988", "32767", i50}, "", ""},  // 7 of another title
     };
     for (const auto& c : cas) {

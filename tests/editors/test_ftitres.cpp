@@ -63,9 +63,7 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     EXPECT_EQ(Liste(f).ItemData(5), 6);  // key order
     EXPECT_EQ(Texte(f, "lnbGazettes") + ' ' + Etat(f), "6 titres " + Montree(3));
     EXPECT_EQ(Titre(f).Text(), Champ(3, "TITRE_GAZETTE").toString());
-    auto& periodicite = Controle<ui::ComboBox>(f, "cbPeriodicite");
     const int periode = Champ(3, "NO_PERIODICITE").toInt();
-    EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), periode);
     // The issues of the title, as the issues table holds them.
     auto& numeros = Controle<ui::ListBox>(f, "lbNumero");
     ASSERT_TRUE(Existe(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_GAZETTE"), 3));
@@ -73,15 +71,13 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     EXPECT_EQ(numeros.List(0), "N°" + (*Tables.Table_Numeros)["NUM_NUMERO"].Value().toString() + "\t du " + Numero_Date_Texte());
     EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + QStringLiteral(" numéros pour ce gazette"));
 
-    // The lookup editor opens on the title's entry; handed back, it is no change of the title.
+    // The lookup editor opens on the title's entry (handed back: the lookup lists' test of every editor).
     script.Modal<fRubriques>([&](fRubriques& r) {
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine + Contexte_Rubrique.Rubrique_Libelle, "Gz.Périodicité du gazette");
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, periode);
         r.Unload();
     });
     Cliquer(f, "bPeriodicite");
-    EXPECT_EQ(periodicite.ItemData(periodicite.ListIndex()), periode);
-    EXPECT_EQ(Etat(f), Montree(3));
     Titre(f).setText(QStringLiteral("Le Petit Écho de la mode"));
     EXPECT_EQ(editeurs::Couleur_Texte(Titre(f)), editeurs::Rouge);
     Cliquer(f, "bAnnuler");

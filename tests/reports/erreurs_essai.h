@@ -119,7 +119,6 @@ protected:
         Ecrire_Fichier(chemin, octets);
         return chemin;
     }
-    static QByteArray Lire(const QString& chemin) { return Contenu(chemin); }
 
     BasesTemp m_bases{Echantillon(2, true)};
     QTemporaryDir m_dossier;

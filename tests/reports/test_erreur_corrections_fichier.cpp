@@ -42,16 +42,14 @@ TEST(CorrectionsFichier, CodePage) {
 // an unclosed quote costs one line's reading.
 TEST(CorrectionsFichier, Bornes) {
     const QByteArray entete = "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION";
-    const auto lignes = [](int n, const QByteArray& ligne) { return ligne.repeated(n); };
     const QString refus = QStringLiteral("Ce fichier des erreurs %1 : il n'est pas pris en compte.");
     const std::tuple<QByteArray, QString, int> cas[] = {
-        {entete + "\r\n" + lignes(32767, "1;2\r\n"), {}, 32768},
-        {entete + "\r\n" + lignes(32768, "1;2\r\n"), refus.arg("compte plus de 32767 corrections"), 0},
+        {entete + "\r\n" + QByteArray("1;2\r\n").repeated(32767), {}, 32768},  // one more: the corrections window's test
         {entete + ";NOTE_ERREUR;X\r\n1", {}, 2},
         {entete + ";NOTE_ERREUR;X;Y\r\n1", refus.arg("a plus de 12 colonnes"), 0},
-        {lignes(100000, "A;"), refus.arg("a plus de 12 colonnes"), 0},
+        {QByteArray("A;").repeated(100000), refus.arg("a plus de 12 colonnes"), 0},
         {entete + "\r\n1;" + QByteArray(1 << 16, 'x'), refus.arg("a une ligne de plus de 65536 caractères"), 0},
-        {entete + "\r\n1;\"ouvert\r\n" + lignes(30000, "2;\"a\r\n"), {}, 30002}};
+        {entete + "\r\n1;\"ouvert\r\n" + QByteArray("2;\"a\r\n").repeated(30000), {}, 30002}};
     for (const auto& [octets, message, nombre] : cas) {
         std::optional<QString> r;
         const auto lues = Lire(octets, &r);
@@ -62,16 +60,13 @@ TEST(CorrectionsFichier, Bornes) {
     }
 }
 
-// The first refused lines get their box, the others one box that counts them.
+// One line past the ten named gets its own wording; the count is said once (the ten and
+// the plural: the corrections window's test).
 TEST(CorrectionsFichier, RefusCompte) {
     Lecteur_Corrections l(QStringLiteral(""));
-    QList<bool> nommes;
-    for (int i = 0; i < 12; ++i) nommes << l.Refus_A_Nommer();
-    EXPECT_EQ(nommes, QList<bool>(10, true) + QList<bool>(2, false));
-    EXPECT_EQ(l.Refus_Passes(), QStringLiteral("2 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
-    EXPECT_EQ(l.Refus_Passes(), std::nullopt);
-    l.Refus_A_Nommer();
+    for (int i = 0; i < 11; ++i) l.Refus_A_Nommer();
     EXPECT_EQ(l.Refus_Passes(), QStringLiteral("Une autre ligne du fichier des erreurs n'a pas été prise en compte."));
+    EXPECT_EQ(l.Refus_Passes(), std::nullopt);
 }
 
 TEST(CorrectionsFichier, LignesEtChamps) {

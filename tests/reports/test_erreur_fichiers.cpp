@@ -18,7 +18,6 @@ protected:
     void SetUp() override {
         PrincipaleErreurs::SetUp();
         Fenetres().Etats = [this] { codes << Session.Code_Demande; };
-        ASSERT_TRUE(Session.Mode_Administrateur);
         // The last issue of the sample.
         Numeros().setIndex(QStringLiteral("IDX_NUMERO_NO"));
         Numeros().MoveLast();
@@ -82,16 +81,14 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // Yes to the delete question empties the table. The dialog itself gives a name typed
-    // without extension its ".csv" (so it asks before replacing that file) and wants the folder to exist.
+    // Yes to the delete question empties the table (the save dialog of every export: the reference list's test).
     const QString chemin = m_dossier.filePath(QStringLiteral("articles.csv"));
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les articles ?"), ui::vbYes)
         .Question(essai::Visualiser(1, chemin), ui::vbNo);
     Declencher("mFichierExporterErreursArticles");
-    EXPECT_EQ(script.DerniereDemande()->extensionParDefaut + QString::number(script.DerniereDemande()->cheminDoitExister), "csv1");
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 0);
-    EXPECT_TRUE(Lire(chemin).startsWith("NO_ERRARTICLE;NO_GAZETTE;NO_NUMERO;NO_ARTICLE;"));
+    EXPECT_TRUE(Contenu(chemin).startsWith("NO_ERRARTICLE;NO_GAZETTE;NO_NUMERO;NO_ARTICLE;"));
 }
 
 TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
@@ -119,7 +116,7 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
                            "Liste_Erreur_Numéros_RZ_JM " + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + ".csv", m_dossier.path()}));
     EXPECT_EQ(script.Ouvertures().size() + script.Lancements().size(), 1);
     // Every column of the table in its order, dates as the user reads them.
-    EXPECT_TRUE(Lire(chemin).startsWith(Entete()) && Lire(chemin).endsWith(";04/12/2026\r\n"));
+    EXPECT_TRUE(Contenu(chemin).startsWith(Entete()) && Contenu(chemin).endsWith(";04/12/2026\r\n"));
     const auto Courant = [] { return qMakePair(int(Courants.No_Gazette_Courant), int(Courants.No_Numero_Courant)); };
     const auto courant = Courant();
     ASSERT_NE(courant, qMakePair(int(m_gazette), int(m_numero)));
@@ -163,7 +160,6 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
 
         Cliquer(f, "bSuivant");
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Lecture terminée des 4 corrections."));
-        EXPECT_FALSE(Visible(f, "bSuivant"));
         Cliquer(f, "bFermer");
     });
     EXPECT_EQ(QStringList({Issue("AUTEUR").toString(), Issue("AUTEUR_MAJ").toString(), Issue("DATE_MAJ").toDate().toString()}),
@@ -175,7 +171,6 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
 TEST_F(ErreurFichiers, FichiersHostiles) {
     const QString sansNumero = Fichier("titres.csv", "NO_ERRGAZETTE;NO_GAZETTE;TITRE_GAZETTE;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE\r\n1;2;T;N;a;b;c\r\n");
     const QString vide = Fichier("vide.csv", "");
-    const QString seul = Fichier("entete.csv", Entete());
     const QString hostile = Fichier(
         "hostile.csv", Entete() + Rapport(1, "JOUR").left(10) + "\r\n" + Rapport(2, "NB_PAGES").chopped(2) + ";z\r\n" + "3;40000;1;T;U;JOUR;x;y;n;d\r\n" +
                            "4;2;abc;T;U;JOUR;x;y;n;d\r\n" + "5;999;1;T;U;JOUR;x;y;n;d\r\n" + "6;" + QByteArray::number(m_gazette) +
@@ -185,8 +180,23 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
                                                    "\"CHAMP_AVANT\";\"CHAMP_APRES\";\"NOTE_ERREUR\"\r\n\"9\";\" " +
                                                        QByteArray::number(m_gazette) + " \";\"" + QByteArray::number(m_numero) +
                                                        "\";\"NUM_NUMERO\";\"\xC3\x89t\xC3\xA9\";\"3-4\";\"a;b\"\r\n");
+    const QString trop = Fichier("trop.csv", Entete() + QByteArray("1;2\r\n").repeated(32768));
+    const QString illisibles = Fichier("illisibles.csv", Entete() + QByteArray("1;2\r\n").repeated(1000));
     const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
     Fenetre([&](fErreurMajNumero& f) {
+        // A file beyond what a corrections file holds: one box, nothing read.
+        script.FichierOuvrir(trop).Message(QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
+        Cliquer(f, "bImporter");
+        EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
+        // Unreadable lines: the first ones named, the others counted in one box; the end at once,
+        // and no question on the next import.
+        script.FichierOuvrir(illisibles);
+        for (int n = 2; n <= 11; ++n)
+            script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));
+        script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
+        Cliquer(f, "bImporter");
+        EXPECT_FALSE(Visible(f, "bSuivant"));
+        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\"."));
         // A title-error file: its own key is unknown, and the error number is missing.
         script.FichierOuvrir(sansNumero)
             .Message(QStringLiteral("Ce champ : \"NO_ERRGAZETTE est inconnu."))
@@ -195,11 +205,6 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
         script.FichierOuvrir(vide).Message(QStringLiteral("Ce champ : \" est inconnu.")).MessageContenant(QStringLiteral("\"NO_ERRNUMERO\" est absente."));
         Cliquer(f, "bImporter");
-        // Header only: the end at once, and no question on the next import.
-        script.FichierOuvrir(seul);
-        Cliquer(f, "bImporter");
-        EXPECT_FALSE(Visible(f, "bSuivant"));
-        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\"."));
 
         script.FichierOuvrir(hostile)
             .Message(QStringLiteral("La ligne n°2 du fichier des erreurs est incomplète : elle n'est pas prise en compte."))
@@ -236,27 +241,6 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         Cliquer(f, "bFermer");
     });
     EXPECT_FALSE(Session.Base_Reference_Modifiee);
-}
-
-// A file beyond what a corrections file holds: one box, nothing read. Unreadable lines:
-// the first ones named, the others counted in one box.
-TEST_F(ErreurFichiers, FichiersHorsBornes) {
-    const QString trop = Fichier("trop.csv", Entete() + QByteArray("1;2\r\n").repeated(32768));
-    const QString illisibles = Fichier("illisibles.csv", Entete() + QByteArray("1;2\r\n").repeated(1000));
-    Fenetre([&](fErreurMajNumero& f) {
-        script.FichierOuvrir(trop).Message(
-            QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
-        Cliquer(f, "bImporter");
-        EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"),
-                  QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
-        script.FichierOuvrir(illisibles);
-        for (int n = 2; n <= 11; ++n)
-            script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));
-        script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
-        Cliquer(f, "bImporter");
-        EXPECT_FALSE(Visible(f, "bSuivant"));
-        Cliquer(f, "bFermer");
-    });
 }
 
 }  // namespace

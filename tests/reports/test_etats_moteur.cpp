@@ -173,16 +173,15 @@ TEST_F(EtatsTest, ValeursVidesNotesLonguesEtNumeroDisparu) {
         mesure.setFontBold(t.gras);
         EXPECT_LE(t.x + mesure.TextWidth(t.texte), bords[k] - 1) << t.texte.toStdString();
     }
-    EXPECT_TRUE(Textes(j).contains(QStringLiteral("Err. n°2315")));
     const QStringList t = Textes(j);
+    EXPECT_TRUE(t.contains(QStringLiteral("Err. n°2315")));
     EXPECT_EQ(t.mid(t.indexOf(QStringLiteral("Num.32000")), 3),
               (QStringList{"Num.32000", "NUM_NUMERO", "ligne un ligne deux\ret trois --> "}));
-    // Long texts cut with ".." to the detail column, the title too.
-    sortie.setFontSize(11);
+    // Long texts cut with ".." (within their column: above), the title too.
     for (const QString& debut : {QString(3, QChar(0xE9)), QStringLiteral("www")}) {
         const Trace* c = Texte(j, debut);
         ASSERT_NE(c, nullptr);
-        EXPECT_TRUE(c->texte.endsWith(QStringLiteral("..")) && c->x + sortie.TextWidth(c->texte) < 200 - 1) << c->texte.toStdString();
+        EXPECT_TRUE(c->texte.endsWith(QStringLiteral(".."))) << c->texte.toStdString();
     }
 }
 

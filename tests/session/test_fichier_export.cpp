@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
 
 #include "catalogue/fichier_export.h"
-#include "support/erreur_essai.h"
+#include "core/erreur.h"
 #include "support/fichiers_essai.h"
 
 using namespace mGazettes;
@@ -32,6 +31,7 @@ TEST(FichierExport, CodePageEtGuillemets) {
 }
 
 // An export abandoned midway leaves the old file whole; a finished one replaces a longer one.
+// (A folder that does not exist: error 75, the export windows' tests.)
 TEST(FichierExport, InacheveNeLaisseRienTermineRemplace) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Liste_Erreur_Numéros_RZ_AB 04-12-2026.csv"));
@@ -47,10 +47,6 @@ TEST(FichierExport, InacheveNeLaisseRienTermineRemplace) {
     f.Terminer();
     EXPECT_EQ(Contenu(chemin), QByteArray("A\r\n"));
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-
-    const QString absent = dossier.filePath(QStringLiteral("absent/liste.csv"));
-    EXPECT_EQ(erreurDe([&] { Fichier_Export g(absent); }), 75);
-    EXPECT_FALSE(QFile::exists(absent));
 }
 
 // What an earlier export of the same file left under a temporary name goes, other files stay;

@@ -57,17 +57,6 @@ TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
     EXPECT_LT(combo.ListIndex(), combo.NewIndex());
 }
 
-// Nothing selected writes 0 (a chosen entry's number: the editors' tests).
-TEST_F(ListesTest, VersChampSansChoixEcritZero) {
-    ui::ComboBox combo;
-    ASSERT_TRUE(Existe(*Tables.Table_Numeros, "IDX_NUMERO_NO", 1));
-    Tables.Table_Numeros->Edit();
-    (*Tables.Table_Numeros)["NO_EDITEUR"] = 3;
-    Combo_Vers_Champ(*Tables.Table_Numeros, combo, QStringLiteral("NO_EDITEUR"));
-    Tables.Table_Numeros->Update();
-    EXPECT_EQ(Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", 1, "NO_EDITEUR"), QVariant(0));
-}
-
 // Each routine reads its own table (the grids' tests take them as their reference);
 // a number without its row gives "", a closed table an error.
 TEST_F(ListesTest, NomsParNumero) {

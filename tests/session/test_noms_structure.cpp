@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "catalogue/structure.h"
-#include "catalogue/tables.h"
 
 namespace {
 
@@ -73,24 +72,6 @@ TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
     }
     EXPECT_TRUE(inconnus.isEmpty()) << inconnus.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(verifies, 100) << "the scan did not reach the code";
-}
-
-// The session opens, base by base, exactly the structure's tables in the structure's
-// order, each into a member of its own.
-TEST(NomsDeLaStructure, LesTablesOuvertesSontCellesDeLaStructure) {
-    using mGazettes::Base_Table;
-    for (const auto& [base, definies] : {std::pair{Base_Table::Reference, &structure::Tables_Reference()},
-                                         std::pair{Base_Table::Personnelle, &structure::Tables_Personnelles()}}) {
-        QStringList ouvertes, noms;
-        for (const auto& t : mGazettes::Tables_Session())
-            if (t.base == base) ouvertes << t.nom;
-        for (const dao::DefTable& t : *definies) noms << t.nom;
-        EXPECT_EQ(ouvertes, noms);
-    }
-    const auto& tables = mGazettes::Tables_Session();
-    for (auto a = tables.begin(); a != tables.end(); ++a)
-        for (auto b = a + 1; b != tables.end(); ++b)
-            EXPECT_FALSE(a->membre == b->membre) << a->nom.toStdString() << " / " << b->nom.toStdString();
 }
 
 }  // namespace

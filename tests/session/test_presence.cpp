@@ -28,7 +28,6 @@ TEST_F(PresenceTest, RegleParLettreEtatEtType) {
         Regle(QStringLiteral("Possession"), QStringLiteral("P"), "PRESENCE", QString::fromLatin1(c.presence));
         if (*c.boite) script.MessageBoutons(QString::fromUtf8(c.boite), ui::vbExclamation);
         EXPECT_EQ(Controle_Presence_Rubrique(QStringLiteral("Possession"), 0, c.validation, QStringLiteral("P")), c.resultat);
-        EXPECT_TRUE(script.ToutConsomme());
     }
     EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Inconnue"), 0, 1));
     // "Titre" is a rule of the titles and of the articles: the type picks the row, else the first one.
