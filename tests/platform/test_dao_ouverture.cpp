@@ -29,11 +29,8 @@ protected:
     // A copy of the closed base, or these bytes, under another name.
     QString copie(const QString& nom, std::optional<QByteArray> octets = {}) {
         const QString c = chemin(nom);
-        if (!octets) {
-            EXPECT_TRUE(QFile::copy(chemin(), c));
-            return c;
-        }
-        Ecrire_Fichier(c, *octets);
+        if (octets) Ecrire_Fichier(c, *octets);
+        else EXPECT_TRUE(QFile::copy(chemin(), c));
         return c;
     }
 };

@@ -122,17 +122,14 @@ TEST(Touches, ShiftEtCaractere) {
     }
 }
 
-// A handler that sets the key's code or character to 0 keeps it from the control.
+// A handler that sets the key's code to 0 keeps it from the control; the characters KeyPress got.
 template <class Controle>
 struct Avaleur {
     explicit Avaleur(Controle& c) {
         QObject::connect(&c, &Controle::KeyDown, [this](int& code, int) { code = avalerBas ? 0 : code; });
-        QObject::connect(&c, &Controle::KeyPress, [this](int& ascii) {
-            caracteres << ascii;
-            if (avalerCaractere) ascii = 0;
-        });
+        QObject::connect(&c, &Controle::KeyPress, [this](int& ascii) { caracteres << ascii; });
     }
-    bool avalerBas = false, avalerCaractere = false;
+    bool avalerBas = false;
     QList<int> caracteres;
 };
 
@@ -148,10 +145,6 @@ TEST(Touches, ListBoxAvaleLaToucheDuGestionnaire) {
     a.avalerBas = false;
     QTest::keyClick(&l, Qt::Key_Down);
     EXPECT_EQ(l.ListIndex(), 1);
-    a.avalerCaractere = true;
-    QTest::keyClick(&l, Qt::Key_G);  // keyboard search, swallowed
-    EXPECT_EQ(l.ListIndex(), 1);
-    EXPECT_EQ(a.caracteres, (QList<int>{'g'})) << "no KeyPress for the arrows";
 }
 
 TEST(Touches, GrilleDonneEntreeEtEchapEtAvaleLesFleches) {

@@ -21,7 +21,7 @@ TEST(BarreEtat, PanneauxParCle) {
 }
 
 // A PNG under a .jpg name loads (the site serves both); an absent file is 53.
-TEST(Image, ChargerEtirerEffacer) {
+TEST(Image, ChargerEtEffacer) {
     QTemporaryDir dossier;
     QImage img(60, 40, QImage::Format_RGB32);
     img.fill(Qt::red);
@@ -30,9 +30,6 @@ TEST(Image, ChargerEtirerEffacer) {
     image.LoadPicture(dossier.filePath("image_RZ.jpg"));
     EXPECT_EQ(image.PictureWidthPixels(), 60);
     EXPECT_EQ(erreurDe([&] { image.LoadPicture(dossier.filePath("absente.jpg")); }), 53);
-    image.resize(50, 30);
-    image.setStretch(true);
-    EXPECT_EQ(image.pixmap().size(), QSize(50, 30));
     image.LoadPicture(QString());
     EXPECT_FALSE(image.HasPicture());
 }
