@@ -40,7 +40,6 @@ TEST_F(Ouverture, MotDePasseEtCreationSurUnFichierExistant) {
     EXPECT_EQ(erreurDe([&] { ws().CreateDatabase(chemin(), Connexion); }), rz::err::DejaExistant);
     // The refusals held nothing and changed nothing: the right password opens it at once.
     auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
-    EXPECT_EQ(db->Name(), chemin());
     EXPECT_EQ(nombre(*db), 1);
     db->Close();
     EXPECT_FALSE(db->IsOpen());

@@ -125,12 +125,11 @@ TEST(TextBox, MaxLengthNeCoupePasUnCaractere) {
     EXPECT_EQ(m.Text(), "xy") << "typed text is cut the same way";
 }
 
-// What KeyDown and KeyPress receive, the same for every control.
+// What KeyDown and KeyPress receive, the same for every control (Enter and Escape: the grid test).
 TEST(Touches, ShiftEtCaractere) {
     const struct { Qt::Key touche; Qt::KeyboardModifiers modificateurs; const char* texte; int shift, ascii; } cas[] = {
         {Qt::Key_A, Qt::NoModifier, "a", 0, 'a'},  {Qt::Key_A, Qt::ShiftModifier, "A", 1, 'A'},
-        {Qt::Key_Return, {}, "\r", 0, 13},         {Qt::Key_Enter, Qt::KeypadModifier, "", 0, 13},
-        {Qt::Key_Backspace, {}, "", 0, 8},         {Qt::Key_Escape, {}, "", 0, 27},
+        {Qt::Key_Enter, Qt::KeypadModifier, "", 0, 13}, {Qt::Key_Backspace, {}, "", 0, 8},
         {Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier, "", 6, 0},
         {Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, "", 7, 0},
     };
