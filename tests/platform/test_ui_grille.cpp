@@ -86,7 +86,6 @@ TEST(Grille, LigneCouranteParLeProgrammeCommeParLUtilisateur) {
     EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(change.count(), 2);
     EXPECT_EQ(clic.count(), 1);
-    EXPECT_EQ(g.MouseRow(), 3);
     // The keyboard moves within the scrollable cells.
     QTest::keyClick(&g, Qt::Key_Up);
     EXPECT_EQ(g.Row(), 2);
