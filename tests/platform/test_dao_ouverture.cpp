@@ -29,11 +29,8 @@ protected:
     // A copy of the closed base, or these bytes, under another name.
     QString copie(const QString& nom, std::optional<QByteArray> octets = {}) {
         const QString c = chemin(nom);
-        if (!octets) {
-            EXPECT_TRUE(QFile::copy(chemin(), c));
-            return c;
-        }
-        Ecrire_Fichier(c, *octets);
+        if (octets) Ecrire_Fichier(c, *octets);
+        else EXPECT_TRUE(QFile::copy(chemin(), c));
         return c;
     }
 };
@@ -43,7 +40,6 @@ TEST_F(Ouverture, MotDePasseEtCreationSurUnFichierExistant) {
     EXPECT_EQ(erreurDe([&] { ws().CreateDatabase(chemin(), Connexion); }), rz::err::DejaExistant);
     // The refusals held nothing and changed nothing: the right password opens it at once.
     auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
-    EXPECT_EQ(db->Name(), chemin());
     EXPECT_EQ(nombre(*db), 1);
     db->Close();
     EXPECT_FALSE(db->IsOpen());

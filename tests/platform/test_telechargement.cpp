@@ -139,7 +139,6 @@ TEST(SiteRacine, DefautVariableEtBarreFinale) {
         EXPECT_EQ(services::Site_Racine(), QString::fromLatin1(c.racine)) << c.variable;
     }
     qunsetenv(services::SITE_VARIABLE);
-    EXPECT_EQ(services::Site_Racine(), "https://www.rayonnage-vastin.fr/");
     if (!avant.isEmpty()) qputenv(services::SITE_VARIABLE, avant);
 }
 

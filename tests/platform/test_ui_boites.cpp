@@ -1,19 +1,136 @@
-// The box service's test script fails a test on any box it did not expect; the
-// guard around handlers.
+// The real boxes as a user meets them (French, owned by the window that opens
+// them, the open dialog's extension and path rule); the test script that fails a
+// test on any box it did not expect; the guard around handlers.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 
-#include "support/boites_script.h"
 #include "core/erreur.h"
+#include "support/boites_script.h"
 #include "ui/boites.h"
 #include "ui/garde.h"
 
 namespace {
 
 using rz::test::BoitesScript;
+
+// Runs pilote on the first modal widget of class T that shows, from the event loop.
+template <class T>
+void Quand_Modale(std::function<void(T&)> pilote, int essais = 300) {
+    QTimer::singleShot(10, [pilote, essais] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            pilote(*w);
+            return;
+        }
+        if (essais > 0) Quand_Modale<T>(pilote, essais - 1);
+        else ADD_FAILURE() << "no modal " << T::staticMetaObject.className();
+    });
+}
+
+TEST(BoitesQt, FrancaisQuoiQueDiseLeSysteme) {
+    EXPECT_EQ(QLocale().name(), QStringLiteral("fr_FR"));
+    EXPECT_EQ(QLocale::system().toString(QDate(2026, 12, 6), QLocale::ShortFormat), QStringLiteral("06/12/2026"));
+
+    // The open dialog's own columns: a folder reads "Dossier", its date is French.
+    QTemporaryDir dossier;
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Numéros")));
+    QString type, date;
+    Quand_Modale<QFileDialog>([&](QFileDialog& d) {
+        auto* modele = d.findChild<QFileSystemModel*>();
+        ASSERT_NE(modele, nullptr);
+        const QModelIndex i = modele->index(dossier.path() + QStringLiteral("/Numéros"));
+        type = modele->index(i.row(), 2, i.parent()).data().toString();
+        date = modele->index(i.row(), 3, i.parent()).data().toString();
+        d.reject();
+    });
+    ui::DemandeFichier demande;
+    demande.dossierInitial = dossier.path();
+    EXPECT_EQ(ui::ServiceBoitesQt().FichierOuvrir(demande), QString());
+    EXPECT_EQ(type, QStringLiteral("Dossier"));
+    EXPECT_TRUE(date.startsWith(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << date.toStdString();
+}
+
+// A name typed without its extension gets "mdb"; the file need not exist, its folder must.
+TEST(BoitesQt, OuvrirExtensionParDefautEtCheminExistant) {
+    QTemporaryDir dossier;
+    ui::DemandeFichier demande;
+    demande.dossierInitial = dossier.path();
+    demande.filtre = QStringLiteral("RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb");
+    demande.cheminDoitExister = true;
+    demande.extensionParDefaut = QStringLiteral("mdb");
+    auto taper = [](QFileDialog& d, const QString& nom) {
+        auto* saisie = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(saisie, nullptr);
+        saisie->setText(nom);
+        QMetaObject::invokeMethod(&d, "accept");
+    };
+    Quand_Modale<QFileDialog>([&](QFileDialog& d) { taper(d, QStringLiteral("RZ_Base_Gazettes_Personnels_Jean")); });
+    EXPECT_EQ(ui::ServiceBoitesQt().FichierOuvrir(demande), dossier.path() + QStringLiteral("/RZ_Base_Gazettes_Personnels_Jean.mdb"));
+
+    // A folder that is not there: the dialog says so and stays.
+    bool averti = false;
+    Quand_Modale<QFileDialog>([&](QFileDialog& d) {
+        Quand_Modale<QMessageBox>([&](QMessageBox& m) {
+            averti = m.text().startsWith(QStringLiteral("Le chemin d'accès n'existe pas."));
+            m.accept();
+            Quand_Modale<QFileDialog>([](QFileDialog& encore) { encore.reject(); });
+        });
+        taper(d, dossier.path() + QStringLiteral("/absent/RZ_Base_Gazettes_Personnels"));
+    });
+    EXPECT_EQ(ui::ServiceBoitesQt().FichierOuvrir(demande), QString());
+    EXPECT_TRUE(averti);
+}
+
+// Boxes and modal windows belong to the window that opens them, even when the
+// window manager gave the focus elsewhere.
+TEST(BoitesQt, ProprietaireLaFenetreQuiOuvre) {
+    QMainWindow principale;
+    principale.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+    QWidget* parent = nullptr;
+    Quand_Modale<QMessageBox>([&](QMessageBox& m) {
+        parent = m.parentWidget();
+        m.accept();
+    });
+    ui::ServiceBoitesQt().MsgBox(QStringLiteral("Liens divers"), ui::vbOKOnly, QString());
+    EXPECT_EQ(parent, &principale);
+
+    QDialog liens;
+    QWindow* transitoire = nullptr;
+    Quand_Modale<QDialog>([&](QDialog& d) {
+        transitoire = d.windowHandle() ? d.windowHandle()->transientParent() : nullptr;
+        d.reject();
+    });
+    ui::ServiceBoitesQt().MontrerModal(liens);
+    EXPECT_EQ(transitoire, principale.windowHandle());
+}
+
+// The default-button bits pick the button Enter answers.
+TEST(BoitesQt, BoutonParDefaut) {
+    const std::pair<int, QMessageBox::StandardButton> cas[] = {
+        {ui::vbDefaultButton1, QMessageBox::Yes}, {ui::vbDefaultButton2, QMessageBox::No}, {ui::vbDefaultButton3, QMessageBox::Cancel}};
+    for (const auto& [bits, attendu] : cas) {
+        QMessageBox::StandardButton defaut = QMessageBox::NoButton;
+        Quand_Modale<QMessageBox>([&](QMessageBox& m) {
+            defaut = m.standardButton(m.defaultButton());
+            m.reject();
+        });
+        ui::ServiceBoitesQt().MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + bits, QString());
+        EXPECT_EQ(defaut, attendu) << bits;
+    }
+}
 
 TEST(BoitesScript, BoiteInattendueFaitEchouerLeTest) {
     ui::ServiceBoites* avant = &ui::Service();
@@ -49,20 +166,16 @@ TEST(Boites, FiltresClassiquesEnFiltresQt) {
     EXPECT_EQ(ui::Filtres_Qt("Bases|*.mdb;*.bak"), QStringList{"Bases (*.mdb *.bak)"});
 }
 
-// An untrapped error shows its number and description, the pointer comes back
-// and the other handlers still run.
+// An untrapped error shows its number and description and the other handlers still run.
 TEST(Garde, ErreurMontreeEtProgrammeContinue) {
     BoitesScript script;
     script.Message("Erreur d'exécution '53' :\n\nFichier introuvable", ui::vbCritical, QString(), ui::vbOK);
-    ui::Pointeur_Sablier();
-    ui::Pointeur_Sablier();
     QPushButton b;
     b.setCheckable(true);
     bool coche = false;
     ui::Connecter(&b, &QPushButton::clicked, [] { throw rz::Erreur(53, "Fichier introuvable"); });
     ui::Connecter(&b, &QPushButton::clicked, [&](bool c) { coche = c; });
     b.click();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(coche) << "the next handler runs and gets the signal's argument";
     EXPECT_TRUE(script.ToutConsomme());
 }

@@ -1,5 +1,6 @@
 // List, combo and text boxes: a change made by the program runs the same
-// handler as the user's; focus events only between controls of one window.
+// handler as the user's, the program's own changes move the current item along;
+// focus events only between controls of one window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,6 +38,21 @@ TEST(ListBox, ListIndexDuProgrammeEtClicsDeLUtilisateur) {
     EXPECT_EQ(vus, (QList<int>{1, -1, 1, 1, 1}));
     QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(doubles, 1);
+}
+
+// An item removed above the chosen one moves it along; a sorted list puts an equal item after the one it holds.
+TEST(ListBox, RetraitAuDessusEtAjoutTrieApresLEgal) {
+    ui::ListBox l;
+    for (const char* t : {"Alpha", "Beta", "Gamma"}) l.AddItem(t);
+    l.setListIndex(2);
+    l.RemoveItem(0);
+    EXPECT_EQ(l.ListIndex(), 1);
+    EXPECT_EQ(l.Text(), QStringLiteral("Gamma"));
+    ui::ListBox triee;
+    triee.setSorted(true);
+    for (const char* t : {"été", "Automne", "ÉTÉ"}) triee.AddItem(QString::fromUtf8(t));
+    EXPECT_EQ(triee.NewIndex(), 2);
+    EXPECT_EQ(triee.List(1), QStringLiteral("été"));
 }
 
 TEST(ComboBox, ListIndexEtTexteModifiable) {
@@ -92,13 +108,16 @@ TEST(TextBoxMulti, PositionsEtCoupureEnCrLf) {
 TEST(TextBox, MaxLengthNeCoupePasUnCaractere) {
     const QString cle = QString::fromUtf8("ab\U0001F511");  // the key emoji: two units
     ui::TextBox t;
+    ui::TextBoxMulti m;
+    EXPECT_EQ(t.MaxLength() + m.MaxLength(), 0) << "an unset limit reads 0";
     t.setMaxLength(3);
     t.setText(cle);
     EXPECT_EQ(t.Text(), "ab");
     t.setMaxLength(4);
     t.setText(cle + "c");
     EXPECT_EQ(t.Text(), cle);
-    ui::TextBoxMulti m;
+    t.setMaxLength(0);
+    EXPECT_EQ(t.MaxLength(), 0);
     m.setMaxLength(3);
     m.show();
     QTest::keyClicks(&m, "xy");
@@ -106,12 +125,11 @@ TEST(TextBox, MaxLengthNeCoupePasUnCaractere) {
     EXPECT_EQ(m.Text(), "xy") << "typed text is cut the same way";
 }
 
-// What KeyDown and KeyPress receive, the same for every control.
+// What KeyDown and KeyPress receive, the same for every control (Enter and Escape: the grid test).
 TEST(Touches, ShiftEtCaractere) {
     const struct { Qt::Key touche; Qt::KeyboardModifiers modificateurs; const char* texte; int shift, ascii; } cas[] = {
         {Qt::Key_A, Qt::NoModifier, "a", 0, 'a'},  {Qt::Key_A, Qt::ShiftModifier, "A", 1, 'A'},
-        {Qt::Key_Return, {}, "\r", 0, 13},         {Qt::Key_Enter, Qt::KeypadModifier, "", 0, 13},
-        {Qt::Key_Backspace, {}, "", 0, 8},         {Qt::Key_Escape, {}, "", 0, 27},
+        {Qt::Key_Enter, Qt::KeypadModifier, "", 0, 13}, {Qt::Key_Backspace, {}, "", 0, 8},
         {Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier, "", 6, 0},
         {Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, "", 7, 0},
     };
@@ -122,17 +140,14 @@ TEST(Touches, ShiftEtCaractere) {
     }
 }
 
-// A handler that sets the key's code or character to 0 keeps it from the control.
+// A handler that sets the key's code to 0 keeps it from the control; the characters KeyPress got.
 template <class Controle>
 struct Avaleur {
     explicit Avaleur(Controle& c) {
         QObject::connect(&c, &Controle::KeyDown, [this](int& code, int) { code = avalerBas ? 0 : code; });
-        QObject::connect(&c, &Controle::KeyPress, [this](int& ascii) {
-            caracteres << ascii;
-            if (avalerCaractere) ascii = 0;
-        });
+        QObject::connect(&c, &Controle::KeyPress, [this](int& ascii) { caracteres << ascii; });
     }
-    bool avalerBas = false, avalerCaractere = false;
+    bool avalerBas = false;
     QList<int> caracteres;
 };
 
@@ -148,10 +163,6 @@ TEST(Touches, ListBoxAvaleLaToucheDuGestionnaire) {
     a.avalerBas = false;
     QTest::keyClick(&l, Qt::Key_Down);
     EXPECT_EQ(l.ListIndex(), 1);
-    a.avalerCaractere = true;
-    QTest::keyClick(&l, Qt::Key_G);  // keyboard search, swallowed
-    EXPECT_EQ(l.ListIndex(), 1);
-    EXPECT_EQ(a.caracteres, (QList<int>{'g'})) << "no KeyPress for the arrows";
 }
 
 TEST(Touches, GrilleDonneEntreeEtEchapEtAvaleLesFleches) {

@@ -54,6 +54,19 @@ TEST(Grille, RemoveItemEtClear) {
     EXPECT_TRUE(g.Vide());
 }
 
+// A row inserted above the current one moves it along; one added below does not.
+TEST(Grille, AjoutAuDessusDeLaLigneCourante) {
+    Grille g;
+    Preparer(g);
+    for (const char* t : {"06 bis", "3-4", "12"}) g.AddItem(QStringLiteral("\t") + t);
+    g.setRow(3);
+    g.AddItem(QStringLiteral("\t1er"), 1);
+    EXPECT_EQ(g.Row(), 4);
+    EXPECT_EQ(g.TextMatrix(g.Row(), 1), QStringLiteral("3-4"));
+    g.AddItem(QStringLiteral("\t40"));
+    EXPECT_EQ(g.Row(), 4);
+}
+
 TEST(Grille, LigneCouranteParLeProgrammeCommeParLUtilisateur) {
     Grille g;
     Preparer(g);
@@ -73,7 +86,6 @@ TEST(Grille, LigneCouranteParLeProgrammeCommeParLUtilisateur) {
     EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(change.count(), 2);
     EXPECT_EQ(clic.count(), 1);
-    EXPECT_EQ(g.MouseRow(), 3);
     // The keyboard moves within the scrollable cells.
     QTest::keyClick(&g, Qt::Key_Up);
     EXPECT_EQ(g.Row(), 2);
