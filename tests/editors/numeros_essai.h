@@ -23,8 +23,6 @@ protected:
     }
     // A field of row `cle` as the base holds it; invalid once the row is gone.
     static QVariant Lu(const std::shared_ptr<dao::Recordset>& t, int cle, const char* champ) { return Valeur(*t, t->IndexNames().first(), cle, champ); }
-    static ui::TextBox& Texte(const QWidget& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
-    static QLabel& Etiquette(const QWidget& f, const char* nom) { return Controle<QLabel>(f, nom); }
     // The user's choice of the line (of a list box, or a combo box) whose item data is cle.
     template <class Liste = ui::ListBox>
     static void Choisir(const QWidget& f, const char* nom, int cle) {

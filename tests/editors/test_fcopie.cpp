@@ -56,7 +56,7 @@ protected:
 TEST_F(CopiesTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
     const int copies = Tables.Table_Articles_Perso->RecordCount();
     auto& f = Ouvrir();
-    EXPECT_EQ(Etiquette(f, "lNumNumero").text() + "|" + Etiquette(f, "lTitreArticle").text() + "|" + Etiquette(f, "lInfoNumero").text(),
+    EXPECT_EQ(Texte(f, "lNumNumero") + "|" + Texte(f, "lTitreArticle") + "|" + Texte(f, "lInfoNumero"),
               "06 bis|L'Été à Saint-Éloi|Numéro de rattachement n°" + Numero_Libelle(numero1));
     // A list button opens the lookup editor for the user's initials as they are now.
     Session.Prefixe_Perso = QStringLiteral("JMD");
@@ -90,9 +90,9 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
     const qint16 copie = Copie(article2);
     Courants.No_Numero_Courant = numero2;  // the copy shows its own article's issue
     auto& f = Ouvrir(copie);
-    EXPECT_EQ(Etiquette(f, "lNumNumero").text(), QStringLiteral("06 bis"));
+    EXPECT_EQ(Texte(f, "lNumNumero"), QStringLiteral("06 bis"));
     Cliquer(f, "bNumeroSuivant");
-    EXPECT_EQ(Etiquette(f, "lInfoNumero").text(),
+    EXPECT_EQ(Texte(f, "lInfoNumero"),
               "Nouveau numéro de rattachement n°" + Numero_Libelle(numero2) + " au lieu du numéro n°" + Numero_Libelle(numero1));
     Cliquer(f, "bAnnuler");  // the attachment goes back too
     EXPECT_EQ(f.Numero_Rattache(), numero1);
@@ -106,7 +106,7 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
                  ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bEnregistrer");
     Cliquer(f, "bArticleSuivant");  // from an article of another issue: the first of this one
-    EXPECT_EQ(Etiquette(f, "lTitreArticle").text(), QStringLiteral("Lettre\u00a0inédite"));
+    EXPECT_EQ(Texte(f, "lTitreArticle"), QStringLiteral("Lettre\u00a0inédite"));
     script.Question(changement, ui::vbNo);  // "Non" puts the issue and the article back
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(QList<int>({f.Numero_Rattache(), f.Article_Rattache()}), QList<int>({numero1, article2}));
@@ -228,12 +228,12 @@ TEST_F(CopiesTest, ReglesTypesEtRegleAffichee) {
         Regle(QString::fromUtf8(n), "N", "TABLE", "-");
     auto& f = Ouvrir<fControles>();
     EXPECT_EQ(Regles(f), (QStringList{"Titre [O]", "Périodicité [R]", "Note [F]"}));
-    EXPECT_EQ(Etiquette(f, "tNomRubrique").text() + "|" + Etiquette(f, "tNomTable").text(), QStringLiteral("Titre|Titres"));
+    EXPECT_EQ(Texte(f, "tNomRubrique") + "|" + Texte(f, "tNomTable"), QStringLiteral("Titre|Titres"));
     EXPECT_TRUE(Option(f, "obPresence_0").isChecked());
     EXPECT_FALSE(Actif(f, "bAppliquer"));
 
     Option(f, "obTable_1").click();  // no rule: nothing shown, nothing to save
-    EXPECT_EQ(Session.Code_Table + "|" + Etiquette(f, "tNomRubrique").text(), QStringLiteral("N|"));
+    EXPECT_EQ(Session.Code_Table + "|" + Texte(f, "tNomRubrique"), QStringLiteral("N|"));
     EXPECT_FALSE(Controle<QWidget>(f, "frRubrique").isEnabled());
     Option(f, "obTable_3").click();
     EXPECT_EQ(Regles(f), (QStringList{"Possession [X]", "Stockage [R]", "Support [O]"}));

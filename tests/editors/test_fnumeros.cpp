@@ -44,19 +44,19 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
     auto& f = Ouvrir<fNumeros>(d34);
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbNumero")), (QStringList{"Numéro 06 bis\tavril 1990", "Numéro 3-4\t05 janv. 1985", "Numéro 12\t"}));
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbArticles")), (QStringList{"L'Été à Saint-Éloi", QString(150, QChar(0x00E9))}));
-    EXPECT_EQ(Etiquette(f, "lnbNumeros").text() + "|" + Etiquette(f, "lNoNumero").text(), "3 numéros|Num." + Nombre_Zeros(d34, 4));
-    Texte(f, "tJour").setText(QString());
-    Texte(f, "tNbPages").setText("40000");
+    EXPECT_EQ(Texte(f, "lnbNumeros") + "|" + Texte(f, "lNoNumero"), "3 numéros|Num." + Nombre_Zeros(d34, 4));
+    Boite(f, "tJour").setText(QString());
+    Boite(f, "tNbPages").setText("40000");
     script.Message("Le nombre de pages n'est pas correct", ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(Numero_Stocke(d34, "NB_PAGES"), "48");
-    Texte(f, "tNbPages").setText("52");
+    Boite(f, "tNbPages").setText("52");
     Controle<ui::ComboBox>(f, "cbEditeur").setListIndex(2);
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(QStringList({Numero_Stocke(d34, "JOUR"), Numero_Stocke(d34, "NB_PAGES"), Numero_Stocke(d34, "NO_EDITEUR"), Numero_Stocke(d34, "AUTEUR")}),
               QStringList({"0", "52", QString::number(Controle<ui::ComboBox>(f, "cbEditeur").ItemData(2)), "Jean Martin"}));
     Choisir(f, "lbNumero", bis);  // zeros show empty
-    EXPECT_EQ(Texte(f, "tJour").Text() + "|" + Texte(f, "tMois").Text() + "|" + Etiquette(f, "lnbArticles").text(), "|4|Aucun article");
+    EXPECT_EQ(Boite(f, "tJour").Text() + "|" + Boite(f, "tMois").Text() + "|" + Texte(f, "lnbArticles"), "|4|Aucun article");
     // An issue cited by an article stays; another goes once the user confirms.
     const QString question = "Voulez-vous supprimer ce numéro :\"06 bis\" ?";
     script.Question(question, ui::vbNo).Question(question, ui::vbYes);
@@ -64,13 +64,13 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
     EXPECT_EQ(Numero_Stocke(bis, "NUM_NUMERO"), "06 bis");
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Numero_Stocke(bis, "NUM_NUMERO"), "");
-    EXPECT_EQ(Texte(f, "tNumero").Text() + "|" + Etiquette(f, "lnbNumeros").text(), "3-4|2 numéros");
+    EXPECT_EQ(Boite(f, "tNumero").Text() + "|" + Texte(f, "lnbNumeros"), "3-4|2 numéros");
     script.Message("Ce numéro est encore cité dans l'article n°" + QString::number(premier), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Numero_Stocke(d34, "NUM_NUMERO"), "3-4");
     // A new issue goes under the current title.
     Cliquer(f, "bAjouter");
-    Texte(f, "tNumero").setText("13");
+    Boite(f, "tNumero").setText("13");
     Cliquer(f, "bEnregistrer");
     const qint16 nouveau = Cle_Max(*Tables.Table_Numeros);
     EXPECT_EQ(Numero_Stocke(nouveau, "NUM_NUMERO") + "|" + Numero_Stocke(nouveau, "NO_GAZETTE"), "13|" + QString::number(titre));
@@ -81,10 +81,10 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
 TEST_F(NumerosTest, NumeroDUnAutreTitreNonAfficheEtSansTitreRienNEstAjoute) {
     const qint16 ailleurs = Numero("1", {{"NO_GAZETTE", titre + 1}});
     auto& f = Ouvrir<fNumeros>(ailleurs);
-    EXPECT_EQ(Texte(f, "tNumero").Text() + Etiquette(f, "lNoNumero").text(), QString());
+    EXPECT_EQ(Boite(f, "tNumero").Text() + Texte(f, "lNoNumero"), QString());
     Courants.No_Gazette_Courant = 0;
     const long avant = Tables.Table_Numeros->RecordCount();
-    Texte(f, "tNumero").setText("1");
+    Boite(f, "tNumero").setText("1");
     script.Message("Veuillez au préalable sélectionner un gazette.", ui::vbExclamation, QString(), ui::vbOK)
         .MessageBoutons("Voulez-vous enregistrer les modifications ?", ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
     Cliquer(f, "bEnregistrer");
@@ -96,18 +96,18 @@ TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
     auto& f = Ouvrir<fNumeros>(d34);
     f.show();
     QApplication::setActiveWindow(&f);
-    Texte(f, "tJour").setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Texte(f, "tJour").hasFocus(); }));
-    Texte(f, "tMois").setText(QString());  // filled by the program: the focus stays
-    Texte(f, "tAn").setText(QString());
-    Texte(f, "tJour").selectAll();
+    Boite(f, "tJour").setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Boite(f, "tJour").hasFocus(); }));
+    Boite(f, "tMois").setText(QString());  // filled by the program: the focus stays
+    Boite(f, "tAn").setText(QString());
+    Boite(f, "tJour").selectAll();
     for (auto [texte, vers] : {std::pair{"1", "tJour"}, {"2", "tMois"}, {"03", "tAn"}, {"198", "tAn"}, {"7", "tNbPages"}}) {
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(texte));
-        EXPECT_TRUE(Texte(f, vers).hasFocus()) << texte;
+        EXPECT_TRUE(Boite(f, vers).hasFocus()) << texte;
     }
-    Texte(f, "tNumero").setFocus();
+    Boite(f, "tNumero").setFocus();
     Cliquer(f, "bAnnuler");  // the program fills "5", "1", "1985": no hop
-    EXPECT_TRUE(Texte(f, "tNumero").hasFocus());
+    EXPECT_TRUE(Boite(f, "tNumero").hasFocus());
 }
 
 // An article cited by a personal copy stays; a validated one refuses edits while its box is ticked;
@@ -115,33 +115,33 @@ TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
 TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
     auto& f = Ouvrir<fArticle>(d34, premier);
-    EXPECT_EQ(Texte(f, "tPageNoArticle").Text(), "12");
+    EXPECT_EQ(Boite(f, "tPageNoArticle").Text(), "12");
     script.Message("Cet article est encore cité dans l'article personnel JM " + Nombre_Zeros(copie, 4), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimerArticle");
     EXPECT_EQ(Article_Stocke(premier, "TITRE_ARTICLE"), "L'Été à Saint-Éloi");
     Choisir(f, "lbArticles", valide);
-    Texte(f, "tPageNoArticle").setText("3");
+    Boite(f, "tPageNoArticle").setText("3");
     script.Message("La fiche est toujours validée.\nLa mise à jour est interdite.", ui::vbExclamation, "Mise à jour", ui::vbOK);
     Cliquer(f, "bEnregistrerArticle");
     EXPECT_EQ(Article_Stocke(valide, "NUM_PAGE"), "");
     Cliquer(f, "bAnnulerArticle");
     script.Question("Voulez-vous supprimer cet article :\"" + QString(150, QChar(0x00E9)) + "\" ?", ui::vbYes);
     Cliquer(f, "bSupprimerArticle");
-    EXPECT_EQ(Article_Stocke(valide, "TITRE_ARTICLE") + "|" + Etiquette(f, "lnbArticles").text() + "|" + Texte(f, "tTitreArticle").Text(),
+    EXPECT_EQ(Article_Stocke(valide, "TITRE_ARTICLE") + "|" + Texte(f, "lnbArticles") + "|" + Boite(f, "tTitreArticle").Text(),
               "|Un seul article|L'Été à Saint-Éloi");  // the last of two gone, the other one shows
 
     Cliquer(f, "bAjouterArticle");
-    EXPECT_EQ(Etiquette(f, "lGazette").text() + "|" + Etiquette(f, "lNumero").text() + "|" + Etiquette(f, "lDate").text(),
+    EXPECT_EQ(Texte(f, "lGazette") + "|" + Texte(f, "lNumero") + "|" + Texte(f, "lDate"),
               "Le Courrier de l'Été|3-4|05 janv. 1985");
     EXPECT_EQ(Controle<ui::ComboBox>(f, "cbAuteur").ListIndex(), -1);  // no author for a new article
-    Texte(f, "tTitreArticle").setText("Lettre inédite");
-    Texte(f, "tPageNoArticle").setText("7");
+    Boite(f, "tTitreArticle").setText("Lettre inédite");
+    Boite(f, "tPageNoArticle").setText("7");
     Cliquer(f, "bEnregistrerArticle");
     const qint16 nouveau = Cle_Max(*Tables.Table_Articles);
     QStringList stocke;
     for (const char* champ : {"TITRE_ARTICLE", "NO_NUMERO", "NUM_PAGE", "NO_AUTEUR", "AUTEUR_MAJ"}) stocke << Article_Stocke(nouveau, champ);
     EXPECT_EQ(stocke, QStringList({"Lettre inédite", QString::number(d34), "7", "0", "Jean Martin"}));
-    EXPECT_EQ(Etiquette(f, "lnbArticles").text(), "2 articles");
+    EXPECT_EQ(Texte(f, "lnbArticles"), "2 articles");
     Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
 }
@@ -159,7 +159,7 @@ TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
     };
     QWidget* focus = nullptr;
     const std::pair<const char*, std::function<void(QWidget&)>> etapes[] = {
-        {"fArticle", [&](QWidget& f) { QTest::mouseClick(&Texte(f, "tTitreArticle"), Qt::LeftButton), Bouton(f, "bErreur"); }},
+        {"fArticle", [&](QWidget& f) { QTest::mouseClick(&Boite(f, "tTitreArticle"), Qt::LeftButton), Bouton(f, "bErreur"); }},
         {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "Est-ce bien le champ : ...": Oui
         {"fErreurArticle", [&](QWidget& e) { Bouton(e, "bOk"); }},
         {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "... a bien été prise en compte."
@@ -301,7 +301,6 @@ TEST_F(Regles, ArticleChaqueRefusDansSonOrdre) {
 // Double-clicks open the title and issue editors (a save on closing shows in the list); for a user, the menus open them read-only.
 using EditeursPrincipale = GrillesEssai;
 
-ui::TextBox& Boite(const QWidget& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
 QString Question_Champ(const char* champ) {
     return "Est-ce bien le champ : \"" + QString::fromLatin1(champ) + "\"\nque vous voulez signaler en erreur,\n"
            "sinon, cliquez sur le champ concerné ?";

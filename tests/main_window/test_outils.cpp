@@ -177,7 +177,6 @@ protected:
         });
         Menu(*m_f, "mOutilsOptions")->trigger();
     }
-    static ui::TextBox& Boite(fOptions& f, const char* nom) { return Controle<ui::TextBox>(f, nom); }
     BasesTemp m_bases{Echantillon(2)};
     fGazettes* m_f = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "session/mGazettes.h"
 #include "ui/form.h"
 #include "ui/listbox.h"
+#include "ui/textbox.h"
 
 // A control of a window by its name; a missing one fails the test.
 template <class T>
@@ -26,6 +27,8 @@ T& Controle(const QWidget& fenetre, const char* nom) {
 inline void Cliquer(const QWidget& fenetre, const char* bouton) { Controle<QPushButton>(fenetre, bouton).click(); }
 // What a label shows.
 inline QString Texte(const QWidget& fenetre, const char* etiquette) { return Controle<QLabel>(fenetre, etiquette).text(); }
+// A text box, to type in or read.
+inline ui::TextBox& Boite(const QWidget& fenetre, const char* nom) { return Controle<ui::TextBox>(fenetre, nom); }
 // The window as the program shows it: its Form_Load runs at each showing.
 template <class F>
 F& Charger() {
