@@ -196,7 +196,7 @@ TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
         const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         EXPECT_EQ(restes.filter(QRegularExpression("^\\.rayonnage-hote-[0-9a-z]+$")).size(), 1)
             << "the other program's work file stays: " << restes.join(", ").toStdString();
-        EXPECT_EQ(restes.filter("-mj"), QStringList{QString::fromLatin1(enAttente)});
+        EXPECT_EQ(restes.filter(QRegularExpression("-mj[0-9A-F]{9}$")), QStringList{QString::fromLatin1(enAttente)});
     });
 }
 

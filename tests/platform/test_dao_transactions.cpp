@@ -171,7 +171,7 @@ TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
         EXPECT_EQ(ajoutes, etatsDuFichier()) << "kill " << essai;
         EXPECT_GE(ajoutes, rendus) << "kill " << essai;
         const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
-        EXPECT_EQ(restes.filter("-mj").size() + restes.filter("-wal").size(), 0) << restes.join(", ").toStdString();
+        EXPECT_EQ(restes.filter(QRegularExpression("-(mj[0-9A-F]{9}|wal)$")).size(), 0) << restes.join(", ").toStdString();
         EXPECT_EQ(restes.filter(QRegularExpression("^\\.rayonnage-hote-[0-9a-z]+$")).size(), 1)
             << restes.join(", ").toStdString();
     }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QCoreApplication>
 
 #include "core/erreur.h"
 #include "support/erreur_essai.h"
@@ -59,6 +61,10 @@ TEST(Fenetres, ChargementUniqueEtFinDuProgramme) {
     EXPECT_FALSE(autre.Charge());
     ui::Forms::Detruire();
     ui::FormPrincipale::Reinitialiser_Fin();
+    // The end left the application leaving its loops: one turn of its own loop takes that back,
+    // so that the next test's modal windows wait for their answer.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST(BarreEtat, PanneauxParCle) {
