@@ -3,10 +3,8 @@
 
 #include "ui_fEtats.h"
 
-#include <QKeySequence>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QShortcutEvent>
 
 #include "reports/etat_erreurs.h"
 #include "session/erreur_afficher.h"
@@ -84,23 +82,12 @@ void fEtats::Construire_Ui() {
     ui::Connecter(barre, &ui::TabStrip::Click, [this, barre] {
         if (barre == ui->bMenu) bMenu_Click(barre->SelectedKey());
     });
-    // A tab's mnemonic on the chosen tab is a click too: Alt+S turns every page.
-    barre->installEventFilter(this);
     ui::Connecter(ui->cbPage, &ui::ComboBox::Click, [this] { cbPage_Click(); });
     ui::Connecter(ui->Hbarre, &QScrollBar::valueChanged, [this] { Hbarre_Change(); });
     ui::Connecter(ui->vbarre, &QScrollBar::valueChanged, [this] { vbarre_Change(); });
 }
 
 bool fEtats::eventFilter(QObject* objet, QEvent* evenement) {
-    if (objet == ui->bMenu && evenement->type() == QEvent::Shortcut) {
-        const QKeySequence touche = static_cast<QShortcutEvent*>(evenement)->key();
-        const int i = ui->bMenu->currentIndex();
-        if (i >= 0 && ui->bMenu->isEnabled() && QKeySequence::mnemonic(ui->bMenu->tabText(i)) == touche) {
-            const QString cle = ui->bMenu->TabKey(i + 1);
-            ui::Garde([&] { bMenu_Click(cle); });
-            return true;
-        }
-    }
     if (evenement->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
         const QString cle = objet->property("cle").toString();

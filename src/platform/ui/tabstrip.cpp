@@ -1,5 +1,8 @@
 #include "ui/tabstrip.h"
 
+#include <QKeySequence>
+#include <QShortcutEvent>
+
 #include "core/erreur.h"
 
 namespace ui {
@@ -40,6 +43,16 @@ void TabStrip::setSelectedItem(int index) {
     if (index < 1 || index > count()) Introuvable();
     if (index - 1 == currentIndex()) emit Click();  // choosing it again still runs Click
     else setCurrentIndex(index - 1);
+}
+
+bool TabStrip::event(QEvent* e) {
+    // The Alt key of the tab already chosen chooses it again: every press runs Click.
+    if (e->type() == QEvent::Shortcut && currentIndex() >= 0 && isEnabled() &&
+        QKeySequence::mnemonic(tabText(currentIndex())) == static_cast<QShortcutEvent*>(e)->key()) {
+        emit Click();
+        return true;
+    }
+    return QTabBar::event(e);
 }
 
 QString TabStrip::SelectedKey() const { return currentIndex() < 0 ? QString() : tabData(currentIndex()).toString(); }

@@ -1,5 +1,6 @@
 #pragma once
-// Tab strip: 1-based tabs with caption and key; choosing a tab (also from the program) runs Click.
+// Tab strip: 1-based tabs with caption and key; choosing a tab (also from the program, or
+// again with its Alt key) runs Click.
 #include <QTabBar>
 
 namespace ui {
@@ -22,6 +23,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    bool event(QEvent* e) override;
 
 private:
     bool m_muet = false;
