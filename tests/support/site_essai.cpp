@@ -1,5 +1,18 @@
-// The window tests run beside a silent version site.
-#include "support/site_silencieux.h"
+// Every start-up checks the program's version on the web site: the window test programs
+// run beside a site on 127.0.0.1 whose version file offers nothing, so the check stays silent.
+#include <gtest/gtest.h>
 
-[[maybe_unused]] ::testing::Environment* const g_site =
-    ::testing::AddGlobalTestEnvironment(new rz::test::SiteSilencieux);
+#include "support/site_local.h"
+
+class SiteSilencieux : public ::testing::Environment {
+    std::unique_ptr<rz::test::SiteLocal> m_site;
+
+public:
+    void SetUp() override {
+        m_site = std::make_unique<rz::test::SiteLocal>();
+        m_site->Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
+    }
+    void TearDown() override { m_site.reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_site = ::testing::AddGlobalTestEnvironment(new SiteSilencieux);

@@ -2,18 +2,12 @@
 // Reading helpers for the base maker's tests.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <functional>
 
 #include "support/bases_temp.h"
 
 // A program of the build's tools folder.
 inline QString Programme(const QString& nom) { return qEnvironmentVariable("RZ_TEST_BINARY_DIR") + "/tools/" + nom; }
-
-inline QByteArray Octets(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Both files of a pair, open for the test's duration.
 struct BasesOuvertes {

@@ -63,7 +63,7 @@ TEST(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
 TEST(LigneDeCommande, EchecsAvecMessageEnFrancaisEtCodeDErreur) {
     QTemporaryDir dir;
     ASSERT_EQ(Lancer({dir.path()}).first, 0);
-    const QByteArray avant = Octets(dir.filePath(structure::FichierReference));
+    const QByteArray avant = Contenu(dir.filePath(structure::FichierReference));
     const struct { QStringList arguments; const char* message; } cas[] = {
         {{dir.path()}, "existe déjà"},
         {{dir.filePath("autre"), "--titres", "beaucoup"}, "Valeur incorrecte pour --titres"},
@@ -78,7 +78,7 @@ TEST(LigneDeCommande, EchecsAvecMessageEnFrancaisEtCodeDErreur) {
         EXPECT_TRUE(erreurs.contains(QString::fromUtf8(c.message))) << erreurs.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("autre")));
-    EXPECT_EQ(Octets(dir.filePath(structure::FichierReference)), avant);
+    EXPECT_EQ(Contenu(dir.filePath(structure::FichierReference)), avant);
 }
 
 TEST(SiteDemo, EcritLuEtServiCommeLeProgrammeLeLit) {
@@ -87,7 +87,7 @@ TEST(SiteDemo, EcritLuEtServiCommeLeProgrammeLeLit) {
     ASSERT_EQ(code, 0) << erreurs.toStdString();
 
     // Windows-1252 without CR, one block for the program and one for the base's data version.
-    const QByteArray octets = Octets(dossier.filePath(QStringLiteral("rz_version.txt")));
+    const QByteArray octets = Contenu(dossier.filePath(QStringLiteral("rz_version.txt")));
     EXPECT_FALSE(octets.contains('\r'));
     const QString texte = mGazettes::Version_Texte_Ansi(octets);
     ASSERT_TRUE(texte.startsWith(mGazettes::Entete_Fichier_Version + '\n'));
@@ -124,7 +124,7 @@ TEST(SiteDemo, EcritLuEtServiCommeLeProgrammeLeLit) {
         if (!recue) QThread::msleep(50);
     }
     ASSERT_TRUE(recue) << message.toStdString();
-    EXPECT_EQ(Octets(copie), Octets(reference));
+    EXPECT_EQ(Contenu(copie), Contenu(reference));
     EXPECT_FALSE(mGazettes::Telecharger_Fichier(racine + QStringLiteral("gazettes/absente.jpg"), copie, message));
     serveur.kill(), serveur.waitForFinished();
 }

@@ -1,5 +1,6 @@
-// Every table, index and field named by a literal in the program's code exists in
-// the bases' structure: a typo fails here rather than at run time in one window.
+// Every table, index and field named by a literal in the program's code exists in the bases'
+// structure (a typo fails here, not at run time in one window). The catalogue library, which the
+// base maker links alone, includes no header of the window layer or of the libraries above it.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -17,7 +18,7 @@ namespace {
 const QString Litteral =
     QString::fromUtf8(R"re((?:QStringLiteral\(\s*"([^"\\]*)"\s*\)|"([^"\\]*)")\s*(?=[,)\]]))re");
 
-TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
+TEST(Sources, ToutNomLitteralExisteEtLeCatalogueNInclutRienDuDessus) {
     QSet<QString> tables, index, champs;
     for (const auto* base : {&structure::Tables_Reference(), &structure::Tables_Personnelles()}) {
         for (const dao::DefTable& t : *base) {
@@ -35,8 +36,13 @@ TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
     // Column names that older error-list files carry and the corrections import still reads.
     const QSet<QString> anciens{QStringLiteral("NO_ERREDIT"), QStringLiteral("NOTE_ERREUR")};
 
-    int verifies = 0;
-    QStringList inconnus;
+    const QRegularExpression inclusion(QStringLiteral(R"(^\s*#\s*include\s*["<]([^">]+)[">])"),
+                                       QRegularExpression::MultilineOption);
+    const QStringList interdits{"ui/", "ui_", "session/", "editors/", "reports/", "main_window/", "app/",
+                                "QtWidgets", "QtPrintSupport"};
+
+    int verifies = 0, inclusions = 0;
+    QStringList inconnus;  // and forbidden includes
     auto verifier = [&](const QRegularExpression& motif, const QString& texte, const QString& ou,
                         std::initializer_list<const QSet<QString>*> ensembles) {
         for (auto it = motif.globalMatch(texte); it.hasNext(); ++verifies) {
@@ -51,12 +57,21 @@ TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
                               QDirIterator::Subdirectories);
         while (fichiers.hasNext()) {
             const QString chemin = fichiers.next();
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
+            const QString texte = QString::fromUtf8(f.readAll());
+            if (chemin.startsWith(QStringLiteral(RZ_SOURCE_DIR "/src/catalogue/"))) {
+                for (auto it = inclusion.globalMatch(texte); it.hasNext(); ++inclusions) {
+                    const QString entete = it.next().captured(1);
+                    for (const QString& interdit : interdits)
+                        if (entete.startsWith(interdit))
+                            inconnus << fichiers.fileName() + QStringLiteral(": #include ") + entete;
+                }
+            }
             // The engine is generic; the structure is where the names are defined.
             if (chemin.contains(QStringLiteral("/src/platform/")) || chemin.endsWith(QStringLiteral("structure.cpp")))
                 continue;
-            QFile f(chemin);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
-            const QStringList lignes = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            const QStringList lignes = texte.split(QLatin1Char('\n'));
             for (int i = 0; i < lignes.size(); ++i) {
                 const QString& l = lignes[i];
                 if (l.contains(QStringLiteral("env"), Qt::CaseInsensitive) || l.trimmed().startsWith(QStringLiteral("//")))
@@ -72,6 +87,7 @@ TEST(NomsDeLaStructure, ToutNomLitteralDuCodeExiste) {
     }
     EXPECT_TRUE(inconnus.isEmpty()) << inconnus.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(verifies, 100) << "the scan did not reach the code";
+    EXPECT_GT(inclusions, 20) << "the scan did not reach the catalogue's files";
 }
 
 }  // namespace
