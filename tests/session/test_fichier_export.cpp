@@ -15,21 +15,6 @@ using namespace mGazettes;
 
 namespace {
 
-
-// Letters in their Windows-1252 codes, a letter written as base and accent too, others "?";
-// values that would shift the columns or break the line are quoted.
-TEST(FichierExport, CodePageEtGuillemets) {
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
-    Fichier_Export f(chemin);
-    f.Ligne({QStringLiteral("Écho € œuvre Œ"), QStringLiteral("Ж"), QString::fromUcs4(U"\U0001F600", 1),
-             QString::fromUtf8("Luginbu\u0308hl E\u0301cole q\u0308")});
-    f.Ligne({QStringLiteral("a;b"), QStringLiteral("dit \"oui\""), QStringLiteral("x\rz"), QStringLiteral("x\ny")});
-    f.Terminer();
-    EXPECT_EQ(Contenu(chemin), QByteArray("\xC9" "cho \x80 \x9C" "uvre \x8C;?;?;Luginb\xFChl \xC9" "cole q?\r\n"
-                                       "\"a;b\";\"dit \"\"oui\"\"\";\"x\rz\";\"x\ny\"\r\n"));
-}
-
 // An export abandoned midway leaves the old file whole; a finished one replaces a longer one.
 // (A folder that does not exist: error 75, the export windows' tests.)
 TEST(FichierExport, InacheveNeLaisseRienTermineRemplace) {
@@ -49,9 +34,10 @@ TEST(FichierExport, InacheveNeLaisseRienTermineRemplace) {
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
-// What an earlier export of the same file left under a temporary name goes, other files stay;
-// a write that fails names its cause.
-TEST(FichierExport, RestesEnlevesCauseDeLEchec) {
+// Letters in their Windows-1252 codes, a letter written as base and accent too, others "?"; values
+// that would shift the columns or break the line are quoted. What an earlier export of the same file
+// left under a temporary name goes, other files stay; a write that fails names its cause.
+TEST(FichierExport, CodePageGuillemetsRestesEnlevesCauseDeLEchec) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
     const std::pair<const char*, QByteArray> fichiers[] = {
@@ -60,7 +46,13 @@ TEST(FichierExport, RestesEnlevesCauseDeLEchec) {
     for (const auto& [nom, octets] : fichiers) Ecrire_Fichier(dossier.filePath(QString::fromLatin1(nom)), octets);
     Fichier_Export f(chemin);
     f.Ligne({QStringLiteral("No"), QStringLiteral("Titre")});
+    f.Ligne({QStringLiteral("Écho € œuvre Œ"), QStringLiteral("Ж"), QString::fromUcs4(U"\U0001F600", 1),
+             QString::fromUtf8("Luginbu\u0308hl E\u0301cole q\u0308")});
+    f.Ligne({QStringLiteral("a;b"), QStringLiteral("dit \"oui\""), QStringLiteral("x\rz"), QStringLiteral("x\ny")});
     f.Terminer();
+    const QByteArray exporte("No;Titre\r\n\xC9" "cho \x80 \x9C" "uvre \x8C;?;?;Luginb\xFChl \xC9" "cole q?\r\n"
+                             "\"a;b\";\"dit \"\"oui\"\"\";\"x\rz\";\"x\ny\"\r\n");
+    EXPECT_EQ(Contenu(chemin), exporte);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"autre.csv.XyZabc", "liste.csv", "liste.csv.Ancien", "liste.csv.bak"}));
 
@@ -82,7 +74,7 @@ TEST(FichierExport, RestesEnlevesCauseDeLEchec) {
     setrlimit(RLIMIT_FSIZE, &avant);
     std::signal(SIGXFSZ, signal);
     EXPECT_TRUE(description.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << description.toStdString();
-    EXPECT_EQ(Contenu(chemin), QByteArray("No;Titre\r\n"));
+    EXPECT_EQ(Contenu(chemin), exporte);
 }
 
 }  // namespace

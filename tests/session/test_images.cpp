@@ -59,6 +59,9 @@ TEST_F(ImageAfficher, AjustementGardeLesProportionsEtCentre) {
         EXPECT_TRUE(cadre->isHidden());
         EXPECT_TRUE(image->Stretch());
     }
+    cadre->MoveTwips(150, 300, 0, 0);  // a frame without surface fits nothing
+    Afficher(QStringLiteral("p.jpg"));
+    EXPECT_TRUE(image->isHidden());
 }
 
 // A file that reads as no picture: its message shows (even where an empty view had
@@ -71,13 +74,6 @@ TEST_F(ImageAfficher, ImageNonValide) {
     EXPECT_FALSE(erreur->isHidden());
     EXPECT_TRUE(image->isHidden());
     EXPECT_FALSE(image->HasPicture());
-}
-
-TEST_F(ImageAfficher, CadreSansSurfaceNAjusteRien) {
-    cadre->MoveTwips(150, 300, 0, 0);
-    site.Poser(QStringLiteral("gazettes/p.jpg"), Jpeg(60, 40));
-    Afficher(QStringLiteral("p.jpg"));
-    EXPECT_TRUE(image->isHidden());
 }
 
 }  // namespace

@@ -8,15 +8,10 @@ using namespace mGazettes;
 
 namespace {
 
-class PresenceTest : public SessionEssai {
-protected:
-    void SetUp() override {
-        SessionEssai::SetUp();
-        Tables.Table_Rubriques = m_reference->OpenRecordset(QStringLiteral("Rubriques"));
-    }
-};
+using PresenceTest = SessionEssai;
 
 TEST_F(PresenceTest, RegleParLettreEtatEtType) {
+    Tables.Table_Rubriques = m_reference->OpenRecordset(QStringLiteral("Rubriques"));
     const struct { const char* presence; int validation; const char* boite; bool resultat; } cas[] = {  // boite "": none
         {"O", 0, "La rubrique \"Possession\" sera à compléter car cette information est obligatoire quand la fiche sera validée.", true},
         {"O", 2, "La rubrique \"Possession\" doit être complétée car cette information est obligatoire quand la fiche est validée.", false},

@@ -43,17 +43,6 @@ protected:
     void Publier(const QString& blocs) {
         site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n") + blocs);
     }
-    // A reference base of data version 2.3, open as the session holds it.
-    void Ouvrir_Base() {
-        basemaker::Options o;
-        o.versionMaj = 2;
-        o.revisionMaj = 3;
-        bases = std::make_unique<BasesTemp>(o);
-        Tables.Dossier_Bases = bases->dossier();
-        Tables.Base_Reference = BasesTemp::ouvrir(bases->cheminReference());
-        Tables.Table_Generale = Tables.Base_Reference->OpenRecordset(QStringLiteral("Générale"));
-        Tables.Base_Reference_Ouverte = true;
-    }
 
     std::unique_ptr<BasesTemp> bases;
     rz::test::SiteLocal site;
@@ -76,7 +65,7 @@ TEST_F(ControleVersion, DeuxBlocsProgrammeEtOuiOuvreLaPage) {
 
 // A wrong line or header ends the check with its box, after the blocks before it,
 // the copy left for the user to read.
-TEST_F(ControleVersion, FichierNonConforme) {
+TEST_F(ControleVersion, FichierNonConformeOuDefectueux) {
     const QString fin = QStringLiteral(" n'est pas conforme pour réaliser le contrôle des versions.\nAbandon de la procédure.");
     Publier(Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0")) + QStringLiteral("Auteur=moi\n"));
     script.Message(Version_De_Test)
@@ -87,10 +76,7 @@ TEST_F(ControleVersion, FichierNonConforme) {
     script.Message(QStringLiteral("Le fichier ") + Copie_Locale() + fin, ui::vbExclamation, QString(), ui::vbOK);
     Controle_Version(true);
     EXPECT_TRUE(QFile::exists(Copie_Locale()));
-}
-
-// An empty file, or carriage-return line ends (the text stops before its line feed).
-TEST_F(ControleVersion, FichierDefectueuxMessageDErreurPartage) {
+    // An empty file, or carriage-return line ends (the text stops before its line feed): the shared error message.
     for (const auto& [octets, numero] : {std::pair<QByteArray, long>{QByteArray(), 62}, {"[Versions]\r\nFichier=a\r\n", 5}}) {
         site.Poser(QStringLiteral("rz_version.txt"), octets);
         script.MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero));
@@ -119,7 +105,15 @@ TEST_F(ControleVersion, SiteEnEchecControleAbandonne) {
 // Another version is offered, and "Non" keeps the session's base. The same version, a Null field,
 // or no session open (the Help menu's check): no box.
 TEST_F(ControleVersion, BaseDifferentePuisRienAComparer) {
-    Ouvrir_Base();
+    // A reference base of data version 2.3, open as the session holds it.
+    basemaker::Options o;
+    o.versionMaj = 2;
+    o.revisionMaj = 3;
+    bases = std::make_unique<BasesTemp>(o);
+    Tables.Dossier_Bases = bases->dossier();
+    Tables.Base_Reference = BasesTemp::ouvrir(bases->cheminReference());
+    Tables.Table_Generale = Tables.Base_Reference->OpenRecordset(QStringLiteral("Générale"));
+    Tables.Base_Reference_Ouverte = true;
     Publier(Bloc(Nom_Base_Reference, QStringLiteral("2.4")));
     script.Message(QStringLiteral("Vous disposez de la version : 2.3 de la base de référence\n"
                                   "et non de la version : 2.4 du 01/02/2021\nVoulez-vous la télécharger immédiatement ?"),

@@ -59,9 +59,7 @@ protected:
     // Loads the main window as the program starts, with this command line.
     fGazettes& Demarrer(const QString& commande = QString()) {
         fGazettes::Commande = commande;
-        auto& f = ui::Forms::Instance<fGazettes>();
-        f.Load();
-        return f;
+        return Charger<fGazettes>();
     }
     fGazettes& Demarrer_Sur(const BasesTemp& bases) { return Demarrer(bases.cheminPersonnel()); }
 

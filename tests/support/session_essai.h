@@ -63,10 +63,9 @@ inline void Poser(dao::Recordset& t, const QVariantMap& champs) {
 // A row under the next key, with these fields; returns its key.
 inline qint16 Ajouter(dao::Recordset& t, const QVariantMap& champs) {
     const qint16 cle = qint16(Cle_Max(t) + 1);
-    t.AddNew();
-    t[0] = cle;
-    for (auto it = champs.begin(); it != champs.end(); ++it) t[it.key()] = it.value();
-    t.Update();
+    QVariantMap avecCle = champs;
+    avecCle[t[0].Name()] = cle;
+    Poser(t, avecCle);
     return cle;
 }
 inline qint16 Ajouter(const std::shared_ptr<dao::Recordset>& t, const QVariantMap& champs) { return Ajouter(*t, champs); }
