@@ -1,7 +1,6 @@
-// Emptying a grid in one step leaves it as removing its rows one by one did:
-// header and one blank row naming nothing, the current row and selection brought
-// back inside, the same events run, the top shown. (The equal-range walk is
-// checked by the issue lists and grids of the windows.)
+// Emptying a grid in one step leaves it as removing its rows one by one did: header and one blank
+// row naming nothing, the current row and selection brought back inside, the same events run, the
+// top shown. (The equal-range walk is checked by the issue lists and grids of the windows.)
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -9,10 +9,9 @@
 
 inline void signaler(int tube, int etape) { (void)!write(tube, &etape, sizeof etape); }
 
-// Runs f in a child process that signals each step it reaches on the pipe it is
-// given; once `signaux` steps were read, runs `pendant`, waits `attente` µs and
-// kills the child. Returns how many steps it signalled in all. A child that
-// fails ends, and so does the wait.
+// Runs f in a child process that signals each step it reaches on the pipe it is given; once
+// `signaux` steps were read, runs `pendant`, waits `attente` µs and kills the child. Returns how
+// many steps it signalled in all. A child that fails ends, and so does the wait.
 inline int tuerApres(int signaux, const std::function<void(int)>& f, useconds_t attente = 0,
                      const std::function<void()>& pendant = {}) {
     int tube[2];
