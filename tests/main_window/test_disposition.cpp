@@ -52,7 +52,7 @@ protected:
 };
 
 // Just below the limits nothing moves; at them everything is placed.
-TEST_F(Disposition, SousLesLimitesEtAuxLimites) {
+TEST_F(Disposition, SousLesLimitesEtAuxLimitesEtAlignements) {
     auto& f = Demarrer();
     Montrer(f);
     const auto grand = Geometries(f);
@@ -86,11 +86,8 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimites) {
         EXPECT_LE(Droite(b), b->parentWidget()->width()) << b->objectName().toStdString();
     EXPECT_LE(Bas(f.ui.bPersoDetailler), f.ui.frPersonnel->height());
     EXPECT_LE(Bas(f.ui.msArticle_Perso), f.ui.bPersoDetailler->y());
-}
 
-// Each column of the three grids is aligned as its values read: centred or left, cells and header alike.
-TEST_F(Disposition, GrillesInitialesAlignements) {
-    auto& f = Demarrer();
+    // Each column of the three grids is aligned as its values read: centred or left, cells and header alike.
     const std::pair<ui::Grille*, QList<bool>> grilles[] = {
         {f.ui.msNumeros, {false, true, false, false, true, true, false}},
         {f.ui.msArticles, {false, false, false, true, false, false}},

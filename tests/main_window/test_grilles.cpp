@@ -130,9 +130,20 @@ TEST_F(Grilles, LignesInformationsEtBoutons) {
     Refuse(f.ui.bNumeroDetailler, QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."));
     Refuse(f.ui.bNumeroVisualiser, QStringLiteral("Veuiller sélectionner un numéro."));
 
-    // Closing empties the grids and leaves no current record.
+    // The keyboard makes current the row it reaches; a key that leaves the row where it is changes nothing.
     Choisir_Titre(f, plein);
     Cliquer(*f.ui.msArticle_Perso, 1);
+    QTest::keyClick(f.ui.msArticles, Qt::Key_Down);
+    QTest::keyClick(f.ui.msArticle_Perso, Qt::Key_Down);
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 %3").arg(n7).arg(articles[1]).arg(copies[1]));
+    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 0 %2").arg(n12).arg(copies[1]));
+    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 0 %2").arg(n12).arg(copies[1]));
+
+    // Closing empties the grids and leaves no current record.
+    QTest::keyClick(f.ui.msNumeros, Qt::Key_Up);
+    ASSERT_EQ(Courants_(), QStringLiteral("%1 %2 %3").arg(n7).arg(articles[0]).arg(copies[1]));
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Vides(f), "NAP");
     EXPECT_EQ(Courants_(), "0 0 0");
@@ -185,22 +196,6 @@ TEST_F(Grilles, RetourDesEditeurs) {
     EXPECT_TRUE(Vides(f).startsWith("NA"));
     EXPECT_EQ(Courants.No_Numero_Courant + Courants.No_Article_Courant, 0);
     EXPECT_EQ(f.ui.lInfoNumero->text(), QString());
-}
-
-TEST_F(Grilles, LeClavierRendCouranteLaLigneAtteinte) {
-    auto& f = Demarrer_Catalogue();
-    Choisir_Titre(f, plein);
-    Cliquer(*f.ui.msArticle_Perso, 1);
-    QTest::keyClick(f.ui.msArticles, Qt::Key_Down);
-    QTest::keyClick(f.ui.msArticle_Perso, Qt::Key_Down);
-    EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 %3").arg(n7).arg(articles[1]).arg(copies[1]));
-    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
-    EXPECT_EQ(Courants.No_Numero_Courant, n12);
-    EXPECT_EQ(Courants.No_Article_Courant, 0);
-    // A key that leaves the row where it is changes nothing.
-    const QString avant = Courants_();
-    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
-    EXPECT_EQ(Courants_(), avant);
 }
 
 // Printed numbers in any order: numbers by value, then the empty one, then texts regardless of case.

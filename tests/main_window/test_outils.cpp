@@ -83,10 +83,7 @@ TEST_F(Outils, EffacerLesArticlesPersonnelsDeuxQuestions) {
     EXPECT_EQ(copies.RecordCount(), 0);
     Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     Voir(f, 4, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1); });
-}
-
-TEST_F(Outils, ControleDeCoherenceSansEtat) {
-    auto& f = Demarrer_Admin();
+    // The coherence check has no report of its own.
     script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical).Modal("fEtats", [](QDialog& d) { d.close(); });
     Menu(f, "mOutilsGestionCoherence")->trigger();
 }
@@ -101,7 +98,7 @@ TEST_F(Outils, SixTablesEntieresCellulesEnTexte) {
         &Etat_Tables::Table_Numeros, &Etat_Tables::Table_Articles, &Etat_Tables::Table_Articles_Perso, &Etat_Tables::Table_Utilisateur};
     for (int i = 0; i < 6; ++i) {
         dao::Recordset& table = *(Tables.*(entrees[i]));
-        Voir(f, i, [&](fListe& l, ui::Grille& g) {
+        Voir(f, i, [&](fListe&, ui::Grille& g) {
             ASSERT_EQ(g.Cols(), table.FieldCount());
             for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(0, c), table.Fields(c).Name());
             EXPECT_EQ(g.Rows(), table.RecordCount() + 1) << i;
