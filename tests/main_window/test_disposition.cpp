@@ -31,12 +31,11 @@ protected:
         EXPECT_NEAR(Twips(ajouter->x()), L - (image ? 2895 : 1335), ui::TwipsParPixel);
         EXPECT_NEAR(Twips(visualiser->x()), L - (image ? 5055 : 3495), ui::TwipsParPixel);
     }
-    static void Numeros(fGazettes& f, bool image) {
-        Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter, f.ui.bNumeroVisualiser, image);
-    }
-    static void Articles(fGazettes& f, bool image) {
+    // Both grids, each with or without its picture.
+    static void Places(fGazettes& f, bool imageNumero, bool imageArticle) {
+        Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter, f.ui.bNumeroVisualiser, imageNumero);
         Verifier_Place(f.ui.frArticlesListe, f.ui.msArticles, f.ui.bArticleDetailler, f.ui.bArticleAjouter,
-                       f.ui.bArticleVisualiser, image);
+                       f.ui.bArticleVisualiser, imageArticle);
     }
 
     rz::test::SiteLocal site;
@@ -124,9 +123,8 @@ TEST_F(Disposition, CouvertureEtImageRetrecissentLesGrilles) {
     Choisir_Titre(f, titre);
     EXPECT_TRUE(Visible(f.ui.imageNumero) && f.ui.imageNumero->HasPicture());
     EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QString());
-    Numeros(f, true);
     EXPECT_TRUE(Visible(f.ui.imageArticle));
-    Articles(f, true);
+    Places(f, true, true);
     EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/couverture.png")), 1);
 
     // Both Visualiser buttons open the viewer, on the cover then on the article's picture; Escape closes it.
@@ -155,23 +153,21 @@ TEST_F(Disposition, CouvertureEtImageRetrecissentLesGrilles) {
     // An issue without a cover nor articles: no picture of the article listed before, both grids wide.
     Cliquer(*f.ui.msNumeros, 3);
     EXPECT_FALSE(Visible(f.ui.imageNumero) || Visible(f.ui.imageArticle));
-    Numeros(f, false);
-    Articles(f, false);
+    Places(f, false, false);
 
     // An article without a picture: the articles grid widens at once.
     Cliquer(*f.ui.msNumeros, 1);
     Cliquer(*f.ui.msArticles, 2);
     EXPECT_FALSE(Visible(f.ui.imageArticle));
-    Articles(f, false);
+    Places(f, true, false);
 
     // Missing from the site: said so in the picture's place, the grid narrowed as for a picture, no cell covered.
     Cliquer(*f.ui.msNumeros, 2);
     EXPECT_FALSE(Visible(f.ui.imageNumero));
     EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
-    Numeros(f, true);
     EXPECT_LE(f.ui.msNumeros->geometry().right(), f.ui.lImageNumeroErreur->x());
     EXPECT_EQ(f.ui.iMageArticleErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
-    Articles(f, true);
+    Places(f, true, true);
     EXPECT_LE(f.ui.msArticles->geometry().right(), f.ui.iMageArticleErreur->x());
     Cliquer(*f.ui.msNumeros, 3);
     EXPECT_EQ(f.ui.iMageArticleErreur->text(), QString());

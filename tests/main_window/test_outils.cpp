@@ -178,15 +178,24 @@ protected:
     fGazettes* m_f = nullptr;
 };
 
-TEST_F(Options, RemplissagesSansQuestionPuisDossierNonOui) {
+// "Parcourir" opens the picker on its box's folder, and Annuler there keeps the box as it was.
+TEST_F(Options, RemplissagesSansQuestionPuisDossierNonOuiEtParcourir) {
     Ouvrir(3, [](fOptions& f) {
         Controle<ui::TabStrip>(f, "tsOngletOpt").setSelectedItem(2);
         EXPECT_EQ(Boite(f, "tNom").Text() + "|" + Boite(f, "tDossierTravail").Text(), "Jean Martin|/avant");
     });  // the fills are no changes: no question
     QTemporaryDir dossier;
     const QString avant = Session.Dossier_Travail;
-    for (int reponse : {ui::vbNo, ui::vbYes}) {
+    for (const auto& [reponse, bouton] : {std::pair{ui::vbNo, "bAnnuler"}, std::pair{ui::vbYes, "bOk"}}) {
         Ouvrir(2, [&](fOptions& f) {
+            Boite(f, "tDossierSauvegarde").setText(dossier.path());
+            script.Modal<fDossier>([&](fDossier& d) {
+                EXPECT_EQ(Session.Code_Demande + "|" + Controle<ui::TextBox>(d, "tRep").Text(), "Sauvegarde|" + dossier.path());
+                Controle<ui::TextBox>(d, "tRep").setText("/");
+                Controle<QPushButton>(d, bouton).click();
+            });
+            Cliquer(f, "bDossierSauvegarde");
+            EXPECT_EQ(Boite(f, "tDossierSauvegarde").Text(), bouton == std::string("bOk") ? "/" : dossier.path());
             Boite(f, "tDossierTravail").setText(dossier.path());
             Question(ui::vbCancel);
             f.close();
@@ -259,23 +268,6 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
     Tables.Table_Utilisateur->MoveFirst();
     EXPECT_EQ((*Tables.Table_Utilisateur)["UTILISATEUR"].Value().toString(), "Jeanne Martin-Lefèvre");
     EXPECT_EQ(Lire(Section_Session, Cle_Dossier_Travail), "/avant") << "nothing written";
-}
-
-TEST_F(Options, ParcourirOuvreSurLaBoiteEtAnnulerLaGarde) {
-    QTemporaryDir dossier;
-    for (const char* bouton : {"bAnnuler", "bOk"}) {
-        Ouvrir(2, [&](fOptions& f) {
-            Boite(f, "tDossierSauvegarde").setText(dossier.path());
-            script.Modal<fDossier>([&](fDossier& d) {
-                EXPECT_EQ(Session.Code_Demande + "|" + Controle<ui::TextBox>(d, "tRep").Text(), "Sauvegarde|" + dossier.path());
-                Controle<ui::TextBox>(d, "tRep").setText("/");
-                Controle<QPushButton>(d, bouton).click();
-            });
-            Cliquer(f, "bDossierSauvegarde");
-            EXPECT_EQ(Boite(f, "tDossierSauvegarde").Text(), bouton == std::string("bOk") ? "/" : dossier.path());
-            Question(ui::vbNo);
-        });
-    }
 }
 
 }  // namespace
