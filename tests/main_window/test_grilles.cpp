@@ -199,41 +199,36 @@ TEST_F(Grilles, RetourDesEditeurs) {
 }
 
 // Printed numbers in any order: numbers by value, then the empty one, then texts regardless of case.
-TEST_F(Grilles, NumerosTriesParValeurPuisTextes) {
+// After a refill, the current issue is selected again.
+TEST_F(Grilles, NumerosTriesParValeurPuisTextesEtCourantReselectionne) {
     const QStringList saisis = {"12bis", "10", "b", "Hors-série 1", "2", "", "12", "1a", "A", "spécial"};
-    int titre;
+    int titre, long_, autre;
     QMap<QString, int> cles;
+    QList<int> longs;
     auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Les Cahiers"));
         for (const QString& num : saisis) cles.insert(num, r.Ajouter_Numero(titre, num));
-    });
-    Choisir_Titre(f, titre);
-    const auto& g = *f.ui.msNumeros;
-    EXPECT_EQ(Colonne(g, 1), QStringList({"2", "10", "12", "", "12bis", "1a", "A", "b", "Hors-série 1", "spécial"}));
-    for (int r = 1; r < g.Rows(); ++r) EXPECT_EQ(g.RowData(r), cles.value(g.TextMatrix(r, 1))) << "each row keeps its record";
-    EXPECT_EQ(Courants.No_Numero_Courant, cles.value("2"));
-}
-
-TEST_F(Grilles, LeNumeroCourantEstReselectionneApresUnRemplissage) {
-    int titre, autre;
-    QList<int> cles;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
-        titre = r.Titre(QStringLiteral("Le Long Courrier"));
-        for (int k = 1; k <= 60; ++k) cles << r.Ajouter_Numero(titre, QString::number(k));
+        long_ = r.Titre(QStringLiteral("Le Long Courrier"));
+        for (int k = 1; k <= 60; ++k) longs << r.Ajouter_Numero(long_, QString::number(k));
         r.Ajouter_Numero(autre = r.Titre(QStringLiteral("Le Bref")), QStringLiteral("1"));
     });
     f.show();
     Choisir_Titre(f, titre);
     auto& g = *f.ui.msNumeros;
+    EXPECT_EQ(Colonne(g, 1), QStringList({"2", "10", "12", "", "12bis", "1a", "A", "b", "Hors-série 1", "spécial"}));
+    for (int r = 1; r < g.Rows(); ++r) EXPECT_EQ(g.RowData(r), cles.value(g.TextMatrix(r, 1))) << "each row keeps its record";
+    EXPECT_EQ(Courants.No_Numero_Courant, cles.value("2"));
+
+    Choisir_Titre(f, long_);
     Cliquer(g, 45);
     // The issue editor returns: the grid is listed again on the same issue, scrolled to it.
     script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
     f.ui.bNumeroDetailler->click();
-    EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({45, 45, cles[44]}));
+    EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({45, 45, longs[44]}));
     // Another title: its first row becomes current, without scrolling.
     Choisir_Titre(f, autre);
-    Choisir_Titre(f, titre);
-    EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({1, 1, cles[0]}));
+    Choisir_Titre(f, long_);
+    EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({1, 1, longs[0]}));
 }
 
 }  // namespace
