@@ -1,6 +1,5 @@
-// The issues, articles and personal-copies grids: rows and cells, information
-// lines, buttons, the current records they hold, the keyboard, the sort by
-// printed number, and the current row listed again when an editor returns.
+// The issues, articles and personal-copies grids: rows, information lines, buttons, the current records,
+// the keyboard, the sort by printed number, and the current row listed again when an editor returns.
 #include <QTest>
 
 #include "editors/fArticle.h"

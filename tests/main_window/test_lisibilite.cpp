@@ -132,9 +132,8 @@ QStringList Defauts(QWidget& fenetre) {
     return defauts;
 }
 
-// The longest values the windows show: five-digit keys (a title, its issue, article
-// and copy, a report of each kind), a printed number and an updater's name at their
-// columns' sizes, the longest field name, a date in the widest month.
+// The longest values the windows show: five-digit keys (a title, its issue, article, copy, a report of each kind),
+// a printed number and an updater's name at their columns' sizes, the longest field name, a date in the widest month.
 const QString Titre = QStringLiteral("La Revue des Lettres et des Arts de Vastin");
 const QString Majeur = QStringLiteral("Administrateur du catalogue des gazettes de Vastin");  // 50, the updater columns
 const QString Num = QStringLiteral("Hors-série 1234 bis");

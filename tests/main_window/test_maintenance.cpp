@@ -235,10 +235,9 @@ TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
     EXPECT_EQ(Nombre(chemin, "Articles"), copies);
 }
 
-// Killed after each step, in a child process: the base still opens under its
-// own name with its titles, its kept copy is never a second name of its file, and the
-// next compaction cleans what was left. A step failing before the base is replaced keeps
-// the base and no copy of it.
+// Killed after each step, in a child process: the base still opens under its own name with its titles, its kept
+// copy is never a second name of its file, and the next compaction cleans what was left. A step failing before
+// the base is replaced keeps the base and no copy of it.
 TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
         SCOPED_TRACE(etapeFinale);
