@@ -1,7 +1,6 @@
 #pragma once
-// Fixture of the browse-grid tests: the main window's fixture, plus a writer
-// that adds titles, issues, articles and personal copies of known content to
-// fresh bases before the window opens them, and readers of what the grids show.
+// Fixture of the browse-grid tests: the main window's, plus a writer of known records into fresh
+// bases before the window opens them, and readers of what the grids show.
 #include <QStringList>
 #include <memory>
 

@@ -38,19 +38,15 @@ protected:
 };
 
 // Without a base: the site and the guide open, the contributors nothing; the information shows the program alone.
-TEST_F(MenuAide, SansBaseSiteDocumentationContributeursEtInfo) {
+// The version check, silent at start-up, says all is up to date when the menu asks for it.
+TEST_F(MenuAide, SansBaseSiteDocumentationContributeursInfoEtControle) {
+    Publier(QStringLiteral("Fichier=gazettes.exe\nVersion=1.0.1\nDate=09/01/2020\nNouveau=\n"));
     auto& f = Demarrer();
     for (const char* nom : {"mAideSite", "mAideDocumentation", "mAideContributeurs"}) Menu(f, nom)->trigger();
     EXPECT_EQ(script.Ouvertures(),
               (QStringList{site.Racine().chopped(1), site.Racine() + QStringLiteral("Rayonnage_RZ_Utilisation.pdf")}));
     auto& info = Charger<fInfo>();
     EXPECT_EQ(info.ui.lNomBaseRef->text() + info.ui.lGazettes->text(), QString());
-}
-
-// Silent at start-up, the check says so when the menu asks for it.
-TEST_F(MenuAide, ControleALaDemandeSeulementDitQueToutEstAJour) {
-    Publier(QStringLiteral("Fichier=gazettes.exe\nVersion=1.0.1\nDate=09/01/2020\nNouveau=\n"));
-    auto& f = Demarrer();
     script.Message(QStringLiteral("Vous disposez bien de la dernière version de \"Rayonnage RZ.exe\" : 1.0.1 du 09/01/2020."),
                    ui::vbInformation, QStringLiteral("Contrôle de la version"), ui::vbOK);
     Menu(f, "mAideVersion")->trigger();
@@ -116,8 +112,12 @@ TEST_F(MenuAide, SiteAbsentAuDemarragePrevientSansArreter) {
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
 }
 
+// Names of the full column size are shown whole, on two lines when needed.
 TEST_F(MenuAide, InfoAvecLesBases) {
-    Info(Echantillon(5), [&](fInfo& info) {
+    basemaker::Options o = Echantillon(5);
+    o.utilisateur = QStringLiteral("Marie-Christine de La Tour d'Auvergne-Lauragais");
+    o.administrateur = QStringLiteral("Jean-Christophe de La Tour d'Auvergne-Lauragais");
+    Info(o, [&](fInfo& info) {
         const auto& b = m_bases->bilan;
         EXPECT_EQ(QStringList({info.ui.lGazettes->text(), info.ui.lNumeros->text(), info.ui.lArticles->text(),
                                info.ui.lArticlesPerso->text()}),
@@ -125,10 +125,14 @@ TEST_F(MenuAide, InfoAvecLesBases) {
                                QStringLiteral("%1 articles").arg(b.articles),
                                QStringLiteral("%1 articles personnels").arg(b.articlesPerso)}));
         EXPECT_EQ(info.ui.lRepertoire->text(), Tables.Dossier_Bases);
-        EXPECT_EQ(info.ui.lNomBaseRef->text(), QStringLiteral("RZ_Base_Gazettes.mdb (Administrateur : Paul Durand)"));
+        EXPECT_EQ(info.ui.lNomBaseRef->text(), "RZ_Base_Gazettes.mdb (Administrateur : " + o.administrateur + ")");
         EXPECT_EQ(info.ui.lVersionRef->text(), QStringLiteral("Version de la base 1.0"));
         EXPECT_TRUE(info.ui.lMajRef->text().startsWith(QStringLiteral("Mise à jour n°1.0 du ")));
-        EXPECT_EQ(info.ui.lNomBasePers->text(), QStringLiteral("RZ_Base_Gazettes_Personnels.mdb (Propriétaire : Jean Martin)"));
+        EXPECT_EQ(info.ui.lNomBasePers->text(), "RZ_Base_Gazettes_Personnels.mdb (Propriétaire : " + o.utilisateur + ")");
+        for (const QLabel* l : {info.ui.lNomBasePers, info.ui.lNomBaseRef})
+            EXPECT_TRUE(l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                      : QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width())
+                << l->text().toStdString();
         EXPECT_EQ(info.ui.lVersionPers->text(), QStringLiteral("Version de la base 1.0"));
         // The previous access shown is the one found at opening.
         EXPECT_EQ(info.ui.lDernier_acces->text(), "Dernier accès le " + Session.Date_Acces_Precedent.toString("dd/MM/yyyy") +
@@ -144,21 +148,6 @@ TEST_F(MenuAide, InfoAdministrateurSansNom) {
     Info(o, [](fInfo& info) {
         EXPECT_EQ(info.ui.lNomBaseRef->text(), QStringLiteral("RZ_Base_Gazettes.mdb (Administrateur : )"));
         EXPECT_EQ(info.ui.lSession->text(), QStringLiteral("Session administrateur"));
-    });
-}
-
-// Names of the full column size are shown whole, on two lines when needed.
-TEST_F(MenuAide, InfoMontreLesNomsLongsEnEntier) {
-    const QString nom = QStringLiteral("Marie-Christine de La Tour d'Auvergne-Lauragais");
-    basemaker::Options o = Echantillon(1);
-    o.utilisateur = o.administrateur = nom;
-    Info(o, [&](fInfo& info) {
-        for (const QLabel* l : {info.ui.lNomBasePers, info.ui.lNomBaseRef}) {
-            EXPECT_TRUE(l->text().contains(nom));
-            EXPECT_TRUE(l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
-                                      : QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width())
-                << l->text().toStdString();
-        }
     });
 }
 

@@ -19,9 +19,15 @@ const QString Invite = QStringLiteral("Veuillez commencer par ouvrir votre base 
 
 class Demarrage : public PrincipaleEssai {};
 
-TEST_F(Demarrage, SansLigneDeCommandeRienNEstOuvert) {
-    auto& f = Demarrer();
-    EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee() || Tables.Base_Reference_Ouverte || Session.Chargement_En_Cours);
+// Without a command line, or with a name without a folder (refused), nothing is open.
+class SansSession : public PrincipaleEssai, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SansSession, RienNEstOuvert) {
+    if (GetParam()) script.Message(Pas_Personnel(QString()), ui::vbExclamation, QString(), ui::vbOK);
+    auto& f = Demarrer(GetParam() ? QStringLiteral("RZ_Base_Gazettes_Personnels.mdb") : QString());
+    EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee() || Tables.Base_Reference_Ouverte || Tables.Base_Personnelle_Ouverte ||
+                 Session.Chargement_En_Cours);
+    EXPECT_EQ(Tables.Dossier_Bases + Tables.Fichier_Base_Personnelle, QString());
     EXPECT_EQ(f.Caption(), QStringLiteral("Gazettes et revues  Vastin"));
     EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), Invite);
     // What needs a session is hidden; what does not stays. No recent base: no entries, no separator.
@@ -35,6 +41,7 @@ TEST_F(Demarrage, SansLigneDeCommandeRienNEstOuvert) {
         EXPECT_FALSE(Visible(w)) << w->objectName().toStdString();
     EXPECT_TRUE(Visible(f.ui.bQuitter));
 }
+INSTANTIATE_TEST_SUITE_P(LigneVideOuNomSansDossier, SansSession, ::testing::Bool());
 
 // The command line takes the looser name test (19 characters).
 TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
@@ -57,15 +64,6 @@ TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
     EXPECT_FALSE(Tables.Base_Reference_Ouverte || Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(QDir::fromNativeSeparators(Lire("Gazettes", "Fichier1")), bases.cheminPersonnel());
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES").toDate(), QDate::currentDate());
-}
-
-// A name without a folder is refused.
-TEST_F(Demarrage, LigneDeCommandeSansDossierRefusee) {
-    script.Message(Pas_Personnel(QString()), ui::vbExclamation, QString(), ui::vbOK);
-    auto& f = Demarrer(QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"));
-    EXPECT_FALSE(Tables.Base_Personnelle_Ouverte || ui::FormPrincipale::Fin_Demandee());
-    EXPECT_EQ(Tables.Dossier_Bases + Tables.Fichier_Base_Personnelle, QString());
-    EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), Invite);
 }
 
 // A missing base, personal or reference, ends the program once the load has run its course.

@@ -31,12 +31,11 @@ protected:
         EXPECT_NEAR(Twips(ajouter->x()), L - (image ? 2895 : 1335), ui::TwipsParPixel);
         EXPECT_NEAR(Twips(visualiser->x()), L - (image ? 5055 : 3495), ui::TwipsParPixel);
     }
-    static void Numeros(fGazettes& f, bool image) {
-        Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter, f.ui.bNumeroVisualiser, image);
-    }
-    static void Articles(fGazettes& f, bool image) {
+    // Both grids, each with or without its picture.
+    static void Places(fGazettes& f, bool imageNumero, bool imageArticle) {
+        Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter, f.ui.bNumeroVisualiser, imageNumero);
         Verifier_Place(f.ui.frArticlesListe, f.ui.msArticles, f.ui.bArticleDetailler, f.ui.bArticleAjouter,
-                       f.ui.bArticleVisualiser, image);
+                       f.ui.bArticleVisualiser, imageArticle);
     }
 
     rz::test::SiteLocal site;
@@ -52,7 +51,7 @@ protected:
 };
 
 // Just below the limits nothing moves; at them everything is placed.
-TEST_F(Disposition, SousLesLimitesEtAuxLimites) {
+TEST_F(Disposition, SousLesLimitesEtAuxLimitesEtAlignements) {
     auto& f = Demarrer();
     Montrer(f);
     const auto grand = Geometries(f);
@@ -86,11 +85,8 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimites) {
         EXPECT_LE(Droite(b), b->parentWidget()->width()) << b->objectName().toStdString();
     EXPECT_LE(Bas(f.ui.bPersoDetailler), f.ui.frPersonnel->height());
     EXPECT_LE(Bas(f.ui.msArticle_Perso), f.ui.bPersoDetailler->y());
-}
 
-// Each column of the three grids is aligned as its values read: centred or left, cells and header alike.
-TEST_F(Disposition, GrillesInitialesAlignements) {
-    auto& f = Demarrer();
+    // Each column of the three grids is aligned as its values read: centred or left, cells and header alike.
     const std::pair<ui::Grille*, QList<bool>> grilles[] = {
         {f.ui.msNumeros, {false, true, false, false, true, true, false}},
         {f.ui.msArticles, {false, false, false, true, false, false}},
@@ -127,9 +123,8 @@ TEST_F(Disposition, CouvertureEtImageRetrecissentLesGrilles) {
     Choisir_Titre(f, titre);
     EXPECT_TRUE(Visible(f.ui.imageNumero) && f.ui.imageNumero->HasPicture());
     EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QString());
-    Numeros(f, true);
     EXPECT_TRUE(Visible(f.ui.imageArticle));
-    Articles(f, true);
+    Places(f, true, true);
     EXPECT_EQ(site.Requetes(QStringLiteral("gazettes/couverture.png")), 1);
 
     // Both Visualiser buttons open the viewer, on the cover then on the article's picture; Escape closes it.
@@ -158,23 +153,21 @@ TEST_F(Disposition, CouvertureEtImageRetrecissentLesGrilles) {
     // An issue without a cover nor articles: no picture of the article listed before, both grids wide.
     Cliquer(*f.ui.msNumeros, 3);
     EXPECT_FALSE(Visible(f.ui.imageNumero) || Visible(f.ui.imageArticle));
-    Numeros(f, false);
-    Articles(f, false);
+    Places(f, false, false);
 
     // An article without a picture: the articles grid widens at once.
     Cliquer(*f.ui.msNumeros, 1);
     Cliquer(*f.ui.msArticles, 2);
     EXPECT_FALSE(Visible(f.ui.imageArticle));
-    Articles(f, false);
+    Places(f, true, false);
 
     // Missing from the site: said so in the picture's place, the grid narrowed as for a picture, no cell covered.
     Cliquer(*f.ui.msNumeros, 2);
     EXPECT_FALSE(Visible(f.ui.imageNumero));
     EXPECT_EQ(f.ui.lImageNumeroErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
-    Numeros(f, true);
     EXPECT_LE(f.ui.msNumeros->geometry().right(), f.ui.lImageNumeroErreur->x());
     EXPECT_EQ(f.ui.iMageArticleErreur->text(), QStringLiteral("Fichier image inconnu sur le site"));
-    Articles(f, true);
+    Places(f, true, true);
     EXPECT_LE(f.ui.msArticles->geometry().right(), f.ui.iMageArticleErreur->x());
     Cliquer(*f.ui.msNumeros, 3);
     EXPECT_EQ(f.ui.iMageArticleErreur->text(), QString());

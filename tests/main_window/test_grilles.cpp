@@ -1,6 +1,5 @@
-// The issues, articles and personal-copies grids: rows and cells, information
-// lines, buttons, the current records they hold, the keyboard, the sort by
-// printed number, and the current row listed again when an editor returns.
+// The issues, articles and personal-copies grids: rows, information lines, buttons, the current records,
+// the keyboard, the sort by printed number, and the current row listed again when an editor returns.
 #include <QTest>
 
 #include "editors/fArticle.h"
@@ -130,9 +129,20 @@ TEST_F(Grilles, LignesInformationsEtBoutons) {
     Refuse(f.ui.bNumeroDetailler, QStringLiteral("Veuillez sélectionner un numéro de ce gazette ou de cette revue."));
     Refuse(f.ui.bNumeroVisualiser, QStringLiteral("Veuiller sélectionner un numéro."));
 
-    // Closing empties the grids and leaves no current record.
+    // The keyboard makes current the row it reaches; a key that leaves the row where it is changes nothing.
     Choisir_Titre(f, plein);
     Cliquer(*f.ui.msArticle_Perso, 1);
+    QTest::keyClick(f.ui.msArticles, Qt::Key_Down);
+    QTest::keyClick(f.ui.msArticle_Perso, Qt::Key_Down);
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 %3").arg(n7).arg(articles[1]).arg(copies[1]));
+    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 0 %2").arg(n12).arg(copies[1]));
+    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 0 %2").arg(n12).arg(copies[1]));
+
+    // Closing empties the grids and leaves no current record.
+    QTest::keyClick(f.ui.msNumeros, Qt::Key_Up);
+    ASSERT_EQ(Courants_(), QStringLiteral("%1 %2 %3").arg(n7).arg(articles[0]).arg(copies[1]));
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Vides(f), "NAP");
     EXPECT_EQ(Courants_(), "0 0 0");
@@ -187,58 +197,37 @@ TEST_F(Grilles, RetourDesEditeurs) {
     EXPECT_EQ(f.ui.lInfoNumero->text(), QString());
 }
 
-TEST_F(Grilles, LeClavierRendCouranteLaLigneAtteinte) {
-    auto& f = Demarrer_Catalogue();
-    Choisir_Titre(f, plein);
-    Cliquer(*f.ui.msArticle_Perso, 1);
-    QTest::keyClick(f.ui.msArticles, Qt::Key_Down);
-    QTest::keyClick(f.ui.msArticle_Perso, Qt::Key_Down);
-    EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 %3").arg(n7).arg(articles[1]).arg(copies[1]));
-    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
-    EXPECT_EQ(Courants.No_Numero_Courant, n12);
-    EXPECT_EQ(Courants.No_Article_Courant, 0);
-    // A key that leaves the row where it is changes nothing.
-    const QString avant = Courants_();
-    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
-    EXPECT_EQ(Courants_(), avant);
-}
-
 // Printed numbers in any order: numbers by value, then the empty one, then texts regardless of case.
-TEST_F(Grilles, NumerosTriesParValeurPuisTextes) {
+// After a refill, the current issue is selected again.
+TEST_F(Grilles, NumerosTriesParValeurPuisTextesEtCourantReselectionne) {
     const QStringList saisis = {"12bis", "10", "b", "Hors-série 1", "2", "", "12", "1a", "A", "spécial"};
-    int titre;
+    int titre, long_, autre;
     QMap<QString, int> cles;
+    QList<int> longs;
     auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Les Cahiers"));
         for (const QString& num : saisis) cles.insert(num, r.Ajouter_Numero(titre, num));
-    });
-    Choisir_Titre(f, titre);
-    const auto& g = *f.ui.msNumeros;
-    EXPECT_EQ(Colonne(g, 1), QStringList({"2", "10", "12", "", "12bis", "1a", "A", "b", "Hors-série 1", "spécial"}));
-    for (int r = 1; r < g.Rows(); ++r) EXPECT_EQ(g.RowData(r), cles.value(g.TextMatrix(r, 1))) << "each row keeps its record";
-    EXPECT_EQ(Courants.No_Numero_Courant, cles.value("2"));
-}
-
-TEST_F(Grilles, LeNumeroCourantEstReselectionneApresUnRemplissage) {
-    int titre, autre;
-    QList<int> cles;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
-        titre = r.Titre(QStringLiteral("Le Long Courrier"));
-        for (int k = 1; k <= 60; ++k) cles << r.Ajouter_Numero(titre, QString::number(k));
+        long_ = r.Titre(QStringLiteral("Le Long Courrier"));
+        for (int k = 1; k <= 60; ++k) longs << r.Ajouter_Numero(long_, QString::number(k));
         r.Ajouter_Numero(autre = r.Titre(QStringLiteral("Le Bref")), QStringLiteral("1"));
     });
     f.show();
     Choisir_Titre(f, titre);
     auto& g = *f.ui.msNumeros;
+    EXPECT_EQ(Colonne(g, 1), QStringList({"2", "10", "12", "", "12bis", "1a", "A", "b", "Hors-série 1", "spécial"}));
+    for (int r = 1; r < g.Rows(); ++r) EXPECT_EQ(g.RowData(r), cles.value(g.TextMatrix(r, 1))) << "each row keeps its record";
+    EXPECT_EQ(Courants.No_Numero_Courant, cles.value("2"));
+
+    Choisir_Titre(f, long_);
     Cliquer(g, 45);
     // The issue editor returns: the grid is listed again on the same issue, scrolled to it.
     script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
     f.ui.bNumeroDetailler->click();
-    EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({45, 45, cles[44]}));
+    EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({45, 45, longs[44]}));
     // Another title: its first row becomes current, without scrolling.
     Choisir_Titre(f, autre);
-    Choisir_Titre(f, titre);
-    EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({1, 1, cles[0]}));
+    Choisir_Titre(f, long_);
+    EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({1, 1, longs[0]}));
 }
 
 }  // namespace

@@ -132,9 +132,8 @@ QStringList Defauts(QWidget& fenetre) {
     return defauts;
 }
 
-// The longest values the windows show: five-digit keys (a title, its issue, article
-// and copy, a report of each kind), a printed number and an updater's name at their
-// columns' sizes, the longest field name, a date in the widest month.
+// The longest values the windows show: five-digit keys (a title, its issue, article, copy, a report of each kind),
+// a printed number and an updater's name at their columns' sizes, the longest field name, a date in the widest month.
 const QString Titre = QStringLiteral("La Revue des Lettres et des Arts de Vastin");
 const QString Majeur = QStringLiteral("Administrateur du catalogue des gazettes de Vastin");  // 50, the updater columns
 const QString Num = QStringLiteral("Hors-série 1234 bis");
@@ -321,7 +320,7 @@ QStringList Montre(const QWidget& d) {
 
 // Enter in any single-line box or closed combo of an editor clicks no button: the bases
 // and the record shown stay as they were.
-TEST_F(FenetresLongues, EntreeSansEffetDansLesEditeurs) {
+TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
     auto& principale = Demarrer_Long(true);
     const auto Bases = [this] { return Contenu(m_bases->cheminReference()) + Contenu(m_bases->cheminPersonnel()); };
     // Each editor as the main window opens it: a button, or for the lookup-list editor a menu entry.
@@ -349,12 +348,9 @@ TEST_F(FenetresLongues, EntreeSansEffetDansLesEditeurs) {
         if (e.ouvreur[0] == 'm') Menu(principale, QString::fromLatin1(e.ouvreur))->trigger();
         else Cliquer(principale, e.ouvreur);
     }
-}
 
-// A long title shows from its start; retyping a date replaces each box's text as the
-// focus hops on, so that "3102" over 28/09 gives 31/02.
-TEST_F(FenetresLongues, TexteLongDepuisSonDebutEtSautsDeDate) {
-    auto& principale = Demarrer_Long(true);
+    // A long title shows from its start; retyping a date replaces each box's text as the
+    // focus hops on, so that "3102" over 28/09 gives 31/02.
     const QString long150 = QStringLiteral("« David Copperfield » Accompagnement musical ").repeated(4).left(150);
     dao::Recordset& a = *mGazettes::Tables.Table_Articles;
     ASSERT_TRUE(Existe(a, QStringLiteral("IDX_NO_ARTICLE"), Max));

@@ -235,10 +235,9 @@ TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
     EXPECT_EQ(Nombre(chemin, "Articles"), copies);
 }
 
-// Killed after each step, in a child process: the base still opens under its
-// own name with its titles, its kept copy is never a second name of its file, and the
-// next compaction cleans what was left. A step failing before the base is replaced keeps
-// the base and no copy of it.
+// Killed after each step, in a child process: the base still opens under its own name with its titles, its kept
+// copy is never a second name of its file, and the next compaction cleans what was left. A step failing before
+// the base is replaced keeps the base and no copy of it.
 TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
         SCOPED_TRACE(etapeFinale);
@@ -276,7 +275,7 @@ const QString Confirmer_Reference =
 const QString Confirmer_Personnelle =
     QStringLiteral("Confirmez-vous votre demande de télécharger la base personnelle : \"RZ_Base_Gazettes_Personnels.mdb\" ?");
 
-TEST_F(Fichiers, AncienneSauvegardeOuConfirmationRefuseeRienNEstTelecharge) {
+TEST_F(Fichiers, AncienneSauvegardeConfirmationRefuseeOuPasUneBaseLaBaseResteIntacte) {
     ASSERT_TRUE(QFile::copy(bases.cheminReference(), Ancienne(bases.cheminReference())));
     const QString date = QFileInfo(Ancienne(bases.cheminReference())).lastModified().toString("dd/MM/yyyy HH:mm:ss");
     auto& f = Demarrer_Sur(bases);
@@ -292,6 +291,16 @@ TEST_F(Fichiers, AncienneSauvegardeOuConfirmationRefuseeRienNEstTelecharge) {
     EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
     EXPECT_EQ(Version_Donnees(bases.cheminReference()), 1);
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
+
+    // A download that brings a file that is no base leaves the base in place under its own name.
+    site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), "<html>Page introuvable</html>");
+    const QByteArray ferme = Contenu(bases.cheminReference());
+    script.Question(Confirmer_Reference, ui::vbYes)
+        .Message(QStringLiteral("La base de référence n'a pas pu être téléchargée.\nErreur : Erreur de téléchargement.."),
+                 ui::vbCritical, QString(), ui::vbOK);
+    f.ui.mFichierTelechargerReference->trigger();
+    EXPECT_EQ(Contenu(bases.cheminReference()), ferme);
+    EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 2);
 }
 
 // After a program was killed in a commit (a hot journal) or left its base in WAL mode,
@@ -322,20 +331,6 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
         EXPECT_EQ(Contenu(cible), Contenu(publiee)) << "opening it changed nothing";
         EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), c.reference ? 3 : 4) << "the bases and their .old copies alone";
     }
-}
-
-// A download that brings a file that is no base leaves the base in place under its own name.
-TEST_F(Fichiers, PasUneBaseLaBasePrecedenteResteIntacte) {
-    site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), "<html>Page introuvable</html>");
-    auto& f = Demarrer_Sur(bases);
-    f.ui.mFichierFermer->trigger();
-    const QByteArray ferme = Contenu(bases.cheminReference());
-    script.Question(Confirmer_Reference, ui::vbYes)
-        .Message(QStringLiteral("La base de référence n'a pas pu être téléchargée.\nErreur : Erreur de téléchargement.."),
-                 ui::vbCritical, QString(), ui::vbOK);
-    f.ui.mFichierTelechargerReference->trigger();
-    EXPECT_EQ(Contenu(bases.cheminReference()), ferme);
-    EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 2);
 }
 
 // Refused, the personal download leaves the session open; accepted, the base is fetched under its

@@ -57,11 +57,32 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     EXPECT_EQ(Champ(chemin, "Utilisateur", "DATE_MAJ").toDate(), QDate::currentDate());
 }
 
-// Two questions before the copies go; then the table viewer finds their table empty.
-TEST_F(Outils, EffacerLesArticlesPersonnelsDeuxQuestions) {
+// The six entries of "Visualisation des tables", whole, their cells kept as text. Two questions before
+// the personal copies go; then the table viewer finds their table empty.
+TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     auto& f = Demarrer_Admin();
     auto& copies = *Tables.Table_Articles_Perso;
-    Poser(copies, {{"NO_ARTICLE_PERSO", 900}, {"NO_ARTICLE", 0}});  // a copy of no reference article (number 0) is counted apart
+    // A copy of no reference article (number 0) is counted apart.
+    Poser(copies, {{"NO_ARTICLE_PERSO", 700}, {"NO_ARTICLE", 0}, {"NOTE", QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage")},
+                   {"ARCHIVE", true}, {"DATE_MAJ", QDate(2024, 3, 9)}});
+    const std::shared_ptr<dao::Recordset> Etat_Tables::*entrees[] = {&Etat_Tables::Table_Generale, &Etat_Tables::Table_Gazettes,
+        &Etat_Tables::Table_Numeros, &Etat_Tables::Table_Articles, &Etat_Tables::Table_Articles_Perso, &Etat_Tables::Table_Utilisateur};
+    for (int i = 0; i < 6; ++i) {
+        dao::Recordset& table = *(Tables.*(entrees[i]));
+        Voir(f, i, [&](fListe&, ui::Grille& g) {
+            ASSERT_EQ(g.Cols(), table.FieldCount());
+            for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(0, c), table.Fields(c).Name());
+            EXPECT_EQ(g.Rows(), table.RecordCount() + 1) << i;
+        });
+    }
+    Voir(f, 4, [&](fListe&, ui::Grille& g) {
+        QMap<QString, int> col;
+        for (int c = 0; c < g.Cols(); ++c) col[g.TextMatrix(0, c)] = c;
+        int r = 1;
+        while (r < g.Rows() - 1 && g.TextMatrix(r, col["NO_ARTICLE_PERSO"]) != "700") ++r;
+        EXPECT_EQ(QStringList({g.TextMatrix(r, col["NOTE"]), g.TextMatrix(r, col["ARCHIVE"]), g.TextMatrix(r, col["DATE_MAJ"])}),
+                  (QStringList{"Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage", "Vrai", "09/03/2024"}));
+    });
     const long n = copies.RecordCount();
     long m = 0;
     for (copies.MoveFirst(); !copies.Eof(); copies.MoveNext()) m += copies["NO_ARTICLE"].Value().toInt() > 0;
@@ -83,38 +104,9 @@ TEST_F(Outils, EffacerLesArticlesPersonnelsDeuxQuestions) {
     EXPECT_EQ(copies.RecordCount(), 0);
     Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     Voir(f, 4, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1); });
-}
-
-TEST_F(Outils, ControleDeCoherenceSansEtat) {
-    auto& f = Demarrer_Admin();
+    // The coherence check has no report of its own.
     script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical).Modal("fEtats", [](QDialog& d) { d.close(); });
     Menu(f, "mOutilsGestionCoherence")->trigger();
-}
-
-// The six entries of "Visualisation des tables", whole, their cells kept as text.
-TEST_F(Outils, SixTablesEntieresCellulesEnTexte) {
-    auto& f = Demarrer_Admin(3);
-    auto& copies = *Tables.Table_Articles_Perso;
-    Poser(copies, {{"NO_ARTICLE_PERSO", 700}, {"NOTE", QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage")},
-                   {"ARCHIVE", true}, {"DATE_MAJ", QDate(2024, 3, 9)}});
-    const std::shared_ptr<dao::Recordset> Etat_Tables::*entrees[] = {&Etat_Tables::Table_Generale, &Etat_Tables::Table_Gazettes,
-        &Etat_Tables::Table_Numeros, &Etat_Tables::Table_Articles, &Etat_Tables::Table_Articles_Perso, &Etat_Tables::Table_Utilisateur};
-    for (int i = 0; i < 6; ++i) {
-        dao::Recordset& table = *(Tables.*(entrees[i]));
-        Voir(f, i, [&](fListe& l, ui::Grille& g) {
-            ASSERT_EQ(g.Cols(), table.FieldCount());
-            for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(0, c), table.Fields(c).Name());
-            EXPECT_EQ(g.Rows(), table.RecordCount() + 1) << i;
-        });
-    }
-    Voir(f, 4, [&](fListe&, ui::Grille& g) {
-        QMap<QString, int> col;
-        for (int c = 0; c < g.Cols(); ++c) col[g.TextMatrix(0, c)] = c;
-        int r = 1;
-        while (r < g.Rows() - 1 && g.TextMatrix(r, col["NO_ARTICLE_PERSO"]) != "700") ++r;
-        EXPECT_EQ(QStringList({g.TextMatrix(r, col["NOTE"]), g.TextMatrix(r, col["ARCHIVE"]), g.TextMatrix(r, col["DATE_MAJ"])}),
-                  (QStringList{"Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage", "Vrai", "09/03/2024"}));
-    });
 }
 
 TEST_F(Outils, MilleEnregistrementsAuPlus) {
@@ -181,15 +173,24 @@ protected:
     fGazettes* m_f = nullptr;
 };
 
-TEST_F(Options, RemplissagesSansQuestionPuisDossierNonOui) {
+// "Parcourir" opens the picker on its box's folder, and Annuler there keeps the box as it was.
+TEST_F(Options, RemplissagesSansQuestionPuisDossierNonOuiEtParcourir) {
     Ouvrir(3, [](fOptions& f) {
         Controle<ui::TabStrip>(f, "tsOngletOpt").setSelectedItem(2);
         EXPECT_EQ(Boite(f, "tNom").Text() + "|" + Boite(f, "tDossierTravail").Text(), "Jean Martin|/avant");
     });  // the fills are no changes: no question
     QTemporaryDir dossier;
     const QString avant = Session.Dossier_Travail;
-    for (int reponse : {ui::vbNo, ui::vbYes}) {
+    for (const auto& [reponse, bouton] : {std::pair{ui::vbNo, "bAnnuler"}, std::pair{ui::vbYes, "bOk"}}) {
         Ouvrir(2, [&](fOptions& f) {
+            Boite(f, "tDossierSauvegarde").setText(dossier.path());
+            script.Modal<fDossier>([&](fDossier& d) {
+                EXPECT_EQ(Session.Code_Demande + "|" + Controle<ui::TextBox>(d, "tRep").Text(), "Sauvegarde|" + dossier.path());
+                Controle<ui::TextBox>(d, "tRep").setText("/");
+                Controle<QPushButton>(d, bouton).click();
+            });
+            Cliquer(f, "bDossierSauvegarde");
+            EXPECT_EQ(Boite(f, "tDossierSauvegarde").Text(), bouton == std::string("bOk") ? "/" : dossier.path());
             Boite(f, "tDossierTravail").setText(dossier.path());
             Question(ui::vbCancel);
             f.close();
@@ -262,23 +263,6 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
     Tables.Table_Utilisateur->MoveFirst();
     EXPECT_EQ((*Tables.Table_Utilisateur)["UTILISATEUR"].Value().toString(), "Jeanne Martin-Lefèvre");
     EXPECT_EQ(Lire(Section_Session, Cle_Dossier_Travail), "/avant") << "nothing written";
-}
-
-TEST_F(Options, ParcourirOuvreSurLaBoiteEtAnnulerLaGarde) {
-    QTemporaryDir dossier;
-    for (const char* bouton : {"bAnnuler", "bOk"}) {
-        Ouvrir(2, [&](fOptions& f) {
-            Boite(f, "tDossierSauvegarde").setText(dossier.path());
-            script.Modal<fDossier>([&](fDossier& d) {
-                EXPECT_EQ(Session.Code_Demande + "|" + Controle<ui::TextBox>(d, "tRep").Text(), "Sauvegarde|" + dossier.path());
-                Controle<ui::TextBox>(d, "tRep").setText("/");
-                Controle<QPushButton>(d, bouton).click();
-            });
-            Cliquer(f, "bDossierSauvegarde");
-            EXPECT_EQ(Boite(f, "tDossierSauvegarde").Text(), bouton == std::string("bOk") ? "/" : dossier.path());
-            Question(ui::vbNo);
-        });
-    }
 }
 
 }  // namespace

@@ -85,16 +85,19 @@ TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
     EXPECT_TRUE(f.ui.bGazetteAjouter->isEnabled());
 }
 
-TEST_F(Titres, TitreLongDansLEnteteEntierEnInfobulle) {
+// A long title whole in the header's tip. In the search window, typed at once into the title criterion,
+// Enter searches; the choice closes the window on its title.
+TEST_F(Titres, TitreLongEnInfobulleEtRechercheSaisieDirecteEtEntree) {
     // As long as the column allows (100), with no-break spaces as real catalogues hold them.
     QString long100 = QStringLiteral("Bulletin de la Société des amis de l'auteur\u00a0: revue trimestrielle ");
     while (long100.size() < 100) long100 += QStringLiteral("d'études et de documents\u00a0; ");
     long100 = long100.left(100);
     const QString titre40 = QStringLiteral("Cahiers de l'Association internationale");
-    int moyen = 0, long_ = 0;
+    int moyen = 0, long_ = 0, temps = 0;
     auto& f = Demarrer_Avec([&](Redaction& r) {
         moyen = r.Titre(titre40);
         long_ = r.Titre(long100);
+        temps = r.Titre(QStringLiteral("Le Temps"));
     });
     Montrer(f);
     // The value label reaches the header's buttons.
@@ -103,13 +106,6 @@ TEST_F(Titres, TitreLongDansLEnteteEntierEnInfobulle) {
     EXPECT_EQ(Infobulle(*f.ui.lGazetteTitre), long100);
     Choisir_Titre(f, moyen);
     EXPECT_EQ(Infobulle(*f.ui.lGazetteTitre), QString()) << "a title of 40 characters shows whole";
-}
-
-// Typed at once into the title criterion, Enter searches; the choice closes the window on its title.
-TEST_F(Titres, RechercheSaisieDirecteEtEntree) {
-    int temps = 0;
-    auto& f = Demarrer_Avec([&](Redaction& r) { temps = r.Titre(QStringLiteral("Le Temps")); });
-    Montrer(f);
     script.Modal(QStringLiteral("fChercherGazette"), [&](QDialog& d) {
         auto& c = dynamic_cast<fChercherGazette&>(d);
         EXPECT_EQ(c.focusWidget(), c.tZone(0));
@@ -132,12 +128,18 @@ protected:
         f.tZone(critere)->setText(texte);
         Bouton(f, "bChercher").click();
     }
-    static QVariant Lire(dao::Recordset& t, const char* index, const QVariant& cle, const char* champ) {
-        return Valeur(t, QString::fromLatin1(index), cle.toInt(), QString::fromLatin1(champ));
-    }
 };
 
-TEST_F(ChercherTest, TexteVideListeTousLesTitresPuisChoisirSelonLaListe) {
+// An empty text lists every title, or every article; an article is found by any part of its title, whatever
+// its case, and listed with its title and issue.
+TEST_F(ChercherTest, TexteVideListeToutChoisirSelonLaListeEtParTitreDArticle) {
+    auto& articles = *Tables.Table_Articles;
+    const long avant = articles.RecordCount();
+    for (const auto& [no, titre] : {std::pair{900, "Le xylophage d'été"}, std::pair{901, "XYLOPHAGE, suite"}})
+        Poser(articles, {{"NO_ARTICLE", no}, {"NO_NUMERO", 5}, {"TITRE_ARTICLE", QString::fromUtf8(titre)}});
+    const QVariant gazette = Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", 5, "NO_GAZETTE");
+    const QString debut = Valeur(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette.toInt(), "TITRE_GAZETTE").toString() + " - n°" +
+                          Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) + " (";
     auto& f = Ouvrir();
     EXPECT_FALSE(f.tZone(1)->isEnabled() || Bouton(f, "bChoisir").isEnabled()) << "opens on the title criterion";
     Chercher(f, 0, QString());
@@ -153,8 +155,12 @@ TEST_F(ChercherTest, TexteVideListeTousLesTitresPuisChoisirSelonLaListe) {
     EXPECT_TRUE(f.tZone(2)->isEnabled() && !f.tZone(0)->isEnabled());
     Bouton(f, "bChoisir").click();
     EXPECT_TRUE(f.Charge());
+    Chercher(f, 2, QStringLiteral("Xylophage"));
+    EXPECT_EQ(Lignes(Liste(f)), QStringList({debut + "Le xylophage d'été)", debut + "XYLOPHAGE, suite)"}));
+    EXPECT_EQ(Liste(f).ItemData(1), gazette.toInt());
     // Annuler empties the list and disables both buttons.
     Chercher(f, 2, QString());
+    EXPECT_EQ(Liste(f).ListCount(), avant + 2);
     Bouton(f, "bAnnuler").click();
     EXPECT_EQ(Liste(f).ListCount(), 0);
     EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled() || Bouton(f, "bAnnuler").isEnabled());
@@ -186,11 +192,11 @@ TEST_F(ChercherTest, LaCasseSeuleEstIgnoree) {
 }
 
 TEST_F(ChercherTest, ParCodeDeNumero) {
-    const QVariant gazette = Lire(*Tables.Table_Numeros, "IDX_NUMERO_NO", 5, "NO_GAZETTE");
+    const QVariant gazette = Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", 5, "NO_GAZETTE");
     auto& f = Ouvrir();
     Chercher(f, 1, QStringLiteral("Num.005"));
     EXPECT_EQ(Courants.No_Numero_Courant, 5);
-    EXPECT_EQ(Lignes(Liste(f)), QStringList{Lire(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette, "TITRE_GAZETTE").toString()});
+    EXPECT_EQ(Lignes(Liste(f)), QStringList{Valeur(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette.toInt(), "TITRE_GAZETTE").toString()});
     // The only entry: Choisir takes it, selected or not.
     Bouton(f, "bChoisir").click();
     EXPECT_EQ(Courants.No_Gazette_Courant, gazette.toInt());
@@ -212,23 +218,6 @@ TEST_F(ChercherTest, ParCodeDeNumero) {
         EXPECT_EQ(Liste(f).ListCount(), 0) << tape;
         EXPECT_EQ(Courants.No_Numero_Courant, 7) << tape;
     }
-}
-
-// Every article whose title holds the text, whatever its case, with its title and issue; an empty text lists every article.
-TEST_F(ChercherTest, ParTitreDArticle) {
-    auto& articles = *Tables.Table_Articles;
-    const long avant = articles.RecordCount();
-    for (const auto& [no, titre] : {std::pair{900, "Le xylophage d'été"}, std::pair{901, "XYLOPHAGE, suite"}})
-        Poser(articles, {{"NO_ARTICLE", no}, {"NO_NUMERO", 5}, {"TITRE_ARTICLE", QString::fromUtf8(titre)}});
-    const QVariant gazette = Lire(*Tables.Table_Numeros, "IDX_NUMERO_NO", 5, "NO_GAZETTE");
-    const QString debut = Lire(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette, "TITRE_GAZETTE").toString() + " - n°" +
-                          Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) + " (";
-    auto& f = Ouvrir();
-    Chercher(f, 2, QStringLiteral("Xylophage"));
-    EXPECT_EQ(Lignes(Liste(f)), QStringList({debut + "Le xylophage d'été)", debut + "XYLOPHAGE, suite)"}));
-    EXPECT_EQ(Liste(f).ItemData(1), gazette.toInt());
-    Chercher(f, 2, QString());
-    EXPECT_EQ(Liste(f).ListCount(), avant + 2);
 }
 
 }  // namespace
