@@ -144,28 +144,21 @@ TEST_F(CopiesTest, ReglesDePresenceAvantLEnregistrement) {
     EXPECT_TRUE(Stocke(copie, "VALIDATION").toBool());
 }
 
+// A copy of an article, of no article, and one moved to another issue: after the delete nothing is left to save.
 TEST_F(CopiesTest, SuppressionDemandeeAvecLeTitre) {
-    const qint16 copie = Copie(article2);
-    auto& f = Ouvrir(copie);
-    const QString question = "Voulez-vous supprimer cet article JM" + QString::number(copie) + "\n\"Le Courrier de l'Été\" ?";
-    script.MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbNo)
-        .MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbYes);
-    Cliquer(f, "bSupprimer");
-    EXPECT_TRUE(Stocke(copie, "NO_ARTICLE").isValid());
-    Cliquer(f, "bSupprimer");
-    EXPECT_FALSE(f.Charge());
-    EXPECT_FALSE(Stocke(copie, "NO_ARTICLE").isValid());
-    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
-
-    // A copy of no article, and one moved to another issue: after the delete nothing is left to save.
-    for (const bool deplacee : {false, true}) {
-        const qint16 autre = Copie(deplacee ? article1 : 0);
-        auto& g = Ouvrir(autre);
-        if (deplacee) Cliquer(g, "bNumeroSuivant");
-        script.Question("Voulez-vous supprimer cet article JM" + QString::number(autre) + "\n\"Le Courrier de l'Été\" ?", ui::vbYes);
-        Cliquer(g, "bSupprimer");
-        EXPECT_FALSE(g.Charge()) << deplacee;
-        EXPECT_FALSE(Stocke(autre, "NO_ARTICLE").isValid()) << deplacee;
+    for (const auto& [article, deplacee] : {std::pair{article2, false}, {qint16(0), false}, {article1, true}}) {
+        const qint16 copie = Copie(article);
+        auto& f = Ouvrir(copie);
+        if (deplacee) Cliquer(f, "bNumeroSuivant");
+        const QString question = "Voulez-vous supprimer cet article JM" + QString::number(copie) + "\n\"Le Courrier de l'Été\" ?";
+        script.MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbNo)
+            .MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbYes);
+        Cliquer(f, "bSupprimer");
+        EXPECT_TRUE(Stocke(copie, "NO_ARTICLE").isValid()) << article;
+        Cliquer(f, "bSupprimer");
+        EXPECT_FALSE(f.Charge()) << article;
+        EXPECT_FALSE(Stocke(copie, "NO_ARTICLE").isValid()) << article;
+        EXPECT_EQ(Courants.No_Article_Perso_Courant, 0) << article;
     }
 }
 
