@@ -3,7 +3,6 @@
 #include "main_window/fenetres.h"
 #include "support/session_essai.h"
 #include "ui/combobox.h"
-#include "ui/textbox.h"
 
 class EditeursEssai : public SessionEssai {
 protected:

@@ -1,8 +1,6 @@
 // Lookup-list editor: showing, adding, renaming, deleting, moving and closing, the where-used list, read-only mode.
 #include <QDate>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 
 #include "editors/editeur_commun.h"
 #include "editors/fRubriques.h"
@@ -10,7 +8,6 @@
 #include "catalogue/textes.h"
 #include "session/champs.h"
 #include "support/session_essai.h"
-#include "ui/textbox.h"
 
 using namespace mGazettes;
 
@@ -191,10 +188,8 @@ TEST_F(RubriquesTest, ArticlesPersonnelsConcernesEtNomsEnDouble) {
     for (const QString nom : {"Papier journal", "papier journal", "Papier journal "}) {
         const bool refuse = nom == "Papier journal";
         const long n = Tables.Table_Etats->RecordCount();
-        Cliquer(p, "bAjouter");
-        Nom(p).setText(nom);
         if (refuse) script.MessageBoutons(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
-        Cliquer(p, "bEnregistrer");
+        Ajouter(p, nom);
         EXPECT_EQ(Tables.Table_Etats->RecordCount(), refuse ? n : n + 1) << nom.toStdString();
         EXPECT_EQ(Nom(p).Text(), nom);
         EXPECT_EQ(Actif(p, "bEnregistrer"), refuse);  // a refused edit stays pending

@@ -1,7 +1,6 @@
 // The title editor, and through it the record-editor core shared by every record editor.
 #include <QCheckBox>
 #include <QDate>
-#include <QPushButton>
 #include <QRegularExpression>
 
 #include "editors/editeur_commun.h"
@@ -11,8 +10,6 @@
 #include "catalogue/textes.h"
 #include "session/champs.h"
 #include "support/session_essai.h"
-#include "ui/combobox.h"
-#include "ui/textbox.h"
 
 using namespace mGazettes;
 
