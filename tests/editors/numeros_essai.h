@@ -1,5 +1,5 @@
 #pragma once
-// The issue, article and copy editors' fixture: the sample plus a title for the tests' issues; an administrator.
+// The editors' fixture: the sample plus a title for the tests' issues and copies; an administrator session.
 #include "main_window/fenetres.h"
 #include "support/session_essai.h"
 #include "ui/combobox.h"

@@ -4,21 +4,16 @@
 
 #include "editors/editeur_commun.h"
 #include "editors/fRubriques.h"
-#include "main_window/fenetres.h"
 #include "catalogue/textes.h"
 #include "session/champs.h"
-#include "support/session_essai.h"
+#include "numeros_essai.h"
 
 using namespace mGazettes;
 
 namespace {
 
-class RubriquesTest : public SessionEssai {
+class RubriquesTest : public EditeursEssai {
 protected:
-    void SetUp() override {
-        SessionEssai::SetUp();
-        fenetre_principale::Fenetres_Installer();
-    }
     // The editor on one lookup table, as its openers leave the context; its label is the field's name.
     fRubriques& Ouvrir(const std::shared_ptr<dao::Recordset>& table, const QString& champ, qint16 courante = 0,
                        const QString& origine = QStringLiteral("Num."), bool modifiable = true) {
