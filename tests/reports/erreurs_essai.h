@@ -77,15 +77,13 @@ protected:
         return r;
     }
 
-    // A label's text; the name also finds a drawn text below.
-    static QString Texte(const QWidget& f, const char* etiquette) { return ::Texte(f, etiquette); }
     // What was drawn: the texts in order on one page (0: every page), the first text that begins with `debut`, a page's lines.
     static QStringList Textes(const std::vector<etats::Trace>& journal, int page = 0) {
         QStringList r;
         for (const auto& t : journal) if (!t.ligne && (page == 0 || t.page == page)) r << t.texte;
         return r;
     }
-    static const etats::Trace* Texte(const std::vector<etats::Trace>& journal, const QString& debut) {
+    static const etats::Trace* Dessin(const std::vector<etats::Trace>& journal, const QString& debut) {
         for (const auto& t : journal) if (!t.ligne && t.texte.startsWith(debut)) return &t;
         return nullptr;
     }
