@@ -4,6 +4,8 @@
 #include "support/session_essai.h"
 #include "ui/combobox.h"
 
+inline const QString Question_Fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
+
 class EditeursEssai : public SessionEssai {
 protected:
     void SetUp() override {

@@ -14,8 +14,6 @@ using namespace mGazettes;
 
 namespace {
 
-const QString Fermeture = QStringLiteral("Voulez-vous enregistrer les modifications ?");
-
 // Two issues ("06 bis": two articles, "3-4": one), an entry of each obligatory lookup, the rules open; a user session.
 class CopiesTest : public EditeursEssai {
 protected:
@@ -114,7 +112,7 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
 
     Cliquer(f, "bNumeroSuivant");
     Cliquer(f, "bArticlePrecedent");
-    script.MessageBoutons(Fermeture, ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel).MessageBoutons(Fermeture, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
+    script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel).MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
     Cliquer(f, "bFermer");  // the attachment alone is asked about
     EXPECT_TRUE(f.Charge());
     Cliquer(f, "bFermer");

@@ -233,8 +233,7 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
 
     auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
     Nom(g).setText(QStringLiteral("Oblong"));
-    const QString fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
-    script.MessageBoutons(fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo).MessageBoutons(fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
+    script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo).MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
     Cliquer(g, "bFermer");
     EXPECT_FALSE(g.Charge());
     auto& h = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 3);

@@ -6,16 +6,13 @@
 #include "editors/editeur_commun.h"
 #include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
-#include "main_window/fenetres.h"
 #include "catalogue/textes.h"
 #include "session/champs.h"
-#include "support/session_essai.h"
+#include "numeros_essai.h"
 
 using namespace mGazettes;
 
 namespace {
-
-const QString Question_Fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
 
 ui::TextBox& Titre(const QWidget& f) { return Controle<ui::TextBox>(f, "tTitre"); }
 ui::ListBox& Liste(const QWidget& f) { return Controle<ui::ListBox>(f, "lbGazettes"); }
