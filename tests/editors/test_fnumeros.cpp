@@ -214,9 +214,7 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
         const qint16 autre = qint16(liste[no].Value().toInt());
         liste.MovePrevious();
         const qint16 montree = qint16(liste[no].Value().toInt());
-        dao::Recordset& fiches = *(Tables.*c.fiches);
-        ASSERT_TRUE(Existe(fiches, fiches.IndexNames().first(), c.fiche));
-        fiches.Edit(), fiches[no] = montree, fiches.Update();
+        Modifier(*(Tables.*c.fiches), c.fiche, no, montree);
 
         ui::Form& f = c.ouvrir();
         auto& combo = Controle<ui::ComboBox>(f, c.combo);

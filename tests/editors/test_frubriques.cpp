@@ -28,7 +28,6 @@ protected:
     }
     // A field of entry `cle` of the table last opened (its name by default); invalid once the entry is gone.
     QVariant Lu(int cle, const QString& champ = {}) const { return Valeur(*m_table, "NO_" + m_champ, cle, champ.isEmpty() ? m_champ : champ); }
-    static bool Actif(const fRubriques& f, const char* nom) { return Controle<QPushButton>(f, nom).isEnabled(); }
     static QString Cadre(const fRubriques& f, const char* nom) { return Controle<QGroupBox>(f, nom).title(); }
     static ui::TextBox& Nom(const fRubriques& f) { return Controle<ui::TextBox>(f, "tRubrique"); }
     static ui::TextBoxMulti& Note(const fRubriques& f) { return Controle<ui::TextBoxMulti>(f, "tNote"); }
@@ -215,10 +214,7 @@ TEST_F(RubriquesTest, LectureSeule) {
 // An edit dropped by "Non" on closing is not saved by the next opening; "Oui" saves it.
 TEST_F(RubriquesTest, AjouterPuisFermer) {
     dao::Recordset& t = *Tables.Table_Formats;
-    ASSERT_TRUE(Existe(t, "NO_FORMAT", 2));
-    t.Edit();
-    t["NOTE"] = QStringLiteral("Plié en deux,\r\nsans couverture");
-    t.Update();
+    Modifier(t, 2, "NOTE", QStringLiteral("Plié en deux,\r\nsans couverture"));
     const long n = t.RecordCount();
     auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
     const QString deux = Nom(f).Text(), trois = Lu(3).toString();
