@@ -14,8 +14,6 @@ using namespace mGazettes;
 
 namespace {
 
-const QString Fermeture = QStringLiteral("Voulez-vous enregistrer les modifications ?");
-
 // Two issues ("06 bis": two articles, "3-4": one), an entry of each obligatory lookup, the rules open; a user session.
 class CopiesTest : public EditeursEssai {
 protected:
@@ -44,7 +42,6 @@ protected:
         return Charger<F>();
     }
     static QVariant Stocke(int copie, const char* champ) { return Lu(Tables.Table_Articles_Perso, copie, champ); }
-    static bool Actif(const QWidget& f, const char* bouton) { return Controle<QPushButton>(f, bouton).isEnabled(); }
     static QCheckBox& Case(const QWidget& f, const char* nom) { return Controle<QCheckBox>(f, nom); }
     static QRadioButton& Option(const QWidget& f, const char* nom) { return Controle<QRadioButton>(f, nom); }
     static QStringList Regles(const QWidget& f) { return Lignes(Controle<ui::ListBox>(f, "lbRubriques")); }
@@ -114,7 +111,7 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
 
     Cliquer(f, "bNumeroSuivant");
     Cliquer(f, "bArticlePrecedent");
-    script.MessageBoutons(Fermeture, ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel).MessageBoutons(Fermeture, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
+    script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel).MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
     Cliquer(f, "bFermer");  // the attachment alone is asked about
     EXPECT_TRUE(f.Charge());
     Cliquer(f, "bFermer");
@@ -144,28 +141,21 @@ TEST_F(CopiesTest, ReglesDePresenceAvantLEnregistrement) {
     EXPECT_TRUE(Stocke(copie, "VALIDATION").toBool());
 }
 
+// A copy of an article, of no article, and one moved to another issue: after the delete nothing is left to save.
 TEST_F(CopiesTest, SuppressionDemandeeAvecLeTitre) {
-    const qint16 copie = Copie(article2);
-    auto& f = Ouvrir(copie);
-    const QString question = "Voulez-vous supprimer cet article JM" + QString::number(copie) + "\n\"Le Courrier de l'Été\" ?";
-    script.MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbNo)
-        .MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbYes);
-    Cliquer(f, "bSupprimer");
-    EXPECT_TRUE(Stocke(copie, "NO_ARTICLE").isValid());
-    Cliquer(f, "bSupprimer");
-    EXPECT_FALSE(f.Charge());
-    EXPECT_FALSE(Stocke(copie, "NO_ARTICLE").isValid());
-    EXPECT_EQ(Courants.No_Article_Perso_Courant, 0);
-
-    // A copy of no article, and one moved to another issue: after the delete nothing is left to save.
-    for (const bool deplacee : {false, true}) {
-        const qint16 autre = Copie(deplacee ? article1 : 0);
-        auto& g = Ouvrir(autre);
-        if (deplacee) Cliquer(g, "bNumeroSuivant");
-        script.Question("Voulez-vous supprimer cet article JM" + QString::number(autre) + "\n\"Le Courrier de l'Été\" ?", ui::vbYes);
-        Cliquer(g, "bSupprimer");
-        EXPECT_FALSE(g.Charge()) << deplacee;
-        EXPECT_FALSE(Stocke(autre, "NO_ARTICLE").isValid()) << deplacee;
+    for (const auto& [article, deplacee] : {std::pair{article2, false}, {qint16(0), false}, {article1, true}}) {
+        const qint16 copie = Copie(article);
+        auto& f = Ouvrir(copie);
+        if (deplacee) Cliquer(f, "bNumeroSuivant");
+        const QString question = "Voulez-vous supprimer cet article JM" + QString::number(copie) + "\n\"Le Courrier de l'Été\" ?";
+        script.MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbNo)
+            .MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbYes);
+        Cliquer(f, "bSupprimer");
+        EXPECT_TRUE(Stocke(copie, "NO_ARTICLE").isValid()) << article;
+        Cliquer(f, "bSupprimer");
+        EXPECT_FALSE(f.Charge()) << article;
+        EXPECT_FALSE(Stocke(copie, "NO_ARTICLE").isValid()) << article;
+        EXPECT_EQ(Courants.No_Article_Perso_Courant, 0) << article;
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(NumerosTest, NumeroDUnAutreTitreNonAfficheEtSansTitreRienNEstAjoute) {
     const long avant = Tables.Table_Numeros->RecordCount();
     Boite(f, "tNumero").setText("1");
     script.Message("Veuillez au préalable sélectionner un gazette.", ui::vbExclamation, QString(), ui::vbOK)
-        .MessageBoutons("Voulez-vous enregistrer les modifications ?", ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
+        .MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
     Cliquer(f, "bEnregistrer");
     Cliquer(f, "bFermer");
     EXPECT_EQ(Tables.Table_Numeros->RecordCount(), avant);
@@ -214,9 +214,7 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
         const qint16 autre = qint16(liste[no].Value().toInt());
         liste.MovePrevious();
         const qint16 montree = qint16(liste[no].Value().toInt());
-        dao::Recordset& fiches = *(Tables.*c.fiches);
-        ASSERT_TRUE(Existe(fiches, fiches.IndexNames().first(), c.fiche));
-        fiches.Edit(), fiches[no] = montree, fiches.Update();
+        Modifier(*(Tables.*c.fiches), c.fiche, no, montree);
 
         ui::Form& f = c.ouvrir();
         auto& combo = Controle<ui::ComboBox>(f, c.combo);
@@ -239,7 +237,7 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
         });
         Cliquer(f, c.bouton);
         EXPECT_EQ(Etat(), QString::number(autre) + "+ rouge") << c.combo;
-        script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
+        script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
         f.Unload();
         EXPECT_EQ(Lu(Tables.*c.fiches, c.fiche, no.toLatin1().constData()).toInt(), montree) << c.combo;
     }
@@ -319,7 +317,7 @@ TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
     script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
         Cliquer(t, "bApres");
         Boite(t, "tTitre").setText(QStringLiteral("Le Mercure galant"));
-        script.Message(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYes);
+        script.Message(Question_Fermer, ui::vbYes);
         t.Unload();
     });
     emit f.ui.lbGazettes->DblClick();
@@ -327,7 +325,7 @@ TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
     EXPECT_EQ(f.ui.lbGazettes->Text(), QStringLiteral("Le Mercure galant"));
     script.Modal<fNumeros>([&](fNumeros& e) {
         Boite(e, "tNumero").setText(QStringLiteral("3"));
-        script.MessageBoutons(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
+        script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
         Cliquer(e, "bFermer");
     });
     emit f.ui.msNumeros->DblClick();

@@ -1,27 +1,19 @@
 // Lookup-list editor: showing, adding, renaming, deleting, moving and closing, the where-used list, read-only mode.
 #include <QDate>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 
 #include "editors/editeur_commun.h"
 #include "editors/fRubriques.h"
-#include "main_window/fenetres.h"
 #include "catalogue/textes.h"
 #include "session/champs.h"
-#include "support/session_essai.h"
-#include "ui/textbox.h"
+#include "numeros_essai.h"
 
 using namespace mGazettes;
 
 namespace {
 
-class RubriquesTest : public SessionEssai {
+class RubriquesTest : public EditeursEssai {
 protected:
-    void SetUp() override {
-        SessionEssai::SetUp();
-        fenetre_principale::Fenetres_Installer();
-    }
     // The editor on one lookup table, as its openers leave the context; its label is the field's name.
     fRubriques& Ouvrir(const std::shared_ptr<dao::Recordset>& table, const QString& champ, qint16 courante = 0,
                        const QString& origine = QStringLiteral("Num."), bool modifiable = true) {
@@ -36,7 +28,6 @@ protected:
     }
     // A field of entry `cle` of the table last opened (its name by default); invalid once the entry is gone.
     QVariant Lu(int cle, const QString& champ = {}) const { return Valeur(*m_table, "NO_" + m_champ, cle, champ.isEmpty() ? m_champ : champ); }
-    static bool Actif(const fRubriques& f, const char* nom) { return Controle<QPushButton>(f, nom).isEnabled(); }
     static QString Cadre(const fRubriques& f, const char* nom) { return Controle<QGroupBox>(f, nom).title(); }
     static ui::TextBox& Nom(const fRubriques& f) { return Controle<ui::TextBox>(f, "tRubrique"); }
     static ui::TextBoxMulti& Note(const fRubriques& f) { return Controle<ui::TextBoxMulti>(f, "tNote"); }
@@ -191,10 +182,8 @@ TEST_F(RubriquesTest, ArticlesPersonnelsConcernesEtNomsEnDouble) {
     for (const QString nom : {"Papier journal", "papier journal", "Papier journal "}) {
         const bool refuse = nom == "Papier journal";
         const long n = Tables.Table_Etats->RecordCount();
-        Cliquer(p, "bAjouter");
-        Nom(p).setText(nom);
         if (refuse) script.MessageBoutons(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
-        Cliquer(p, "bEnregistrer");
+        Ajouter(p, nom);
         EXPECT_EQ(Tables.Table_Etats->RecordCount(), refuse ? n : n + 1) << nom.toStdString();
         EXPECT_EQ(Nom(p).Text(), nom);
         EXPECT_EQ(Actif(p, "bEnregistrer"), refuse);  // a refused edit stays pending
@@ -225,10 +214,7 @@ TEST_F(RubriquesTest, LectureSeule) {
 // An edit dropped by "Non" on closing is not saved by the next opening; "Oui" saves it.
 TEST_F(RubriquesTest, AjouterPuisFermer) {
     dao::Recordset& t = *Tables.Table_Formats;
-    ASSERT_TRUE(Existe(t, "NO_FORMAT", 2));
-    t.Edit();
-    t["NOTE"] = QStringLiteral("Plié en deux,\r\nsans couverture");
-    t.Update();
+    Modifier(t, 2, "NOTE", QStringLiteral("Plié en deux,\r\nsans couverture"));
     const long n = t.RecordCount();
     auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
     const QString deux = Nom(f).Text(), trois = Lu(3).toString();
@@ -243,8 +229,7 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
 
     auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
     Nom(g).setText(QStringLiteral("Oblong"));
-    const QString fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
-    script.MessageBoutons(fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo).MessageBoutons(fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
+    script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo).MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
     Cliquer(g, "bFermer");
     EXPECT_FALSE(g.Charge());
     auto& h = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 3);

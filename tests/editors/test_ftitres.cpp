@@ -1,24 +1,18 @@
 // The title editor, and through it the record-editor core shared by every record editor.
 #include <QCheckBox>
 #include <QDate>
-#include <QPushButton>
 #include <QRegularExpression>
 
 #include "editors/editeur_commun.h"
 #include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
-#include "main_window/fenetres.h"
 #include "catalogue/textes.h"
 #include "session/champs.h"
-#include "support/session_essai.h"
-#include "ui/combobox.h"
-#include "ui/textbox.h"
+#include "numeros_essai.h"
 
 using namespace mGazettes;
 
 namespace {
-
-const QString Question_Fermer = QStringLiteral("Voulez-vous enregistrer les modifications ?");
 
 ui::TextBox& Titre(const QWidget& f) { return Controle<ui::TextBox>(f, "tTitre"); }
 ui::ListBox& Liste(const QWidget& f) { return Controle<ui::ListBox>(f, "lbGazettes"); }
@@ -30,7 +24,7 @@ protected:
         SessionEssai::SetUp();
         fenetre_principale::Fenetres_Installer();
         Session.Mode_Administrateur = true;
-        for (int cle = 1; cle <= 6; ++cle) Ecrire(cle, "VALIDATION", false);
+        for (int cle = 1; cle <= 6; ++cle) Modifier(Gazettes(), cle, "VALIDATION", false);
     }
     static fTitresGazettes& Ouvrir(qint16 cle) {
         Courants.No_Gazette_Courant = cle;
@@ -38,12 +32,6 @@ protected:
     }
     static dao::Recordset& Gazettes() { return *Tables.Table_Gazettes; }
     static QVariant Champ(int cle, const char* champ) { return Valeur(Gazettes(), QStringLiteral("IDX_GAZETTE_NO"), cle, champ); }
-    static void Ecrire(int cle, const char* champ, const QVariant& v) {
-        ASSERT_TRUE(Existe(Gazettes(), QStringLiteral("IDX_GAZETTE_NO"), cle));
-        Gazettes().Edit();
-        Gazettes()[champ] = v;
-        Gazettes().Update();
-    }
     // "shown/line's record", Enregistrer Annuler Ajouter Supprimer as + (enabled) or -, " nav" if moving shows.
     static QString Etat(const fTitresGazettes& f) {
         const auto& l = Liste(f);
@@ -101,7 +89,7 @@ TEST_F(TitresTest, NouvelleCle) {
     Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.attendue);
-        if (c.de > 0) Ecrire(c.de, "NO_GAZETTE", c.vers);
+        if (c.de > 0) Modifier(Gazettes(), c.de, "NO_GAZETTE", c.vers);
         if (c.de < 0) Vider(Gazettes());
         Session.Base_Reference_Modifiee = false;
         auto& f = Ouvrir(c.de < 0 ? 4 : 0);
@@ -169,8 +157,8 @@ TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        Ecrire(2, "VALIDATION", c.validation != Libre);
-        Ecrire(2, "NOTE", QStringLiteral("avant"));
+        Modifier(Gazettes(), 2, "VALIDATION", c.validation != Libre);
+        Modifier(Gazettes(), 2, "NOTE", QStringLiteral("avant"));
         auto& f = Ouvrir(2);
         Courants.No_Gazette_Courant = 0;
         auto& note = Controle<ui::TextBoxMulti>(f, "tNote");

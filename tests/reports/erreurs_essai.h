@@ -1,14 +1,12 @@
 #pragma once
-// Fixtures of the error-report tests: reports written as an earlier session left
-// them; the session's sample with its three error tables open and empty, and
-// readers of what the page engine drew; the main window on an administrator's bases.
+// Fixtures of the error-report tests: reports as an earlier session left them; the sample with its three
+// error tables open and empty, and readers of what the page engine drew; the main window on an administrator's bases.
 #include <QDate>
 #include <QTemporaryDir>
 
 #include "main_window/fenetres.h"
 #include "reports/etat_erreurs.h"
 #include "support/principale_essai.h"
-#include "ui/textbox.h"
 
 namespace essai {
 
@@ -29,6 +27,10 @@ inline void Ecrire(dao::Recordset& t, const Rapport& r) {
         {"CHAMP_AVANT", r.avant},  {"CHAMP_APRES", r.apres},   {"NOTE", r.note},                              {"DATE_CORRECTION", QDate(2026, 12, 4)}};
     for (const auto& [nom, valeur] : champs) t[nom] = valeur;
     t.Update();
+}
+// The header of an issue-error list, as the export writes it.
+inline QByteArray Entete() {
+    return "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n";
 }
 // Each test writes the reports it needs.
 inline void Vider() {
@@ -75,15 +77,13 @@ protected:
         return r;
     }
 
-    // A label's text; the name also finds a drawn text below.
-    static QString Texte(const QWidget& f, const char* etiquette) { return ::Texte(f, etiquette); }
     // What was drawn: the texts in order on one page (0: every page), the first text that begins with `debut`, a page's lines.
     static QStringList Textes(const std::vector<etats::Trace>& journal, int page = 0) {
         QStringList r;
         for (const auto& t : journal) if (!t.ligne && (page == 0 || t.page == page)) r << t.texte;
         return r;
     }
-    static const etats::Trace* Texte(const std::vector<etats::Trace>& journal, const QString& debut) {
+    static const etats::Trace* Dessin(const std::vector<etats::Trace>& journal, const QString& debut) {
         for (const auto& t : journal) if (!t.ligne && t.texte.startsWith(debut)) return &t;
         return nullptr;
     }

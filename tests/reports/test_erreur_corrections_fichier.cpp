@@ -1,9 +1,5 @@
 // Reading an error-list file back: code page, fields, quoted values, numbers; a correction
 // written only into the issue its report was read against.
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-
 #include "catalogue/corrections_fichier.h"
 #include "catalogue/textes.h"
 #include "erreurs_essai.h"
@@ -41,7 +37,7 @@ TEST(CorrectionsFichier, CodePage) {
 // A file beyond what a corrections file holds is refused before any line is shown;
 // an unclosed quote costs one line's reading.
 TEST(CorrectionsFichier, Bornes) {
-    const QByteArray entete = "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION";
+    const QByteArray entete = essai::Entete().chopped(2);
     const QString refus = QStringLiteral("Ce fichier des erreurs %1 : il n'est pas pris en compte.");
     const std::tuple<QByteArray, QString, int> cas[] = {
         {entete + "\r\n" + QByteArray("1;2\r\n").repeated(32767), {}, 32768},  // one more: the corrections window's test
@@ -110,20 +106,16 @@ using CorrectionsNumero = PrincipaleErreurs;
 
 TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
     dao::Recordset& numeros = *Tables.Table_Numeros;
-    numeros.setIndex(QStringLiteral("IDX_NUMERO_NO"));
-    numeros.MoveLast();
-    const qint16 gazette = qint16(numeros["NO_GAZETTE"].Value().toInt()), numero = qint16(numeros["NO_NUMERO"].Value().toInt() + 1);
+    const qint16 numero = qint16(Cle_Max(numeros) + 1);
+    const qint16 gazette = qint16(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), numero - 1, QStringLiteral("NO_GAZETTE")).toInt());
     const QVariantMap bis{{"NO_NUMERO", numero}, {"NO_GAZETTE", gazette}, {"NUM_NUMERO", QStringLiteral("06 bis")}};
     Poser(numeros, bis);
     const auto Ligne = [&](int no, qint16 g) {
         return QByteArray::number(no) + ";" + QByteArray::number(g) + ";" + QByteArray::number(numero) + ";T;U;NB_PAGES;;48;n;04/12/2026\r\n";
     };
-    const QString chemin = Fichier("numeros.csv", "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;"
-                                                  "CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n" +
-                                                  Ligne(1, gazette) + Ligne(2, gazette) + Ligne(3, gazette == 1 ? 2 : 1));
+    const QString chemin = Fichier("numeros.csv", essai::Entete() + Ligne(1, gazette) + Ligne(2, gazette) + Ligne(3, gazette == 1 ? 2 : 1));
     const QString absent = "Ce numéro : \"" + Numero_Libelle(numero) + "\" n'existe plus.";
     const auto Lu = [&](const char* champ) { return Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), numero, champ); };
-    const auto Pages = [&] { return Lu("NB_PAGES").toInt(); };
     script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
         Cliquer(f, "bImporter");
@@ -142,7 +134,7 @@ TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
             EXPECT_EQ(Lu("NUM_NUMERO").isValid(), redonne);
             script.Message(absent);
             Cliquer(f, "bEnregistrer");
-            EXPECT_EQ(Pages(), 0) << redonne;
+            EXPECT_EQ(Lu("NB_PAGES").toInt(), 0) << redonne;
             if (redonne) Cliquer(f, "bSuivant");
         }
         // The issue exists again, read with this report, but the report names another title.
@@ -150,7 +142,7 @@ TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
         Cliquer(f, "bSuivant");
         script.Message(absent);
         Cliquer(f, "bEnregistrer");
-        EXPECT_EQ(Pages(), 0);
+        EXPECT_EQ(Lu("NB_PAGES").toInt(), 0);
         Cliquer(f, "bFermer");
     });
     Declencher("mOutilsAdminCorrectionsErreurs");

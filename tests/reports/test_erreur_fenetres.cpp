@@ -1,6 +1,5 @@
 // The three error-report lists (rows, detail, deletes, Modifier, Exporter, Imprimer)
 // and the three report dialogs, opened as the editors' "Erreur" buttons open them.
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "erreurs_essai.h"
@@ -38,20 +37,17 @@ protected:
         for (int j = 1; j < Liste(f).ColumnCount(); ++j) r << Liste(f).ListItems(i).SubItems(j);
         return r;
     }
-    // Opens the issue dialog through its opener; the driver answers inside it, then the box `message` if any.
-    void Numero(std::function<void(fErreurNumero&)> pilote, const QString& message = QString()) {
-        script.Modal<fErreurNumero>(std::move(pilote));
-        if (!message.isEmpty()) script.Message(message);
+    // Opens the issue dialog through its opener; the driver answers inside it (by default "Ok"), then the box `message`.
+    void Numero(const QString& message, std::function<void(fErreurNumero&)> pilote = [](fErreurNumero& f) { Cliquer(f, "bOk"); }) {
+        script.Modal<fErreurNumero>(std::move(pilote)).Message(message);
         Fenetre_Montrer(Fenetres().Erreur_Numero);
-    }
-    void Numero_Ok(const QString& message) {
-        Numero([](fErreurNumero& f) { Cliquer(f, "bOk"); }, message);
     }
     static QString Confirmation(const QString& champ) {
         return QStringLiteral("L'erreur sur le champ : \"") + champ + QStringLiteral("\" a bien été prise en compte.");
     }
-    // The fields of the current report.
-    static QStringList Champs(dao::Recordset& t, const QStringList& noms) {
+    // The fields of report `no`; "<absent>" when there is none.
+    static QStringList Champs(dao::Recordset& t, int no, const QStringList& noms) {
+        if (!Existe(t, t.IndexNames().first(), no)) return {"<absent>"};
         QStringList r;
         for (const QString& n : noms) r << t[n].Value().toString();
         return r;
@@ -122,8 +118,7 @@ TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
     script.Message(Confirmation(QStringLiteral("JOUR")));
     Cliquer(f, "bModifier");
     // Modified in place; the issue's title as it stands now.
-    ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 1));
-    EXPECT_EQ(Champs(EN(), {"CHAMP_APRES", "TITRE_GAZETTE", "NO_GAZETTE"}), QStringList({"7", r.titre, QString::number(r.noGazette)}));
+    EXPECT_EQ(Champs(EN(), 1, {"CHAMP_APRES", "TITRE_GAZETTE", "NO_GAZETTE"}), QStringList({"7", r.titre, QString::number(r.noGazette)}));
     EXPECT_EQ(Texte(f, "lNumeroErreur"), QString());
 
     Cliquer_Ligne(f, 2);
@@ -167,11 +162,11 @@ TEST_F(ErreurFenetres, ExporterPuisEffacer) {
 
 TEST_F(ErreurFenetres, NouveauRapportSurUnNumero) {
     const Ref r = Premier_Article();
-    for (int no : {1, 2, 5}) Ecrire(EN(), {.no = no});
+    for (int no : {1, 2, 5}) Ecrire(EN(), {.no = no});  // the new report: 6
     Contexte_Erreur.Erreur_No_Numero = qint16(r.noNumero);
     Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NUM_NUMERO");
     const QString longue = QString(300, QChar(u'é'));
-    Numero([&](fErreurNumero& f) {
+    Numero(Confirmation(QStringLiteral("NUM_NUMERO")), [&](fErreurNumero& f) {
         EXPECT_EQ(QStringList({Texte(f, "lNoNumero"), Texte(f, "lNoTitre"), Texte(f, "lTitreGazette"), Texte(f, "lNumero")}),
                   QStringList({Numero_Libelle(qint16(r.noNumero)), Gazette_Libelle(qint16(r.noGazette)), r.titre, r.numNumero}));
         Controle<ui::TextBox>(f, "tApres").setText(longue);
@@ -180,9 +175,8 @@ TEST_F(ErreurFenetres, NouveauRapportSurUnNumero) {
         QTest::keyClick(&Controle<ui::TextBox>(f, "tApres"), Qt::Key_Return);
         EXPECT_FALSE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 6));
         QTest::keyClick(&Controle<QPushButton>(f, "bOk"), Qt::Key_Return);
-    }, Confirmation(QStringLiteral("NUM_NUMERO")));
-    ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 6));  // after 1, 2, 5: 6
-    EXPECT_EQ(Champs(EN(), {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE", "UTILISATEUR", "CHAMP_APRES", "NOTE", "DATE_CORRECTION"}),
+    });
+    EXPECT_EQ(Champs(EN(), 6, {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE", "UTILISATEUR", "CHAMP_APRES", "NOTE", "DATE_CORRECTION"}),
               QStringList({QString::number(r.noNumero), QString::number(r.noGazette), r.titre, "Jean Martin", longue.left(255),
                            "Ligne 1\r\nLigne 2", QDate::currentDate().toString(Qt::ISODate)}));
 }
@@ -191,30 +185,28 @@ TEST_F(ErreurFenetres, EnregistrementsAbsentsEtNumeroMaximal) {
     // An issue the reference base no longer holds: numbers kept, texts empty.
     Contexte_Erreur.Erreur_No_Numero = 32000;
     Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NB_PAGES");
-    Numero([&](fErreurNumero& f) {
+    Numero(Confirmation(QStringLiteral("NB_PAGES")), [&](fErreurNumero& f) {
         EXPECT_EQ(Texte(f, "lNoNumero") + Texte(f, "lTitreGazette") + Texte(f, "lNumero"), QStringLiteral("Num.32000"));
         Cliquer(f, "bOk");
-    }, Confirmation(QStringLiteral("NB_PAGES")));
-    ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 1));
-    EXPECT_EQ(Champs(EN(), {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE"}), QStringList({"32000", "0", ""}));
+    });
+    EXPECT_EQ(Champs(EN(), 1, {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE"}), QStringList({"32000", "0", ""}));
 
     // A modified report keeps what it stored of a record that is gone.
     Ecrire(EN(), {.no = 2, .gazette = 12, .numero = 31000, .titre = "Le Temps d'autrefois", .champ = "AN"});
     Contexte_Erreur.Erreur_Mode = -2;
     Contexte_Erreur.Erreur_No_Numero = 31000;
     Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("AN");
-    Numero_Ok(Confirmation(QStringLiteral("AN")));
-    ASSERT_TRUE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 2));
-    EXPECT_EQ(Champs(EN(), {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE"}), QStringList({"31000", "12", "Le Temps d'autrefois"}));
+    Numero(Confirmation(QStringLiteral("AN")));
+    EXPECT_EQ(Champs(EN(), 2, {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE"}), QStringList({"31000", "12", "Le Temps d'autrefois"}));
 
     // A report to modify that is gone: a message, nothing written.
     Contexte_Erreur.Erreur_Mode = -9;
-    Numero_Ok(QStringLiteral("L'erreur n°09 n'existe plus : la modification n'est pas enregistrée."));
+    Numero(QStringLiteral("L'erreur n°09 n'existe plus : la modification n'est pas enregistrée."));
     EXPECT_EQ(EN().RecordCount(), 2);
 
     // No number left for a new report.
     Ecrire(EN(), {.no = 32767});
-    Numero_Ok(QStringLiteral("Le nombre maximal de 32767 erreurs est atteint : cette erreur ne peut pas être enregistrée."));
+    Numero(QStringLiteral("Le nombre maximal de 32767 erreurs est atteint : cette erreur ne peut pas être enregistrée."));
     EXPECT_EQ(EN().RecordCount(), 3);
     EXPECT_EQ(EN().EditMode(), dao::dbEditNone);
 }
@@ -242,8 +234,7 @@ TEST_F(ErreurFenetres, TitreEtArticle) {
     script.Modal<fErreurArticle>([&](fErreurArticle& f) { Cliquer(f, "bOk"); });
     script.Message(Confirmation(QStringLiteral("TITRE_ARTICLE")));
     Fenetre_Montrer(Fenetres().Erreur_Article);
-    ASSERT_TRUE(Existe(EA(), QStringLiteral("NO_ERR_ARTICLE"), 1));
-    EXPECT_EQ(Champs(EA(), {"NO_GAZETTE", "NO_NUMERO", "NO_ARTICLE"}),
+    EXPECT_EQ(Champs(EA(), 1, {"NO_GAZETTE", "NO_NUMERO", "NO_ARTICLE"}),
               QStringList({QString::number(r.noGazette), QString::number(r.noNumero), QString::number(r.noArticle)}));
 }
 

@@ -19,10 +19,8 @@ protected:
         PrincipaleErreurs::SetUp();
         Fenetres().Etats = [this] { codes << Session.Code_Demande; };
         // The last issue of the sample.
-        Numeros().setIndex(QStringLiteral("IDX_NUMERO_NO"));
-        Numeros().MoveLast();
-        m_numero = qint16(Numeros()["NO_NUMERO"].Value().toInt());
-        m_gazette = qint16(Numeros()["NO_GAZETTE"].Value().toInt());
+        m_numero = qint16(Cle_Max(Numeros()));
+        m_gazette = qint16(Issue("NO_GAZETTE").toInt());
         Session.Base_Reference_Modifiee = false;
     }
     static dao::Recordset& Numeros() { return *Tables.Table_Numeros; }
@@ -34,14 +32,10 @@ protected:
     }
     static bool Visible(const QWidget& f, const char* nom) { return !Controle<QWidget>(f, nom).isHidden(); }
     static bool Actif(const QWidget& f, const char* nom) { return Controle<QWidget>(f, nom).isEnabled(); }
-    static QByteArray Entete() {
-        return "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n";
-    }
     QByteArray Rapport(int no, const QByteArray& champ, const QByteArray& avant = "x") const {
         return QByteArray::number(no) + ";" + QByteArray::number(m_gazette) + ";" + QByteArray::number(m_numero) +
                ";T;U;" + champ + ";" + avant + ";y;n;04/12/2026\r\n";
     }
-
 
     qint16 m_numero = 0, m_gazette = 0;
     QStringList codes;
@@ -93,10 +87,8 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
 
 TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     // The format that the report proposes, typed in another case.
-    Tables.Table_Formats->setIndex(QStringLiteral("NO_FORMAT"));
-    Tables.Table_Formats->MoveLast();
-    const int format = Tables.Table_Formats->Fields("NO_FORMAT").Value().toInt();
-    const QString nomFormat = Tables.Table_Formats->Fields("FORMAT").Value().toString();
+    const int format = Cle_Max(*Tables.Table_Formats);
+    const QString nomFormat = Valeur(*Tables.Table_Formats, QStringLiteral("NO_FORMAT"), format, QStringLiteral("FORMAT")).toString();
     const QString note = QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\"");
     const essai::Rapport rapports[] = {
         {.no = 1, .gazette = m_gazette, .numero = m_numero, .champ = "NB_PAGES", .avant = "32", .apres = "48", .note = "Compté deux fois"},
@@ -116,7 +108,7 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
                            "Liste_Erreur_Numéros_RZ_JM " + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + ".csv", m_dossier.path()}));
     EXPECT_EQ(script.Ouvertures().size() + script.Lancements().size(), 1);
     // Every column of the table in its order, dates as the user reads them.
-    EXPECT_TRUE(Contenu(chemin).startsWith(Entete()) && Contenu(chemin).endsWith(";04/12/2026\r\n"));
+    EXPECT_TRUE(Contenu(chemin).startsWith(essai::Entete()) && Contenu(chemin).endsWith(";04/12/2026\r\n"));
     const auto Courant = [] { return qMakePair(int(Courants.No_Gazette_Courant), int(Courants.No_Numero_Courant)); };
     const auto courant = Courant();
     ASSERT_NE(courant, qMakePair(int(m_gazette), int(m_numero)));
@@ -172,7 +164,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
     const QString sansNumero = Fichier("titres.csv", "NO_ERRGAZETTE;NO_GAZETTE;TITRE_GAZETTE;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE\r\n1;2;T;N;a;b;c\r\n");
     const QString vide = Fichier("vide.csv", "");
     const QString hostile = Fichier(
-        "hostile.csv", Entete() + Rapport(1, "JOUR").left(10) + "\r\n" + Rapport(2, "NB_PAGES").chopped(2) + ";z\r\n" + "3;40000;1;T;U;JOUR;x;y;n;d\r\n" +
+        "hostile.csv", essai::Entete() + Rapport(1, "JOUR").left(10) + "\r\n" + Rapport(2, "NB_PAGES").chopped(2) + ";z\r\n" + "3;40000;1;T;U;JOUR;x;y;n;d\r\n" +
                            "4;2;abc;T;U;JOUR;x;y;n;d\r\n" + "5;999;1;T;U;JOUR;x;y;n;d\r\n" + "6;" + QByteArray::number(m_gazette) +
                            ";32000;T;U;JOUR;x;y;n;d\r\n" + Rapport(7, "VALIDATION") + Rapport(8, "NB_PAGES", "\xC9t\xE9"));
     // A spreadsheet's file: UTF-8 with its mark, every value quoted, its own columns.
@@ -180,8 +172,8 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
                                                    "\"CHAMP_AVANT\";\"CHAMP_APRES\";\"NOTE_ERREUR\"\r\n\"9\";\" " +
                                                        QByteArray::number(m_gazette) + " \";\"" + QByteArray::number(m_numero) +
                                                        "\";\"NUM_NUMERO\";\"\xC3\x89t\xC3\xA9\";\"3-4\";\"a;b\"\r\n");
-    const QString trop = Fichier("trop.csv", Entete() + QByteArray("1;2\r\n").repeated(32768));
-    const QString illisibles = Fichier("illisibles.csv", Entete() + QByteArray("1;2\r\n").repeated(1000));
+    const QString trop = Fichier("trop.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(32768));
+    const QString illisibles = Fichier("illisibles.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(1000));
     const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
     Fenetre([&](fErreurMajNumero& f) {
         // A file beyond what a corrections file holds: one box, nothing read.

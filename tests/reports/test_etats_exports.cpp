@@ -1,8 +1,6 @@
 // Reference-list export from the File menu, the image-list export, the report
 // requests without a report, and the other procedures that nothing reaches.
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "erreurs_essai.h"
 #include "reports/fEtats.h"
@@ -10,7 +8,6 @@
 #include "catalogue/ansi.h"
 #include "main_window/fDossier.h"
 #include "ui/combobox.h"
-#include "ui/textbox.h"
 
 using namespace mGazettes;
 
@@ -19,10 +16,7 @@ namespace {
 class ExportsTest : public PrincipaleEssai {
 protected:
     // The file's lines, read back from Windows-1252.
-    static QStringList Lignes_Fichier(const QString& chemin) {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? Texte_Depuis_Ansi(f.readAll()).split("\r\n", Qt::SkipEmptyParts) : QStringList{"<absent>"};
-    }
+    static QStringList Lignes_Fichier(const QString& chemin) { return Texte_Depuis_Ansi(Contenu(chemin)).split("\r\n", Qt::SkipEmptyParts); }
     QString Sortie(const char* nom) const { return m_sortie.filePath(QString::fromLatin1(nom)); }
     // The export's first question, then the folder picker answered with `dossier` (cancelled when empty).
     void Dossier_Images(const QString& dossier) {

@@ -49,13 +49,13 @@ TEST_F(EtatsTest, EtatSansLigneUnePageComplete) {
     const auto& j = sortie.Journal();
     EXPECT_EQ(Textes(j), Entete + QStringList({"Rayonnage v1.0.1", "page 1"}));
     // The date right-aligned to the width less 15 mm; column titles bold at 26.7 mm; the footer 25 mm above the bottom.
-    const Trace* date = Texte(j, "4 décembre");
+    const Trace* date = Dessin(j, "4 décembre");
     sortie.setFontSize(10);
     EXPECT_NEAR(date->x + sortie.TextWidth(date->texte), 195, 1e-6);
-    EXPECT_TRUE(Texte(j, "Liste des essais")->gras && Texte(j, "Détail")->gras);
-    EXPECT_DOUBLE_EQ(Texte(j, "Détail")->y, 26.7);
-    EXPECT_NEAR(Texte(j, "Rayonnage v")->y, 297 - 25, 1e-9);
-    EXPECT_DOUBLE_EQ(Texte(j, "page 1")->x, 105);
+    EXPECT_TRUE(Dessin(j, "Liste des essais")->gras && Dessin(j, "Détail")->gras);
+    EXPECT_DOUBLE_EQ(Dessin(j, "Détail")->y, 26.7);
+    EXPECT_NEAR(Dessin(j, "Rayonnage v")->y, 297 - 25, 1e-9);
+    EXPECT_DOUBLE_EQ(Dessin(j, "page 1")->x, 105);
     // Frame: top, under the titles, 1 mm under the last line; then the four column edges.
     const double bas = Entier_Arrondi(yFin) + 1;
     QList<double> cadre;
@@ -150,9 +150,9 @@ TEST_F(EtatsTest, UnRapportQuatreLignesSansSeparateur) {
               (QStringList{"Liste des erreurs signalées sur les numéros", "Err. n°07", "Gz.005", "La Gazette du Rayon", "Num.002",
                            Num_Numero(2), "NUM_NUMERO", "06 bis --> 6 bis", "Note", "Vu sur l'exemplaire de la bibliothèque"}));
     // Columns at 10 and 70 mm; the field name in bold, the values in red.
-    EXPECT_DOUBLE_EQ(Texte(j, "Err. n°07")->x + Texte(j, "La Gazette")->x, 10 + 70);
-    EXPECT_TRUE(Texte(j, "NUM_NUMERO")->gras);
-    EXPECT_EQ(Texte(j, "06 bis")->couleur, 255);
+    EXPECT_DOUBLE_EQ(Dessin(j, "Err. n°07")->x + Dessin(j, "La Gazette")->x, 10 + 70);
+    EXPECT_TRUE(Dessin(j, "NUM_NUMERO")->gras);
+    EXPECT_EQ(Dessin(j, "06 bis")->couleur, 255);
     EXPECT_EQ(Lignes(j, 1).size(), 7u);  // no separator: the frame alone
 }
 
@@ -179,7 +179,7 @@ TEST_F(EtatsTest, ValeursVidesNotesLonguesEtNumeroDisparu) {
               (QStringList{"Num.32000", "NUM_NUMERO", "ligne un ligne deux\ret trois --> "}));
     // Long texts cut with ".." (within their column: above), the title too.
     for (const QString& debut : {QString(3, QChar(0xE9)), QStringLiteral("www")}) {
-        const Trace* c = Texte(j, debut);
+        const Trace* c = Dessin(j, debut);
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->texte.endsWith(QStringLiteral(".."))) << c->texte.toStdString();
     }
@@ -197,7 +197,7 @@ TEST_F(EtatsTest, OrdreDesNumerosSeparateursEtPages) {
     for (const auto& t : l)
         if (t.y == t.y2 && t.y > 32 && t.y < l.back().y2 && t.x2 - t.x == 190) separateurs << t.y;
     ASSERT_EQ(separateurs.size(), Rapports(j, 1).size() - 1);
-    EXPECT_TRUE(separateurs[0] > Texte(j, "Err. n°01")->y && separateurs[0] < Texte(j, "Err. n°02")->y);
+    EXPECT_TRUE(separateurs[0] > Dessin(j, "Err. n°01")->y && separateurs[0] < Dessin(j, "Err. n°02")->y);
     // Each line of a block checks the room: nothing but the footer under the limit.
     ASSERT_GE(moteur.Nb_Pages, 3);
     for (const auto& tr : j)
