@@ -140,29 +140,31 @@ TEST(Touches, ShiftEtCaractere) {
     }
 }
 
-// A handler that sets the key's code to 0 keeps it from the control; the characters KeyPress got.
+// A handler that sets KeyDown's code to 0 keeps Down from the control; let through,
+// Down moves one step. Returns the characters KeyPress then got for `touches`.
 template <class Controle>
-struct Avaleur {
-    explicit Avaleur(Controle& c) {
-        QObject::connect(&c, &Controle::KeyDown, [this](int& code, int) { code = avalerBas ? 0 : code; });
-        QObject::connect(&c, &Controle::KeyPress, [this](int& ascii) { caracteres << ascii; });
-    }
-    bool avalerBas = false;
+QList<int> BasAvalePuisLaisse(Controle& c, const std::function<int()>& position, std::initializer_list<Qt::Key> touches = {}) {
+    bool avaler = true;
     QList<int> caracteres;
-};
+    QObject contexte;  // the handlers go with it
+    QObject::connect(&c, &Controle::KeyDown, &contexte, [&](int& code, int) { code = avaler ? 0 : code; });
+    QObject::connect(&c, &Controle::KeyPress, &contexte, [&](int& ascii) { caracteres << ascii; });
+    const int depart = position();
+    QTest::keyClick(&c, Qt::Key_Down);
+    EXPECT_EQ(position(), depart);
+    avaler = false;
+    QTest::keyClick(&c, Qt::Key_Down);
+    EXPECT_EQ(position(), depart + 1);
+    for (Qt::Key k : touches) QTest::keyClick(&c, k);
+    return caracteres;
+}
 
 TEST(Touches, ListBoxAvaleLaToucheDuGestionnaire) {
     ui::ListBox l;
     for (const char* t : {"Alpha", "Beta", "Gamma"}) l.AddItem(QString::fromLatin1(t));
     l.show();
     l.setListIndex(0);
-    Avaleur<ui::ListBox> a(l);
-    a.avalerBas = true;
-    QTest::keyClick(&l, Qt::Key_Down);
-    EXPECT_EQ(l.ListIndex(), 0);
-    a.avalerBas = false;
-    QTest::keyClick(&l, Qt::Key_Down);
-    EXPECT_EQ(l.ListIndex(), 1);
+    BasAvalePuisLaisse<ui::ListBox>(l, [&] { return l.ListIndex(); });
 }
 
 TEST(Touches, GrilleDonneEntreeEtEchapEtAvaleLesFleches) {
@@ -172,15 +174,8 @@ TEST(Touches, GrilleDonneEntreeEtEchapEtAvaleLesFleches) {
     g.resize(300, 200);
     g.show();
     g.setRow(1);
-    Avaleur<ui::Grille> a(g);
-    a.avalerBas = true;
-    QTest::keyClick(&g, Qt::Key_Down);
-    EXPECT_EQ(g.Row(), 1);
-    a.avalerBas = false;
-    QTest::keyClick(&g, Qt::Key_Down);
-    EXPECT_EQ(g.Row(), 2);
-    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_X}) QTest::keyClick(&g, k);
-    EXPECT_EQ(a.caracteres, (QList<int>{13, 27, 'x'}));
+    EXPECT_EQ(BasAvalePuisLaisse<ui::Grille>(g, [&] { return g.Row(); }, {Qt::Key_Return, Qt::Key_Escape, Qt::Key_X}),
+              (QList<int>{13, 27, 'x'}));
 }
 
 // Focus moves within the window: LostFocus; another window taking it: none.
