@@ -15,7 +15,26 @@
 
 namespace {
 
-TEST(ListBox, ListIndexDuProgrammeEtClicsDeLUtilisateur) {
+// A handler that sets KeyDown's code to 0 keeps Down from the control; let through,
+// Down moves one step. Returns the characters KeyPress then got for `touches`.
+template <class Controle>
+QList<int> BasAvalePuisLaisse(Controle& c, const std::function<int()>& position, std::initializer_list<Qt::Key> touches = {}) {
+    bool avaler = true;
+    QList<int> caracteres;
+    QObject contexte;  // the handlers go with it
+    QObject::connect(&c, &Controle::KeyDown, &contexte, [&](int& code, int) { code = avaler ? 0 : code; });
+    QObject::connect(&c, &Controle::KeyPress, &contexte, [&](int& ascii) { caracteres << ascii; });
+    const int depart = position();
+    QTest::keyClick(&c, Qt::Key_Down);
+    EXPECT_EQ(position(), depart);
+    avaler = false;
+    QTest::keyClick(&c, Qt::Key_Down);
+    EXPECT_EQ(position(), depart + 1);
+    for (Qt::Key k : touches) QTest::keyClick(&c, k);
+    return caracteres;
+}
+
+TEST(ListBox, ListIndexDuProgrammeEtClicsEtTouchesDeLUtilisateur) {
     ui::ListBox l;
     for (const char* t : {"Alpha", "Beta", "Gamma"}) l.AddItem(t);
     QList<int> vus;
@@ -38,6 +57,8 @@ TEST(ListBox, ListIndexDuProgrammeEtClicsDeLUtilisateur) {
     EXPECT_EQ(vus, (QList<int>{1, -1, 1, 1, 1}));
     QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(doubles, 1);
+    l.setListIndex(0);
+    BasAvalePuisLaisse<ui::ListBox>(l, [&] { return l.ListIndex(); });
 }
 
 // An item removed above the chosen one moves it along; a sorted list puts an equal item after the one it holds.
@@ -138,33 +159,6 @@ TEST(Touches, ShiftEtCaractere) {
         EXPECT_EQ(ui::Touche_Shift(&e), c.shift) << QKeySequence(c.touche).toString().toStdString();
         EXPECT_EQ(ui::Touche_Ascii(&e), c.ascii) << QKeySequence(c.touche).toString().toStdString();
     }
-}
-
-// A handler that sets KeyDown's code to 0 keeps Down from the control; let through,
-// Down moves one step. Returns the characters KeyPress then got for `touches`.
-template <class Controle>
-QList<int> BasAvalePuisLaisse(Controle& c, const std::function<int()>& position, std::initializer_list<Qt::Key> touches = {}) {
-    bool avaler = true;
-    QList<int> caracteres;
-    QObject contexte;  // the handlers go with it
-    QObject::connect(&c, &Controle::KeyDown, &contexte, [&](int& code, int) { code = avaler ? 0 : code; });
-    QObject::connect(&c, &Controle::KeyPress, &contexte, [&](int& ascii) { caracteres << ascii; });
-    const int depart = position();
-    QTest::keyClick(&c, Qt::Key_Down);
-    EXPECT_EQ(position(), depart);
-    avaler = false;
-    QTest::keyClick(&c, Qt::Key_Down);
-    EXPECT_EQ(position(), depart + 1);
-    for (Qt::Key k : touches) QTest::keyClick(&c, k);
-    return caracteres;
-}
-
-TEST(Touches, ListBoxAvaleLaToucheDuGestionnaire) {
-    ui::ListBox l;
-    for (const char* t : {"Alpha", "Beta", "Gamma"}) l.AddItem(QString::fromLatin1(t));
-    l.show();
-    l.setListIndex(0);
-    BasAvalePuisLaisse<ui::ListBox>(l, [&] { return l.ListIndex(); });
 }
 
 TEST(Touches, GrilleDonneEntreeEtEchapEtAvaleLesFleches) {
