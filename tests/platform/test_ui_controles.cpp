@@ -109,28 +109,24 @@ TEST(TextBox, TexteDuProgrammeLanceChangeEtKeyPressRemplace) {
     EXPECT_EQ(t.SelText(), "Ab");
 }
 
-// Positions count CR LF as two characters; a line break is kept whole or dropped.
-TEST(TextBoxMulti, PositionsEtCoupureEnCrLf) {
-    ui::TextBoxMulti t;
-    t.setText("ab\ncd");
-    t.setSelStart(4);
-    t.setSelLength(2);
-    EXPECT_EQ(t.SelText(), "cd");
-    t.setSelStart(0);
-    t.setSelLength(6);
-    EXPECT_EQ(t.SelText(), "ab\r\ncd");
-    t.setMaxLength(3);
-    t.setText("ab\r\ncd");
-    EXPECT_EQ(t.Text(), "ab");
-}
-
-// A text longer than MaxLength is cut before a character outside the basic
-// plane (two units) rather than through it; typing past the limit as well.
-TEST(TextBox, MaxLengthNeCoupePasUnCaractere) {
+// Positions in a multi-line box count CR LF as two characters. A text longer than MaxLength
+// is cut before a line break or a character outside the basic plane (two units) rather
+// than through it; typing past the limit as well.
+TEST(TextBox, PositionsEnCrLfEtMaxLengthNeCoupePasUnCaractere) {
     const QString cle = QString::fromUtf8("ab\U0001F511");  // the key emoji: two units
     ui::TextBox t;
     ui::TextBoxMulti m;
     EXPECT_EQ(t.MaxLength() + m.MaxLength(), 0) << "an unset limit reads 0";
+    m.setText("ab\ncd");
+    m.setSelStart(4);
+    m.setSelLength(2);
+    EXPECT_EQ(m.SelText(), "cd");
+    m.setSelStart(0);
+    m.setSelLength(6);
+    EXPECT_EQ(m.SelText(), "ab\r\ncd");
+    m.setMaxLength(3);
+    m.setText("ab\r\ncd");
+    EXPECT_EQ(m.Text(), "ab");
     t.setMaxLength(3);
     t.setText(cle);
     EXPECT_EQ(t.Text(), "ab");
@@ -139,7 +135,7 @@ TEST(TextBox, MaxLengthNeCoupePasUnCaractere) {
     EXPECT_EQ(t.Text(), cle);
     t.setMaxLength(0);
     EXPECT_EQ(t.MaxLength(), 0);
-    m.setMaxLength(3);
+    m.setText("");
     m.show();
     QTest::keyClicks(&m, "xy");
     m.textCursor().insertText(QString::fromUtf8("\U0001F511"));
