@@ -65,10 +65,9 @@ inline bool verrouSqlite(int fd, short type) {
     return fcntl(fd, F_SETLK, &verrou) == 0;
 }
 
-// A competitor in the child process of tuerApres: tries over and over (a bounded
-// number of rounds) to take that lock, signalling once it runs, then each time it got
-// it. A forked child cannot ask SQLite itself: it inherited this process's records of
-// the locks it holds, and SQLite would refuse without asking the system.
+// A competitor in tuerApres's child: tries that lock over and over (a bounded number of rounds),
+// signalling once it runs, then each time it got it. It cannot ask SQLite: a forked child
+// inherits this process's records of its locks, and SQLite would refuse without asking the system.
 inline std::function<void(int)> concurrent(const QString& fichier) {
     return [fichier](int tube) {
         const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDWR);

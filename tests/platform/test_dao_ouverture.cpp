@@ -141,9 +141,8 @@ TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
     EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 1);
 }
 
-// What a killed program left beside a base goes back into it, by the opening or before
-// the file is copied or replaced: a hot journal is rolled back, a WAL-mode file keeps
-// what it committed and goes back to a rollback journal.
+// What a killed program left beside a base goes back into it, by the opening or before the file is copied
+// or replaced: a hot journal is rolled back, a WAL-mode file keeps its commits and goes back to a rollback journal.
 TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
     for (const bool wal : {false, true})
         for (const bool parOuverture : {false, true}) {
