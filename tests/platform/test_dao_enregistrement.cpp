@@ -33,12 +33,9 @@ TEST_F(Enregistrement, ParcoursDansLOrdreDeLIndex) {
 }
 
 TEST_F(Enregistrement, IndexADeuxColonnesSeekSurLaPremiereEtChangementDIndex) {
-    ajouterNumero(*numeros, 1, 2, "b");
-    ajouterNumero(*numeros, 2, 1, "z");
-    ajouterNumero(*numeros, 3, 2, "A");
-    ajouterNumero(*numeros, 4, 3, "a");
-    ajouterNumero(*numeros, 5, 2, "a");         // equal to "A" without regard to case: after it
-    ajouterNumero(*numeros, 6, 2, QVariant());  // Null sorts first
+    // Key, title, printed number: 5's "a" equals 3's "A" without regard to case and goes after it; Null sorts first.
+    const std::tuple<int, int, QVariant> lignes[] = {{1, 2, "b"}, {2, 1, "z"}, {3, 2, "A"}, {4, 3, "a"}, {5, 2, "a"}, {6, 2, {}}};
+    for (const auto& [cle, gazette, num] : lignes) ajouterNumero(*numeros, cle, gazette, num);
     numeros->setIndex("IDX_NUMERO_GAZETTE");
     numeros->Seek("=", {2});
     EXPECT_EQ(suite(*numeros), (QList<int>{6, 3, 5, 1, 4}));

@@ -58,24 +58,23 @@ inline QString sqlBrut(const QString& fichier, const char* sql) {
     return valeur;
 }
 
-// A competitor in the child process of tuerApres: tries over and over (a bounded
-// number of rounds) to take the lock BEGIN EXCLUSIVE takes, SQLite's write lock on the
-// file's shared bytes, signalling once it runs, then each time it got the lock. A
-// forked child cannot ask SQLite itself: it inherited this process's records of the
-// locks it holds, and SQLite would refuse without asking the system.
+// Takes (F_WRLCK) or gives back (F_UNLCK) the lock BEGIN EXCLUSIVE takes: SQLite's
+// write lock on the file's shared bytes, after its pending and reserved bytes.
+inline bool verrouSqlite(int fd, short type) {
+    struct flock verrou {.l_type = type, .l_whence = SEEK_SET, .l_start = 0x40000002, .l_len = 510, .l_pid = 0};
+    return fcntl(fd, F_SETLK, &verrou) == 0;
+}
+
+// A competitor in tuerApres's child: tries that lock over and over (a bounded number of rounds),
+// signalling once it runs, then each time it got it. It cannot ask SQLite: a forked child
+// inherits this process's records of its locks, and SQLite would refuse without asking the system.
 inline std::function<void(int)> concurrent(const QString& fichier) {
     return [fichier](int tube) {
         const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDWR);
-        struct flock verrou {};
-        verrou.l_whence = SEEK_SET;
-        verrou.l_start = 0x40000002;  // SQLite's shared bytes, after its pending and reserved bytes
-        verrou.l_len = 510;
         for (int tour = 0, prises = 0; fd >= 0 && tour < 20'000'000; ++tour) {
             if (tour == 1000) signaler(tube, 0);  // running
-            verrou.l_type = F_WRLCK;
-            if (fcntl(fd, F_SETLK, &verrou) != 0) continue;
-            verrou.l_type = F_UNLCK;
-            fcntl(fd, F_SETLK, &verrou);
+            if (!verrouSqlite(fd, F_WRLCK)) continue;
+            verrouSqlite(fd, F_UNLCK);
             if (prises++ < 1000) signaler(tube, 1);
         }
     };

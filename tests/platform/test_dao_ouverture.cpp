@@ -35,9 +35,14 @@ protected:
     }
 };
 
-TEST_F(Ouverture, MotDePasseEtCreationSurUnFichierExistant) {
+// Every statement of an opening is bounded in time: past the bound the file is refused as damaged.
+TEST_F(Ouverture, MotDePasseDelaiEtCreationSurUnFichierExistant) {
     for (const char* faux : {";pwd=wq5828", ";pwd=WQ5827", ""}) EXPECT_EQ(ouvrirErreur(chemin(), faux), rz::err::MotDePasse) << faux;
     EXPECT_EQ(erreurDe([&] { ws().CreateDatabase(chemin(), Connexion); }), rz::err::DejaExistant);
+    const auto avant = dao::detail::delaiOuverture;
+    dao::detail::delaiOuverture = std::chrono::milliseconds(0);
+    EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseInvalide);
+    dao::detail::delaiOuverture = avant;
     // The refusals held nothing and changed nothing: the right password opens it at once.
     auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
     EXPECT_EQ(nombre(*db), 1);
@@ -100,19 +105,11 @@ TEST_F(Ouverture, BasesHostiles) {
     EXPECT_EQ(nombre(*ws().OpenDatabase(chemin("saine.mdb"), true, false, Connexion)), 1);
 }
 
-// Every statement of an opening is bounded in time: past the bound the file is
-// refused as damaged and nothing stays held.
-TEST_F(Ouverture, OuvertureBorneeDansLeTemps) {
-    const auto avant = dao::detail::delaiOuverture;
-    dao::detail::delaiOuverture = std::chrono::milliseconds(0);
-    EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseInvalide);
-    dao::detail::delaiOuverture = avant;
-    EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 1);
-}
-
-TEST_F(Ouverture, BaseTenueDansCeProcessus) {
+// A base held exclusive refuses a shared opener, and a shared one an exclusive opener.
+TEST_F(Ouverture, BaseTenueDansCeProcessusExclusiveOuPartagee) {
     auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
     EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
+    EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(chemin(), false, false, Connexion); }), rz::err::BaseVerrouillee);
     EXPECT_EQ(ouvrirErreur(dossier.path() + "/./RZ_Base_Gazettes.mdb"), rz::err::BaseVerrouillee);
     EXPECT_EQ(compacterErreur(chemin()), rz::err::BaseVerrouillee);
     EXPECT_FALSE(dao::DBEngine::instance().ResoudreJournal(chemin())) << "a second handle would drop the hold";
@@ -123,7 +120,9 @@ TEST_F(Ouverture, BaseTenueDansCeProcessus) {
     db->Close();
     EXPECT_EQ(erreurDe([&] { rs->MoveFirst(); }), rz::err::BaseFermee);
     EXPECT_EQ(erreurDe([&] { db->TableNames(); }), rz::err::BaseFermee);
-    EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 2);
+    auto partagee = ws().OpenDatabase(chemin(), false, false, Connexion);
+    EXPECT_EQ(nombre(*partagee), 2);
+    EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
 }
 
 // The holder is a child that opens the base after the fork, so nothing of its
@@ -142,18 +141,8 @@ TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
     EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 1);
 }
 
-// A base held exclusive refuses a shared opener, and a shared one an exclusive opener.
-TEST_F(Ouverture, ExclusifEtPartageSeRefusent) {
-    for (const bool premierExclusif : {true, false}) {
-        auto db = ws().OpenDatabase(chemin(), premierExclusif, false, Connexion);
-        EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(chemin(), !premierExclusif, false, Connexion); }), rz::err::BaseVerrouillee);
-        db->Close();
-    }
-}
-
-// What a killed program left beside a base goes back into it, by the opening or before
-// the file is copied or replaced: a hot journal is rolled back, a WAL-mode file keeps
-// what it committed and goes back to a rollback journal.
+// What a killed program left beside a base goes back into it, by the opening or before the file is copied
+// or replaced: a hot journal is rolled back, a WAL-mode file keeps its commits and goes back to a rollback journal.
 TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
     for (const bool wal : {false, true})
         for (const bool parOuverture : {false, true}) {

@@ -64,19 +64,12 @@ TEST_F(Suppressions, LesMouvementsEtLesRecherchesNeVoientJamaisUneLigneSupprimee
         modele.erase(vu);
         // The other recordset stood on the deleted row: its moves start from its place.
         const auto suivant = modele.upper_bound(vu);
-        if (hasard() % 2) {
-            autre->MoveNext();
-            ASSERT_EQ(autre->Eof(), suivant == modele.end());
-            if (suivant != modele.end()) {
-                ASSERT_EQ(autre->Fields("NO_NUMERO").Value().toInt(), *suivant);
-            }
-        } else {
-            autre->MovePrevious();
-            ASSERT_EQ(autre->Bof(), suivant == modele.begin());
-            if (suivant != modele.begin()) {
-                ASSERT_EQ(autre->Fields("NO_NUMERO").Value().toInt(), *std::prev(suivant));
-            }
-        }
+        const bool avance = hasard() % 2;
+        if (avance) autre->MoveNext();
+        else autre->MovePrevious();
+        const bool auBout = suivant == (avance ? modele.end() : modele.begin());
+        ASSERT_EQ(avance ? autre->Eof() : autre->Bof(), auBout);
+        if (!auBout) { ASSERT_EQ(autre->Fields("NO_NUMERO").Value().toInt(), avance ? *suivant : *std::prev(suivant)); }
         // A deleted key can be added again; a live one is still refused.
         if (tour % 5 == 0) {
             ajouter(vu);

@@ -44,12 +44,7 @@ TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
         {nouveau, "neuf"}, {nouveau + "-journal", "journal étranger"}, {ancien + "-journal", "journal périmé"}};
     for (const auto& [chemin, octets] : fichiers) Ecrire_Fichier(chemin, octets);
     const int tenue = tuerApres(1, [&](int tube) {
-        struct flock verrou {};
-        verrou.l_type = F_WRLCK;
-        verrou.l_whence = SEEK_SET;
-        verrou.l_start = 0x40000002;  // the lock SQLite takes for a write
-        verrou.l_len = 510;
-        if (fcntl(::open(QFile::encodeName(cible).constData(), O_RDWR), F_SETLK, &verrou) == 0) signaler(tube, 1);
+        if (dao_test::verrouSqlite(::open(QFile::encodeName(cible).constData(), O_RDWR), F_WRLCK)) signaler(tube, 1);
     }, 0, [&] {
         EXPECT_EQ(services::Fichier_Remplacer(nouveau, cible, ancien, [](const QString& f) {
                       return !QFile::exists(f + "-journal");

@@ -39,32 +39,14 @@ void Quand_Modale(std::function<void(T&)> pilote, int essais = 300) {
     });
 }
 
-TEST(BoitesQt, FrancaisQuoiQueDiseLeSysteme) {
+// The open dialog is French whatever the system says: a folder's type reads "Dossier",
+// its date is French. A name typed without its extension gets "mdb"; the file need not
+// exist, its folder must.
+TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
     EXPECT_EQ(QLocale().name(), QStringLiteral("fr_FR"));
     EXPECT_EQ(QLocale::system().toString(QDate(2026, 12, 6), QLocale::ShortFormat), QStringLiteral("06/12/2026"));
-
-    // The open dialog's own columns: a folder reads "Dossier", its date is French.
     QTemporaryDir dossier;
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Numéros")));
-    QString type, date;
-    Quand_Modale<QFileDialog>([&](QFileDialog& d) {
-        auto* modele = d.findChild<QFileSystemModel*>();
-        ASSERT_NE(modele, nullptr);
-        const QModelIndex i = modele->index(dossier.path() + QStringLiteral("/Numéros"));
-        type = modele->index(i.row(), 2, i.parent()).data().toString();
-        date = modele->index(i.row(), 3, i.parent()).data().toString();
-        d.reject();
-    });
-    ui::DemandeFichier demande;
-    demande.dossierInitial = dossier.path();
-    EXPECT_EQ(ui::ServiceBoitesQt().FichierOuvrir(demande), QString());
-    EXPECT_EQ(type, QStringLiteral("Dossier"));
-    EXPECT_TRUE(date.startsWith(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << date.toStdString();
-}
-
-// A name typed without its extension gets "mdb"; the file need not exist, its folder must.
-TEST(BoitesQt, OuvrirExtensionParDefautEtCheminExistant) {
-    QTemporaryDir dossier;
     ui::DemandeFichier demande;
     demande.dossierInitial = dossier.path();
     demande.filtre = QStringLiteral("RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb");
@@ -76,8 +58,18 @@ TEST(BoitesQt, OuvrirExtensionParDefautEtCheminExistant) {
         saisie->setText(nom);
         QMetaObject::invokeMethod(&d, "accept");
     };
-    Quand_Modale<QFileDialog>([&](QFileDialog& d) { taper(d, QStringLiteral("RZ_Base_Gazettes_Personnels_Jean")); });
+    QString type, date;
+    Quand_Modale<QFileDialog>([&](QFileDialog& d) {
+        auto* modele = d.findChild<QFileSystemModel*>();
+        ASSERT_NE(modele, nullptr);
+        const QModelIndex i = modele->index(dossier.path() + QStringLiteral("/Numéros"));
+        type = modele->index(i.row(), 2, i.parent()).data().toString();
+        date = modele->index(i.row(), 3, i.parent()).data().toString();
+        taper(d, QStringLiteral("RZ_Base_Gazettes_Personnels_Jean"));
+    });
     EXPECT_EQ(ui::ServiceBoitesQt().FichierOuvrir(demande), dossier.path() + QStringLiteral("/RZ_Base_Gazettes_Personnels_Jean.mdb"));
+    EXPECT_EQ(type, QStringLiteral("Dossier"));
+    EXPECT_TRUE(date.startsWith(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << date.toStdString();
 
     // A folder that is not there: the dialog says so and stays.
     bool averti = false;

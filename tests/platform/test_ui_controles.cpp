@@ -15,7 +15,26 @@
 
 namespace {
 
-TEST(ListBox, ListIndexDuProgrammeEtClicsDeLUtilisateur) {
+// A handler that sets KeyDown's code to 0 keeps Down from the control; let through,
+// Down moves one step. Returns the characters KeyPress then got for `touches`.
+template <class Controle>
+QList<int> BasAvalePuisLaisse(Controle& c, const std::function<int()>& position, std::initializer_list<Qt::Key> touches = {}) {
+    bool avaler = true;
+    QList<int> caracteres;
+    QObject contexte;  // the handlers go with it
+    QObject::connect(&c, &Controle::KeyDown, &contexte, [&](int& code, int) { code = avaler ? 0 : code; });
+    QObject::connect(&c, &Controle::KeyPress, &contexte, [&](int& ascii) { caracteres << ascii; });
+    const int depart = position();
+    QTest::keyClick(&c, Qt::Key_Down);
+    EXPECT_EQ(position(), depart);
+    avaler = false;
+    QTest::keyClick(&c, Qt::Key_Down);
+    EXPECT_EQ(position(), depart + 1);
+    for (Qt::Key k : touches) QTest::keyClick(&c, k);
+    return caracteres;
+}
+
+TEST(ListBox, ListIndexDuProgrammeEtClicsEtTouchesDeLUtilisateur) {
     ui::ListBox l;
     for (const char* t : {"Alpha", "Beta", "Gamma"}) l.AddItem(t);
     QList<int> vus;
@@ -38,6 +57,8 @@ TEST(ListBox, ListIndexDuProgrammeEtClicsDeLUtilisateur) {
     EXPECT_EQ(vus, (QList<int>{1, -1, 1, 1, 1}));
     QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(doubles, 1);
+    l.setListIndex(0);
+    BasAvalePuisLaisse<ui::ListBox>(l, [&] { return l.ListIndex(); });
 }
 
 // An item removed above the chosen one moves it along; a sorted list puts an equal item after the one it holds.
@@ -88,28 +109,24 @@ TEST(TextBox, TexteDuProgrammeLanceChangeEtKeyPressRemplace) {
     EXPECT_EQ(t.SelText(), "Ab");
 }
 
-// Positions count CR LF as two characters; a line break is kept whole or dropped.
-TEST(TextBoxMulti, PositionsEtCoupureEnCrLf) {
-    ui::TextBoxMulti t;
-    t.setText("ab\ncd");
-    t.setSelStart(4);
-    t.setSelLength(2);
-    EXPECT_EQ(t.SelText(), "cd");
-    t.setSelStart(0);
-    t.setSelLength(6);
-    EXPECT_EQ(t.SelText(), "ab\r\ncd");
-    t.setMaxLength(3);
-    t.setText("ab\r\ncd");
-    EXPECT_EQ(t.Text(), "ab");
-}
-
-// A text longer than MaxLength is cut before a character outside the basic
-// plane (two units) rather than through it; typing past the limit as well.
-TEST(TextBox, MaxLengthNeCoupePasUnCaractere) {
+// Positions in a multi-line box count CR LF as two characters. A text longer than MaxLength
+// is cut before a line break or a character outside the basic plane (two units) rather
+// than through it; typing past the limit as well.
+TEST(TextBox, PositionsEnCrLfEtMaxLengthNeCoupePasUnCaractere) {
     const QString cle = QString::fromUtf8("ab\U0001F511");  // the key emoji: two units
     ui::TextBox t;
     ui::TextBoxMulti m;
     EXPECT_EQ(t.MaxLength() + m.MaxLength(), 0) << "an unset limit reads 0";
+    m.setText("ab\ncd");
+    m.setSelStart(4);
+    m.setSelLength(2);
+    EXPECT_EQ(m.SelText(), "cd");
+    m.setSelStart(0);
+    m.setSelLength(6);
+    EXPECT_EQ(m.SelText(), "ab\r\ncd");
+    m.setMaxLength(3);
+    m.setText("ab\r\ncd");
+    EXPECT_EQ(m.Text(), "ab");
     t.setMaxLength(3);
     t.setText(cle);
     EXPECT_EQ(t.Text(), "ab");
@@ -118,7 +135,7 @@ TEST(TextBox, MaxLengthNeCoupePasUnCaractere) {
     EXPECT_EQ(t.Text(), cle);
     t.setMaxLength(0);
     EXPECT_EQ(t.MaxLength(), 0);
-    m.setMaxLength(3);
+    m.setText("");
     m.show();
     QTest::keyClicks(&m, "xy");
     m.textCursor().insertText(QString::fromUtf8("\U0001F511"));
@@ -140,31 +157,6 @@ TEST(Touches, ShiftEtCaractere) {
     }
 }
 
-// A handler that sets the key's code to 0 keeps it from the control; the characters KeyPress got.
-template <class Controle>
-struct Avaleur {
-    explicit Avaleur(Controle& c) {
-        QObject::connect(&c, &Controle::KeyDown, [this](int& code, int) { code = avalerBas ? 0 : code; });
-        QObject::connect(&c, &Controle::KeyPress, [this](int& ascii) { caracteres << ascii; });
-    }
-    bool avalerBas = false;
-    QList<int> caracteres;
-};
-
-TEST(Touches, ListBoxAvaleLaToucheDuGestionnaire) {
-    ui::ListBox l;
-    for (const char* t : {"Alpha", "Beta", "Gamma"}) l.AddItem(QString::fromLatin1(t));
-    l.show();
-    l.setListIndex(0);
-    Avaleur<ui::ListBox> a(l);
-    a.avalerBas = true;
-    QTest::keyClick(&l, Qt::Key_Down);
-    EXPECT_EQ(l.ListIndex(), 0);
-    a.avalerBas = false;
-    QTest::keyClick(&l, Qt::Key_Down);
-    EXPECT_EQ(l.ListIndex(), 1);
-}
-
 TEST(Touches, GrilleDonneEntreeEtEchapEtAvaleLesFleches) {
     ui::Grille g;
     g.setCols(2);
@@ -172,15 +164,8 @@ TEST(Touches, GrilleDonneEntreeEtEchapEtAvaleLesFleches) {
     g.resize(300, 200);
     g.show();
     g.setRow(1);
-    Avaleur<ui::Grille> a(g);
-    a.avalerBas = true;
-    QTest::keyClick(&g, Qt::Key_Down);
-    EXPECT_EQ(g.Row(), 1);
-    a.avalerBas = false;
-    QTest::keyClick(&g, Qt::Key_Down);
-    EXPECT_EQ(g.Row(), 2);
-    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_X}) QTest::keyClick(&g, k);
-    EXPECT_EQ(a.caracteres, (QList<int>{13, 27, 'x'}));
+    EXPECT_EQ(BasAvalePuisLaisse<ui::Grille>(g, [&] { return g.Row(); }, {Qt::Key_Return, Qt::Key_Escape, Qt::Key_X}),
+              (QList<int>{13, 27, 'x'}));
 }
 
 // Focus moves within the window: LostFocus; another window taking it: none.

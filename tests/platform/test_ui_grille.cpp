@@ -55,9 +55,11 @@ TEST(Grille, RemoveItemEtClear) {
 }
 
 // A row inserted above the current one moves it along; one added below does not.
-TEST(Grille, AjoutAuDessusDeLaLigneCourante) {
+// Selected by row, the current row is chosen but for its fixed column.
+TEST(Grille, AjoutAuDessusDeLaLigneCouranteEtSelectionParLigne) {
     Grille g;
     Preparer(g);
+    g.setSelectionMode(ui::flexSelectionByRow);
     for (const char* t : {"06 bis", "3-4", "12"}) g.AddItem(QStringLiteral("\t") + t);
     g.setRow(3);
     g.AddItem(QStringLiteral("\t1er"), 1);
@@ -65,6 +67,11 @@ TEST(Grille, AjoutAuDessusDeLaLigneCourante) {
     EXPECT_EQ(g.TextMatrix(g.Row(), 1), QStringLiteral("3-4"));
     g.AddItem(QStringLiteral("\t40"));
     EXPECT_EQ(g.Row(), 4);
+    g.setRow(2);
+    g.setCol(0);
+    EXPECT_TRUE(g.Choisie(2, 2));
+    EXPECT_FALSE(g.Choisie(2, 0)) << "the fixed column keeps the fixed colours";
+    EXPECT_FALSE(g.Choisie(1, 1));
 }
 
 TEST(Grille, LigneCouranteParLeProgrammeCommeParLUtilisateur) {
@@ -93,18 +100,6 @@ TEST(Grille, LigneCouranteParLeProgrammeCommeParLUtilisateur) {
     QTest::keyClick(&g, Qt::Key_Up);
     EXPECT_EQ(g.Row(), 1) << "the header row is not reached by the keyboard";
     EXPECT_THROW(g.setRow(9), rz::Erreur);
-}
-
-TEST(Grille, SelectionParLigneSaufColonneFixe) {
-    Grille g;
-    Preparer(g);
-    g.setSelectionMode(ui::flexSelectionByRow);
-    g.AddItem("a\tb\tc");
-    g.setRow(2);
-    g.setCol(0);
-    EXPECT_TRUE(g.Choisie(2, 2));
-    EXPECT_FALSE(g.Choisie(2, 0)) << "the fixed column keeps the fixed colours";
-    EXPECT_FALSE(g.Choisie(1, 1));
 }
 
 // A cell too narrow for its text shows the whole text as its tip; one that

@@ -42,7 +42,7 @@ int Milieu(const Grille& g, int r) {
     return g.rowViewportPosition(g.LigneModele(r)) + g.rowHeight(g.LigneModele(r)) / 2;
 }
 
-TEST(GrilleDefilement, LUtilisateurAmeneLaNouvelleColonne) {
+TEST(GrilleDefilement, LUtilisateurAmeneLaNouvelleColonneLaColonneFixeResteAGauche) {
     Grille g;
     Preparer(g);
     g.setRow(1);
@@ -63,20 +63,15 @@ TEST(GrilleDefilement, LUtilisateurAmeneLaNouvelleColonne) {
     QTest::keyClick(&g, Qt::Key_Home);
     EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(Decalage(g), 0);
-}
 
-TEST(GrilleDefilement, LaColonneFixeResteAGauche) {
-    Grille g;
-    Preparer(g);
-    g.setRow(2);
     g.setLeftCol(4);
     ASSERT_GT(Decalage(g), g.columnWidth(0)) << "column 0 scrolled out of its place";
     const QImage image = g.viewport()->grab().toImage();
     const int x = g.columnWidth(0) - 6;
     EXPECT_EQ(image.pixelColor(x, Milieu(g, 3)), Fixe) << "column 0 drawn at the left";
     EXPECT_EQ(image.pixelColor(x, Milieu(g, 2)), Fixe) << "the fixed column keeps its colours on the current row";
-    const int aDroite = g.columnViewportPosition(4) + g.columnWidth(4) - 6;
-    EXPECT_EQ(image.pixelColor(aDroite, Milieu(g, 2)), Choix) << "the scrolled cells beside it";
+    const int aCote = g.columnViewportPosition(4) + g.columnWidth(4) - 6;
+    EXPECT_EQ(image.pixelColor(aCote, Milieu(g, 2)), Choix) << "the scrolled cells beside it";
 
     // A click on the fixed column is a click on column 0 of that row, and scrolls nothing.
     const int decalage = Decalage(g);
