@@ -3,6 +3,8 @@
 #include <QDate>
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <tuple>
 
 #include "ui_fOptions.h"
 
@@ -200,20 +202,16 @@ bool fOptions::Options_Controler() {
     }
     if (Modif_Utilisateur) {
         dao::Recordset& utilisateur = Table_Ouverte(Tables.Table_Utilisateur);
-        const int nom = utilisateur["UTILISATEUR"].Size(), initiales = utilisateur["INITIALES"].Size();
-        if (ui->tNom->Text().size() > nom) {
-            ui::MsgBox(QStringLiteral("Le nom de l'utilisateur ne peut dépasser ") + QString::number(nom) +
-                           QStringLiteral(" caractères."),
-                       ui::vbExclamation);
-            ui->tNom->SetFocus();
-            return false;
-        }
-        if (ui->tInitiales->Text().size() > initiales) {
-            ui::MsgBox(QStringLiteral("Les initiales ne peuvent dépasser ") + QString::number(initiales) +
-                           QStringLiteral(" caractères."),
-                       ui::vbExclamation);
-            ui->tInitiales->SetFocus();
-            return false;
+        const std::tuple<ui::TextBox*, const char*, QString> boites[] = {
+            {ui->tNom, "UTILISATEUR", QStringLiteral("Le nom de l'utilisateur ne peut dépasser ")},
+            {ui->tInitiales, "INITIALES", QStringLiteral("Les initiales ne peuvent dépasser ")}};
+        for (const auto& [boite, champ, debut] : boites) {
+            const int taille = utilisateur[champ].Size();
+            if (boite->Text().size() > taille) {
+                ui::MsgBox(debut + QString::number(taille) + QStringLiteral(" caractères."), ui::vbExclamation);
+                boite->SetFocus();
+                return false;
+            }
         }
     }
     return true;
