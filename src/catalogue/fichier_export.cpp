@@ -4,9 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include "core/erreur.h"
+#include "services/chemins.h"
 
 namespace mGazettes {
 
@@ -15,32 +16,33 @@ namespace {
 constexpr long Erreur_Entree_Sortie = 57;  // device I/O error
 constexpr qsizetype Tampon_Max = 1 << 16;
 
-// Where the file system has no unnamed temporary file, the writing goes under the
-// target's name followed by "." and six letters; an export killed midway leaves it.
-QStringList Restes(const QString& chemin) {
-    const QFileInfo cible(chemin);
-    const QString prefixe = cible.fileName() + QLatin1Char('.');
-    QStringList restes;
+// A work file's name: hidden, its target's name, a word no user gives a file, then
+// Lettres random letters. Only an export writes such a name; a leftover is known by it
+// alone, never by its content or by a suffix a user might choose too.
+const QLatin1String Marque(".rayonnage-export-");
+constexpr qsizetype Lettres = 8;
+
+QString Debut_Travail(const QString& nomCible) { return QLatin1Char('.') + nomCible + Marque; }
+
+bool Lettre(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// Removes the work files of this target that exports killed midway left.
+void Restes_Supprimer(const QFileInfo& cible) {
+    const QString debut = Debut_Travail(cible.fileName());
     // Compared as text: a name holding "[" or "*" is no pattern.
     for (const QFileInfo& f : cible.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString nom = f.fileName();
-        if (nom.size() != prefixe.size() + 6 || !nom.startsWith(prefixe) || f.isSymLink()) continue;
-        if (std::all_of(nom.begin() + prefixe.size(), nom.end(),
-                        [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }))
-            restes << f.absoluteFilePath();
+        if (nom.size() == debut.size() + Lettres && nom.startsWith(debut) && !f.isSymLink() &&
+            std::all_of(nom.begin() + debut.size(), nom.end(), Lettre))
+            QFile::remove(f.absoluteFilePath());
     }
-    return restes;
 }
 
-// Such a file is removed when it is empty or begins as this export begins.
-void Restes_Supprimer(const QStringList& restes, const QByteArray& debut) {
-    for (const QString& chemin : restes) {
-        QFile reste(chemin);
-        if (!reste.open(QIODevice::ReadOnly)) continue;
-        const QByteArray lu = reste.read(debut.size());
-        reste.close();
-        if (lu.isEmpty() || lu == debut) reste.remove();
-    }
+// The file a link leads to is the one written, as the user sees it.
+QString Cible_Reelle(const QString& chemin) {
+    QFileInfo info(chemin);
+    for (int n = 0; n < 40 && info.isSymLink(); ++n) info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? chemin : info.filePath();
 }
 
 }  // namespace
@@ -57,15 +59,44 @@ QString Colonne_Export(const QString& valeur, QChar separateur) {
 }
 
 Fichier_Export::Fichier_Export(const QString& chemin, QChar separateur)
-    : m_chemin(chemin), m_separateur(separateur), m_restes(Restes(chemin)), m_fichier(std::make_unique<QSaveFile>(chemin)) {
-    if (!m_fichier->open(QIODevice::WriteOnly))
-        throw rz::Erreur(rz::err::AccesRefuse,
-                         QStringLiteral("Erreur d'accès au fichier %1 : %2").arg(chemin, m_fichier->errorString()));
+    : m_chemin(chemin), m_cible(Cible_Reelle(chemin)), m_separateur(separateur) {
+    const QFileInfo cible(m_cible);
+    const auto Refuser = [&](const QString& cause) {
+        throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au fichier %1 : %2").arg(chemin, cause));
+    };
+    // A file that may not be written is not replaced behind its owner's back.
+    if (cible.exists() && !cible.isWritable())
+        Refuser(QStringLiteral("le fichier n'est pas accessible en écriture"));
+    Restes_Supprimer(cible);
+    const QString debut = cible.absoluteDir().filePath(Debut_Travail(cible.fileName()));
+    for (int essai = 0;; ++essai) {
+        QString lettres;
+        for (qsizetype i = 0; i < Lettres; ++i) {
+            const int n = int(QRandomGenerator::global()->bounded(52));
+            lettres += QChar(n < 26 ? u'a' + n : u'A' + n - 26);
+        }
+        m_fichier.setFileName(debut + lettres);
+        // NewOnly: never a file or link already there.
+        if (m_fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            break;
+        if (!QFileInfo::exists(m_fichier.fileName()) || essai == 100)
+            Refuser(m_fichier.errorString());
+    }
+    if (cible.exists())
+        m_fichier.setPermissions(cible.permissions());
 }
 
 Fichier_Export::~Fichier_Export() {
-    if (!m_termine)
-        m_fichier->cancelWriting();  // the temporary file goes with the QSaveFile
+    if (!m_termine && !m_fichier.fileName().isEmpty())
+        m_fichier.remove();
+}
+
+void Fichier_Export::Abandonner(long numero, const QString& cause) {
+    m_fichier.remove();
+    m_termine = true;
+    throw rz::Erreur(numero, (numero == rz::err::AccesRefuse ? QStringLiteral("Erreur d'accès au fichier %1 : %2")
+                                                              : QStringLiteral("Erreur d'écriture du fichier %1 : %2"))
+                                 .arg(m_chemin, cause));
 }
 
 void Fichier_Export::Vider() {
@@ -73,13 +104,9 @@ void Fichier_Export::Vider() {
         return;
     // A short write (a full disk) says nothing; the next one gives the cause.
     for (qsizetype ecrit = 0; ecrit < m_tampon.size();) {
-        const qint64 n = m_fichier->write(m_tampon.constData() + ecrit, m_tampon.size() - ecrit);
-        if (n <= 0) {
-            // Read before the abandon puts its own text in its place.
-            const QString cause = m_fichier->errorString();
-            m_fichier->cancelWriting();
-            throw rz::Erreur(Erreur_Entree_Sortie, QStringLiteral("Erreur d'écriture du fichier %1 : %2").arg(m_chemin, cause));
-        }
+        const qint64 n = m_fichier.write(m_tampon.constData() + ecrit, m_tampon.size() - ecrit);
+        if (n <= 0)
+            Abandonner(Erreur_Entree_Sortie, m_fichier.errorString());
         ecrit += n;
     }
     m_tampon.clear();
@@ -94,19 +121,19 @@ void Fichier_Export::Ligne(const QStringList& colonnes) {
     }
     m_tampon.append(Texte_Vers_Ansi(ligne));
     m_tampon.append("\r\n", 2);
-    if (!m_restes.isEmpty()) {
-        Restes_Supprimer(m_restes, m_tampon);
-        m_restes.clear();
-    }
     if (m_tampon.size() >= Tampon_Max)
         Vider();
 }
 
 void Fichier_Export::Terminer() {
     Vider();
-    if (!m_fichier->commit())
-        throw rz::Erreur(Erreur_Entree_Sortie,
-                         QStringLiteral("Erreur d'écriture du fichier %1 : %2").arg(m_chemin, m_fichier->errorString()));
+    // On the disk before it takes the name: a crash then leaves the old file or the new one whole.
+    if (!rz::chemins::Synchroniser(m_fichier))
+        Abandonner(Erreur_Entree_Sortie, m_fichier.error() != QFileDevice::NoError ? m_fichier.errorString()
+                                                                                  : QStringLiteral("écriture sur le disque impossible"));
+    m_fichier.close();
+    if (!rz::chemins::Remplacer(m_fichier.fileName(), m_cible))
+        Abandonner(rz::err::AccesRefuse, QStringLiteral("le fichier ne peut pas être remplacé"));
     m_termine = true;
 }
 

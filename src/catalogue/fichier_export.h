@@ -1,15 +1,13 @@
 #pragma once
 // Exported text files (error lists, reference list, image list): Windows-1252,
 // CR LF after every line, ";" between columns. A file is written under a
-// temporary name beside its target and takes the target's name only when complete.
+// work name beside its target and takes the target's name only when complete.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 #include "catalogue/ansi.h"
-
-class QSaveFile;
 
 namespace mGazettes {
 
@@ -20,32 +18,35 @@ QString Colonne_Export(const QString& valeur, QChar separateur = QLatin1Char(';'
 
 class Fichier_Export {
 public:
-    // Opens a temporary file beside chemin. Failure raises rz::Erreur 75.
+    // Opens a work file beside chemin, under a name only an export gives (hidden, the
+    // target's name, a fixed word, random letters), after removing the work files of
+    // this target that killed exports left. Nothing else in the folder is touched.
+    // Failure, or a target that may not be written, raises rz::Erreur 75.
     // The separator is ";" unless a file format says otherwise (TAB).
     explicit Fichier_Export(const QString& chemin, QChar separateur = QLatin1Char(';'));
-    // A file not completed is removed; the target is left as it was.
+    // A work file not completed is removed; the target is left as it was.
     ~Fichier_Export();
     Fichier_Export(const Fichier_Export&) = delete;
     Fichier_Export& operator=(const Fichier_Export&) = delete;
 
     // One line: the columns joined by the separator (each through Colonne_Export), then CR LF.
-    // The first line also removes what an earlier export of this file, killed midway, left.
     void Ligne(const QStringList& colonnes);
-    // Gives the complete file its target's name. A write failure met on the way
-    // raises rz::Erreur 57 and leaves nothing behind.
+    // Puts the complete file on the disk, then gives it the target's name in one step.
+    // A write failure raises rz::Erreur 57, a target that cannot be replaced rz::Erreur 75;
+    // either leaves the target as it was and no work file.
     void Terminer();
 
     const QString& Chemin() const { return m_chemin; }
 
 private:
     QString m_chemin;
+    QString m_cible;  // chemin, or the file it links to
     QChar m_separateur;
-    // Files an earlier export of this file left (found before this one opens its own).
-    QStringList m_restes;
-    std::unique_ptr<QSaveFile> m_fichier;
+    QFile m_fichier;  // the work file
     QByteArray m_tampon;
     bool m_termine = false;
     void Vider();
+    [[noreturn]] void Abandonner(long numero, const QString& cause);
 };
 
 }  // namespace mGazettes

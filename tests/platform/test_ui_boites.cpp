@@ -85,6 +85,34 @@ TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
     EXPECT_TRUE(averti);
 }
 
+// The save dialog asks before replacing a file when the request says so (the exports), and only then.
+TEST(BoitesQt, EnregistrerDemandeAvantDeRemplacer) {
+    QTemporaryDir dossier;
+    const QString existant = dossier.filePath(QStringLiteral("Liste_Erreur_Numéros_RZ_JM 04-12-2026.csv"));
+    QFile f(existant);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    for (const bool confirmer : {true, false}) {
+        ui::DemandeFichier demande;
+        demande.nomParDefaut = existant;
+        demande.confirmerEcrasement = confirmer;
+        bool sansQuestion = !confirmer;
+        QString question = QStringLiteral("<aucune>");
+        Quand_Modale<QFileDialog>([&](QFileDialog& d) {
+            sansQuestion = d.testOption(QFileDialog::DontConfirmOverwrite);
+            if (!confirmer) return d.reject();
+            Quand_Modale<QMessageBox>([&](QMessageBox& m) {
+                question = m.text();
+                m.button(QMessageBox::Yes)->click();
+            });
+            QMetaObject::invokeMethod(&d, "accept");
+        });
+        EXPECT_EQ(ui::ServiceBoitesQt().FichierEnregistrer(demande), confirmer ? existant : QString());
+        EXPECT_EQ(sansQuestion, !confirmer);
+        EXPECT_EQ(question.contains(QStringLiteral("04-12-2026.csv existe déjà")), confirmer) << question.toStdString();
+    }
+}
+
 // Boxes and modal windows belong to the window that opens them, even when the
 // window manager gave the focus elsewhere.
 TEST(BoitesQt, ProprietaireLaFenetreQuiOuvre) {

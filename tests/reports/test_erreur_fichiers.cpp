@@ -63,11 +63,18 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
         Declencher(menu);
     }
 
-    script.FichierEnregistrer(QString());  // Cancel: nothing written, nothing said
-    Declencher("mFichierExporterErreursArticles");
+    // Cancel: nothing written, nothing said. Each save dialog asks before replacing a file.
+    QStringList demandes;
+    for (const char* m : {"mFichierExporterErreursNumeros", "mFichierExporterErreursGazettes", "mFichierExporterErreursArticles"}) {
+        script.FichierEnregistrer(QString());
+        Declencher(m);
+        const auto& d = *script.DerniereDemande();
+        demandes << d.titre + "|" + d.nomParDefaut.section(' ', 0, 0) + "|" + QString::number(d.confirmerEcrasement);
+    }
     EXPECT_TRUE(QDir(m_dossier.path()).isEmpty());
-    EXPECT_EQ(script.DerniereDemande()->titre + "|" + script.DerniereDemande()->nomParDefaut.section(' ', 0, 0),
-              QStringLiteral("Enregistrer la liste des erreurs sur les articles|Liste_Erreur_Articles_RZ_JM"));
+    EXPECT_EQ(demandes, QStringList({"Enregistrer la liste des erreurs des numéros|Liste_Erreur_Numéros_RZ_JM|1",
+                                     "Enregistrer la liste des erreurs sur les gazettes|Liste_Erreur_Gazettes_RZ_JM|1",
+                                     "Enregistrer la liste des erreurs sur les articles|Liste_Erreur_Articles_RZ_JM|1"}));
 
     // A folder that does not exist: the shared error message, nothing deleted, pointer back.
     script.FichierEnregistrer(m_dossier.filePath(QStringLiteral("absent/a.csv"))).MessageContenant(QStringLiteral("< Erreur n°75>"));
@@ -97,6 +104,10 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
         {.no = 4, .gazette = m_gazette, .numero = m_numero, .champ = "JOUR", .avant = "5", .apres = "45"}};
     for (const auto& r : rapports) essai::Ecrire(*Tables.Table_Erreurs_Numero, r);
     const QString chemin = m_dossier.filePath(QStringLiteral("numeros.csv"));
+    // The user's own files beside the target: an earlier export kept aside, an empty one.
+    const QByteArray ancienne = essai::Entete() + Rapport(1, "JOUR");
+    Ecrire_Fichier(chemin + ".backup", ancienne);
+    Ecrire_Fichier(chemin + ".ancien");
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les éditions ?"), ui::vbNo)
         .Question(essai::Visualiser(4, chemin), ui::vbYes);
@@ -106,9 +117,12 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.dossierInitial}),
               QStringList({"Enregistrer la liste des erreurs des numéros",
                            "Liste_Erreur_Numéros_RZ_JM " + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + ".csv", m_dossier.path()}));
+    EXPECT_TRUE(d.confirmerEcrasement);
     EXPECT_EQ(script.Ouvertures().size() + script.Lancements().size(), 1);
-    // Every column of the table in its order, dates as the user reads them.
+    // Every column of the table in its order, dates as the user reads them; nothing else in the folder touched.
     EXPECT_TRUE(Contenu(chemin).startsWith(essai::Entete()) && Contenu(chemin).endsWith(";04/12/2026\r\n"));
+    EXPECT_EQ(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"numeros.csv", "numeros.csv.ancien", "numeros.csv.backup"}));
+    EXPECT_EQ(Contenu(chemin + ".backup") + "|" + Contenu(chemin + ".ancien"), ancienne + "|");
     const auto Courant = [] { return qMakePair(int(Courants.No_Gazette_Courant), int(Courants.No_Numero_Courant)); };
     const auto courant = Courant();
     ASSERT_NE(courant, qMakePair(int(m_gazette), int(m_numero)));

@@ -56,9 +56,10 @@ TEST_F(ExportsTest, ListeDeReference) {
     script.FichierEnregistrer(chemin).Question(essai::Visualiser(4, chemin), ui::vbNo);
     f.ui.mFichierExporterReference->trigger();
     const auto& d = *script.DerniereDemande();
-    EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.filtre, d.dossierInitial, d.extensionParDefaut, QString::number(d.cheminDoitExister)}),
+    EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.filtre, d.dossierInitial, d.extensionParDefaut, QString::number(d.cheminDoitExister),
+                           QString::number(d.confirmerEcrasement)}),
               QStringList({"Enregistrer la liste de références des gazettes", "Liste_Reference_Gazettes_RZ.csv", "Texte (*.csv)|*.csv",
-                           m_sortie.path(), "csv", "1"}));
+                           m_sortie.path(), "csv", "1", "1"}));
     // A title without issue, articles by number under their issue, an issue without article.
     EXPECT_EQ(Lignes_Fichier(chemin),
               (QStringList{"No;No_Gazette;Titre;Note;No_Numero;Numéro;Date parution;Nb pages;Format;Note;No_Article;Titre;Page;Auteur;Genre;Note",
@@ -84,7 +85,8 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
             << nom << ": " << l.join(QLatin1Char(' ')).toStdString();
     }
     const auto& d = *script.DerniereDemande();
-    EXPECT_EQ(QString::number(d.doitExister) + d.extensionParDefaut + QString::number(d.cheminDoitExister), "0csv1");
+    EXPECT_EQ(QString::number(d.doitExister) + d.extensionParDefaut + QString::number(d.cheminDoitExister) + QString::number(d.confirmerEcrasement),
+              "0csv11");
     QTemporaryDir vide;
     Dossier_Images(vide.path());
     script.FichierEnregistrer(Sortie("aucune.csv")).MessageBoutons(QStringLiteral("Aucune image n'a été exportée"), ui::vbInformation);

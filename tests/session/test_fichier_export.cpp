@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
@@ -34,17 +35,39 @@ TEST(FichierExport, InacheveNeLaisseRienTermineRemplace) {
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// What a killed export of chemin leaves: its work file, named as only an export names one,
+// holding the lines written so far.
+QString Reste_Export_Tue(const QString& chemin) {
+    const QDir dossier = QFileInfo(chemin).absoluteDir();
+    const QStringList avant = dossier.entryList(QDir::Files | QDir::Hidden);
+    QString nom;
+    {
+        Fichier_Export f(chemin);
+        f.Ligne({QStringLiteral("No"), QStringLiteral("Titre")});
+        for (const QString& n : dossier.entryList(QDir::Files | QDir::Hidden))
+            if (!avant.contains(n)) nom = n;
+    }
+    EXPECT_TRUE(nom.startsWith(u'.' + QFileInfo(chemin).fileName())) << nom.toStdString();
+    Ecrire_Fichier(dossier.filePath(nom), "No;Titre\r\n");
+    return nom;
+}
+
 // Letters in their Windows-1252 codes, a letter written as base and accent too, others "?"; values
-// that would shift the columns or break the line are quoted. What an earlier export of the same file
-// left under a temporary name goes, other files stay; a write that fails names its cause.
+// that would shift the columns or break the line are quoted. The work file a killed export of the
+// same file left goes; the user's files beside it stay, whatever their name or first line; a write
+// that fails names its cause.
 TEST(FichierExport, CodePageGuillemetsRestesEnlevesCauseDeLEchec) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
     const std::pair<const char*, QByteArray> fichiers[] = {
-        {"liste.csv.QwErTy", "No;Titre\r\n1;La Gazette"}, {"liste.csv.aBcDeF", ""},  // left by killed exports
-        {"liste.csv.Ancien", "un autre contenu"},         {"liste.csv.bak", ""},       {"autre.csv.XyZabc", ""}};
+        {"liste.csv.QwErTy", "No;Titre\r\n1;La Gazette"}, {"liste.csv.aBcDeF", ""}, {"liste.csv.Ancien", "un autre contenu"},
+        {"liste.csv.bak", ""}, {".liste.csv.sauvegarde", ""}, {"autre.csv.XyZabc", ""}};
     for (const auto& [nom, octets] : fichiers) Ecrire_Fichier(dossier.filePath(QString::fromLatin1(nom)), octets);
+    const QString resteAutre = Reste_Export_Tue(dossier.filePath(QStringLiteral("autre.csv")));
+    const QString reste = Reste_Export_Tue(chemin);
+    EXPECT_NE(reste, QString());
     Fichier_Export f(chemin);
+    EXPECT_FALSE(QFile::exists(dossier.filePath(reste)));
     f.Ligne({QStringLiteral("No"), QStringLiteral("Titre")});
     f.Ligne({QStringLiteral("Écho € œuvre Œ"), QStringLiteral("Ж"), QString::fromUcs4(U"\U0001F600", 1),
              QString::fromUtf8("Luginbu\u0308hl E\u0301cole q\u0308")});
@@ -53,10 +76,14 @@ TEST(FichierExport, CodePageGuillemetsRestesEnlevesCauseDeLEchec) {
     const QByteArray exporte("No;Titre\r\n\xC9" "cho \x80 \x9C" "uvre \x8C;?;?;Luginb\xFChl \xC9" "cole q?\r\n"
                              "\"a;b\";\"dit \"\"oui\"\"\";\"x\rz\";\"x\ny\"\r\n");
     EXPECT_EQ(Contenu(chemin), exporte);
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"autre.csv.XyZabc", "liste.csv", "liste.csv.Ancien", "liste.csv.bak"}));
+    QStringList restants = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(restants.removeOne(resteAutre));
+    EXPECT_EQ(restants, QStringList({".liste.csv.sauvegarde", "autre.csv.XyZabc", "liste.csv", "liste.csv.aBcDeF", "liste.csv.Ancien",
+                                     "liste.csv.bak", "liste.csv.QwErTy"}));
+    for (const auto& [nom, octets] : fichiers) EXPECT_EQ(Contenu(dossier.filePath(QString::fromLatin1(nom))), octets) << nom;
 
-    // A file size limit stands for a full disk: the write fails midway.
+    // A file size limit stands for a full disk: the write fails midway, the folder stays as it was.
+    const QStringList dossierAvant = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
     rlimit avant{};
     getrlimit(RLIMIT_FSIZE, &avant);
     const auto signal = std::signal(SIGXFSZ, SIG_IGN);
@@ -75,6 +102,7 @@ TEST(FichierExport, CodePageGuillemetsRestesEnlevesCauseDeLEchec) {
     std::signal(SIGXFSZ, signal);
     EXPECT_TRUE(description.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << description.toStdString();
     EXPECT_EQ(Contenu(chemin), exporte);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), dossierAvant);
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace rz::chemins {
 
@@ -50,6 +55,15 @@ bool Remplacer(const QString& source, const QString& cible) {
     std::error_code erreur;
     std::filesystem::rename(Nom_Systeme(source), Nom_Systeme(cible), erreur);
     return !erreur;
+}
+
+bool Synchroniser(QFileDevice& fichier) {
+    if (!fichier.flush()) return false;
+#ifdef Q_OS_WIN
+    return _commit(fichier.handle()) == 0;
+#else
+    return ::fsync(fichier.handle()) == 0;
+#endif
 }
 
 bool Lier_Ou_Copier(const QString& source, const QString& cible) {

@@ -3,6 +3,8 @@
 // separator. Paths given and returned use the platform's native separator.
 #include <QString>
 
+class QFileDevice;
+
 namespace rz::chemins {
 
 // The platform's path separator ("/" here, "\" on Windows).
@@ -29,6 +31,9 @@ bool DossierExiste(const QString& chemin);
 // Renames source to cible in one step, replacing a cible already there: at every
 // moment cible is either the old file or the new one. False on failure.
 bool Remplacer(const QString& source, const QString& cible);
+
+// Flushes an open file's content to the disk. False on failure.
+bool Synchroniser(QFileDevice& fichier);
 
 // cible (which must not exist) receives source's content: a second name of the same
 // file where the file system allows one (instant, whatever the size), else a copy.
