@@ -292,6 +292,28 @@ void journalRetablir(Connexion& cx) {
     QFile::remove(cx.chemin + QStringLiteral("-shm"));  // the WAL's index, left by its last writer
 }
 
+// A journal the opening did not play back (not hot, or naming a super-journal that is
+// gone) would be taken up by the base's next transaction with its old end: an end that
+// names a missing super-journal makes SQLite skip that transaction's rollback. The base
+// is held, so no other program uses the journal; SQLite's own handle on it is closed
+// first (journal mode OFF closes it), never a file it still writes unlinked.
+void journalOublier(Connexion& cx) {
+    const char* nom = sqlite3_filename_journal(sqlite3_db_filename(cx.db, cx.schema.constData()));
+    const QString journal = nom ? QFile::decodeName(nom) : QString();
+    if (journal.isEmpty() || !QFileInfo::exists(journal)) return;
+    const auto ouvert = [&] {
+        sqlite3_file* f = nullptr;
+        return sqlite3_file_control(cx.db, cx.schema.constData(), SQLITE_FCNTL_JOURNAL_POINTER, &f) == SQLITE_OK &&
+               f && f->pMethods;
+    };
+    if (ouvert()) {
+        cx.executer(("PRAGMA \"" + cx.schema + "\".journal_mode=OFF").constData());
+        cx.executer(("PRAGMA \"" + cx.schema + "\".journal_mode=DELETE").constData());
+        if (ouvert()) lever(rz::err::ErreurEcriture, journal);
+    }
+    if (!QFile::remove(journal)) lever(rz::err::LectureSeule, QFileInfo(journal).absolutePath());
+}
+
 // True when a hot journal still names the super-journal: SQLite will read it to roll
 // that journal back. A journal is hot from its header's magic; the name closes it.
 bool superNomme(const QString& super) {
@@ -483,7 +505,10 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
         // (a commit over several held bases writes and syncs a super-journal).
         cx->executer("ROLLBACK");
         if (!cx->lectureSeule) journalRetablir(*cx);
-        if (exclusif && !cx->lectureSeule) dossierNettoyer(QFileInfo(cx->cle).absolutePath());
+        if (exclusif && !cx->lectureSeule) {
+            journalOublier(*cx);
+            dossierNettoyer(QFileInfo(cx->cle).absolutePath());
+        }
     } catch (const rz::Erreur& e) {
         borne.desarmer();
         if (cx->db && !sqlite3_get_autocommit(cx->db)) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
