@@ -10,7 +10,17 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <map>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "dao/interne.h"
 
@@ -190,6 +200,22 @@ sqlite3* ouvrirFichier(const QByteArray& fichier, int drapeaux) {
     return db;
 }
 
+// Makes a new empty work file: 0, or the system's reason when the folder refuses it
+// (SQLite would only say that it cannot open the file).
+int creerTravail(const QString& chemin) {
+#ifdef Q_OS_WIN
+    const int fd = _wopen(reinterpret_cast<const wchar_t*>(chemin.utf16()), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY,
+                          _S_IREAD | _S_IWRITE);
+    if (fd < 0) return errno;
+    _close(fd);
+#else
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    ::close(fd);
+#endif
+    return 0;
+}
+
 // A connection whose main database is a work file of its own, so that every base is
 // attached to it and closing any of them is a DETACH that leaves the others held. The
 // work file lies beside the first base: the super-journal of a commit over several
@@ -197,11 +223,21 @@ sqlite3* ouvrirFichier(const QByteArray& fichier, int drapeaux) {
 std::shared_ptr<Hote> nouvelHote(const QString& dossier) {
     auto h = std::make_shared<Hote>();
     h->partageable = true;
+    int refus = 0;
     do {
         h->travail = QDir(dossier).filePath(QLatin1String(DebutTravail) +
                                             QString::number(QRandomGenerator::system()->generate64(), 36));
-    } while (QFileInfo::exists(h->travail));
-    h->db = ouvrirFichier(QFile::encodeName(h->travail), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        refus = creerTravail(h->travail);
+    } while (refus == EEXIST);
+    // A folder that takes no new file takes no journal either: its bases cannot be written.
+    if (refus == EACCES || refus == EPERM || refus == EROFS)
+        lever(rz::err::LectureSeule, QDir::toNativeSeparators(dossier));
+    try {
+        h->db = ouvrirFichier(QFile::encodeName(h->travail), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    } catch (...) {
+        QFile::remove(h->travail);
+        throw;
+    }
     // Holds every base of this connection, those attached later included. The work file
     // itself holds nothing: its journal stays in memory, so that taking the bases' locks
     // writes and syncs no journal of it.
@@ -311,7 +347,8 @@ void journalOublier(Connexion& cx) {
         cx.executer(("PRAGMA \"" + cx.schema + "\".journal_mode=DELETE").constData());
         if (ouvert()) lever(rz::err::ErreurEcriture, journal);
     }
-    if (!QFile::remove(journal)) lever(rz::err::LectureSeule, QFileInfo(journal).absolutePath());
+    if (!QFile::remove(journal))
+        lever(rz::err::LectureSeule, QDir::toNativeSeparators(QFileInfo(journal).absolutePath()));
 }
 
 // True when a hot journal still names the super-journal: SQLite will read it to roll
