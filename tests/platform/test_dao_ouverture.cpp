@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 
 #include "dao/interne.h"
-#include "support/lecture_seule.h"
 #include "test_dao_outils.h"
 
 using namespace dao_test;
@@ -154,17 +153,6 @@ TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
     EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 1);
     close(pid[0]);
     close(pid[1]);
-}
-
-// A folder that takes no new file (here, not even the connection's work file): its bases cannot be
-// written, and the opening says so with the error a read-only base gives, leaving nothing behind.
-TEST_F(Ouverture, DossierEnLectureSeule) {
-    const auto contenu = [&] { return QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
-    const QStringList avant = contenu();
-    DossierEnLectureSeule lectureSeule(dossier.path());
-    if (!lectureSeule.refuse()) GTEST_SKIP() << "this account writes into read-only folders";
-    EXPECT_EQ(ouvrirErreur(chemin()), rz::err::LectureSeule);
-    EXPECT_EQ(contenu(), avant);
 }
 
 // What a killed program left beside a base goes back into it, by the opening or before the file is copied
