@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDir>
 
+#include "support/lecture_seule.h"
 #include "support/principale_essai.h"
 
 using namespace mGazettes;
@@ -63,6 +64,21 @@ TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
     BasesTemp bases(o);
     script.MessageContenant(QStringLiteral("< Erreur n°3021>"));
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
+}
+
+// Bases in a folder that takes no new file cannot be written: the opening says so with the error of a
+// read-only base and ends, leaving the folder as it was.
+TEST_F(Ouverture, DossierEnLectureSeuleTermineLeProgramme) {
+    BasesTemp bases(Echantillon(1));
+    const auto contenu = [&] { return QDir(bases.dossier()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    const QStringList avant = contenu();
+    DossierEnLectureSeule lectureSeule(bases.dossier());
+    if (!lectureSeule.refuse()) GTEST_SKIP() << "this account writes into read-only folders";
+    script.Message(QStringLiteral("< Erreur n°3027>\n<Impossible de mettre à jour. Base de données ou objet en lecture seule. (") +
+                       bases.dossier() + QStringLiteral(")>\nAttention, ce traitement va être abandonné !"),
+                   ui::vbCritical, QString(), ui::vbOK);
+    EXPECT_THROW(Demarrer_Sur(bases), Fin);
+    EXPECT_EQ(contenu(), avant);
 }
 
 // The update warning once the site's version is read (0.0 is a version a site may publish); a Null

@@ -126,19 +126,33 @@ TEST_F(Ouverture, BaseTenueDansCeProcessusExclusiveOuPartagee) {
 }
 
 // The holder is a child that opens the base after the fork, so nothing of its
-// hold is known to this process; its death releases the base.
+// hold is known to this process; its death releases the base, also when the step
+// run meanwhile throws.
 TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
-    const int tenue = tuerApres(1, [&](int tube) {
+    int pid[2];
+    ASSERT_EQ(pipe(pid), 0);
+    const auto tenir = [&](int tube) {
+        signaler(pid[1], getpid());
         auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
         signaler(tube, 1);
         pause();
-    }, 0, [&] {
+    };
+    const int tenue = tuerApres(1, tenir, 0, [&] {
         EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
         EXPECT_EQ(compacterErreur(chemin()), rz::err::BaseVerrouillee);
     });
     ASSERT_EQ(tenue, 1) << "the child could not open the base";
     EXPECT_FALSE(QFileInfo::exists(chemin("copie.mdb")));
     EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 1);
+    EXPECT_THROW(tuerApres(1, tenir, 0, [&] { ws().OpenDatabase(chemin(), true, false, Connexion); }), rz::Erreur);
+    pid_t enfants[2] = {};
+    ASSERT_EQ(read(pid[0], enfants, sizeof enfants), ssize_t(sizeof enfants));
+    const bool vivant = kill(enfants[1], 0) == 0;  // so is a child killed but not waited for
+    EXPECT_FALSE(vivant) << "the child still runs";
+    if (vivant) kill(enfants[1], SIGKILL), waitpid(enfants[1], nullptr, 0);
+    EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 1);
+    close(pid[0]);
+    close(pid[1]);
 }
 
 // What a killed program left beside a base goes back into it, by the opening or before the file is copied

@@ -2,6 +2,7 @@
 // when the process is killed, and compaction.
 #include <QDir>
 #include <QRegularExpression>
+#include <cstring>
 #include <random>
 
 #include "test_dao_outils.h"
@@ -9,6 +10,30 @@
 using namespace dao_test;
 
 namespace {
+
+// In tuerApres's child: the next commit over several bases signals, then waits to be killed,
+// as soon as its super-journal is deleted. The commit is then done, its journals still there.
+namespace apres_super {
+int tube = -1;
+sqlite3_vfs* systeme = nullptr;
+int supprimer(sqlite3_vfs*, const char* nom, int sync) {
+    const int rc = systeme->xDelete(systeme, nom, sync);
+    if (std::strstr(nom, "-mj")) {
+        signaler(tube, 1);
+        pause();
+    }
+    return rc;
+}
+void armer(int t) {
+    static sqlite3_vfs vfs;
+    systeme = sqlite3_vfs_find(nullptr);
+    vfs = *systeme;
+    vfs.zName = "rz-apres-super";
+    vfs.xDelete = supprimer;
+    tube = t;
+    sqlite3_vfs_register(&vfs, 1);
+}
+}  // namespace apres_super
 
 // Issues 1..3 in the reference base and an empty "Etats" in the personal one.
 class Transactions : public BaseTest {
@@ -143,7 +168,7 @@ TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
 
 // Among the runs, the reference base starts in WAL mode, or the personal base with
 // the hot journal of a transaction killed alone. Nothing of the killed runs piles up:
-// no super-journal, no work file but the one of the bases open here.
+// no super-journal, no journal, no work file but the one of the bases open here.
 TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
     std::mt19937 hasard(7);
     long rendus = 0;
@@ -171,9 +196,60 @@ TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
         EXPECT_EQ(ajoutes, etatsDuFichier()) << "kill " << essai;
         EXPECT_GE(ajoutes, rendus) << "kill " << essai;
         const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
-        EXPECT_EQ(restes.filter(QRegularExpression("-(mj[0-9A-F]{9}|wal)$")).size(), 0) << restes.join(", ").toStdString();
+        EXPECT_EQ(restes.filter(QRegularExpression("-(mj[0-9A-F]{9}|wal|journal)$")).size(), 0) << restes.join(", ").toStdString();
         EXPECT_EQ(restes.filter(QRegularExpression("^\\.rayonnage-hote-[0-9a-z]+$")).size(), 1)
             << restes.join(", ").toStdString();
+    }
+}
+
+// A commit over both bases killed once its super-journal is gone is done; the journals it
+// leaves end with that super-journal's name, whether SQLite finds them hot or not (header not
+// yet synced). The opening removes them: a later cancel is undone, also after a commit.
+TEST_F(Transactions, JournauxDUnCommitTueApresSonSuperJournal) {
+    for (const bool chauds : {true, false}) {
+        SCOPED_TRACE(chauds ? "hot journals" : "journals not hot");
+        const int cle = chauds ? 2 : 3;
+        fermer();
+        etats.reset();
+        perso->Close();
+        ASSERT_EQ(tuerApres(1, [&](int tube) {
+            apres_super::armer(tube);
+            auto ref = ws().OpenDatabase(chemin(), true, false, Connexion);
+            auto pers = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
+            auto n = ref->OpenRecordset(QStringLiteral("Numéros"));
+            auto e = pers->OpenRecordset(QStringLiteral("Etats"));
+            n->setIndex("IDX_NUMERO_NO");
+            ws().BeginTrans();
+            n->Seek("=", {cle});
+            modifier(*n, "NUM_NUMERO", "06 bis");
+            ajouterEtat(*e, cle);
+            ws().CommitTrans();
+            _exit(0);  // the super-journal was never deleted
+        }), 1);
+        for (const QString& base : {chemin(), chemin(Perso)}) {
+            QFile journal(base + "-journal");
+            ASSERT_TRUE(journal.open(QIODevice::ReadWrite)) << "no journal left";
+            if (!chauds) journal.write(QByteArray(8, '\0'));
+        }
+        rouvrir("IDX_NUMERO_NO");
+        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
+        etats = perso->OpenRecordset(QStringLiteral("Etats"));
+        EXPECT_EQ(QDir(dossier.path()).entryList({"*-journal"}, QDir::Files | QDir::Hidden), QStringList());
+        ws().BeginTrans();
+        numeros->Seek("=", {cle});
+        modifier(*numeros, "NUM_NUMERO", "annulé");
+        ajouterEtat(*etats, 10 + cle);
+        ws().Rollback();
+        ws().BeginTrans();
+        numeros->Seek("=", {1});
+        modifier(*numeros, "NB_PAGES", 48);
+        ws().CommitTrans();
+        for (int passe = 0; passe < 2; ++passe) {
+            numeros->Seek("=", {cle});
+            EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "06 bis") << "pass " << passe;
+            rouvrir("IDX_NUMERO_NO");
+        }
+        EXPECT_EQ(etatsDuFichier(), chauds ? 1 : 2);
     }
 }
 

@@ -2,15 +2,23 @@
 // session, format marker, password and content checks, the connection shared by
 // the bases open together, and the registry of the bases open in this process.
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <map>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "dao/interne.h"
 
@@ -118,30 +126,6 @@ QString Connexion::nomSql(const QString& nom) const {
 
 std::chrono::milliseconds delaiOuverture{20000};
 
-namespace {
-
-// Bounds every statement run while a base is opened: past the deadline SQLite
-// interrupts the statement and the opening is refused.
-class Borne {
-public:
-    ~Borne() { desarmer(); }
-    void armer(sqlite3* db) {
-        desarmer();
-        m_db = db;
-        m_fin = QDeadlineTimer(delaiOuverture);
-        sqlite3_progress_handler(m_db, 100, &Borne::rappel, this);
-    }
-    void desarmer() {
-        if (m_db) sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
-        m_db = nullptr;
-    }
-
-private:
-    static int rappel(void* p) { return static_cast<Borne*>(p)->m_fin.hasExpired() ? 1 : 0; }
-    sqlite3* m_db = nullptr;
-    QDeadlineTimer m_fin;
-};
-
 // Our statements are finalized by their owners before this: SQLite's own ones
 // (a virtual table's, for one) belong to SQLite and are freed by the close itself.
 void fermerConnexion(sqlite3* db) {
@@ -152,6 +136,8 @@ void fermerConnexion(sqlite3* db) {
     }
 }
 
+namespace {
+
 // A shared connection that can take one more base now (ATTACH is refused inside a transaction).
 std::shared_ptr<Hote> hotePartage() {
     for (Connexion* autre : connexions())
@@ -160,9 +146,6 @@ std::shared_ptr<Hote> hotePartage() {
             return autre->hote;
     return nullptr;
 }
-
-// Name of the work files of the shared connections, beside the bases: hidden, and never a base.
-constexpr const char* DebutTravail = ".rayonnage-hote-";
 
 void fermerHote(Hote& h) {
     fermerConnexion(h.db);
@@ -190,6 +173,22 @@ sqlite3* ouvrirFichier(const QByteArray& fichier, int drapeaux) {
     return db;
 }
 
+// Makes a new empty work file: 0, or the system's reason when the folder refuses it
+// (SQLite would only say that it cannot open the file).
+int creerTravail(const QString& chemin) {
+#ifdef Q_OS_WIN
+    const int fd = _wopen(reinterpret_cast<const wchar_t*>(chemin.utf16()), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY,
+                          _S_IREAD | _S_IWRITE);
+    if (fd < 0) return errno;
+    _close(fd);
+#else
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    ::close(fd);
+#endif
+    return 0;
+}
+
 // A connection whose main database is a work file of its own, so that every base is
 // attached to it and closing any of them is a DETACH that leaves the others held. The
 // work file lies beside the first base: the super-journal of a commit over several
@@ -197,11 +196,21 @@ sqlite3* ouvrirFichier(const QByteArray& fichier, int drapeaux) {
 std::shared_ptr<Hote> nouvelHote(const QString& dossier) {
     auto h = std::make_shared<Hote>();
     h->partageable = true;
+    int refus = 0;
     do {
         h->travail = QDir(dossier).filePath(QLatin1String(DebutTravail) +
                                             QString::number(QRandomGenerator::system()->generate64(), 36));
-    } while (QFileInfo::exists(h->travail));
-    h->db = ouvrirFichier(QFile::encodeName(h->travail), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        refus = creerTravail(h->travail);
+    } while (refus == EEXIST);
+    // A folder that takes no new file takes no journal either: its bases cannot be written.
+    if (refus == EACCES || refus == EPERM || refus == EROFS)
+        lever(rz::err::LectureSeule, QDir::toNativeSeparators(dossier));
+    try {
+        h->db = ouvrirFichier(QFile::encodeName(h->travail), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    } catch (...) {
+        QFile::remove(h->travail);
+        throw;
+    }
     // Holds every base of this connection, those attached later included. The work file
     // itself holds nothing: its journal stays in memory, so that taking the bases' locks
     // writes and syncs no journal of it.
@@ -273,81 +282,6 @@ void debrancher(Connexion& cx) {
     if (h->bases.empty()) fermerHote(*h);
 }
 
-// A base in WAL mode goes back to a rollback journal: SQLite commits several bases
-// atomically only with one. A file that cannot is not one of our bases.
-void journalRetablir(Connexion& cx) {
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = "PRAGMA \"" + cx.schema + "\".journal_mode";
-    int rc = sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr);
-    QByteArray mode;
-    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    if (mode.toLower() != "wal") return;
-    const QByteArray change = sql + "=DELETE";
-    rc = sqlite3_prepare_v2(cx.db, change.constData(), -1, &st, nullptr);
-    mode.clear();
-    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    if (mode.toLower() != "delete") lever(rz::err::BaseInvalide, cx.chemin);
-    QFile::remove(cx.chemin + QStringLiteral("-shm"));  // the WAL's index, left by its last writer
-}
-
-// True when a hot journal still names the super-journal: SQLite will read it to roll
-// that journal back. A journal is hot from its header's magic; the name closes it.
-bool superNomme(const QString& super) {
-    static const QByteArray magie("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    QFile f(super);
-    if (!f.open(QIODevice::ReadOnly)) return true;
-    const QList<QByteArray> journaux = f.read(1 << 16).split('\0');
-    const QByteArray nom = QFile::encodeName(QFileInfo(super).fileName());
-    return std::any_of(journaux.begin(), journaux.end(), [&](const QByteArray& j) {
-        QFile journal(QFile::decodeName(j));
-        if (j.isEmpty() || !journal.open(QIODevice::ReadOnly) || journal.read(8) != magie) return false;
-        journal.seek(std::max<qint64>(8, journal.size() - 4096));
-        return journal.read(4096).contains(nom);
-    });
-}
-
-// A work file of this process's connections.
-bool travailOuvert(const QString& chemin) {
-    for (Connexion* cx : connexions())
-        if (cx->hote && cx->hote->travail == chemin) return true;
-    return false;
-}
-
-// True when another program holds the file (a base or a work file) exclusively.
-bool tenuAilleurs(const QString& chemin) {
-    if (connexionOuverte(cleChemin(chemin)) || travailOuvert(chemin) || !QFileInfo::exists(chemin)) return false;
-    sqlite3* db = nullptr;
-    bool tenu = false;
-    if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE,
-                        nullptr) == SQLITE_OK)
-        tenu = sqlite3_exec(db, "BEGIN EXCLUSIVE; ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK &&
-               (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY;
-    fermerConnexion(db);
-    return tenu;
-}
-
-// A commit over several bases killed at the wrong instant leaves its super-journal;
-// once no hot journal names it, nothing will ever read it. Those of the base's folder
-// go, unless the program that wrote it still runs, and so do the work files (and their
-// journals, never hot: nothing is written in them) that no program holds.
-void dossierNettoyer(const QString& dossier) {
-    const QDir d(dossier);
-    static const QRegularExpression nomSuper(QStringLiteral("^(.*)-mj[0-9A-F]{9}$"));
-    static const QRegularExpression nomTravail(QLatin1String("^(\\") + QLatin1String(DebutTravail) +
-                                               QLatin1String("[0-9a-z]+)(-journal)?$"));
-    for (const QFileInfo& fi : d.entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (const auto m = nomSuper.match(fi.fileName()); m.hasMatch()) {
-            if (!tenuAilleurs(d.filePath(m.captured(1))) && !superNomme(fi.absoluteFilePath()))
-                QFile::remove(fi.absoluteFilePath());
-        } else if (const auto t = nomTravail.match(fi.fileName()); t.hasMatch()) {
-            const QString travail = d.filePath(t.captured(1));
-            if (!travailOuvert(travail) && !tenuAilleurs(travail)) QFile::remove(fi.absoluteFilePath());
-        }
-    }
-}
-
 // Writes a new base's private table under its own short-lived connection.
 void creerFichier(const QString& chemin, const QString& motDePasse) {
     sqlite3* db = nullptr;
@@ -410,32 +344,6 @@ void controlerSante(Connexion& cx) {
 
 }  // namespace
 
-bool journalResoudre(const QString& chemin) {
-    if (connexionOuverte(cleChemin(chemin))) return false;  // a second handle would drop this process's lock
-    const auto reste = [&] {
-        return QFileInfo::exists(chemin + QStringLiteral("-journal")) || QFileInfo::exists(chemin + QStringLiteral("-wal"));
-    };
-    if (!reste()) return true;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE,
-                        nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 0);
-        Borne borne;
-        borne.armer(db);
-        // Reading takes the lock and rolls the hot journal back; leaving WAL mode checkpoints.
-        if (sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
-            SQLITE_OK) {
-            // What stays of the journal is inert (the engine keeps a zeroed one while it holds a base).
-            QFile::remove(chemin + QStringLiteral("-journal"));
-            sqlite3_exec(db, "COMMIT; PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-        }
-        borne.desarmer();
-    }
-    fermerConnexion(db);
-    QFile::remove(chemin + QStringLiteral("-shm"));
-    return !reste();
-}
-
 Connexion::~Connexion() { fermer(); }
 
 void Connexion::fermer() {
@@ -483,7 +391,10 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
         // (a commit over several held bases writes and syncs a super-journal).
         cx->executer("ROLLBACK");
         if (!cx->lectureSeule) journalRetablir(*cx);
-        if (exclusif && !cx->lectureSeule) dossierNettoyer(QFileInfo(cx->cle).absolutePath());
+        if (exclusif && !cx->lectureSeule) {
+            journalOublier(*cx);
+            dossierNettoyer(QFileInfo(cx->cle).absolutePath());
+        }
     } catch (const rz::Erreur& e) {
         borne.desarmer();
         if (cx->db && !sqlite3_get_autocommit(cx->db)) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);

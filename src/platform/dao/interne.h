@@ -3,6 +3,7 @@
 // SQLite connection, and the value rules (conversion, comparison, storage).
 #include <sqlite3.h>
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -170,6 +171,33 @@ constexpr const char* TableMeta = "rz_meta";
 // Longest time the checks of an opening may take: a hostile file cannot hold the program.
 extern std::chrono::milliseconds delaiOuverture;
 
+// Bounds every statement run while a base is opened: past the deadline SQLite
+// interrupts the statement and the opening is refused.
+class Borne {
+public:
+    ~Borne() { desarmer(); }
+    void armer(sqlite3* db) {
+        desarmer();
+        m_db = db;
+        m_fin = QDeadlineTimer(delaiOuverture);
+        sqlite3_progress_handler(m_db, 100, &Borne::rappel, this);
+    }
+    void desarmer() {
+        if (m_db) sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+        m_db = nullptr;
+    }
+
+private:
+    static int rappel(void* p) { return static_cast<Borne*>(p)->m_fin.hasExpired() ? 1 : 0; }
+    sqlite3* m_db = nullptr;
+    QDeadlineTimer m_fin;
+};
+
+// Name of the work files of the shared connections, beside the bases: hidden, and never a base.
+constexpr const char* DebutTravail = ".rayonnage-hote-";
+
+void fermerConnexion(sqlite3* db);
+
 struct Connexion;
 
 // One SQLite connection holding one or more bases, so that one COMMIT writes all of
@@ -222,6 +250,13 @@ void enregistrer(Connexion* cx);
 void oublier(Connexion* cx);
 std::vector<Connexion*> connexions();
 QString cleChemin(const QString& chemin);
+
+// Once an opening holds the base: a WAL-mode file goes back to a rollback journal (a file
+// that cannot is refused), a journal left unplayed is dropped, and the super-journals and
+// work files that nothing will read again leave the base's folder.
+void journalRetablir(Connexion& cx);
+void journalOublier(Connexion& cx);
+void dossierNettoyer(const QString& dossier);
 
 // Rolls back a hot journal into its base and puts a WAL-mode file back to a rollback
 // journal, so that the file alone holds the base; false when the file is held, is no

@@ -1,0 +1,142 @@
+// Files around a base: its journal, brought back into the file or dropped once the base
+// is held, and what programs killed in a commit leave in its folder (super-journals,
+// work files).
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "dao/interne.h"
+
+namespace dao::detail {
+
+namespace {
+
+// True when a hot journal still names the super-journal: SQLite will read it to roll
+// that journal back. A journal is hot from its header's magic; the name closes it.
+bool superNomme(const QString& super) {
+    static const QByteArray magie("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    QFile f(super);
+    if (!f.open(QIODevice::ReadOnly)) return true;
+    const QList<QByteArray> journaux = f.read(1 << 16).split('\0');
+    const QByteArray nom = QFile::encodeName(QFileInfo(super).fileName());
+    return std::any_of(journaux.begin(), journaux.end(), [&](const QByteArray& j) {
+        QFile journal(QFile::decodeName(j));
+        if (j.isEmpty() || !journal.open(QIODevice::ReadOnly) || journal.read(8) != magie) return false;
+        journal.seek(std::max<qint64>(8, journal.size() - 4096));
+        return journal.read(4096).contains(nom);
+    });
+}
+
+// A work file of this process's connections.
+bool travailOuvert(const QString& chemin) {
+    for (Connexion* cx : connexions())
+        if (cx->hote && cx->hote->travail == chemin) return true;
+    return false;
+}
+
+// True when another program holds the file (a base or a work file) exclusively.
+bool tenuAilleurs(const QString& chemin) {
+    if (connexionOuverte(cleChemin(chemin)) || travailOuvert(chemin) || !QFileInfo::exists(chemin)) return false;
+    sqlite3* db = nullptr;
+    bool tenu = false;
+    if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE,
+                        nullptr) == SQLITE_OK)
+        tenu = sqlite3_exec(db, "BEGIN EXCLUSIVE; ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK &&
+               (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY;
+    fermerConnexion(db);
+    return tenu;
+}
+
+}  // namespace
+
+// A base in WAL mode goes back to a rollback journal: SQLite commits several bases
+// atomically only with one. A file that cannot is not one of our bases.
+void journalRetablir(Connexion& cx) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = "PRAGMA \"" + cx.schema + "\".journal_mode";
+    int rc = sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr);
+    QByteArray mode;
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    if (mode.toLower() != "wal") return;
+    const QByteArray change = sql + "=DELETE";
+    rc = sqlite3_prepare_v2(cx.db, change.constData(), -1, &st, nullptr);
+    mode.clear();
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    if (mode.toLower() != "delete") lever(rz::err::BaseInvalide, cx.chemin);
+    QFile::remove(cx.chemin + QStringLiteral("-shm"));  // the WAL's index, left by its last writer
+}
+
+// A journal the opening did not play back (not hot, or naming a super-journal that is
+// gone) would be taken up by the base's next transaction with its old end: an end that
+// names a missing super-journal makes SQLite skip that transaction's rollback. The base
+// is held, so no other program uses the journal; SQLite's own handle on it is closed
+// first (journal mode OFF closes it), never a file it still writes unlinked.
+void journalOublier(Connexion& cx) {
+    const char* nom = sqlite3_filename_journal(sqlite3_db_filename(cx.db, cx.schema.constData()));
+    const QString journal = nom ? QFile::decodeName(nom) : QString();
+    if (journal.isEmpty() || !QFileInfo::exists(journal)) return;
+    const auto ouvert = [&] {
+        sqlite3_file* f = nullptr;
+        return sqlite3_file_control(cx.db, cx.schema.constData(), SQLITE_FCNTL_JOURNAL_POINTER, &f) == SQLITE_OK &&
+               f && f->pMethods;
+    };
+    if (ouvert()) {
+        cx.executer(("PRAGMA \"" + cx.schema + "\".journal_mode=OFF").constData());
+        cx.executer(("PRAGMA \"" + cx.schema + "\".journal_mode=DELETE").constData());
+        if (ouvert()) lever(rz::err::ErreurEcriture, journal);
+    }
+    if (!QFile::remove(journal))
+        lever(rz::err::LectureSeule, QDir::toNativeSeparators(QFileInfo(journal).absolutePath()));
+}
+
+// A commit over several bases killed at the wrong instant leaves its super-journal;
+// once no hot journal names it, nothing will ever read it. Those of the base's folder
+// go, unless the program that wrote it still runs, and so do the work files (and their
+// journals, never hot: nothing is written in them) that no program holds.
+void dossierNettoyer(const QString& dossier) {
+    const QDir d(dossier);
+    static const QRegularExpression nomSuper(QStringLiteral("^(.*)-mj[0-9A-F]{9}$"));
+    static const QRegularExpression nomTravail(QLatin1String("^(\\") + QLatin1String(DebutTravail) +
+                                               QLatin1String("[0-9a-z]+)(-journal)?$"));
+    for (const QFileInfo& fi : d.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (const auto m = nomSuper.match(fi.fileName()); m.hasMatch()) {
+            if (!tenuAilleurs(d.filePath(m.captured(1))) && !superNomme(fi.absoluteFilePath()))
+                QFile::remove(fi.absoluteFilePath());
+        } else if (const auto t = nomTravail.match(fi.fileName()); t.hasMatch()) {
+            const QString travail = d.filePath(t.captured(1));
+            if (!travailOuvert(travail) && !tenuAilleurs(travail)) QFile::remove(fi.absoluteFilePath());
+        }
+    }
+}
+
+bool journalResoudre(const QString& chemin) {
+    if (connexionOuverte(cleChemin(chemin))) return false;  // a second handle would drop this process's lock
+    const auto reste = [&] {
+        return QFileInfo::exists(chemin + QStringLiteral("-journal")) || QFileInfo::exists(chemin + QStringLiteral("-wal"));
+    };
+    if (!reste()) return true;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 0);
+        Borne borne;
+        borne.armer(db);
+        // Reading takes the lock and rolls the hot journal back; leaving WAL mode checkpoints.
+        if (sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
+            SQLITE_OK) {
+            // What stays of the journal is inert (the engine keeps a zeroed one while it holds a base).
+            QFile::remove(chemin + QStringLiteral("-journal"));
+            sqlite3_exec(db, "COMMIT; PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        }
+        borne.desarmer();
+    }
+    fermerConnexion(db);
+    QFile::remove(chemin + QStringLiteral("-shm"));
+    return !reste();
+}
+
+}  // namespace dao::detail
