@@ -1,6 +1,7 @@
 #include "catalogue/corrections_fichier.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "catalogue/fichier_export.h"
 #include "core/erreur.h"
@@ -10,7 +11,6 @@ namespace erreurs {
 namespace {
 
 const QByteArray Bom("\xEF\xBB\xBF");
-constexpr qint64 Morceau = 1 << 16;
 
 bool Ascii(const QByteArray& octets) {
     for (const char c : octets)
@@ -61,7 +61,7 @@ Examen Corrections_Examiner(const QString& chemin) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     bool ascii = true;
     while (!fichier->atEnd()) {
-        const QByteArray octets = fichier->read(Morceau);
+        const QByteArray octets = fichier->read(Morceau_Lecture);
         if (octets.isEmpty()) break;
         ascii = ascii && Ascii(octets);
         const QString texte = utf8.decode(octets);
@@ -88,9 +88,10 @@ Lecteur_Corrections::Lecteur_Corrections(Lecteur_Corrections&&) noexcept = defau
 bool Lecteur_Corrections::Disponible(qsizetype p) {
     while (p >= m_texte.size()) {
         if (!m_fichier || m_fichier->atEnd()) return false;
-        const QByteArray octets = m_fichier->read(Morceau);
+        const QByteArray octets = m_fichier->read(Morceau_Lecture);
         if (octets.isEmpty()) return false;
         m_texte.append(m_utf8 ? QString(m_utf8->decode(octets)) : mGazettes::Texte_Depuis_Ansi(octets));
+        m_tamponMax = std::max(m_tamponMax, m_texte.size());
     }
     return true;
 }
@@ -126,13 +127,22 @@ std::optional<QString> Lecteur_Corrections::Champ_Entre_Guillemets() {
     return std::nullopt;  // no closing quote: an ordinary character
 }
 
-std::optional<Ligne_Lue> Lecteur_Corrections::Suivante() {
-    // What was read is let go.
-    if (m_pos > Morceau) {
+void Lecteur_Corrections::Lacher() {
+    if (m_pos > Morceau_Lecture) {
         m_texte.remove(0, m_pos);
         m_pos = 0;
     }
-    while (Disponible(m_pos)) {
+}
+
+std::optional<Ligne_Lue> Lecteur_Corrections::Suivante() {
+    // What was read is let go at every line, a skipped one too: the text held stays within
+    // a few pieces, whatever the file.
+    for (Lacher(); Disponible(m_pos); Lacher()) {
+        if (Fin_De_Ligne(m_pos)) {  // an empty line, passed without building one
+            m_pos += m_texte.at(m_pos) == u'\r' ? 2 : 1;
+            ++m_ligne;
+            continue;
+        }
         Ligne_Lue lue;
         lue.ligne = m_ligne;
         bool seulementSeparateurs = true;

@@ -21,6 +21,8 @@ inline constexpr int Colonnes_Max = 12;
 inline constexpr qsizetype Longueur_Ligne_Max = 1 << 16;
 // Refused lines named each in its own box; the next ones are counted in one.
 inline constexpr int Refus_Nommes_Max = 10;
+// The reader takes the file in pieces of this many bytes.
+inline constexpr qsizetype Morceau_Lecture = 1 << 16;
 
 // How the file's bytes become text.
 enum class Codage { Utf8, Ansi };
@@ -66,7 +68,12 @@ public:
     // last call; nothing when there are none.
     std::optional<QString> Refus_Passes();
 
+    // The most text the reader ever held at once: a few pieces, whatever the file.
+    qsizetype Tampon_Max() const { return m_tamponMax; }
+
 private:
+    // Lets go of the text read before m_pos.
+    void Lacher();
     // Makes the character at p available; false past the end of the text.
     bool Disponible(qsizetype p);
     bool Fin_De_Ligne(qsizetype p);
@@ -80,6 +87,7 @@ private:
     std::unique_ptr<QStringDecoder> m_utf8;
     int m_refus = 0;
     int m_refusPasses = 0;
+    qsizetype m_tamponMax = 0;
 };
 
 // A title or issue number: blanks around it ignored, an optional sign, digits,

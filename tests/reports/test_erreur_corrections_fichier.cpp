@@ -56,6 +56,21 @@ TEST(CorrectionsFichier, Bornes) {
     }
 }
 
+// Skipped lines are let go as they are read: the text held stays within a few pieces.
+TEST(CorrectionsFichier, LignesPasseesLachees) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("erreurs.csv"));
+    Ecrire_Fichier(chemin, essai::Entete() + QByteArray("\r\n;;;\r\n\n;\r\n").repeated(1 << 20) + "4;5;321;T;U;NUM_NUMERO;99;99 bis;n;04/12/2026\r\n");
+    const Examen examen = Corrections_Examiner(chemin);
+    ASSERT_FALSE(examen.refus);
+    Lecteur_Corrections l(chemin, examen.codage);
+    ASSERT_TRUE(l.Suivante());  // the header
+    const auto rapport = l.Suivante();
+    ASSERT_TRUE(rapport);
+    EXPECT_EQ(std::pair(rapport->ligne, rapport->champs.at(6)), std::pair((4 << 20) + 2, QStringLiteral("99")));
+    EXPECT_LE(l.Tampon_Max(), 3 * Morceau_Lecture);
+}
+
 // One line past the ten named gets its own wording; the count is said once (the ten and
 // the plural: the corrections window's test).
 TEST(CorrectionsFichier, RefusCompte) {
