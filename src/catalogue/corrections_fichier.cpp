@@ -29,17 +29,38 @@ QString Refus(const QString& raison) {
     return QStringLiteral("Ce fichier des erreurs ") + raison + QStringLiteral(" : il n'est pas pris en compte.");
 }
 
+// UTF-8 when the file says so or when all of it reads as UTF-8.
+Codage Codage_Du_Fichier(const QString& chemin) {
+    const std::unique_ptr<QFile> fichier = Ouvrir(chemin);
+    if (fichier->peek(Bom.size()) == Bom) return Codage::Utf8;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    bool ascii = true;
+    while (!fichier->atEnd()) {
+        const QByteArray octets = fichier->read(Morceau_Lecture);
+        if (octets.isEmpty()) break;
+        ascii = ascii && Ascii(octets);
+        const QString texte = utf8.decode(octets);
+        if (utf8.hasError()) return Codage::Ansi;
+    }
+    // A letter cut by the end of the file is no UTF-8 either.
+    const QString fin = utf8.decode(QByteArrayLiteral("\n"));
+    return ascii || utf8.hasError() ? Codage::Ansi : Codage::Utf8;
+}
+
 }  // namespace
 
 Examen Corrections_Examiner(const QString& chemin) {
     Examen examen;
-    // The lines first: their structure is the same in either code page.
-    Lecteur_Corrections lignes(chemin, Codage::Ansi);
+    examen.codage = Codage_Du_Fichier(chemin);
+    Lecteur_Corrections lignes(chemin, examen.codage);
     int nombre = 0;
     while (const std::optional<Ligne_Lue> ligne = lignes.Suivante()) {
-        if (nombre == 0 && ligne->champs.size() > Colonnes_Max) {
-            examen.refus = Refus(QStringLiteral("a plus de ") + QString::number(Colonnes_Max) + QStringLiteral(" colonnes"));
-            return examen;
+        if (nombre == 0) {
+            if (ligne->champs.size() > Colonnes_Max) {
+                examen.refus = Refus(QStringLiteral("a plus de ") + QString::number(Colonnes_Max) + QStringLiteral(" colonnes"));
+                return examen;
+            }
+            examen.entete = ligne->champs;
         }
         if (ligne->coupee) {
             examen.refus = Refus(QStringLiteral("a une ligne de plus de ") + QString::number(Longueur_Ligne_Max) +
@@ -51,25 +72,6 @@ Examen Corrections_Examiner(const QString& chemin) {
             return examen;
         }
     }
-    // The code page: UTF-8 when the file says so or when all of it reads as UTF-8.
-    const std::unique_ptr<QFile> fichier = Ouvrir(chemin);
-    const QByteArray debut = fichier->peek(Bom.size());
-    if (debut == Bom) {
-        examen.codage = Codage::Utf8;
-        return examen;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    bool ascii = true;
-    while (!fichier->atEnd()) {
-        const QByteArray octets = fichier->read(Morceau_Lecture);
-        if (octets.isEmpty()) break;
-        ascii = ascii && Ascii(octets);
-        const QString texte = utf8.decode(octets);
-        if (utf8.hasError()) return examen;
-    }
-    // A letter cut by the end of the file is no UTF-8 either.
-    const QString fin = utf8.decode(QByteArrayLiteral("\n"));
-    examen.codage = ascii || utf8.hasError() ? Codage::Ansi : Codage::Utf8;
     return examen;
 }
 

@@ -27,12 +27,14 @@ inline constexpr qsizetype Morceau_Lecture = 1 << 16;
 // How the file's bytes become text.
 enum class Codage { Utf8, Ansi };
 
-// The file looked over before any line is shown: its code page, or the text of the
-// one box that refuses it (a file beyond the bounds above). A UTF-8 byte-order mark,
-// or bytes that are valid UTF-8 holding non-ASCII characters, make it UTF-8; anything
-// else is Windows-1252.
+// The file looked over before any line is shown: its code page, its header's column
+// names, or the text of the one box that refuses it (a file beyond the bounds above).
+// A UTF-8 byte-order mark, or bytes that are valid UTF-8 holding non-ASCII characters,
+// make it UTF-8; anything else is Windows-1252. The lines are then read in that code
+// page, as the import reads them, so that both take the same line for the header.
 struct Examen {
     Codage codage = Codage::Ansi;
+    QStringList entete{QString()};  // an empty file: one column without a name
     std::optional<QString> refus;
 };
 Examen Corrections_Examiner(const QString& chemin);

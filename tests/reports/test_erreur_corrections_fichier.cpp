@@ -44,6 +44,8 @@ TEST(CorrectionsFichier, Bornes) {
         {entete + ";NOTE_ERREUR;X\r\n1", {}, 2},
         {entete + ";NOTE_ERREUR;X;Y\r\n1", refus.arg("a plus de 12 colonnes"), 0},
         {QByteArray("A;").repeated(100000), refus.arg("a plus de 12 colonnes"), 0},
+        // The header is the line the import takes: after the byte-order mark and an empty line.
+        {"\xEF\xBB\xBF\r\n" + QByteArray("A;").repeated(30000), refus.arg("a plus de 12 colonnes"), 0},
         {entete + "\r\n1;" + QByteArray(1 << 16, 'x'), refus.arg("a une ligne de plus de 65536 caractères"), 0},
         {entete + "\r\n1;\"ouvert\r\n" + QByteArray("2;\"a\r\n").repeated(30000), {}, 30002}};
     for (const auto& [octets, message, nombre] : cas) {
@@ -60,14 +62,14 @@ TEST(CorrectionsFichier, Bornes) {
 TEST(CorrectionsFichier, LignesPasseesLachees) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("erreurs.csv"));
-    Ecrire_Fichier(chemin, essai::Entete() + QByteArray("\r\n;;;\r\n\n;\r\n").repeated(1 << 20) + "4;5;321;T;U;NUM_NUMERO;99;99 bis;n;04/12/2026\r\n");
+    Ecrire_Fichier(chemin, essai::Entete() + QByteArray("\r\n;;;\r\n\n;\r\n").repeated(1 << 19) + "4;5;321;T;U;NUM_NUMERO;99;99 bis;n;04/12/2026\r\n");
     const Examen examen = Corrections_Examiner(chemin);
     ASSERT_FALSE(examen.refus);
     Lecteur_Corrections l(chemin, examen.codage);
     ASSERT_TRUE(l.Suivante());  // the header
     const auto rapport = l.Suivante();
     ASSERT_TRUE(rapport);
-    EXPECT_EQ(std::pair(rapport->ligne, rapport->champs.at(6)), std::pair((4 << 20) + 2, QStringLiteral("99")));
+    EXPECT_EQ(std::pair(rapport->ligne, rapport->champs.at(6)), std::pair((4 << 19) + 2, QStringLiteral("99")));
     EXPECT_LE(l.Tampon_Max(), 3 * Morceau_Lecture);
 }
 

@@ -173,11 +173,15 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
                                                        QByteArray::number(m_gazette) + " \";\"" + QByteArray::number(m_numero) +
                                                        "\";\"NUM_NUMERO\";\"\xC3\x89t\xC3\xA9\";\"3-4\";\"a;b\"\r\n");
     const QString trop = Fichier("trop.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(32768));
+    // The header after a byte-order mark and an empty line, as the import reads it.
+    const QString marque = Fichier("marque.csv", "\xEF\xBB\xBF\r\n" + QByteArray("A;").repeated(30000));
     const QString illisibles = Fichier("illisibles.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(1000));
     const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
     Fenetre([&](fErreurMajNumero& f) {
         // A file beyond what a corrections file holds: one box, nothing read.
         script.FichierOuvrir(trop).Message(QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
+        Cliquer(f, "bImporter");
+        script.FichierOuvrir(marque).Message(QStringLiteral("Ce fichier des erreurs a plus de 12 colonnes : il n'est pas pris en compte."));
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
         // Unreadable lines: the first ones named, the others counted in one box; the end at once,
