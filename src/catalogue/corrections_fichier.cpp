@@ -3,7 +3,8 @@
 #include <QFile>
 #include <algorithm>
 
-#include "catalogue/fichier_export.h"
+#include "catalogue/ansi.h"
+#include "catalogue/routines.h"
 #include "core/erreur.h"
 
 namespace erreurs {
@@ -194,6 +195,10 @@ std::optional<QString> Lecteur_Corrections::Refus_Passes() {
     m_refusPasses = 0;
     return (n == 1 ? QStringLiteral("Une autre ligne du fichier des erreurs n'a pas été prise en compte.")
                    : QString::number(n) + QStringLiteral(" autres lignes du fichier des erreurs n'ont pas été prises en compte."));
+}
+
+QString Valeur_Comparable(const QString& texte) {
+    return mGazettes::Texte_Depuis_Ansi(mGazettes::Texte_Vers_Ansi(mGazettes::Texte_Sans_Retour(texte)));
 }
 
 std::optional<qint16> Nombre_16_Bits(const QString& texte) {

@@ -92,6 +92,11 @@ private:
     qsizetype m_tamponMax = 0;
 };
 
+// A value in the form an error-list file gives it back, for comparing a report's value
+// with a stored one: on one line as the export puts a note (each CR LF one blank), then
+// through the Windows-1252 code page (composed; a character the page cannot hold is "?").
+QString Valeur_Comparable(const QString& texte);
+
 // A title or issue number: blanks around it ignored, an optional sign, digits,
 // within -32768..32767; nothing for any other text.
 std::optional<qint16> Nombre_16_Bits(const QString& texte);
