@@ -66,6 +66,7 @@ void fErreurMajNumero::Correction_Affiche_Vide() {
     ui->tValeurApres->setText(QString());
     ui->frCorrection->setTitle(QStringLiteral("Corrections"));
     Champ_A_Corriger.reset();
+    Champ_Avant.clear();
 }
 
 void fErreurMajNumero::Fichier_Erreurs_Importer() {
