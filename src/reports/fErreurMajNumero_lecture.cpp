@@ -35,12 +35,6 @@ QString Autre_Gazette(qint16 no, qint16 gazette) {
            Gazette_Libelle(gazette) + QLatin1Char('.');
 }
 
-// A stored number as the issue editor shows it: 0 is an empty box.
-QString Nombre_Affiche(const QVariant& v) {
-    const int n = v.toInt();
-    return n == 0 ? QString() : QString::number(n);
-}
-
 QString Non_Prise(const QString& erreur) {
     return QStringLiteral("\nCette erreur : ") + erreur + QStringLiteral(" ne sera pas prise en compte.");
 }
@@ -57,7 +51,7 @@ QString Valeur_Montree(const fErreurMajNumero::Champ_Correction& champ, dao::Rec
         boite.setText(Sans_Null(f.Value()));
         return boite.Text();
     }
-    return f.Type() == dao::dbText ? Sans_Null(f.Value()) : Nombre_Affiche(f.Value());
+    return f.Type() == dao::dbText ? Sans_Null(f.Value()) : Nombre_Sauf_Zero(f.Value().toInt());
 }
 
 }  // namespace
@@ -128,7 +122,7 @@ bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
             ui->lNoEdition->setText(Numero_Libelle(No_Numero));
             ui->lDateMaj->setText(Sans_Null(numeros["DATE_MAJ"].Value()));
             ui->lNumero->setText(Sans_Null(numeros["NUM_NUMERO"].Value()));
-            ui->lNbPages->setText(Nombre_Affiche(numeros["NB_PAGES"].Value()));
+            ui->lNbPages->setText(Nombre_Sauf_Zero(numeros["NB_PAGES"].Value().toInt()));
             ui->lAuteur->setText(Sans_Null(numeros["AUTEUR"].Value()));
             ui->lnoErreur->setText(erreur);
             ui->lChamp->setText(c.at(Position_Champ - 1));
@@ -223,9 +217,9 @@ void fErreurMajNumero::Correction_Enregistrer() {
         valeur = ui->tValeurApres->Text();
     } else {
         // The issue editor's own checks, on the issue as stored with this one field corrected.
-        editeurs::SaisieNumero saisie{Sans_Null(numeros["NUM_NUMERO"].Value()), Nombre_Affiche(numeros["JOUR"].Value()),
-                                      Nombre_Affiche(numeros["MOIS"].Value()),   Nombre_Affiche(numeros["AN"].Value()),
-                                      Nombre_Affiche(numeros["NB_PAGES"].Value()), Sans_Null(numeros["IMAGE"].Value())};
+        const auto Nombre = [&numeros](const char* c) { return Nombre_Sauf_Zero(numeros[c].Value().toInt()); };
+        editeurs::SaisieNumero saisie{Sans_Null(numeros["NUM_NUMERO"].Value()), Nombre("JOUR"), Nombre("MOIS"), Nombre("AN"),
+                                      Nombre("NB_PAGES"), Sans_Null(numeros["IMAGE"].Value())};
         const QString texte = ui->tValeurApres->Text();
         const struct {
             const char* nom;
