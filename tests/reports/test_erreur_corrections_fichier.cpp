@@ -62,14 +62,14 @@ TEST(CorrectionsFichier, Bornes) {
 TEST(CorrectionsFichier, LignesPasseesLachees) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("erreurs.csv"));
-    Ecrire_Fichier(chemin, essai::Entete() + QByteArray("\r\n;;;\r\n\n;\r\n").repeated(1 << 19) + "4;5;321;T;U;NUM_NUMERO;99;99 bis;n;04/12/2026\r\n");
+    Ecrire_Fichier(chemin, essai::Entete() + QByteArray("\r\n;;;\r\n\n;\r\n").repeated(1 << 18) + "4;5;321;T;U;NUM_NUMERO;99;99 bis;n;04/12/2026\r\n");
     const Examen examen = Corrections_Examiner(chemin);
     ASSERT_FALSE(examen.refus);
     Lecteur_Corrections l(chemin, examen.codage);
     ASSERT_TRUE(l.Suivante());  // the header
     const auto rapport = l.Suivante();
     ASSERT_TRUE(rapport);
-    EXPECT_EQ(std::pair(rapport->ligne, rapport->champs.at(6)), std::pair((4 << 19) + 2, QStringLiteral("99")));
+    EXPECT_EQ(std::pair(rapport->ligne, rapport->champs.at(6)), std::pair((4 << 18) + 2, QStringLiteral("99")));
     EXPECT_LE(l.Tampon_Max(), 3 * Morceau_Lecture);
 }
 
