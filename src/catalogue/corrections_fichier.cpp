@@ -1,8 +1,10 @@
 #include "catalogue/corrections_fichier.h"
 
 #include <QFile>
+#include <algorithm>
 
-#include "catalogue/fichier_export.h"
+#include "catalogue/ansi.h"
+#include "catalogue/routines.h"
 #include "core/erreur.h"
 
 namespace erreurs {
@@ -10,7 +12,6 @@ namespace erreurs {
 namespace {
 
 const QByteArray Bom("\xEF\xBB\xBF");
-constexpr qint64 Morceau = 1 << 16;
 
 bool Ascii(const QByteArray& octets) {
     for (const char c : octets)
@@ -29,17 +30,38 @@ QString Refus(const QString& raison) {
     return QStringLiteral("Ce fichier des erreurs ") + raison + QStringLiteral(" : il n'est pas pris en compte.");
 }
 
+// UTF-8 when the file says so or when all of it reads as UTF-8.
+Codage Codage_Du_Fichier(const QString& chemin) {
+    const std::unique_ptr<QFile> fichier = Ouvrir(chemin);
+    if (fichier->peek(Bom.size()) == Bom) return Codage::Utf8;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    bool ascii = true;
+    while (!fichier->atEnd()) {
+        const QByteArray octets = fichier->read(Morceau_Lecture);
+        if (octets.isEmpty()) break;
+        ascii = ascii && Ascii(octets);
+        const QString texte = utf8.decode(octets);
+        if (utf8.hasError()) return Codage::Ansi;
+    }
+    // A letter cut by the end of the file is no UTF-8 either.
+    const QString fin = utf8.decode(QByteArrayLiteral("\n"));
+    return ascii || utf8.hasError() ? Codage::Ansi : Codage::Utf8;
+}
+
 }  // namespace
 
 Examen Corrections_Examiner(const QString& chemin) {
     Examen examen;
-    // The lines first: their structure is the same in either code page.
-    Lecteur_Corrections lignes(chemin, Codage::Ansi);
+    examen.codage = Codage_Du_Fichier(chemin);
+    Lecteur_Corrections lignes(chemin, examen.codage);
     int nombre = 0;
     while (const std::optional<Ligne_Lue> ligne = lignes.Suivante()) {
-        if (nombre == 0 && ligne->champs.size() > Colonnes_Max) {
-            examen.refus = Refus(QStringLiteral("a plus de ") + QString::number(Colonnes_Max) + QStringLiteral(" colonnes"));
-            return examen;
+        if (nombre == 0) {
+            if (ligne->champs.size() > Colonnes_Max) {
+                examen.refus = Refus(QStringLiteral("a plus de ") + QString::number(Colonnes_Max) + QStringLiteral(" colonnes"));
+                return examen;
+            }
+            examen.entete = ligne->champs;
         }
         if (ligne->coupee) {
             examen.refus = Refus(QStringLiteral("a une ligne de plus de ") + QString::number(Longueur_Ligne_Max) +
@@ -51,25 +73,6 @@ Examen Corrections_Examiner(const QString& chemin) {
             return examen;
         }
     }
-    // The code page: UTF-8 when the file says so or when all of it reads as UTF-8.
-    const std::unique_ptr<QFile> fichier = Ouvrir(chemin);
-    const QByteArray debut = fichier->peek(Bom.size());
-    if (debut == Bom) {
-        examen.codage = Codage::Utf8;
-        return examen;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    bool ascii = true;
-    while (!fichier->atEnd()) {
-        const QByteArray octets = fichier->read(Morceau);
-        if (octets.isEmpty()) break;
-        ascii = ascii && Ascii(octets);
-        const QString texte = utf8.decode(octets);
-        if (utf8.hasError()) return examen;
-    }
-    // A letter cut by the end of the file is no UTF-8 either.
-    const QString fin = utf8.decode(QByteArrayLiteral("\n"));
-    examen.codage = ascii || utf8.hasError() ? Codage::Ansi : Codage::Utf8;
     return examen;
 }
 
@@ -88,9 +91,10 @@ Lecteur_Corrections::Lecteur_Corrections(Lecteur_Corrections&&) noexcept = defau
 bool Lecteur_Corrections::Disponible(qsizetype p) {
     while (p >= m_texte.size()) {
         if (!m_fichier || m_fichier->atEnd()) return false;
-        const QByteArray octets = m_fichier->read(Morceau);
+        const QByteArray octets = m_fichier->read(Morceau_Lecture);
         if (octets.isEmpty()) return false;
         m_texte.append(m_utf8 ? QString(m_utf8->decode(octets)) : mGazettes::Texte_Depuis_Ansi(octets));
+        m_tamponMax = std::max(m_tamponMax, m_texte.size());
     }
     return true;
 }
@@ -126,13 +130,22 @@ std::optional<QString> Lecteur_Corrections::Champ_Entre_Guillemets() {
     return std::nullopt;  // no closing quote: an ordinary character
 }
 
-std::optional<Ligne_Lue> Lecteur_Corrections::Suivante() {
-    // What was read is let go.
-    if (m_pos > Morceau) {
+void Lecteur_Corrections::Lacher() {
+    if (m_pos > Morceau_Lecture) {
         m_texte.remove(0, m_pos);
         m_pos = 0;
     }
-    while (Disponible(m_pos)) {
+}
+
+std::optional<Ligne_Lue> Lecteur_Corrections::Suivante() {
+    // What was read is let go at every line, a skipped one too: the text held stays within
+    // a few pieces, whatever the file.
+    for (Lacher(); Disponible(m_pos); Lacher()) {
+        if (Fin_De_Ligne(m_pos)) {  // an empty line, passed without building one
+            m_pos += m_texte.at(m_pos) == u'\r' ? 2 : 1;
+            ++m_ligne;
+            continue;
+        }
         Ligne_Lue lue;
         lue.ligne = m_ligne;
         bool seulementSeparateurs = true;
@@ -182,6 +195,10 @@ std::optional<QString> Lecteur_Corrections::Refus_Passes() {
     m_refusPasses = 0;
     return (n == 1 ? QStringLiteral("Une autre ligne du fichier des erreurs n'a pas été prise en compte.")
                    : QString::number(n) + QStringLiteral(" autres lignes du fichier des erreurs n'ont pas été prises en compte."));
+}
+
+QString Valeur_Comparable(const QString& texte) {
+    return mGazettes::Texte_Depuis_Ansi(mGazettes::Texte_Vers_Ansi(mGazettes::Texte_Sans_Retour(texte)));
 }
 
 std::optional<qint16> Nombre_16_Bits(const QString& texte) {

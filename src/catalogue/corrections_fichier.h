@@ -21,16 +21,20 @@ inline constexpr int Colonnes_Max = 12;
 inline constexpr qsizetype Longueur_Ligne_Max = 1 << 16;
 // Refused lines named each in its own box; the next ones are counted in one.
 inline constexpr int Refus_Nommes_Max = 10;
+// The reader takes the file in pieces of this many bytes.
+inline constexpr qsizetype Morceau_Lecture = 1 << 16;
 
 // How the file's bytes become text.
 enum class Codage { Utf8, Ansi };
 
-// The file looked over before any line is shown: its code page, or the text of the
-// one box that refuses it (a file beyond the bounds above). A UTF-8 byte-order mark,
-// or bytes that are valid UTF-8 holding non-ASCII characters, make it UTF-8; anything
-// else is Windows-1252.
+// The file looked over before any line is shown: its code page, its header's column
+// names, or the text of the one box that refuses it (a file beyond the bounds above).
+// A UTF-8 byte-order mark, or bytes that are valid UTF-8 holding non-ASCII characters,
+// make it UTF-8; anything else is Windows-1252. The lines are then read in that code
+// page, as the import reads them, so that both take the same line for the header.
 struct Examen {
     Codage codage = Codage::Ansi;
+    QStringList entete{QString()};  // an empty file: one column without a name
     std::optional<QString> refus;
 };
 Examen Corrections_Examiner(const QString& chemin);
@@ -66,7 +70,12 @@ public:
     // last call; nothing when there are none.
     std::optional<QString> Refus_Passes();
 
+    // The most text the reader ever held at once: a few pieces, whatever the file.
+    qsizetype Tampon_Max() const { return m_tamponMax; }
+
 private:
+    // Lets go of the text read before m_pos.
+    void Lacher();
     // Makes the character at p available; false past the end of the text.
     bool Disponible(qsizetype p);
     bool Fin_De_Ligne(qsizetype p);
@@ -80,7 +89,13 @@ private:
     std::unique_ptr<QStringDecoder> m_utf8;
     int m_refus = 0;
     int m_refusPasses = 0;
+    qsizetype m_tamponMax = 0;
 };
+
+// A value in the form an error-list file gives it back, for comparing a report's value
+// with a stored one: on one line as the export puts a note (each CR LF one blank), then
+// through the Windows-1252 code page (composed; a character the page cannot hold is "?").
+QString Valeur_Comparable(const QString& texte);
 
 // A title or issue number: blanks around it ignored, an optional sign, digits,
 // within -32768..32767; nothing for any other text.

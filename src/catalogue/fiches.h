@@ -1,9 +1,7 @@
 #pragma once
 // Writing and deleting the catalogue's records, the same whoever does it: the
 // stamped write (update date, updater's name cut to its column, Update, the
-// reference-changed flag) and the delete that the session remembers, so that a
-// window holding a key read earlier can tell its record from a new one that was
-// given the same key since.
+// reference-changed flag) and the delete.
 #include <QString>
 #include <QStringList>
 
@@ -27,11 +25,8 @@ Estampilles Estampilles_Correction_Numero();
 // Update, and the reference base marked changed in `modifiee`.
 void Fiche_Ecrire_Estampillee(dao::Recordset& table, const Estampilles& e, const QString& utilisateur, bool& modifiee);
 
-// Deletes the table's current record, whose key is `cle`: Delete, the release of read locks,
-// the reference base marked changed, and one more delete of that key counted.
-void Fiche_Supprimer(dao::Recordset& table, qint16 cle, const Estampilles& e, bool& modifiee);
-// How many times the record of key `cle` was deleted from this table (the session's recordset)
-// during the run. A record read when the count was n is still the same one while it is n.
-int Suppressions(const dao::Recordset& table, qint16 cle);
+// Deletes the table's current record: Delete, the release of read locks, the reference
+// base marked changed.
+void Fiche_Supprimer(dao::Recordset& table, const Estampilles& e, bool& modifiee);
 
 }  // namespace mGazettes

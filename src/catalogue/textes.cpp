@@ -18,6 +18,8 @@ QString Nombre_Zeros(int n, int chiffres) {
     return valeur < 0 ? QStringLiteral("-") + corps : corps;
 }
 
+QString Nombre_Sauf_Zero(int n) { return n == 0 ? QString() : QString::number(n); }
+
 QString Gazette_Libelle(qint16 n) { return QStringLiteral("Gz.") + Nombre_Zeros(n, 3); }
 QString Numero_Libelle(qint16 n) { return QStringLiteral("Num.") + Nombre_Zeros(n, 3); }
 QString Article_Libelle(qint16 n) { return QStringLiteral("Art.") + Nombre_Zeros(n, 3); }

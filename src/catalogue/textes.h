@@ -8,6 +8,8 @@ namespace mGazettes {
 
 // n on at least `chiffres` digits with leading zeros; a negative n keeps its sign in front (-005).
 QString Nombre_Zeros(int n, int chiffres);
+// A stored number as the editors' boxes show it: blank for 0.
+QString Nombre_Sauf_Zero(int n);
 
 QString Gazette_Libelle(qint16 n);       // "Gz.007"
 QString Numero_Libelle(qint16 n);        // "Num.042"

@@ -147,7 +147,7 @@ bool EditeurFiche::Supprimer_Fiche() {
         ui::MsgBox(m_desc.introuvable + QString::number(m_no) + QStringLiteral(" introuvable"), ui::vbExclamation);
         return false;
     }
-    Fiche_Supprimer(table, m_no, m_desc.estampilles, Session.Base_Reference_Modifiee);
+    Fiche_Supprimer(table, m_desc.estampilles, Session.Base_Reference_Modifiee);
     if (m_desc.suppression_ferme) {
         m_no = 0;
         m_modifiee = false;

@@ -106,7 +106,7 @@ void fNumeros::Lire_Champs(dao::Recordset& table) {
     const int an = table["AN"].Value().toInt(), pages = table["NB_PAGES"].Value().toInt();
     m_image = image;
     for (auto [t, v] : {std::pair{ui->tJour, jour}, {ui->tMois, mois}, {ui->tAn, an}, {ui->tNbPages, pages}})
-        t->setText(v == 0 ? QString() : QString::number(v));
+        t->setText(Nombre_Sauf_Zero(v));
 }
 
 void fNumeros::Vider_Champs() {

@@ -66,6 +66,7 @@ void fErreurMajNumero::Correction_Affiche_Vide() {
     ui->tValeurApres->setText(QString());
     ui->frCorrection->setTitle(QStringLiteral("Corrections"));
     Champ_A_Corriger.reset();
+    Champ_Avant.clear();
 }
 
 void fErreurMajNumero::Fichier_Erreurs_Importer() {
@@ -108,8 +109,9 @@ void fErreurMajNumero::Fichier_Erreurs_Importer() {
     m_lecteur.emplace(chemin, examen.codage);
     Fichier_Ouvert = true;
 
-    const std::optional<erreurs::Ligne_Lue> entete = m_lecteur->Suivante();
-    Noms_Colonnes = entete ? entete->champs : QStringList{QString()};
+    // The columns are those the examination bounded; the reader goes past the same line.
+    m_lecteur->Suivante();
+    Noms_Colonnes = examen.entete;
     Position_Erreur = Position_Gazette = Position_Numero = Position_Champ = Position_Avant = Position_Apres =
         Position_Note = 0;
     for (int i = 1; i <= Noms_Colonnes.size(); ++i)

@@ -48,6 +48,10 @@ private:
     void Correction_Suivante();
     // Shows the report of this line; false for a line that cannot be read.
     bool Correction_Afficher(const erreurs::Ligne_Lue& ligne);
+    // Why the report shown cannot be written into its issue as the reference base holds it
+    // now (gone, of another title, its field no longer the report's before value); nothing
+    // when it can. The issue is left current.
+    std::optional<QString> Numero_Change();
     void Correction_Enregistrer();
     void Rubrique_Mettre_A_Jour();
     void bDetailler_Click();
@@ -61,9 +65,9 @@ private:
     int Position_Erreur = 0, Position_Gazette = 0, Position_Numero = 0, Position_Champ = 0, Position_Avant = 0,
         Position_Apres = 0, Position_Note = 0;
     qint16 No_Gazette = 0, No_Numero = 0;
-    // Deletes of that issue's key counted when the report was read: another count is another issue.
-    int Numero_Suppressions = 0;
     int Nb_Corrections = 0;
     // The field to correct for the report shown; none when its name is not tracked.
     std::optional<Champ_Correction> Champ_A_Corriger;
+    // The report's CHAMP_AVANT: the field as it was shown when the report was filed.
+    QString Champ_Avant;
 };

@@ -8,12 +8,14 @@
 
 #include "catalogue/fNumeros_regles.h"
 #include "catalogue/fiches.h"
+#include "catalogue/corrections_fichier.h"
 #include "session/listes.h"
 #include "session/mGazettes.h"
 #include "catalogue/cles.h"
 #include "catalogue/routines.h"
 #include "catalogue/textes.h"
 #include "ui/boites.h"
+#include "ui/textbox.h"
 
 using namespace mGazettes;
 
@@ -28,10 +30,28 @@ QString Numero_Absent(qint16 no) {
     return QStringLiteral("Ce numéro : \"") + Numero_Libelle(no) + QStringLiteral("\" n'existe plus.");
 }
 
-// A stored number as the issue editor shows it: 0 is an empty box.
-QString Nombre_Affiche(const QVariant& v) {
-    const int n = v.toInt();
-    return n == 0 ? QString() : QString::number(n);
+QString Autre_Gazette(qint16 no, qint16 gazette) {
+    return QStringLiteral("Ce numéro : \"") + Numero_Libelle(no) + QStringLiteral("\" appartient maintenant à une autre gazette : ") +
+           Gazette_Libelle(gazette) + QLatin1Char('.');
+}
+
+QString Non_Prise(const QString& erreur) {
+    return QStringLiteral("\nCette erreur : ") + erreur + QStringLiteral(" ne sera pas prise en compte.");
+}
+
+// The issue's field as the issue editor shows it, which is what a report filed from there holds:
+// a list's entry text, a number blank for 0, a note with the line breaks of its box.
+QString Valeur_Montree(const fErreurMajNumero::Champ_Correction& champ, dao::Recordset& numeros) {
+    dao::Field f = numeros[champ.champ];
+    if (champ.type == 1)
+        return Texte_Par_Cle(Table_Ouverte(champ.table), champ.champ, QVariant::fromValue(qint16(f.Value().toInt())),
+                             champ.champ.mid(3));
+    if (f.Type() == dao::dbMemo) {
+        ui::TextBoxMulti boite;
+        boite.setText(Sans_Null(f.Value()));
+        return boite.Text();
+    }
+    return f.Type() == dao::dbText ? Sans_Null(f.Value()) : Nombre_Sauf_Zero(f.Value().toInt());
 }
 
 }  // namespace
@@ -90,19 +110,24 @@ bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
     } else {
         ui->lNoGazette->setText(Gazette_Libelle(No_Gazette));
         ui->lGazette->setText(Sans_Null(gazettes["TITRE_GAZETTE"].Value()));
+        const QString erreur = QStringLiteral("Erreur n°") + c.at(Position_Erreur - 1);
         if (!Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) {
             ui::MsgBox(Numero_Absent(No_Numero), ui::vbExclamation);
             ui->bEnregistrer->setEnabled(false);
+        } else if (const qint16 autre = qint16(numeros["NO_GAZETTE"].Value().toInt()); autre != No_Gazette) {
+            // Not this title's issue any more: none of its fields beside the report's title.
+            ui::MsgBox(Autre_Gazette(No_Numero, autre) + Non_Prise(erreur), ui::vbExclamation);
+            ui->bEnregistrer->setEnabled(false);
         } else {
-            Numero_Suppressions = Suppressions(numeros, No_Numero);
             ui->lNoEdition->setText(Numero_Libelle(No_Numero));
             ui->lDateMaj->setText(Sans_Null(numeros["DATE_MAJ"].Value()));
             ui->lNumero->setText(Sans_Null(numeros["NUM_NUMERO"].Value()));
-            ui->lNbPages->setText(Nombre_Affiche(numeros["NB_PAGES"].Value()));
+            ui->lNbPages->setText(Nombre_Sauf_Zero(numeros["NB_PAGES"].Value().toInt()));
             ui->lAuteur->setText(Sans_Null(numeros["AUTEUR"].Value()));
-            ui->lnoErreur->setText(QStringLiteral("Erreur n°") + c.at(Position_Erreur - 1));
+            ui->lnoErreur->setText(erreur);
             ui->lChamp->setText(c.at(Position_Champ - 1));
-            ui->lValeurAvant->setText(c.at(Position_Avant - 1));
+            Champ_Avant = c.at(Position_Avant - 1);
+            ui->lValeurAvant->setText(Champ_Avant);
             ui->tValeurApres->setText(c.at(Position_Apres - 1));
 
             for (const Champ_Correction& champ : Champs_Corrigeables())
@@ -135,7 +160,9 @@ bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
                 }
                 ui->tValeurApres->setVisible(true);
                 ui->ckApres->setVisible(false);
-                ui->bEnregistrer->setEnabled(true);
+                const std::optional<QString> change = Numero_Change();
+                if (change) ui::MsgBox(*change, ui::vbExclamation);
+                ui->bEnregistrer->setEnabled(!change);
             } else {
                 ui::MsgBox(QStringLiteral("Le champ à corriger : \"") + ui->lChamp->text() +
                                QStringLiteral("\" est absent du fichier des erreurs.\nCette erreur : ") +
@@ -152,6 +179,22 @@ bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
     return true;
 }
 
+std::optional<QString> fErreurMajNumero::Numero_Change() {
+    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
+    if (!Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) return Numero_Absent(No_Numero);
+    const QString erreur = ui->lnoErreur->text();
+    if (const qint16 autre = qint16(numeros["NO_GAZETTE"].Value().toInt()); autre != No_Gazette)
+        return Autre_Gazette(No_Numero, autre) + Non_Prise(erreur);
+    if (!Champ_A_Corriger) return std::nullopt;
+    // The report holds the field cut to its CHAMP_AVANT column.
+    const int taille = Table_Ouverte(Tables.Table_Erreurs_Numero)["CHAMP_AVANT"].Size();
+    const QString actuelle = Texte_Couper(Valeur_Montree(*Champ_A_Corriger, numeros), taille);
+    if (erreurs::Valeur_Comparable(actuelle) == erreurs::Valeur_Comparable(Champ_Avant)) return std::nullopt;
+    return QStringLiteral("Ce numéro : \"") + Numero_Libelle(No_Numero) +
+           QStringLiteral("\" a changé depuis que l'erreur a été saisie : le champ \"") + Champ_A_Corriger->libelle +
+           QStringLiteral("\" vaut maintenant \"") + actuelle + QStringLiteral("\".") + Non_Prise(erreur);
+}
+
 void fErreurMajNumero::Correction_Enregistrer() {
     if (!Champ_A_Corriger)
         return;
@@ -160,14 +203,13 @@ void fErreurMajNumero::Correction_Enregistrer() {
         ui::MsgBox(QStringLiteral("Veuillez sélectionner la rubrique correspondante à cette création."), ui::vbExclamation);
         return;
     }
-    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-    // Only into the issue the report was read against: one deleted since in the editor opened by
-    // Détailler (its key given again or not), or now another title's, is gone.
-    if (!Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero) ||
-        Suppressions(numeros, No_Numero) != Numero_Suppressions || numeros["NO_GAZETTE"].Value().toInt() != No_Gazette) {
-        ui::MsgBox(Numero_Absent(No_Numero), ui::vbExclamation);
+    // The issue may have changed since it was shown (in the editor opened by Détailler).
+    if (const std::optional<QString> change = Numero_Change()) {
+        ui::MsgBox(*change, ui::vbExclamation);
+        ui->bEnregistrer->setEnabled(false);
         return;
     }
+    dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
     QVariant valeur;
     if (champ.type == 1) {
         valeur = static_cast<qint16>(ui->cbApres->ItemData(ui->cbApres->ListIndex()));
@@ -175,9 +217,9 @@ void fErreurMajNumero::Correction_Enregistrer() {
         valeur = ui->tValeurApres->Text();
     } else {
         // The issue editor's own checks, on the issue as stored with this one field corrected.
-        editeurs::SaisieNumero saisie{Sans_Null(numeros["NUM_NUMERO"].Value()), Nombre_Affiche(numeros["JOUR"].Value()),
-                                      Nombre_Affiche(numeros["MOIS"].Value()),   Nombre_Affiche(numeros["AN"].Value()),
-                                      Nombre_Affiche(numeros["NB_PAGES"].Value()), Sans_Null(numeros["IMAGE"].Value())};
+        const auto Nombre = [&numeros](const char* c) { return Nombre_Sauf_Zero(numeros[c].Value().toInt()); };
+        editeurs::SaisieNumero saisie{Sans_Null(numeros["NUM_NUMERO"].Value()), Nombre("JOUR"), Nombre("MOIS"), Nombre("AN"),
+                                      Nombre("NB_PAGES"), Sans_Null(numeros["IMAGE"].Value())};
         const QString texte = ui->tValeurApres->Text();
         const struct {
             const char* nom;

@@ -205,12 +205,12 @@ protected:
         QApplication::processEvents();
         return principale;
     }
-    // Imports a corrections file of one report on the longest issue.
+    // Imports a corrections file of one report on the longest issue (its printer is not the report's before value).
     void Importer(fErreurMajNumero& c, const QString& titre, const QString& avant, const QString& note) {
         const QString fichier = m_dossier.filePath(QStringLiteral("corrections.csv"));
         Ecrire_Fichier(fichier, ("NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n"
                  "32767;32767;32767;" + titre + ";" + Majeur + ";NO_IMPRIMEUR;" + avant + ";" + Num + ";" + note + ";28/12/2026\r\n").toLatin1());
-        script.FichierOuvrir(fichier);
+        script.FichierOuvrir(fichier).MessageContenant(QStringLiteral("a changé depuis que l'erreur a été saisie"));
         Cliquer(c, "bImporter");
     }
 

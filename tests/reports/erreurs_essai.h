@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 
+#include "catalogue/textes.h"
 #include "main_window/fenetres.h"
 #include "reports/etat_erreurs.h"
 #include "support/principale_essai.h"
@@ -31,6 +32,12 @@ inline void Ecrire(dao::Recordset& t, const Rapport& r) {
 // The header of an issue-error list, as the export writes it.
 inline QByteArray Entete() {
     return "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n";
+}
+// The corrections window's refusal of report n°`no` on an issue whose field no longer holds the report's before value.
+inline QString Change(qint16 numero, const char* champ, const QString& vaut, int no) {
+    return QStringLiteral("Ce numéro : \"%1\" a changé depuis que l'erreur a été saisie : le champ \"%2\" vaut maintenant \"%3\".\n"
+                          "Cette erreur : Erreur n°%4 ne sera pas prise en compte.")
+        .arg(mGazettes::Numero_Libelle(numero), QString::fromLatin1(champ), vaut).arg(no);
 }
 // Each test writes the reports it needs.
 inline void Vider() {

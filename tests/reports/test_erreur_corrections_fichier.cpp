@@ -1,5 +1,5 @@
 // Reading an error-list file back: code page, fields, quoted values, numbers; a correction
-// written only into the issue its report was read against.
+// written only into the issue as its report saw it.
 #include "catalogue/corrections_fichier.h"
 #include "catalogue/textes.h"
 #include "erreurs_essai.h"
@@ -44,6 +44,8 @@ TEST(CorrectionsFichier, Bornes) {
         {entete + ";NOTE_ERREUR;X\r\n1", {}, 2},
         {entete + ";NOTE_ERREUR;X;Y\r\n1", refus.arg("a plus de 12 colonnes"), 0},
         {QByteArray("A;").repeated(100000), refus.arg("a plus de 12 colonnes"), 0},
+        // The header is the line the import takes: after the byte-order mark and an empty line.
+        {"\xEF\xBB\xBF\r\n" + QByteArray("A;").repeated(30000), refus.arg("a plus de 12 colonnes"), 0},
         {entete + "\r\n1;" + QByteArray(1 << 16, 'x'), refus.arg("a une ligne de plus de 65536 caractères"), 0},
         {entete + "\r\n1;\"ouvert\r\n" + QByteArray("2;\"a\r\n").repeated(30000), {}, 30002}};
     for (const auto& [octets, message, nombre] : cas) {
@@ -54,6 +56,21 @@ TEST(CorrectionsFichier, Bornes) {
             EXPECT_EQ(lues.size(), nombre) << octets.left(40).toStdString();
         }
     }
+}
+
+// Skipped lines are let go as they are read: the text held stays within a few pieces.
+TEST(CorrectionsFichier, LignesPasseesLachees) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("erreurs.csv"));
+    Ecrire_Fichier(chemin, essai::Entete() + QByteArray("\r\n;;;\r\n\n;\r\n").repeated(1 << 18) + "4;5;321;T;U;NUM_NUMERO;99;99 bis;n;04/12/2026\r\n");
+    const Examen examen = Corrections_Examiner(chemin);
+    ASSERT_FALSE(examen.refus);
+    Lecteur_Corrections l(chemin, examen.codage);
+    ASSERT_TRUE(l.Suivante());  // the header
+    const auto rapport = l.Suivante();
+    ASSERT_TRUE(rapport);
+    EXPECT_EQ(std::pair(rapport->ligne, rapport->champs.at(6)), std::pair((4 << 18) + 2, QStringLiteral("99")));
+    EXPECT_LE(l.Tampon_Max(), 3 * Morceau_Lecture);
 }
 
 // One line past the ten named gets its own wording; the count is said once (the ten and
@@ -92,6 +109,18 @@ TEST(CorrectionsFichier, LignesEtChamps) {
     }
 }
 
+// A stored value and a report's, both as an error-list file gives them back.
+TEST(CorrectionsFichier, ValeurComparable) {
+    const std::tuple<const char*, const char*, bool> cas[] = {
+        {"06 bis", "06 bis", true},
+        {"Ligne 1\r\nLigne 2", "Ligne 1 Ligne 2", true},  // the export's note on one line
+        {"Łódź", "?ód?", true},                           // the code page
+        {"e\xCC\x81t\xC3\xA9", "été", true},                // composed
+        {"99", "99 bis", false}};
+    for (const auto& [stocke, rapport, egales] : cas)
+        EXPECT_EQ(Valeur_Comparable(QString::fromUtf8(stocke)) == Valeur_Comparable(QString::fromUtf8(rapport)), egales) << stocke;
+}
+
 TEST(CorrectionsFichier, Nombres16Bits) {
     const std::pair<const char*, std::optional<qint16>> cas[] = {
         {"42", 42},       {" 42 ", 42},    {"+7", 7},     {"-5", -5},   {"32767", 32767}, {"-32768", -32768},
@@ -100,52 +129,93 @@ TEST(CorrectionsFichier, Nombres16Bits) {
     for (const auto& [texte, valeur] : cas) EXPECT_EQ(Nombre_16_Bits(QString::fromUtf8(texte)), valeur) << texte;
 }
 
-// An issue deleted in the editor opened by "Détailler" gets no correction, also when a new issue was given
-// its key since; nor does an issue of another title than its report's.
+// A correction is written only into the issue as its report saw it: not once the issue's key was given to a
+// new issue, its field edited or the issue moved to another title, in the run that showed the report or in a
+// later one (a key given again in an earlier run); a report that still matches is written.
 using CorrectionsNumero = PrincipaleErreurs;
 
-TEST_F(CorrectionsNumero, SeulementDansLeNumeroDuRapport) {
+TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     dao::Recordset& numeros = *Tables.Table_Numeros;
-    const qint16 numero = qint16(Cle_Max(numeros) + 1);
-    const qint16 gazette = qint16(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), numero - 1, QStringLiteral("NO_GAZETTE")).toInt());
-    const QVariantMap bis{{"NO_NUMERO", numero}, {"NO_GAZETTE", gazette}, {"NUM_NUMERO", QStringLiteral("06 bis")}};
-    Poser(numeros, bis);
-    const auto Ligne = [&](int no, qint16 g) {
-        return QByteArray::number(no) + ";" + QByteArray::number(g) + ";" + QByteArray::number(numero) + ";T;U;NB_PAGES;;48;n;04/12/2026\r\n";
+    const qint16 gazette = qint16(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), Cle_Max(numeros), QStringLiteral("NO_GAZETTE")).toInt());
+    const qint16 autre = gazette == 1 ? 2 : 1;
+    const auto Nouveau = [&](const char* num, const QVariant& note = {}) {
+        return Ajouter(numeros, {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", QString::fromLatin1(num)}, {"NB_PAGES", 32},
+                                 {"DATE_MAJ", QDate(2026, 11, 2)}, {"NOTE", note}});
     };
-    const QString chemin = Fichier("numeros.csv", essai::Entete() + Ligne(1, gazette) + Ligne(2, gazette) + Ligne(3, gazette == 1 ? 2 : 1));
-    const QString absent = "Ce numéro : \"" + Numero_Libelle(numero) + "\" n'existe plus.";
-    const auto Lu = [&](const char* champ) { return Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), numero, champ); };
-    script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) {
+    // The last one first deleted: the issue editor gives its key again.
+    const qint16 b = Nouveau("12"), c = Nouveau("13"), d = Nouveau("14", QStringLiteral("Tirage limité\nsur vélin de Łódź")), a = Nouveau("99");
+    const auto Lu = [&](qint16 n, const char* champ) { return Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), n, champ); };
+    const auto Changer = [&](qint16 n, const char* champ, const QVariant& v) {
+        ASSERT_TRUE(Existe(numeros, QStringLiteral("IDX_NUMERO_NO"), n));
+        numeros.Edit(), numeros[champ] = v, numeros.Update();
+    };
+    const auto Ligne = [&](int no, qint16 n, const QByteArray& champ, const QByteArray& avant, const QByteArray& apres) {
+        return QByteArray::number(no) + ";" + QByteArray::number(gazette) + ";" + QByteArray::number(n) + ";T;U;" + champ + ";" + avant + ";" +
+               apres + ";n;04/12/2026\r\n";
+    };
+    // The note as the export writes what the editor showed: its line break kept, Windows-1252.
+    const QString chemin = Fichier("numeros.csv", essai::Entete() + Ligne(1, a, "NUM_NUMERO", "99", "99 bis") + Ligne(2, b, "NB_PAGES", "32", "48") +
+                                                      Ligne(3, c, "NUM_NUMERO", "13", "13 bis") +
+                                                      Ligne(4, d, "NOTE", "\"Tirage limit\xE9\r\nsur v\xE9lin de ?\xF3" "d?\"", "Tirage de t\xEAte"));
+    const QString ailleurs = "Ce numéro : \"" + Numero_Libelle(c) + "\" appartient maintenant à une autre gazette : " + Gazette_Libelle(autre) +
+                             ".\nCette erreur : Erreur n°3 ne sera pas prise en compte.";
+    const auto Ouvrir = [&](std::function<void(fErreurMajNumero&)> pilote) {
+        script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) {
+            pilote(f);
+            Cliquer(f, "bFermer");
+        });
+        Declencher("mOutilsAdminCorrectionsErreurs");
+    };
+    const auto Issues = [&] { return QVariantList{Lu(a, "NUM_NUMERO"), Lu(b, "NB_PAGES"), Lu(c, "NUM_NUMERO"), Lu(d, "NOTE")}; };
+
+    Ouvrir([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
         Cliquer(f, "bImporter");
-        for (const bool redonne : {true, false}) {
-            script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
-                script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"06 bis\" ?"), ui::vbYes);
-                Cliquer(e, "bSupprimer");
-                if (redonne) {
-                    Cliquer(e, "bAjouter");
-                    Controle<ui::TextBox>(e, "tNumero").setText(QStringLiteral("06 bis"));
-                    Cliquer(e, "bEnregistrer");
-                }
-                Cliquer(e, "bFermer");
-            });
-            Cliquer(f, "bDetailler");
-            EXPECT_EQ(Lu("NUM_NUMERO").isValid(), redonne);
-            script.Message(absent);
-            Cliquer(f, "bEnregistrer");
-            EXPECT_EQ(Lu("NB_PAGES").toInt(), 0) << redonne;
-            if (redonne) Cliquer(f, "bSuivant");
-        }
-        // The issue exists again, read with this report, but the report names another title.
-        Poser(numeros, bis);
-        Cliquer(f, "bSuivant");
-        script.Message(absent);
+        script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
+            script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"99\" ?"), ui::vbYes);
+            Cliquer(e, "bSupprimer");
+            Cliquer(e, "bAjouter");
+            Boite(e, "tNumero").setText(QStringLiteral("101"));
+            Cliquer(e, "bEnregistrer");
+            Cliquer(e, "bFermer");
+        });
+        Cliquer(f, "bDetailler");
+        ASSERT_EQ(Lu(a, "NUM_NUMERO"), QStringLiteral("101"));
+        script.Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
         Cliquer(f, "bEnregistrer");
-        EXPECT_EQ(Lu("NB_PAGES").toInt(), 0);
-        Cliquer(f, "bFermer");
+        Cliquer(f, "bSuivant");
+        Changer(b, "NB_PAGES", 40);
+        script.Message(essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2));
+        Cliquer(f, "bEnregistrer");
+        Cliquer(f, "bSuivant");
+        Changer(c, "NO_GAZETTE", autre);
+        script.Message(ailleurs);
+        Cliquer(f, "bEnregistrer");
+        Cliquer(f, "bSuivant");
+        Cliquer(f, "bEnregistrer");
+        EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°4 corrigée"));
     });
-    Declencher("mOutilsAdminCorrectionsErreurs");
+    const QVariantList apres{QStringLiteral("101"), 40, QStringLiteral("13"), QStringLiteral("Tirage de tête")};
+    EXPECT_EQ(Issues(), apres);
+
+    // The file imported again: each report is refused as it is shown, the one written too (its issue holds
+    // its proposal now); the issue of another title shows none of its fields.
+    Ouvrir([&](fErreurMajNumero& f) {
+        script.FichierOuvrir(chemin).Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
+        Cliquer(f, "bImporter");
+        for (const QString& message : {essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2), ailleurs,
+                                       essai::Change(d, "NOTE", QStringLiteral("Tirage de tête"), 4)}) {
+            Cliquer(f, "bEnregistrer");
+            script.Message(message);
+            Cliquer(f, "bSuivant");
+            if (message == ailleurs) {
+                EXPECT_EQ(QStringList({Texte(f, "lNoGazette"), Texte(f, "lNumero"), Texte(f, "lNbPages"), Texte(f, "lDateMaj")}),
+                          QStringList({Gazette_Libelle(gazette), "", "", ""}));
+            }
+        }
+        Cliquer(f, "bEnregistrer");
+    });
+    EXPECT_EQ(Issues(), apres);
 }
 
 }  // namespace

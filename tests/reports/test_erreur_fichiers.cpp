@@ -97,11 +97,16 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     const int format = Cle_Max(*Tables.Table_Formats);
     const QString nomFormat = Valeur(*Tables.Table_Formats, QStringLiteral("NO_FORMAT"), format, QStringLiteral("FORMAT")).toString();
     const QString note = QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\"");
+    // Each report's before value is the field as the issue editor showed it: a number blank for 0, a list's
+    // entry, a note with the CR LF of its box, beyond the export's code page.
+    Numeros().Edit(), Numeros()["NOTE"] = QStringLiteral("Épuisé\nréimprimé à Łódź"), Numeros()["NO_FORMAT"] = format - 1, Numeros().Update();
+    const auto Nombre = [this](const char* champ) { return Issue(champ).toInt() == 0 ? QString() : Issue(champ).toString(); };
+    const QString avantFormat = Valeur(*Tables.Table_Formats, QStringLiteral("NO_FORMAT"), format - 1, QStringLiteral("FORMAT")).toString();
     const essai::Rapport rapports[] = {
-        {.no = 1, .gazette = m_gazette, .numero = m_numero, .champ = "NB_PAGES", .avant = "32", .apres = "48", .note = "Compté deux fois"},
-        {.no = 2, .gazette = m_gazette, .numero = m_numero, .champ = "NO_FORMAT", .avant = "?", .apres = nomFormat.toUpper()},
-        {.no = 3, .gazette = m_gazette, .numero = m_numero, .champ = "NOTE", .avant = {}, .apres = note, .note = "Ligne 1\r\nLigne 2;suite"},
-        {.no = 4, .gazette = m_gazette, .numero = m_numero, .champ = "JOUR", .avant = "5", .apres = "45"}};
+        {.no = 1, .gazette = m_gazette, .numero = m_numero, .champ = "NB_PAGES", .avant = Nombre("NB_PAGES"), .apres = "48", .note = "Compté deux fois"},
+        {.no = 2, .gazette = m_gazette, .numero = m_numero, .champ = "NO_FORMAT", .avant = avantFormat, .apres = nomFormat.toUpper()},
+        {.no = 3, .gazette = m_gazette, .numero = m_numero, .champ = "NOTE", .avant = "Épuisé\r\nréimprimé à Łódź", .apres = note, .note = "Ligne 1\r\nLigne 2;suite"},
+        {.no = 4, .gazette = m_gazette, .numero = m_numero, .champ = "JOUR", .avant = Nombre("JOUR"), .apres = "45"}};
     for (const auto& r : rapports) essai::Ecrire(*Tables.Table_Erreurs_Numero, r);
     const QString chemin = m_dossier.filePath(QStringLiteral("numeros.csv"));
     // The user's own files beside the target: an earlier export kept aside, an empty one.
@@ -187,11 +192,15 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
                                                        QByteArray::number(m_gazette) + " \";\"" + QByteArray::number(m_numero) +
                                                        "\";\"NUM_NUMERO\";\"\xC3\x89t\xC3\xA9\";\"3-4\";\"a;b\"\r\n");
     const QString trop = Fichier("trop.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(32768));
+    // The header after a byte-order mark and an empty line, as the import reads it.
+    const QString marque = Fichier("marque.csv", "\xEF\xBB\xBF\r\n" + QByteArray("A;").repeated(30000));
     const QString illisibles = Fichier("illisibles.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(1000));
     const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
     Fenetre([&](fErreurMajNumero& f) {
         // A file beyond what a corrections file holds: one box, nothing read.
         script.FichierOuvrir(trop).Message(QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
+        Cliquer(f, "bImporter");
+        script.FichierOuvrir(marque).Message(QStringLiteral("Ce fichier des erreurs a plus de 12 colonnes : il n'est pas pris en compte."));
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
         // Unreadable lines: the first ones named, the others counted in one box; the end at once,
@@ -228,6 +237,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
                        ui::vbCritical, QString(), ui::vbOK);
         Cliquer(f, "bSuivant");
         EXPECT_FALSE(Actif(f, "bEnregistrer"));
+        script.Message(essai::Change(m_numero, "NB_PAGES", Issue("NB_PAGES").toString(), 8));
         Cliquer(f, "bSuivant");
         EXPECT_EQ(Texte(f, "lValeurAvant"), QStringLiteral("Été"));  // Windows-1252
 
@@ -235,7 +245,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         script.Question(abandon, ui::vbNo);
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°8"));
-        script.Question(abandon, ui::vbYes).FichierOuvrir(tableur);
+        script.Question(abandon, ui::vbYes).FichierOuvrir(tableur).Message(essai::Change(m_numero, "NUM_NUMERO", Issue("NUM_NUMERO").toString(), 9));
         Cliquer(f, "bImporter");
         EXPECT_EQ(QStringList({Texte(f, "lnoErreur"), Texte(f, "lValeurAvant"), Texte(f, "lNote"), Controle<ui::TextBox>(f, "tValeurApres").Text()}),
                   QStringList({"Erreur n°9", "Été", "a;b", "3-4"}));
