@@ -46,11 +46,8 @@ QString Valeur_Montree(const fErreurMajNumero::Champ_Correction& champ, dao::Rec
     if (champ.type == 1)
         return Texte_Par_Cle(Table_Ouverte(champ.table), champ.champ, QVariant::fromValue(qint16(f.Value().toInt())),
                              champ.champ.mid(3));
-    if (f.Type() == dao::dbMemo) {
-        ui::TextBoxMulti boite;
-        boite.setText(Sans_Null(f.Value()));
-        return boite.Text();
-    }
+    if (f.Type() == dao::dbMemo)
+        return ui::TextBoxMulti::Texte_Lu(Sans_Null(f.Value()));
     return f.Type() == dao::dbText ? Sans_Null(f.Value()) : Nombre_Sauf_Zero(f.Value().toInt());
 }
 

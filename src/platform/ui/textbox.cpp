@@ -125,6 +125,8 @@ TextBoxMulti::TextBoxMulti(QWidget* parent) : Controle(parent) {
 
 QString TextBoxMulti::Text() const { return VersCrLf(Texte_Brut(*this)); }
 
+QString TextBoxMulti::Texte_Lu(const QString& texte) { return VersCrLf(texte); }
+
 void TextBoxMulti::setText(const QString& texte) {
     const QString t = CouperCrLf(VersCrLf(texte), m_maxLength);
     if (t == Text()) return;

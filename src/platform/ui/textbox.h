@@ -54,6 +54,8 @@ public:
 
     QString Text() const;                 // CR LF line breaks
     void setText(const QString& texte);   // CR LF, LF or CR accepted; runs Change when the text differs
+    // What Text gives back after setText(texte), without a box: its line breaks made CR LF.
+    static QString Texte_Lu(const QString& texte);
     // Positions count CR LF as two characters, as Text does.
     int SelStart() const;
     void setSelStart(int debut);
