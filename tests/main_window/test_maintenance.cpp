@@ -178,6 +178,41 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
     }
 }
 
+// A base that another program holds is neither renamed nor downloaded over: before any question, the shared
+// error message says the file is in use. Once it is let go, the session's own base is fetched over.
+TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
+    auto& f = Demarrer();
+    Tables.Dossier_Bases = bases.dossier();
+    Ecrire_Fichier(Ancienne(bases.cheminPersonnel()), "ancienne sauvegarde");
+    for (const bool reference : {true, false}) {
+        SCOPED_TRACE(reference ? "reference" : "personal");
+        const QString cible = reference ? bases.cheminReference() : bases.cheminPersonnel();
+        const QByteArray avant = Contenu(cible);
+        const int tenue = tuerApres(1, [&](int tube) {
+            auto base = BasesTemp::ouvrir(cible);
+            signaler(tube, 1);
+            pause();
+        }, 0, [&] {
+            script.MessageBoutons("< Erreur n°3045>\n<Fichier déjà utilisé. (" + cible + ")>\nAttention, ce traitement va être abandonné !",
+                                  ui::vbCritical);
+            (reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();
+        });
+        ASSERT_EQ(tenue, 1) << "the other program could not open the base";
+        EXPECT_EQ(Contenu(cible), avant);
+        EXPECT_EQ(site.Requetes("bases/" + QFileInfo(cible).fileName()), 0);
+    }
+    EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
+    EXPECT_EQ(Contenu(Ancienne(bases.cheminPersonnel())), "ancienne sauvegarde");
+
+    Demarrer_Sur(bases);
+    script.MessageContenant(QStringLiteral("Acceptez-vous de supprimer l'ancienne sauvegarde\n"), ui::vbYes)
+        .Question(Confirmer_Personnelle, ui::vbYes)
+        .Message(Reussite("La base personnelle", bases.dossier(), true));
+    f.ui.mFichierTelechargerPersonnelle->trigger();
+    EXPECT_EQ(Contenu(bases.cheminPersonnel()), Contenu(publiees->cheminPersonnel()));
+    EXPECT_EQ(Champ(Ancienne(bases.cheminPersonnel()), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
+}
+
 // Refused, the personal download leaves the session open; accepted, the base is fetched under its
 // own name beside an open one of another name, which stays.
 TEST_F(Fichiers, PersonnelleSousSonNomACoteDUneAutre) {
