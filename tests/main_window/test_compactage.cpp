@@ -206,6 +206,7 @@ TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
         }
     }, 0, [&] {
         for (int tour = 0; tour < 6; ++tour) {
+            usleep(5000);  // the other program's turn between two compactions
             std::shared_ptr<dao::Database> tenue;
             for (QDeadlineTimer fin(5000); !tenue && !fin.hasExpired(); usleep(200)) {
                 try {
