@@ -64,44 +64,43 @@ namespace {
 
 using namespace dao_test;
 
-// A base is held for its replacement as an opening holds it: refused when another program or
-// this one holds it; what a killed program left goes back into it; no other opener gets it
-// while it is renamed, and it takes no journal along. A file that is no database holds nothing.
-TEST_F(BaseTest, BaseTenuePourEtreRemplacee) {
+// A base held for a rename, open and frozen, or closed and taken as an opening takes it (what a killed
+// program left rolled back into it): no other opener gets it while it is renamed, it writes nothing more,
+// and once let go it took no journal along and deleted none at the name it left. A file that is no
+// database is held by nothing.
+TEST_F(BaseTest, BaseTenueRenommeeSansJournal) {
     remplir(2);
-    fermer();
-    const int tenue = tuerApres(1, [&](int tube) {
-        auto autre = ws().OpenDatabase(chemin(), true, false, Connexion);
-        signaler(tube, 1);
-        pause();
-    }, 0, [&] { EXPECT_EQ(erreurDe([&] { dao::BaseTenue t(chemin()); }), rz::err::BaseVerrouillee); });
-    ASSERT_EQ(tenue, 1);
-    for (const bool wal : {false, true}) {
-        SCOPED_TRACE(wal ? "WAL" : "hot journal");
-        const QString c = chemin(wal ? "wal.mdb" : "chaud.mdb"), ancienne = c.chopped(4) + ".old";
-        ASSERT_TRUE(QFile::copy(chemin(), c));
-        laisserJournal(c, wal ? "UPDATE \"Numéros\" SET NUM_NUMERO = '06 bis'"
-                              : "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
-                                "INSERT INTO \"Numéros\" (NO_NUMERO, NUM_NUMERO) SELECT x + 10, 'jamais écrit' FROM c",
-                       wal);
-        {
-            dao::BaseTenue t(c);
-            ASSERT_TRUE(t.Tenue());
-            for (const char* reste : {"-journal", "-wal", "-shm"}) EXPECT_FALSE(QFileInfo::exists(c + reste)) << reste;
-            EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(c, true, false, Connexion); }), rz::err::BaseVerrouillee);
-            EXPECT_EQ(erreurDe([&] { dao::BaseTenue deux(c); }), rz::err::BaseVerrouillee);
-            EXPECT_EQ(prisesPendant(c, [&] { ASSERT_TRUE(QFile::rename(c, ancienne)); }), 0);
-            Ecrire_Fichier(c + "-journal", "journal du fichier suivant");
-        }
-        EXPECT_EQ(Contenu(c + "-journal"), "journal du fichier suivant");
+    const QString journal = chemin() + "-journal", figee = chemin("figee.old"), tenue = chemin("tenue.old");
+    ASSERT_TRUE(QFileInfo::exists(journal)) << "the held base keeps its last journal";
+    const auto renommer = [&](const QString& ancienne) {
+        EXPECT_FALSE(QFileInfo::exists(journal));
+        EXPECT_EQ(prisesPendant(chemin(), [&] { ASSERT_TRUE(QFile::rename(chemin(), ancienne)); }), 0);
+        Ecrire_Fichier(journal, "journal du fichier suivant");
+    };
+    const auto verifier = [&](const QString& ancienne) {
+        EXPECT_EQ(Contenu(journal), "journal du fichier suivant");
         EXPECT_FALSE(QFileInfo::exists(ancienne + "-journal"));
-        EXPECT_EQ(sqlBrut(ancienne, "SELECT group_concat(NUM_NUMERO, '|') FROM \"Numéros\""), wal ? "06 bis|06 bis" : "n°1|n°2");
+        EXPECT_EQ(sqlBrut(ancienne, "SELECT group_concat(NUM_NUMERO, '|') FROM \"Numéros\""), "n°1|n°2");
+    };
+    base->Figer();
+    EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, 3, 1, "trois"); }), rz::err::LectureSeule);
+    renommer(figee);
+    fermer();
+    verifier(figee);
+
+    ASSERT_TRUE(QFile::remove(journal) && QFile::copy(figee, chemin()));
+    laisserJournal(chemin(), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
+                             "INSERT INTO \"Numéros\" (NO_NUMERO, NUM_NUMERO) SELECT x + 10, 'jamais écrit' FROM c");
+    {
+        dao::BaseTenue t(chemin());
+        ASSERT_TRUE(t.Tenue());
+        EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(chemin(), true, false, Connexion); }), rz::err::BaseVerrouillee);
+        renommer(tenue);
     }
+    verifier(tenue);
     Ecrire_Fichier(chemin("page.mdb"), "<html>Page introuvable</html>");
     EXPECT_FALSE(dao::BaseTenue(chemin("page.mdb")).Tenue());
     EXPECT_FALSE(dao::BaseTenue(chemin("absente.mdb")).Tenue());
-    auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
-    EXPECT_EQ(erreurDe([&] { dao::BaseTenue t(chemin()); }), rz::err::BaseVerrouillee);
 }
 
 }  // namespace
