@@ -1,7 +1,7 @@
 // Compaction of the reference base of a full catalogue (16-bit limit), against
 // SQLite's own VACUUM INTO of the same file (goal: ratio <= 1.3):
 //  (a) the engine's CompactDatabase, what "Fichier > Compacter" waits on;
-//  (b) the whole compaction of the menu: engine, kept copy and replacement.
+//  (b) the whole compaction of the menu, from the held base: engine, kept copy and replacement.
 // Each side runs several times and keeps its best time; every target is removed
 // between runs, so each run writes a new file.
 #include <sqlite3.h>
@@ -44,7 +44,13 @@ int main(int argc, char** argv) {
     };
 
     const double moteur = meilleur(nettoyer, [&] { dao::DBEngine::instance().CompactDatabase(base, cible); });
-    const double menu = meilleur(nettoyer, [&] { fGazettes::Compactage_Fichiers(base, copie, cible); });
+    // The menu compacts the base the session holds, and lets it go once compacted.
+    std::shared_ptr<dao::Database> tenue;
+    const double menu = meilleur([&] {
+        nettoyer();
+        tenue = dao::DBEngine::instance().Workspaces(0).OpenDatabase(base, true, false, structure::Connexion());
+    }, [&] { fGazettes::Compactage_Fichiers(*tenue, copie, cible); });
+    tenue.reset();
     const double brut = meilleur(nettoyer, [&] {
         sqlite3* db = nullptr;
         sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);

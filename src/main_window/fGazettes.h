@@ -172,12 +172,15 @@ public:
     void Base_Compacter(bool reference);
     // The kept copy of a compacted base: its name less the last three characters, then "bak".
     static QString Nom_Copie_Compactee(const QString& fichier);
-    // The files of a compaction, in an order that a killed process cannot break: `base` is
-    // compacted into `travail`, the kept copy `copie` is made beside under a temporary
-    // name (a second name of the file where possible) and put in place, then `travail` replaces `base` in one rename. `etape` hears
-    // each step done (1 compacted, 2 copy written, 3 copy in place, 4 base replaced).
-    // A failure leaves `base` as it was and no `travail`.
-    static void Compactage_Fichiers(const QString& base, const QString& copie, const QString& travail,
+    // The files of a compaction of the held `base`, in an order that a killed process cannot
+    // break: compacted into `travail`; the kept copy made under a provisional name beside `copie`
+    // (a second name of the file where possible); `travail` takes the base's name in one rename,
+    // then the provisional copy takes `copie`'s; only then is the old file let go (`base` closed).
+    // `etape` hears each step done (1 compacted, 2 provisional copy made, 3 base replaced,
+    // 4 copy in place). A failure before step 3 leaves the base's file as it was and no
+    // `travail`; after it, the provisional copy stays. A provisional copy found at the start
+    // is kept under a dated name.
+    static void Compactage_Fichiers(dao::Database& base, const QString& copie, const QString& travail,
                                     const std::function<void(int)>& etape = {});
     void mOutilsGestionCoherence_Click();
     void mOutilsGestionEffaceArticlesPersonnels_Click();

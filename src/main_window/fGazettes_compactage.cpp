@@ -6,6 +6,7 @@
 #include "core/erreur.h"
 #include "main_window/fGazettes.h"
 #include "services/chemins.h"
+#include "services/remplacement.h"
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "ui/boites.h"
@@ -34,26 +35,51 @@ QString fGazettes::Nom_Copie_Compactee(const QString& fichier) {
     return fichier.left(std::max<qsizetype>(0, fichier.size() - 3)) + QStringLiteral("bak");
 }
 
-void fGazettes::Compactage_Fichiers(const QString& base, const QString& copie, const QString& travail,
+namespace {
+
+// A provisional copy left by a failed compaction may be the only copy of the base as it
+// was: it stays, out of the way under a dated name, unless it is a second name of the
+// base's own file.
+void Copie_Provisoire_Ecarter(const QString& provisoire, const QString& base, const QString& copie) {
+    if (!QFileInfo::exists(provisoire))
+        return;
+    if (services::Meme_Fichier(provisoire, base)) {
+        if (!QFile::remove(provisoire)) Echec_Fichier(provisoire);
+        return;
+    }
+    const QString datee = fGazettes::Nom_Sauvegarde(copie, QFileInfo(provisoire).lastModified());
+    QString ecartee = datee;
+    for (int n = 2; QFileInfo::exists(ecartee); ++n)
+        ecartee = datee + QStringLiteral(" ") + QString::number(n);
+    if (!rz::chemins::Remplacer(provisoire, ecartee)) Echec_Fichier(provisoire);
+}
+
+}  // namespace
+
+void fGazettes::Compactage_Fichiers(dao::Database& base, const QString& copie, const QString& travail,
                                     const std::function<void(int)>& etape) {
     const auto signaler = [&](int n) {
         if (etape) etape(n);
     };
+    const QString chemin = base.Name();
     const QString copieProvisoire = copie + QStringLiteral(".provisoire");
-    // Left over by an interrupted compaction: never a base.
-    for (const QString& reste : {travail, copieProvisoire})
-        if (QFileInfo::exists(reste) && !QFile::remove(reste)) Echec_Fichier(reste);
-    bool remplacee = false;
+    // The work file of an interrupted compaction is never a base's only copy.
+    if (QFileInfo::exists(travail) && !QFile::remove(travail)) Echec_Fichier(travail);
+    Copie_Provisoire_Ecarter(copieProvisoire, chemin, copie);
+    bool figee = false, remplacee = false;
     try {
-        DBEngine().CompactDatabase(base, travail);
-        // The kept copy and the compacted file never meet a journal of the base.
-        if (!DBEngine().ResoudreJournal(base)) Echec_Fichier(base);
+        base.CompactDatabase(travail);
         signaler(1);
-        if (!rz::chemins::Lier_Ou_Copier(base, copieProvisoire)) Echec_Fichier(copie);
+        // From here the base is written no more, and neither file meets the other's journal.
+        figee = true;
+        base.Figer();
+        // A second name costs nothing; without one the copy is read through the held base, since
+        // a file opened and closed beside its lock would let the lock go.
+        if (!services::Lier(chemin, copieProvisoire)) base.CompactDatabase(copieProvisoire);
         signaler(2);
         // The base takes its compacted file before the old one takes the kept copy's name:
         // the kept copy is never a second name of the base's file.
-        if (!rz::chemins::Remplacer(travail, base)) Echec_Fichier(base);
+        if (!rz::chemins::Remplacer(travail, chemin)) Echec_Fichier(chemin);
         remplacee = true;
         signaler(3);
         // The previous kept copy goes only now, replaced in the same rename.
@@ -63,8 +89,13 @@ void fGazettes::Compactage_Fichiers(const QString& base, const QString& copie, c
         QFile::remove(travail);
         // Once the base is compacted, the provisional name holds the only copy of the old file.
         if (!remplacee) QFile::remove(copieProvisoire);
+        // A frozen base is let go, to be opened again; one never frozen is still held as it was.
+        if (figee) base.Close();
         throw;
     }
+    // The old file goes only once it has its kept copy's name: an opener of the base's
+    // name gets the compacted file.
+    base.Close();
 }
 
 void fGazettes::Base_Compacter(bool reference) {
@@ -88,20 +119,20 @@ void fGazettes::Base_Compacter(bool reference) {
             return;
     }
 
-    // The base alone is closed: the other stays held throughout, and the reopening takes it as it is.
-    // The reference changes of this session still get their stamp when it closes.
+    // The base stays held until its compacted file has its name; the other stays held throughout,
+    // and the reopening takes it as it is. The reference changes of this session still get their
+    // stamp when it closes.
     const bool modifiee = Session.Base_Reference_Modifiee;
-    auto& base = reference ? Tables.Base_Reference : Tables.Base_Personnelle;
-    if (base && base->IsOpen())
-        base->Close();
     const auto rouvrir = [modifiee] {
         Bases_Ouvrir();
         Session.Base_Reference_Modifiee = Session.Base_Reference_Modifiee || modifiee;
     };
     ui::Pointeur_Sablier();
     try {
-        Compactage_Fichiers(cheminBase, cheminCopie,
-                            rz::chemins::Joindre(Tables.Dossier_Bases, Fichier_Travail));
+        auto base = reference ? Tables.Base_Reference : Tables.Base_Personnelle;
+        if (!base || !base->IsOpen())
+            base = DBEngine().Workspaces(0).OpenDatabase(cheminBase, true, false, Connexion_Bases);
+        Compactage_Fichiers(*base, cheminCopie, rz::chemins::Joindre(Tables.Dossier_Bases, Fichier_Travail));
     } catch (const rz::Erreur& e) {
         ui::Pointeur_Defaut();
         rouvrir();

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "core/erreur.h"
 #include "dao/dao.h"
 #include "services/chemins.h"
 #include "services/remplacement.h"
+#include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "session/session.h"
 #include "catalogue/textes.h"
@@ -61,6 +63,24 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
     const QString cible = rz::chemins::Joindre(Tables.Dossier_Bases, base.fichier);
     const QString ancienne = cible.left(cible.size() - 4) + QStringLiteral(".old");
 
+    // The base in place is taken as an opening takes it before anything is asked or fetched, and
+    // held until the new file has its name: no other program can take it in between, and one
+    // that holds it keeps it whole. The session's own personal base is taken once let go.
+    std::optional<dao::BaseTenue> tenue;
+    const auto tenir = [&] {
+        try {
+            tenue.emplace(cible);
+            return true;
+        } catch (const rz::Erreur& e) {
+            Erreur_Afficher(e);
+            return false;
+        }
+    };
+    const bool aLaSession = Tables.Base_Personnelle && Tables.Base_Personnelle->IsOpen() &&
+                            services::Meme_Fichier(Tables.Base_Personnelle->Name(), cible);
+    if (!aLaSession && !tenir())
+        return;
+
     if (rz::chemins::FichierExiste(cible) && rz::chemins::FichierExiste(ancienne)) {
         const QString date = QFileInfo(ancienne).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
         if (ui::MsgBox(QStringLiteral("Acceptez-vous de supprimer l'ancienne sauvegarde") + LF + base.designation +
@@ -80,6 +100,8 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
 
     if (!base.reference)
         Bases_Fermer();
+    if (!tenue && !tenir())
+        return;
 
     if (!rz::chemins::DossierExiste(Session.Dossier_General)) {
         if (ui::MsgBox(QStringLiteral("Le dossier : ") + Guillemet + Session.Dossier_General + Guillemet +
@@ -114,6 +136,7 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
     } else {
         QFile::remove(arrivee);
     }
+    tenue.reset();
     ui::Pointeur_Reinitialiser();
 
     const QString nom = base.reference ? QStringLiteral("La base de référence") : QStringLiteral("La base personnelle");

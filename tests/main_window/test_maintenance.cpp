@@ -1,12 +1,9 @@
-// The bases kept by the File menu: downloads with their ".old" copies, dated backups,
-// compaction with its "bak" copy; the questions asked, and the live bases never lost.
+// The bases kept by the File menu: downloads with their ".old" copies and dated backups
+// (compaction: test_compactage.cpp); the questions asked, and the live bases never lost.
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
-#include "dao/interne.h"
 #include "grilles_essai.h"
 #include "platform/test_dao_outils.h"
 #include "support/enfant_tue.h"
@@ -118,158 +115,6 @@ TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
 }
 
-class Compactage : public PrincipaleEssai {
-protected:
-    static basemaker::Options Administrateur(const QString& fichier = structure::FichierPersonnel) {
-        basemaker::Options o = Echantillon(12, true);
-        o.fichierPersonnel = fichier;
-        return o;
-    }
-    QString Dans(const QString& fichier) const { return QDir(m_bases.dossier()).filePath(fichier); }
-    static QString Compacte(const QString& fichier) {
-        return QStringLiteral("Le fichier : %1 a été compacté\nUne copie du fichier initial a été faite sous le nom : %2")
-            .arg(fichier, fGazettes::Nom_Copie_Compactee(fichier));
-    }
-    BasesTemp m_bases{Administrateur()};
-};
-
-TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
-    auto& f = Demarrer_Sur(m_bases);
-    // A failure keeps the base and reopens the session: the kept copy cannot replace a folder.
-    ASSERT_TRUE(QDir().mkpath(Dans("RZ_Base_Gazettes.bak/occupé")));
-    script.MessageContenant(QStringLiteral("Attention, ce traitement va être abandonné !"));
-    Menu(f, "mFichierCompacterReference")->trigger();
-    EXPECT_FALSE(QFileInfo::exists(Dans("Copie.mdb")));
-    EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
-    ASSERT_TRUE(QDir(Dans("RZ_Base_Gazettes.bak")).removeRecursively());
-
-    Session.Base_Reference_Modifiee = true;
-    Ecrire_Fichier(Dans("Copie.mdb"), "interrompu");  // left by an interrupted compaction: no obstacle
-    script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
-    Menu(f, "mFichierCompacterReference")->trigger();
-    EXPECT_TRUE(QFileInfo(Dans("RZ_Base_Gazettes.bak")).isFile());
-    EXPECT_FALSE(QFileInfo::exists(Dans("Copie.mdb")));
-    EXPECT_TRUE(Session.Base_Reference_Modifiee) << "the closing stamp survives the reopening";
-
-    // An old kept copy: No changes nothing, Yes replaces it.
-    Ecrire_Fichier(Dans("RZ_Base_Gazettes_Personnels.bak"), "ancienne copie");
-    const QString ancienne = Dans("RZ_Base_Gazettes_Personnels.bak");
-    const QString question = "Acceptez-vous de supprimer l'ancien fichier : \"RZ_Base_Gazettes_Personnels.bak\" créé le " +
-                             QFileInfo(ancienne).lastModified().toString("dd/MM/yyyy");
-    script.Message(question, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
-    Menu(f, "mFichierCompacterPersonnelle")->trigger();
-    EXPECT_EQ(QFileInfo(ancienne).size(), 14);
-    script.Question(question, ui::vbYes).MessageBoutons(Compacte("RZ_Base_Gazettes_Personnels.mdb"), ui::vbInformation);
-    Menu(f, "mFichierCompacterPersonnelle")->trigger();
-    EXPECT_GT(QFileInfo(ancienne).size(), 14);
-}
-
-TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
-    auto& f = Demarrer();
-    Menu(f, "mFichierCompacterPersonnelle")->trigger();  // no base: no box
-    BasesTemp bases(Administrateur("RZ_Base_Gazettes_Personnels.bak"));
-    Tables.Dossier_Bases = bases.dossier();
-    Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
-    ASSERT_TRUE(Bases_Ouvrir());
-    script.MessageBoutons(QStringLiteral("Le fichier : RZ_Base_Gazettes_Personnels.bak ne peut pas être compacté : sa copie "
-                                         "porterait le même nom que lui."),
-                          ui::vbExclamation);
-    Menu(f, "mFichierCompacterPersonnelle")->trigger();
-    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
-}
-
-// A command that closes one base keeps the other held at every instant: a competitor
-// never gets it, and the session comes back whole.
-TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
-    QTemporaryDir sauvegardes;
-    Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Sauvegarde"), sauvegardes.path());
-    auto& f = Demarrer_Sur(m_bases);
-    const QString reference = m_bases.cheminReference(), personnelle = m_bases.cheminPersonnel();
-    const auto compacter = [&](const char* menu, const char* fichier) {
-        script.MessageBoutons(Compacte(fichier), ui::vbInformation);
-        Menu(f, menu)->trigger();
-    };
-    // The backup of one base alone: a copy of the other is already there, and kept.
-    const auto sauvegarder = [&](const QString& gardee) {
-        QDir(sauvegardes.path()).removeRecursively();
-        QDir().mkpath(sauvegardes.path());
-        for (int minute = 0; minute < 2; ++minute)
-            Ecrire_Fichier(QDir(sauvegardes.path()).filePath(
-                fGazettes::Nom_Sauvegarde(QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))));
-        script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
-            .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
-            .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
-        f.ui.mFichierSauvegarder->trigger();
-    };
-    const std::pair<QString, std::function<void()>> cas[] = {
-        {personnelle, [&] { compacter("mFichierCompacterReference", "RZ_Base_Gazettes.mdb"); }},
-        {reference, [&] { compacter("mFichierCompacterPersonnelle", "RZ_Base_Gazettes_Personnels.mdb"); }},
-        {personnelle, [&] { sauvegarder(personnelle); }},
-        {reference, [&] { sauvegarder(reference); }},
-    };
-    for (const auto& [tenue, commande] : cas) {
-        EXPECT_EQ(dao_test::prisesPendant(tenue, commande), 0) << tenue.toStdString();
-        EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
-        EXPECT_EQ(Tables.Table_Gazettes->RecordCount() + Tables.Table_Articles_Perso->RecordCount(),
-                  12 + m_bases.bilan.articlesPerso);
-    }
-}
-
-// Killed in the middle of erasing the personal list, the program leaves the list whole.
-TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
-    const QString chemin = m_bases.cheminPersonnel();
-    const long copies = Nombre(chemin, "Articles");
-    ASSERT_GT(copies, 3);
-    static int tube = -1, effacees = 0;
-    const int atteint = tuerApres(1, [&](int t) {
-        auto& f = Demarrer_Sur(m_bases);
-        script.MessageContenant(QStringLiteral("Voulez-vous effacer"), ui::vbYes)
-            .MessageContenant(QStringLiteral("Confirmez-vous"), ui::vbYes);
-        tube = t;
-        sqlite3_update_hook(Tables.Base_Personnelle->impl()->cx->db, [](void*, int operation, const char*, const char*, sqlite3_int64) {
-            if (operation == SQLITE_DELETE && ++effacees == 3) signaler(tube, 1), raise(SIGKILL);
-        }, nullptr);
-        Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
-    });
-    ASSERT_EQ(atteint, 1) << "the child never reached the third deletion";
-    EXPECT_EQ(Nombre(chemin, "Articles"), copies);
-}
-
-// Killed after each step, in a child process: the base still opens under its own name with its titles, its kept
-// copy is never a second name of its file, and the next compaction cleans what was left. A step failing before
-// the base is replaced keeps the base and no copy of it.
-TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
-    for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
-        SCOPED_TRACE(etapeFinale);
-        basemaker::Options o;
-        o.titres = 5;
-        BasesTemp bases(o);
-        const QDir dossier(bases.dossier());
-        const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak"),
-                      travail = dossier.filePath("Copie.mdb");
-        if (etapeFinale < 3) {  // before the compacted file takes the base's name
-            EXPECT_THROW(fGazettes::Compactage_Fichiers(base, copie, travail, [&](int etape) {
-                if (etape == etapeFinale) throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès"));
-            }), rz::Erreur);
-            EXPECT_EQ(dossier.entryList(QDir::Files).size(), 2) << dossier.entryList().join(", ").toStdString();
-        }
-        const int etapes = tuerApres(etapeFinale, [&](int tube) {
-            fGazettes::Compactage_Fichiers(base, copie, travail, [&](int etape) {
-                signaler(tube, etape);
-                if (etape == etapeFinale) pause();
-            });
-        });
-        ASSERT_EQ(etapes, etapeFinale);
-        struct stat b {}, c {};
-        stat(QFile::encodeName(base).constData(), &b);
-        EXPECT_TRUE(stat(QFile::encodeName(copie).constData(), &c) != 0 || b.st_ino != c.st_ino) << "a second name";
-        EXPECT_EQ(Nombre(base, "Gazettes"), 5);
-        fGazettes::Compactage_Fichiers(base, copie, travail);
-        EXPECT_EQ(Nombre(base, "Gazettes") + Nombre(copie, "Gazettes"), 10);
-        EXPECT_EQ(dossier.entryList(QDir::Files).size(), 3) << dossier.entryList().join(", ").toStdString();
-    }
-}
-
 const QString Confirmer_Reference =
     QStringLiteral("Confirmez-vous votre demande de télécharger la nouvelle base de référence : \"RZ_Base_Gazettes.mdb\" ?");
 const QString Confirmer_Personnelle =
@@ -331,6 +176,41 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
         EXPECT_EQ(Contenu(cible), Contenu(publiee)) << "opening it changed nothing";
         EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), c.reference ? 3 : 4) << "the bases and their .old copies alone";
     }
+}
+
+// A base that another program holds is neither renamed nor downloaded over: before any question, the shared
+// error message says the file is in use. Once it is let go, the session's own base is fetched over.
+TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
+    auto& f = Demarrer();
+    Tables.Dossier_Bases = bases.dossier();
+    Ecrire_Fichier(Ancienne(bases.cheminPersonnel()), "ancienne sauvegarde");
+    for (const bool reference : {true, false}) {
+        SCOPED_TRACE(reference ? "reference" : "personal");
+        const QString cible = reference ? bases.cheminReference() : bases.cheminPersonnel();
+        const QByteArray avant = Contenu(cible);
+        const int tenue = tuerApres(1, [&](int tube) {
+            auto base = BasesTemp::ouvrir(cible);
+            signaler(tube, 1);
+            pause();
+        }, 0, [&] {
+            script.MessageBoutons("< Erreur n°3045>\n<Fichier déjà utilisé. (" + cible + ")>\nAttention, ce traitement va être abandonné !",
+                                  ui::vbCritical);
+            (reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();
+        });
+        ASSERT_EQ(tenue, 1) << "the other program could not open the base";
+        EXPECT_EQ(Contenu(cible), avant);
+        EXPECT_EQ(site.Requetes("bases/" + QFileInfo(cible).fileName()), 0);
+    }
+    EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
+    EXPECT_EQ(Contenu(Ancienne(bases.cheminPersonnel())), "ancienne sauvegarde");
+
+    Demarrer_Sur(bases);
+    script.MessageContenant(QStringLiteral("Acceptez-vous de supprimer l'ancienne sauvegarde\n"), ui::vbYes)
+        .Question(Confirmer_Personnelle, ui::vbYes)
+        .Message(Reussite("La base personnelle", bases.dossier(), true));
+    f.ui.mFichierTelechargerPersonnelle->trigger();
+    EXPECT_EQ(Contenu(bases.cheminPersonnel()), Contenu(publiees->cheminPersonnel()));
+    EXPECT_EQ(Champ(Ancienne(bases.cheminPersonnel()), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
 }
 
 // Refused, the personal download leaves the session open; accepted, the base is fetched under its

@@ -59,3 +59,48 @@ TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace dao_test;
+
+// A base held for a rename, open and frozen, or closed and taken as an opening takes it (what a killed
+// program left rolled back into it): no other opener gets it while it is renamed, it writes nothing more,
+// and once let go it took no journal along and deleted none at the name it left. A file that is no
+// database is held by nothing.
+TEST_F(BaseTest, BaseTenueRenommeeSansJournal) {
+    remplir(2);
+    const QString journal = chemin() + "-journal", figee = chemin("figee.old"), tenue = chemin("tenue.old");
+    ASSERT_TRUE(QFileInfo::exists(journal)) << "the held base keeps its last journal";
+    const auto renommer = [&](const QString& ancienne) {
+        EXPECT_FALSE(QFileInfo::exists(journal));
+        EXPECT_EQ(prisesPendant(chemin(), [&] { ASSERT_TRUE(QFile::rename(chemin(), ancienne)); }), 0);
+        Ecrire_Fichier(journal, "journal du fichier suivant");
+    };
+    const auto verifier = [&](const QString& ancienne) {
+        EXPECT_EQ(Contenu(journal), "journal du fichier suivant");
+        EXPECT_FALSE(QFileInfo::exists(ancienne + "-journal"));
+        EXPECT_EQ(sqlBrut(ancienne, "SELECT group_concat(NUM_NUMERO, '|') FROM \"Numéros\""), "n°1|n°2");
+    };
+    base->Figer();
+    EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, 3, 1, "trois"); }), rz::err::LectureSeule);
+    renommer(figee);
+    fermer();
+    verifier(figee);
+
+    ASSERT_TRUE(QFile::remove(journal) && QFile::copy(figee, chemin()));
+    laisserJournal(chemin(), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
+                             "INSERT INTO \"Numéros\" (NO_NUMERO, NUM_NUMERO) SELECT x + 10, 'jamais écrit' FROM c");
+    {
+        dao::BaseTenue t(chemin());
+        ASSERT_TRUE(t.Tenue());
+        EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(chemin(), true, false, Connexion); }), rz::err::BaseVerrouillee);
+        renommer(tenue);
+    }
+    verifier(tenue);
+    Ecrire_Fichier(chemin("page.mdb"), "<html>Page introuvable</html>");
+    EXPECT_FALSE(dao::BaseTenue(chemin("page.mdb")).Tenue());
+    EXPECT_FALSE(dao::BaseTenue(chemin("absente.mdb")).Tenue());
+}
+
+}  // namespace

@@ -143,6 +143,13 @@ public:
     QStringList TableNames() const;  // user tables, in creation order
     // Text columns need a size of 1 to 255; index names are unique in a base.
     void CreateTable(const DefTable& def);
+    // Copies this open base into a new file that keeps its password, holding the base
+    // throughout; refuses an existing target.
+    void CompactDatabase(const QString& cible);
+    // Before the held file is renamed: nothing more is written in it (3027) and its
+    // journal goes, so that the name it leaves keeps no journal of it and its Close
+    // touches no file at that name.
+    void Figer();
     void Close();
     bool IsOpen() const;
 
@@ -175,6 +182,29 @@ public:
     void CommitTrans();
     void Rollback();
     bool EnTransaction() const;
+};
+
+namespace detail {
+struct Connexion;
+}
+
+// A closed base's file taken as an opening takes it (exclusive; a journal left by a killed
+// commit rolled back into it, WAL mode left) without reading it as a base, and frozen as
+// Database::Figer freezes a base: it can be renamed or replaced while no other opener can
+// take it. Let go by Liberer or when destroyed. 3045 when another opener (this process or
+// another) holds it. An absent file, or one that is no database at all, is held by nothing:
+// no opener can hold it either.
+class BaseTenue {
+public:
+    explicit BaseTenue(const QString& chemin);
+    ~BaseTenue();
+    BaseTenue(const BaseTenue&) = delete;
+    BaseTenue& operator=(const BaseTenue&) = delete;
+    bool Tenue() const { return m_cx != nullptr; }
+    void Liberer();
+
+private:
+    std::shared_ptr<detail::Connexion> m_cx;
 };
 
 class DBEngine {

@@ -165,25 +165,18 @@ Workspace& DBEngine::Workspaces(int i) {
 // Read locks are never left behind by this engine: nothing to release.
 void DBEngine::Idle(int) {}
 
-void DBEngine::CompactDatabase(const QString& source, const QString& cible) {
+namespace {
+
+// VACUUM INTO a provisional file beside the target, synced before it takes the target's name.
+void compacterDans(detail::Connexion& c, const QString& cible) {
     if (QFileInfo::exists(cible)) detail::lever(rz::err::DejaExistant, cible);
-    // Opening checks the lock and the format of the source; its password hash
-    // stays in the private table that the copy carries over. The copy reads every
-    // page of the source, and a damaged page fails it, so the opening's own page
-    // check would only read the file twice.
-    if (detail::connexionOuverte(detail::cleChemin(source))) detail::lever(rz::err::BaseVerrouillee, source);
     // What an interrupted compaction left behind goes before this one starts.
     const QString provisoire = cible + QStringLiteral(".compactage");
     QFile::remove(provisoire);
     QFile::remove(provisoire + QStringLiteral("-journal"));
-    struct Fermeture {
-        std::shared_ptr<Database> db;
-        ~Fermeture() { if (db) db->Close(); }
-    } f;
-    f.db = base(detail::ouvrir(source, true, false, std::nullopt, false, true, false));
-    detail::Connexion* c = f.db->impl()->cx.get();
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(c->db, "VACUUM main INTO ?", -1, &st, nullptr);
+    const QByteArray sql = "VACUUM \"" + c.schema + "\" INTO ?";
+    int rc = sqlite3_prepare_v2(c.db, sql.constData(), -1, &st, nullptr);
     const QByteArray nom = QFile::encodeName(provisoire);
     if (rc == SQLITE_OK) {
         sqlite3_bind_text(st, 1, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
@@ -192,7 +185,7 @@ void DBEngine::CompactDatabase(const QString& source, const QString& cible) {
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
         QFile::remove(provisoire);
-        detail::leverSqlite(c->db, rc);
+        detail::leverSqlite(c.db, rc);
     }
     if (!synchroniser(provisoire)) {
         QFile::remove(provisoire);
@@ -202,6 +195,29 @@ void DBEngine::CompactDatabase(const QString& source, const QString& cible) {
         QFile::remove(provisoire);
         detail::lever(QFileInfo::exists(cible) ? rz::err::DejaExistant : rz::err::ErreurEcriture, cible);
     }
+}
+
+}  // namespace
+
+void DBEngine::CompactDatabase(const QString& source, const QString& cible) {
+    if (QFileInfo::exists(cible)) detail::lever(rz::err::DejaExistant, cible);
+    // Opening checks the lock and the format of the source; its password hash
+    // stays in the private table that the copy carries over. The copy reads every
+    // page of the source, and a damaged page fails it, so the opening's own page
+    // check would only read the file twice.
+    if (detail::connexionOuverte(detail::cleChemin(source))) detail::lever(rz::err::BaseVerrouillee, source);
+    struct Fermeture {
+        std::shared_ptr<Database> db;
+        ~Fermeture() { if (db) db->Close(); }
+    } f;
+    f.db = base(detail::ouvrir(source, true, false, std::nullopt, false, true, false));
+    compacterDans(*f.db->impl()->cx, cible);
+}
+
+// Read from the held connection: no other opener can write the base meanwhile.
+void Database::CompactDatabase(const QString& cible) {
+    if (!IsOpen()) detail::lever(rz::err::BaseFermee);
+    compacterDans(*impl()->cx, cible);
 }
 
 bool DBEngine::ResoudreJournal(const QString& chemin) { return detail::journalResoudre(chemin); }

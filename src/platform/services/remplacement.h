@@ -19,9 +19,17 @@ enum class Remplacement {
 // be there). When a step fails, the new copy is removed, `cible` is restored from
 // `ancien`, and rz::Erreur 75 (access error, naming the target) is raised.
 // The target is a base: a journal a killed commit left beside it is first rolled
-// back into it; one that cannot be follows it to `ancien`. The new copy never takes
+// back into it (a caller's dao::BaseTenue of the target has done it, and holds it
+// across the renames); one that cannot be follows it to `ancien`. The new copy never takes
 // its place beside a journal, nor is checked beside one.
 Remplacement Fichier_Remplacer(const QString& nouveau, const QString& cible, const QString& ancien,
                                const std::function<bool(const QString&)>& verifier);
+
+// cible (which must not exist) becomes a second name of source's file, without opening it: a
+// file held under POSIX locks keeps them. False where the file system has no second names.
+bool Lier(const QString& source, const QString& cible);
+
+// True when both names lead to one file (a second name of it): neither is a copy of the other.
+bool Meme_Fichier(const QString& a, const QString& b);
 
 }  // namespace services

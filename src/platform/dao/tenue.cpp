@@ -1,0 +1,112 @@
+// A base's file held while it is renamed or replaced: frozen, with no journal that
+// its old name would keep or its close would delete.
+#include <QFile>
+#include <QFileInfo>
+
+#include "dao/interne.h"
+
+namespace dao {
+
+namespace {
+
+// In exclusive locking mode SQLite keeps the journal of the last commit, zeroed, and
+// deletes the journal of the file's first name when the base is let go: after a rename
+// that is the journal of whatever file took the name. Without a journal (mode OFF) it
+// keeps and deletes none; the one left, zeroed outside a transaction, holds nothing.
+void figer(detail::Connexion& cx) {
+    if (!sqlite3_get_autocommit(cx.db)) detail::lever(rz::err::OperationInterdite, cx.chemin);
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = "PRAGMA \"" + cx.schema + "\".journal_mode=OFF";
+    int rc = sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr);
+    QByteArray mode;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    if (mode.toLower() != "off") detail::lever(rz::err::ErreurEcriture, cx.chemin);
+    cx.lectureSeule = true;
+    const QString journal = QFile::decodeName(sqlite3_db_filename(cx.db, cx.schema.constData())) + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal) && !QFile::remove(journal)) detail::lever(rz::err::ErreurEcriture, journal);
+}
+
+void fermer(sqlite3* db) {
+    if (db && sqlite3_close(db) != SQLITE_OK) sqlite3_close_v2(db);
+}
+
+}  // namespace
+
+void Database::Figer() {
+    if (!IsOpen()) detail::lever(rz::err::BaseFermee);
+    figer(*impl()->cx);
+}
+
+BaseTenue::BaseTenue(const QString& chemin) {
+    const QString cle = detail::cleChemin(chemin);
+    if (detail::connexionOuverte(cle)) detail::lever(rz::err::BaseVerrouillee, chemin);
+    if (!QFileInfo(chemin).isFile()) return;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const auto echec = [&](int code) {
+        try {
+            detail::leverSqlite(db, code);
+        } catch (...) {
+            fermer(db);
+            throw;
+        }
+    };
+    if (rc != SQLITE_OK) echec(rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 0);
+    // Taking the lock rolls back a journal left by a killed commit; what no engine can
+    // read as a database no opener can hold.
+    rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        rc = sqlite3_extended_errcode(db);
+        if ((rc & 0xff) == SQLITE_NOTADB) {
+            fermer(db);
+            return;
+        }
+        if ((rc & 0xff) == SQLITE_BUSY) {
+            fermer(db);
+            detail::lever(rz::err::BaseVerrouillee, chemin);
+        }
+        echec(rc);
+    }
+    auto cx = std::make_shared<detail::Connexion>();
+    cx->chemin = chemin;
+    cx->cle = cle;
+    cx->db = db;
+    cx->schema = "main";
+    cx->hote = std::make_shared<detail::Hote>();
+    cx->hote->db = db;
+    cx->hote->bases.push_back(cx.get());
+    try {
+        // A WAL-mode file goes back to a rollback journal: its WAL holds commits.
+        sqlite3_stmt* st = nullptr;
+        QByteArray mode;
+        if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        if (mode.toLower() == "wal") {
+            cx->executer("PRAGMA journal_mode=DELETE");
+            QFile::remove(chemin + QStringLiteral("-shm"));
+        }
+        figer(*cx);
+    } catch (...) {
+        cx->fermer();
+        throw;
+    }
+    cx->ouverte = true;
+    detail::enregistrer(cx.get());
+    m_cx = std::move(cx);
+}
+
+BaseTenue::~BaseTenue() { Liberer(); }
+
+void BaseTenue::Liberer() {
+    if (m_cx) m_cx->fermer();
+    m_cx.reset();
+}
+
+}  // namespace dao

@@ -1,0 +1,229 @@
+// Compaction from the File menu: the "bak" copy and its question, the session opened
+// again, and the base and its copies whole whatever stops or competes with it.
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include "dao/interne.h"
+#include "grilles_essai.h"
+#include "platform/test_dao_outils.h"
+#include "support/enfant_tue.h"
+
+using namespace mGazettes;
+
+namespace {
+// The files of a compaction's kept copies beside the base: "RZ_Base_Gazettes.bak (...)".
+QStringList Copies_Ecartees(const QDir& dossier) { return dossier.entryList({"RZ_Base_Gazettes.bak (*"}, QDir::Files); }
+
+class Compactage : public PrincipaleEssai {
+protected:
+    static basemaker::Options Administrateur(const QString& fichier = structure::FichierPersonnel) {
+        basemaker::Options o = Echantillon(12, true);
+        o.fichierPersonnel = fichier;
+        return o;
+    }
+    QString Dans(const QString& fichier) const { return QDir(m_bases.dossier()).filePath(fichier); }
+    static QString Compacte(const QString& fichier) {
+        return QStringLiteral("Le fichier : %1 a été compacté\nUne copie du fichier initial a été faite sous le nom : %2")
+            .arg(fichier, fGazettes::Nom_Copie_Compactee(fichier));
+    }
+    BasesTemp m_bases{Administrateur()};
+};
+
+TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
+    auto& f = Demarrer_Sur(m_bases);
+    // A failure keeps the base and reopens the session: the kept copy cannot replace a folder.
+    ASSERT_TRUE(QDir().mkpath(Dans("RZ_Base_Gazettes.bak/occupé")));
+    script.MessageContenant(QStringLiteral("Attention, ce traitement va être abandonné !"));
+    Menu(f, "mFichierCompacterReference")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(Dans("Copie.mdb")));
+    ASSERT_TRUE(Tables.Base_Reference_Ouverte && Tables.Table_Gazettes);
+    EXPECT_EQ(Tables.Table_Gazettes->RecordCount(), 12);
+    ASSERT_TRUE(QDir(Dans("RZ_Base_Gazettes.bak")).removeRecursively());
+
+    Session.Base_Reference_Modifiee = true;
+    Ecrire_Fichier(Dans("Copie.mdb"), "interrompu");  // left by an interrupted compaction: no obstacle
+    script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
+    Menu(f, "mFichierCompacterReference")->trigger();
+    EXPECT_TRUE(QFileInfo(Dans("RZ_Base_Gazettes.bak")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(Dans("Copie.mdb")));
+    EXPECT_EQ(Copies_Ecartees(QDir(m_bases.dossier())).size(), 1) << "the failed compaction's copy of the base as it was";
+    EXPECT_TRUE(Session.Base_Reference_Modifiee) << "the closing stamp survives the reopening";
+
+    // An old kept copy: No changes nothing, Yes replaces it.
+    Ecrire_Fichier(Dans("RZ_Base_Gazettes_Personnels.bak"), "ancienne copie");
+    const QString ancienne = Dans("RZ_Base_Gazettes_Personnels.bak");
+    const QString question = "Acceptez-vous de supprimer l'ancien fichier : \"RZ_Base_Gazettes_Personnels.bak\" créé le " +
+                             QFileInfo(ancienne).lastModified().toString("dd/MM/yyyy");
+    script.Message(question, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();
+    EXPECT_EQ(QFileInfo(ancienne).size(), 14);
+    script.Question(question, ui::vbYes).MessageBoutons(Compacte("RZ_Base_Gazettes_Personnels.mdb"), ui::vbInformation);
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();
+    EXPECT_GT(QFileInfo(ancienne).size(), 14);
+}
+
+TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
+    auto& f = Demarrer();
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();  // no base: no box
+    BasesTemp bases(Administrateur("RZ_Base_Gazettes_Personnels.bak"));
+    Tables.Dossier_Bases = bases.dossier();
+    Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
+    ASSERT_TRUE(Bases_Ouvrir());
+    script.MessageBoutons(QStringLiteral("Le fichier : RZ_Base_Gazettes_Personnels.bak ne peut pas être compacté : sa copie "
+                                         "porterait le même nom que lui."),
+                          ui::vbExclamation);
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
+}
+
+// A command that closes one base keeps the other held at every instant: a competitor
+// never gets it, and the session comes back whole.
+TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
+    QTemporaryDir sauvegardes;
+    Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Sauvegarde"), sauvegardes.path());
+    auto& f = Demarrer_Sur(m_bases);
+    const QString reference = m_bases.cheminReference(), personnelle = m_bases.cheminPersonnel();
+    const auto compacter = [&](const char* menu, const char* fichier) {
+        script.MessageBoutons(Compacte(fichier), ui::vbInformation);
+        Menu(f, menu)->trigger();
+    };
+    // The backup of one base alone: a copy of the other is already there, and kept.
+    const auto sauvegarder = [&](const QString& gardee) {
+        QDir(sauvegardes.path()).removeRecursively();
+        QDir().mkpath(sauvegardes.path());
+        for (int minute = 0; minute < 2; ++minute)
+            Ecrire_Fichier(QDir(sauvegardes.path()).filePath(
+                fGazettes::Nom_Sauvegarde(QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))));
+        script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
+            .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
+            .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
+        f.ui.mFichierSauvegarder->trigger();
+    };
+    const std::pair<QString, std::function<void()>> cas[] = {
+        {personnelle, [&] { compacter("mFichierCompacterReference", "RZ_Base_Gazettes.mdb"); }},
+        {reference, [&] { compacter("mFichierCompacterPersonnelle", "RZ_Base_Gazettes_Personnels.mdb"); }},
+        {personnelle, [&] { sauvegarder(personnelle); }},
+        {reference, [&] { sauvegarder(reference); }},
+    };
+    for (const auto& [tenue, commande] : cas) {
+        EXPECT_EQ(dao_test::prisesPendant(tenue, commande), 0) << tenue.toStdString();
+        ASSERT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte && Tables.Table_Gazettes &&
+                    Tables.Table_Articles_Perso);
+        EXPECT_EQ(Tables.Table_Gazettes->RecordCount() + Tables.Table_Articles_Perso->RecordCount(),
+                  12 + m_bases.bilan.articlesPerso);
+    }
+}
+
+// Killed in the middle of erasing the personal list, the program leaves the list whole.
+TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
+    const QString chemin = m_bases.cheminPersonnel();
+    const long copies = Nombre(chemin, "Articles");
+    ASSERT_GT(copies, 3);
+    static int tube = -1, effacees = 0;
+    const int atteint = tuerApres(1, [&](int t) {
+        auto& f = Demarrer_Sur(m_bases);
+        script.MessageContenant(QStringLiteral("Voulez-vous effacer"), ui::vbYes)
+            .MessageContenant(QStringLiteral("Confirmez-vous"), ui::vbYes);
+        tube = t;
+        sqlite3_update_hook(Tables.Base_Personnelle->impl()->cx->db, [](void*, int operation, const char*, const char*, sqlite3_int64) {
+            if (operation == SQLITE_DELETE && ++effacees == 3) signaler(tube, 1), raise(SIGKILL);
+        }, nullptr);
+        Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
+    });
+    ASSERT_EQ(atteint, 1) << "the child never reached the third deletion";
+    EXPECT_EQ(Nombre(chemin, "Articles"), copies);
+}
+
+// Killed after each step, in a child process: the base still opens under its own name with its titles, its kept
+// copy is never a second name of its file, and the next compaction cleans what was left. A step failing before
+// the base is replaced keeps the base and no copy of it; one failing after it keeps the provisional copy, the
+// only copy of the base as it was: whole, and kept by the next compaction.
+TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
+    for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
+        SCOPED_TRACE(etapeFinale);
+        basemaker::Options o;
+        o.titres = 5;
+        BasesTemp bases(o);
+        const QDir dossier(bases.dossier());
+        const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak"),
+                      travail = dossier.filePath("Copie.mdb"), provisoire = copie + ".provisoire";
+        if (etapeFinale <= 3) {
+            auto tenue = BasesTemp::ouvrir(base);
+            EXPECT_THROW(fGazettes::Compactage_Fichiers(*tenue, copie, travail, [&](int etape) {
+                if (etape == etapeFinale) throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès"));
+            }), rz::Erreur);
+            EXPECT_EQ(tenue->IsOpen(), etapeFinale == 1) << "held still when nothing of it moved";
+            tenue->Close();
+            if (etapeFinale == 3) {
+                ASSERT_TRUE(QFileInfo(provisoire).isFile()) << dossier.entryList().join(", ").toStdString();
+                EXPECT_EQ(Nombre(provisoire, "Gazettes"), 5);
+            } else {
+                EXPECT_EQ(dossier.entryList(QDir::Files).size(), 2) << dossier.entryList().join(", ").toStdString();
+            }
+        }
+        const int etapes = tuerApres(etapeFinale, [&](int tube) {
+            fGazettes::Compactage_Fichiers(*BasesTemp::ouvrir(base), copie, travail, [&](int etape) {
+                signaler(tube, etape);
+                if (etape == etapeFinale) pause();
+            });
+        });
+        ASSERT_EQ(etapes, etapeFinale);
+        struct stat b {}, c {};
+        stat(QFile::encodeName(base).constData(), &b);
+        EXPECT_TRUE(stat(QFile::encodeName(copie).constData(), &c) != 0 || b.st_ino != c.st_ino) << "a second name";
+        EXPECT_EQ(Nombre(base, "Gazettes"), 5);
+        fGazettes::Compactage_Fichiers(*BasesTemp::ouvrir(base), copie, travail);
+        EXPECT_EQ(Nombre(base, "Gazettes") + Nombre(copie, "Gazettes"), 10);
+        // Both provisional copies of the base as it was, the failed one's and the killed one's, stay.
+        const QStringList ecartees = Copies_Ecartees(dossier);
+        EXPECT_EQ(ecartees.size(), etapeFinale == 3 ? 2 : 0) << dossier.entryList().join(", ").toStdString();
+        for (const QString& e : ecartees) EXPECT_EQ(Nombre(dossier.filePath(e), "Gazettes"), 5) << e.toStdString();
+        EXPECT_EQ(dossier.entryList(QDir::Files).size(), 3 + ecartees.size()) << dossier.entryList().join(", ").toStdString();
+    }
+}
+
+// Another program writes the base whenever it can take it, opening it anew each time, while the base is
+// compacted again and again: every row it committed is in the base, none went to a kept copy alone.
+TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
+    basemaker::Options o;
+    o.titres = 5;
+    BasesTemp bases(o);
+    const QDir dossier(bases.dossier());
+    const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak");
+    // Forked before this process opens the base: the child's SQLite knows nothing of its locks.
+    const int ecrites = tuerApres(1, [&](int tube) {
+        signaler(tube, 0);
+        for (int titre = 1001, essai = 0; essai < 1'000'000; ++essai, usleep(100)) {
+            sqlite3* db = nullptr;
+            const QByteArray sql = "BEGIN EXCLUSIVE; INSERT INTO Gazettes (NO_GAZETTE) VALUES (" + QByteArray::number(titre) + "); COMMIT";
+            if (sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+                signaler(tube, titre++);
+            sqlite3_close_v2(db);  // a refused transaction goes with the connection
+        }
+    }, 0, [&] {
+        for (int tour = 0; tour < 6; ++tour) {
+            usleep(5000);  // the other program's turn between two compactions
+            std::shared_ptr<dao::Database> tenue;
+            for (QDeadlineTimer fin(5000); !tenue && !fin.hasExpired(); usleep(200)) {
+                try {
+                    tenue = BasesTemp::ouvrir(base);
+                } catch (const rz::Erreur& e) {
+                    ASSERT_EQ(e.Number(), rz::err::BaseVerrouillee);
+                }
+            }
+            ASSERT_TRUE(tenue) << "the other program kept the base";
+            QFile::remove(copie);
+            // Slowed steps: time enough for the other program to try the base at each of them.
+            fGazettes::Compactage_Fichiers(*tenue, copie, dossier.filePath("Copie.mdb"), [](int) { usleep(20000); });
+        }
+    }) - 1;
+    EXPECT_GT(ecrites, 0) << "the other program never wrote";
+    const QString sql = QStringLiteral("SELECT count(*) FROM Gazettes WHERE NO_GAZETTE BETWEEN 1001 AND %1").arg(1000 + ecrites);
+    EXPECT_EQ(dao_test::sqlBrut(base, sql.toUtf8().constData()).toInt(), ecrites);
+}
+
+}  // namespace
