@@ -6,7 +6,6 @@
 #include "core/erreur.h"
 #include "main_window/fGazettes.h"
 #include "services/chemins.h"
-#include "services/remplacement.h"
 #include "session/erreur_afficher.h"
 #include "session/mGazettes.h"
 #include "ui/boites.h"
@@ -43,7 +42,7 @@ namespace {
 void Copie_Provisoire_Ecarter(const QString& provisoire, const QString& base, const QString& copie) {
     if (!QFileInfo::exists(provisoire))
         return;
-    if (services::Meme_Fichier(provisoire, base)) {
+    if (rz::chemins::Meme_Fichier(provisoire, base)) {
         if (!QFile::remove(provisoire)) Echec_Fichier(provisoire);
         return;
     }
@@ -75,7 +74,7 @@ void fGazettes::Compactage_Fichiers(dao::Database& base, const QString& copie, c
         base.Figer();
         // A second name costs nothing; without one the copy is read through the held base, since
         // a file opened and closed beside its lock would let the lock go.
-        if (!services::Lier(chemin, copieProvisoire)) base.CompactDatabase(copieProvisoire);
+        if (!rz::chemins::Lier(chemin, copieProvisoire)) base.CompactDatabase(copieProvisoire);
         signaler(2);
         // The base takes its compacted file before the old one takes the kept copy's name:
         // the kept copy is never a second name of the base's file.

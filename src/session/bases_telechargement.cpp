@@ -77,7 +77,7 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
         }
     };
     const bool aLaSession = Tables.Base_Personnelle && Tables.Base_Personnelle->IsOpen() &&
-                            services::Meme_Fichier(Tables.Base_Personnelle->Name(), cible);
+                            rz::chemins::Meme_Fichier(Tables.Base_Personnelle->Name(), cible);
     if (!aLaSession && !tenir())
         return;
 

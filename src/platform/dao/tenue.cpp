@@ -28,10 +28,6 @@ void figer(detail::Connexion& cx) {
     if (QFileInfo::exists(journal) && !QFile::remove(journal)) detail::lever(rz::err::ErreurEcriture, journal);
 }
 
-void fermer(sqlite3* db) {
-    if (db && sqlite3_close(db) != SQLITE_OK) sqlite3_close_v2(db);
-}
-
 }  // namespace
 
 void Database::Figer() {
@@ -50,7 +46,7 @@ BaseTenue::BaseTenue(const QString& chemin) {
         try {
             detail::leverSqlite(db, code);
         } catch (...) {
-            fermer(db);
+            detail::fermerConnexion(db);
             throw;
         }
     };
@@ -64,11 +60,11 @@ BaseTenue::BaseTenue(const QString& chemin) {
     if (rc != SQLITE_OK) {
         rc = sqlite3_extended_errcode(db);
         if ((rc & 0xff) == SQLITE_NOTADB) {
-            fermer(db);
+            detail::fermerConnexion(db);
             return;
         }
         if ((rc & 0xff) == SQLITE_BUSY) {
-            fermer(db);
+            detail::fermerConnexion(db);
             detail::lever(rz::err::BaseVerrouillee, chemin);
         }
         echec(rc);
@@ -82,16 +78,7 @@ BaseTenue::BaseTenue(const QString& chemin) {
     cx->hote->db = db;
     cx->hote->bases.push_back(cx.get());
     try {
-        // A WAL-mode file goes back to a rollback journal: its WAL holds commits.
-        sqlite3_stmt* st = nullptr;
-        QByteArray mode;
-        if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
-        if (mode.toLower() == "wal") {
-            cx->executer("PRAGMA journal_mode=DELETE");
-            QFile::remove(chemin + QStringLiteral("-shm"));
-        }
+        detail::journalRetablir(*cx);  // a WAL holds commits: back to a rollback journal
         figer(*cx);
     } catch (...) {
         cx->fermer();

@@ -66,10 +66,16 @@ bool Synchroniser(QFileDevice& fichier) {
 #endif
 }
 
-bool Lier_Ou_Copier(const QString& source, const QString& cible) {
+bool Lier(const QString& source, const QString& cible) {
     std::error_code erreur;
     std::filesystem::create_hard_link(Nom_Systeme(source), Nom_Systeme(cible), erreur);
-    return !erreur || QFile::copy(source, cible);
+    return !erreur;
+}
+
+bool Meme_Fichier(const QString& a, const QString& b) {
+    std::error_code erreur;
+    const bool meme = std::filesystem::equivalent(Nom_Systeme(a), Nom_Systeme(b), erreur);
+    return meme && !erreur;
 }
 
 }  // namespace rz::chemins

@@ -35,9 +35,11 @@ bool Remplacer(const QString& source, const QString& cible);
 // Flushes an open file's content to the disk. False on failure.
 bool Synchroniser(QFileDevice& fichier);
 
-// cible (which must not exist) receives source's content: a second name of the same
-// file where the file system allows one (instant, whatever the size), else a copy.
-// A later Remplacer of source leaves cible on the old content. False on failure.
-bool Lier_Ou_Copier(const QString& source, const QString& cible);
+// cible (which must not exist) becomes a second name of source's file, without opening it: a
+// file held under POSIX locks keeps them. False where the file system has no second names.
+bool Lier(const QString& source, const QString& cible);
+
+// True when both names lead to one file (a second name of it): neither is a copy of the other.
+bool Meme_Fichier(const QString& a, const QString& b);
 
 }  // namespace rz::chemins

@@ -1,8 +1,6 @@
 #include "services/remplacement.h"
 
 #include <QFile>
-#include <filesystem>
-#include <system_error>
 
 #include "core/erreur.h"
 #include "dao/dao.h"
@@ -63,24 +61,6 @@ Remplacement Fichier_Remplacer(const QString& nouveau, const QString& cible, con
         Acces_Refuse(cible);
     }
     return conserve ? Remplacement::Ancien_Conserve : Remplacement::Remplace;
-}
-
-namespace {
-std::filesystem::path Nom_Systeme(const QString& chemin) {
-    return std::filesystem::path(QFile::encodeName(chemin).toStdString());
-}
-}  // namespace
-
-bool Lier(const QString& source, const QString& cible) {
-    std::error_code erreur;
-    std::filesystem::create_hard_link(Nom_Systeme(source), Nom_Systeme(cible), erreur);
-    return !erreur;
-}
-
-bool Meme_Fichier(const QString& a, const QString& b) {
-    std::error_code erreur;
-    const bool meme = std::filesystem::equivalent(Nom_Systeme(a), Nom_Systeme(b), erreur);
-    return meme && !erreur;
 }
 
 }  // namespace services

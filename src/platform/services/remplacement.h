@@ -25,11 +25,4 @@ enum class Remplacement {
 Remplacement Fichier_Remplacer(const QString& nouveau, const QString& cible, const QString& ancien,
                                const std::function<bool(const QString&)>& verifier);
 
-// cible (which must not exist) becomes a second name of source's file, without opening it: a
-// file held under POSIX locks keeps them. False where the file system has no second names.
-bool Lier(const QString& source, const QString& cible);
-
-// True when both names lead to one file (a second name of it): neither is a copy of the other.
-bool Meme_Fichier(const QString& a, const QString& b);
-
 }  // namespace services
