@@ -1,6 +1,7 @@
 #pragma once
-// What the benchmarks share: the best of several runs, and a box service that
-// answers every box at once so that a window can be timed without a user.
+// What the benchmarks share: the best of several runs, medians of sides taking
+// turns, and a box service that answers every box at once so that a window can be
+// timed without a user.
 #include <sqlite3.h>
 
 #include <QCryptographicHash>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "basemaker/fabrique.h"
 #include "services/site.h"
@@ -51,6 +53,26 @@ inline double Meilleur_Entre(int tours, const std::function<void()>& avant, cons
         apres();
         return ms;
     });
+}
+
+// The median of values (the upper middle one of an even count).
+inline double Mediane(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Runs each side `fois` times, the sides taking turns, the one that starts turning
+// from one time to the next: a slow spell of the machine or the disk falls on every
+// side alike. Gives each side's times (each function returns one, in milliseconds).
+inline std::vector<std::vector<double>> Alterner(int fois, const std::vector<std::function<double()>>& cotes) {
+    const size_t n = cotes.size();
+    std::vector<std::vector<double>> temps(n);
+    for (int i = 0; i < fois; ++i)
+        for (size_t k = 0; k < n; ++k) {
+            const size_t cote = (size_t(i) + k) % n;
+            temps[cote].push_back(cotes[cote]());
+        }
+    return temps;
 }
 
 // The baselines' own reading of SQLite: a text, a number shown blank for 0, an integer or Null.

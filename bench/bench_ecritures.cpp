@@ -1,18 +1,28 @@
 // Writes inside one transaction on a catalogue at the 16-bit limit: 500 (and
 // 2,000) Seek + Edit/Update of Articles, and 500 Seek + Delete, against the same
 // UPDATE / DELETE statements in one plain SQLite transaction on the same file,
-// held exclusively as the engine holds it. Goal: ratio <= 1.5. Each tour works
-// on a fresh copy of the file, opened before the clock starts; each side keeps
-// its best time.
+// held exclusively and synced in full as the engine holds and syncs it. Goal:
+// ratio <= 1.5.
+// Most of a transaction's time is the disk's syncs, which vary from one to the
+// next. So each round gives both sides a fresh copy of the file, on the disk and
+// opened before the clock starts, then runs a dozen or so transactions on each,
+// each on keys of its own, the two sides taking turns transaction by transaction;
+// each figure is the median of the rounds, per transaction. Both sides must leave
+// the same file. Each side's processor time follows, for information: it leaves
+// out the waits for the disk and shows what our code adds.
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -22,95 +32,162 @@
 
 namespace {
 
-constexpr int Tours = 7;
+constexpr int Tours = 11;
 
-QString g_source, g_travail;
+using Lots = std::vector<std::vector<int>>;  // the keys of each transaction of a round
+
+QByteArray g_catalogue;
 
 QString titre(int k) { return QStringLiteral("Titre revu n°%1 : « Chronique des lettres »").arg(k); }
 
-// Best time of the timed part over Tours runs, each on a fresh copy of the catalogue.
-double meilleur(const std::function<void()>& ouvrir, const std::function<void()>& chronometre,
-                const std::function<void()>& fermer) {
-    return banc::Meilleur_Entre(
-        Tours,
-        [&] {
-            QFile::remove(g_travail);
-            QFile::copy(g_source, g_travail);
-            ouvrir();
-        },
-        chronometre, fermer);
+// A fresh copy of the catalogue, synced: otherwise the first commit's sync would
+// also write the whole copy to the disk.
+void copier(const QString& chemin) {
+    QFile::remove(chemin + QStringLiteral("-journal"));
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(g_catalogue) != g_catalogue.size() || !f.commit()) {
+        std::printf("Copie impossible : %s\n", qPrintable(chemin));
+        std::exit(2);
+    }
+}
+
+// Wall time of f, in milliseconds; its processor time (system calls included) is
+// added to `processeur`: what is left of the wall time once the disk's waits are out.
+double chronometre(double& processeur, const std::function<void()>& f) {
+    QElapsedTimer t;
+    const std::clock_t c = std::clock();
+    t.start();
+    f();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    processeur += double(std::clock() - c) * 1000.0 / CLOCKS_PER_SEC;
+    return ms;
 }
 
 struct Moteur {
+    explicit Moteur(QString c) : chemin(std::move(c)) {}
+    QString chemin;
+    dao::Workspace& ws = dao::DBEngine::instance().Workspaces(0);
     std::shared_ptr<dao::Database> db;
     std::shared_ptr<dao::Recordset> articles;
-    dao::Workspace& ws = dao::DBEngine::instance().Workspaces(0);
+    double processeur = 0;
 
-    double mesurer(const std::vector<int>& cles, bool supprimer) {
-        return meilleur(
-            [&] {
-                db = ws.OpenDatabase(g_travail, true, false, structure::Connexion());
-                articles = db->OpenRecordset(QStringLiteral("Articles"));
-                articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-            },
-            [&] {
-                ws.BeginTrans();
-                for (int k : cles) {
-                    articles->Seek(QStringLiteral("="), {k});
-                    if (supprimer) {
-                        articles->Delete();
-                        continue;
-                    }
-                    articles->Edit();
-                    (*articles)["TITRE_ARTICLE"] = titre(k);
-                    (*articles)["NUM_PAGE"] = k % 300;
-                    articles->Update();
+    void ouvrir() {
+        copier(chemin);
+        processeur = 0;
+        db = ws.OpenDatabase(chemin, true, false, structure::Connexion());
+        articles = db->OpenRecordset(QStringLiteral("Articles"));
+        articles->setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+    }
+    double transaction(const std::vector<int>& cles, bool supprimer) {
+        return chronometre(processeur, [&] {
+            ws.BeginTrans();
+            for (int k : cles) {
+                articles->Seek(QStringLiteral("="), {k});
+                if (supprimer) {
+                    articles->Delete();
+                    continue;
                 }
-                ws.CommitTrans();
-            },
-            [&] {
-                articles.reset();
-                db->Close();
-            });
+                articles->Edit();
+                (*articles)["TITRE_ARTICLE"] = titre(k);
+                (*articles)["NUM_PAGE"] = k % 300;
+                articles->Update();
+            }
+            ws.CommitTrans();
+        });
+    }
+    void fermer() {
+        articles.reset();
+        db->Close();
+        db.reset();
     }
 };
 
 struct Brut {
+    QString chemin;
     sqlite3* db = nullptr;
-    sqlite3_stmt* st = nullptr;
+    sqlite3_stmt* modification = nullptr;
+    sqlite3_stmt* suppression = nullptr;
+    double processeur = 0;
 
-    double mesurer(const std::vector<int>& cles, bool supprimer) {
-        return meilleur(
-            [&] {
-                sqlite3_open_v2(QFile::encodeName(g_travail).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-                sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-                sqlite3_prepare_v2(db,
-                                   supprimer ? "DELETE FROM Articles WHERE NO_ARTICLE=?"
-                                             : "UPDATE Articles SET TITRE_ARTICLE=?, NUM_PAGE=? WHERE NO_ARTICLE=?",
-                                   -1, &st, nullptr);
-            },
-            [&] {
-                sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-                for (int k : cles) {
-                    if (supprimer) {
-                        sqlite3_bind_int(st, 1, k);
-                    } else {
-                        const QString t = titre(k);
-                        sqlite3_bind_text16(st, 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
-                        sqlite3_bind_int(st, 2, k % 300);
-                        sqlite3_bind_int(st, 3, k);
-                    }
-                    sqlite3_step(st);
-                    sqlite3_reset(st);
+    void executer(const char* sql) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::printf("SQLite refuse : %s\n  %s\n", sql, sqlite3_errmsg(db));
+            std::exit(2);
+        }
+    }
+    void ouvrir() {
+        copier(chemin);
+        processeur = 0;
+        if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            std::printf("SQLite n'ouvre pas %s\n", qPrintable(chemin));
+            std::exit(2);
+        }
+        executer("PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=FULL");
+        modification = banc::Preparer(db, "UPDATE Articles SET TITRE_ARTICLE=?, NUM_PAGE=? WHERE NO_ARTICLE=?");
+        suppression = banc::Preparer(db, "DELETE FROM Articles WHERE NO_ARTICLE=?");
+    }
+    double transaction(const std::vector<int>& cles, bool supprimer) {
+        sqlite3_stmt* st = supprimer ? suppression : modification;
+        return chronometre(processeur, [&] {
+            executer("BEGIN");
+            for (int k : cles) {
+                if (supprimer) {
+                    sqlite3_bind_int(st, 1, k);
+                } else {
+                    const QString t = titre(k);
+                    sqlite3_bind_text16(st, 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+                    sqlite3_bind_int(st, 2, k % 300);
+                    sqlite3_bind_int(st, 3, k);
                 }
-                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            },
-            [&] {
-                sqlite3_finalize(st);
-                sqlite3_close(db);
-            });
+                if (sqlite3_step(st) != SQLITE_DONE || sqlite3_changes(db) != 1) {
+                    std::printf("SQLite n'écrit pas l'article %d : %s\n", k, sqlite3_errmsg(db));
+                    std::exit(2);
+                }
+                sqlite3_reset(st);
+            }
+            executer("COMMIT");
+        });
+    }
+    void fermer() {
+        sqlite3_finalize(modification);
+        sqlite3_finalize(suppression);
+        sqlite3_close(db);
+        db = nullptr;
     }
 };
+
+// `transactions` transactions of `n` keys each, taken in turn from the keys given.
+Lots lots(const std::vector<int>& cles, int transactions, int n) {
+    Lots l;
+    for (int i = 0; i < transactions; ++i) l.emplace_back(cles.begin() + i * n, cles.begin() + (i + 1) * n);
+    return l;
+}
+
+// One measure: each side's median round, per transaction, and whether both left the
+// same file; then their processor times, for information.
+bool mesurer(const char* titre, Moteur& m, Brut& b, const Lots& l, bool supprimer) {
+    std::vector<double> nous, temoin, processeurNous, processeurTemoin;
+    for (int tour = 0; tour < Tours; ++tour) {
+        m.ouvrir();
+        b.ouvrir();
+        size_t im = 0, ib = 0;
+        const auto temps = banc::Alterner(int(l.size()), {[&] { return m.transaction(l[im++], supprimer); },
+                                                          [&] { return b.transaction(l[ib++], supprimer); }});
+        nous.push_back(std::accumulate(temps[0].begin(), temps[0].end(), 0.0));
+        temoin.push_back(std::accumulate(temps[1].begin(), temps[1].end(), 0.0));
+        processeurNous.push_back(m.processeur);
+        processeurTemoin.push_back(b.processeur);
+        m.fermer();
+        b.fermer();
+    }
+    const QByteArray t = QByteArray(titre) + " (" + QByteArray::number(qsizetype(l.size())) + " par tour)";
+    const double n = double(l.size());
+    const bool atteint = banc::Rapport(t.constData(), banc::Mediane(nous) / n, banc::Mediane(temoin) / n, 1.5,
+                                       banc::Empreinte(m.chemin) == banc::Empreinte(b.chemin));
+    banc::Rapport_Information("... dont temps processeur (appels système compris)", banc::Mediane(processeurNous) / n,
+                              banc::Mediane(processeurTemoin) / n);
+    return atteint;
+}
 
 }  // namespace
 
@@ -118,13 +195,17 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dossier;
     banc::Catalogue_Plein(dossier.path());
-    g_source = dossier.filePath(structure::FichierReference);
-    g_travail = dossier.filePath(QStringLiteral("travail.mdb"));
+    const QString source = dossier.filePath(structure::FichierReference);
+    {
+        QFile f(source);
+        if (!f.open(QIODevice::ReadOnly)) return 2;
+        g_catalogue = f.readAll();
+    }
 
     // Distinct random keys of existing articles.
     std::vector<int> toutes;
     {
-        auto db = dao::DBEngine::instance().Workspaces(0).OpenDatabase(g_source, true, false, structure::Connexion());
+        auto db = dao::DBEngine::instance().Workspaces(0).OpenDatabase(source, true, false, structure::Connexion());
         auto rs = db->OpenRecordset(QStringLiteral("Articles"));
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) toutes.push_back((*rs)["NO_ARTICLE"].Value().toInt());
         std::printf("Articles : %zu enregistrements\n", toutes.size());
@@ -133,17 +214,13 @@ int main(int argc, char** argv) {
     }
     std::mt19937 hasard(3);
     std::shuffle(toutes.begin(), toutes.end(), hasard);
-    const std::vector<int> cinqCents(toutes.begin(), toutes.begin() + 500);
-    const std::vector<int> deuxMille(toutes.begin(), toutes.begin() + 2000);
 
-    Moteur m;
-    Brut b;
-    std::printf("Meilleur de %d tours.\n", Tours);
-    const bool a = banc::Rapport("(a) 500 Edit/Update de Articles dans une transaction", m.mesurer(cinqCents, false),
-                           b.mesurer(cinqCents, false), 1.5);
-    const bool a2 = banc::Rapport("(a') 2 000 Edit/Update de Articles dans une transaction", m.mesurer(deuxMille, false),
-                            b.mesurer(deuxMille, false), 1.5);
-    const bool c = banc::Rapport("(b) 500 Delete de Articles dans une transaction", m.mesurer(cinqCents, true),
-                           b.mesurer(cinqCents, true), 1.5);
+    Moteur m(dossier.filePath(QStringLiteral("nous.mdb")));
+    Brut b{dossier.filePath(QStringLiteral("temoin.mdb"))};
+    std::printf("Médianes de %d tours, les deux côtés alternant transaction par transaction ; temps par transaction.\n",
+                Tours);
+    const bool a = mesurer("(a) 500 Edit/Update de Articles dans une transaction", m, b, lots(toutes, 16, 500), false);
+    const bool a2 = mesurer("(a') 2 000 Edit/Update de Articles dans une transaction", m, b, lots(toutes, 12, 2000), false);
+    const bool c = mesurer("(b) 500 Delete de Articles dans une transaction", m, b, lots(toutes, 16, 500), true);
     return a && a2 && c ? 0 : 1;
 }
