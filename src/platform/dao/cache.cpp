@@ -95,11 +95,19 @@ void TableCache::placer(const LigneP& l) {
     for (int o = 0; o < int(m_ordres.size()); ++o) m_ordres[o].insert(m_ordres[o].begin() + qsizetype(position(o, *l)), l);
 }
 
-void TableCache::controlerUnicite(const std::vector<QVariant>& valeurs, qint64 rowid) const {
+bool TableCache::cleChangee(size_t i, std::span<const QVariant> anciennes, std::span<const QVariant> valeurs) const {
+    for (int c : m_schema.index[i].colonnes)
+        if (comparer(m_schema.colonnes[size_t(c)].type, anciennes[size_t(c)], valeurs[size_t(c)]) != 0) return true;
+    return false;
+}
+
+void TableCache::controlerUnicite(const std::vector<QVariant>& valeurs, qint64 rowid,
+                                  std::span<const QVariant> anciennes) const {
     Ligne essai{rowid, valeurs, false};
     for (size_t i = 0; i < m_schema.index.size(); ++i) {
         const Index& ix = m_schema.index[i];
-        if (!ix.unique) continue;
+        // A row keeps its place in an index whose key it keeps: it collides with no other there.
+        if (!ix.unique || (!anciennes.empty() && !cleChangee(i, anciennes, valeurs))) continue;
         std::vector<QVariant> cles;
         bool nul = false;
         for (int c : ix.colonnes) {
@@ -156,7 +164,7 @@ bool identiques(const QVariant& a, const QVariant& b) {
 
 void TableCache::modifier(const LigneP& l, const std::vector<QVariant>& valeurs) {
     if (m_cx->lectureSeule) lever(rz::err::LectureSeule);
-    controlerUnicite(valeurs, l->rowid);
+    controlerUnicite(valeurs, l->rowid, l->v);
     // Only the columns that change are written, so SQLite leaves alone the indexes
     // of the others; past 64 columns every column is written.
     const size_t n = valeurs.size();
@@ -178,17 +186,12 @@ void TableCache::modifier(const LigneP& l, const std::vector<QVariant>& valeurs)
     sqlite3_bind_int64(st, pos + 1, l->rowid);
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) leverSqlite(m_cx->db, rc);
-    // Positions under the old values, then the row moves only in the orders whose key changed.
-    std::vector<size_t> avant(m_ordres.size());
-    for (int o = 1; o < int(m_ordres.size()); ++o) avant[size_t(o)] = position(o, *l);
-    std::vector<QVariant> anciennes = std::move(l->v);
+    // The row moves only in the orders whose key changed, from its place under the old values.
+    std::vector<std::pair<int, size_t>> avant;
+    for (int o = 1; o < int(m_ordres.size()); ++o)
+        if (cleChangee(size_t(o - 1), l->v, valeurs)) avant.emplace_back(o, position(o, *l));
     l->v = valeurs;
-    for (int o = 1; o < int(m_ordres.size()); ++o) {
-        bool cleChangee = false;
-        for (int c : m_schema.index[size_t(o - 1)].colonnes)
-            cleChangee = cleChangee || comparer(m_schema.colonnes[size_t(c)].type, anciennes[size_t(c)], valeurs[size_t(c)]) != 0;
-        if (cleChangee) deplacer(o, l, avant[size_t(o)]);
-    }
+    for (const auto& [o, p] : avant) deplacer(o, l, p);
     ++m_version;
     sale = sale || m_cx->enTransaction;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <span>
 #include <vector>
 
 #include "dao/dao.h"
@@ -141,7 +142,10 @@ public:
     bool sale = false;  // written inside the open transaction
 
 private:
-    void controlerUnicite(const std::vector<QVariant>& valeurs, qint64 rowid) const;
+    // anciennes: the row's values before a change; its unchanged unique keys need no check.
+    void controlerUnicite(const std::vector<QVariant>& valeurs, qint64 rowid,
+                          std::span<const QVariant> anciennes = {}) const;
+    bool cleChangee(size_t index, std::span<const QVariant> anciennes, std::span<const QVariant> valeurs) const;
     void ranger();  // takes the deleted rows out of the orders
     void placer(const LigneP& l);
     void deplacer(int o, const LigneP& l, size_t p);
