@@ -1,8 +1,5 @@
 // The "?" menu (web site, user guide, related sites, version check on demand, the
 // information window), and what the start-up does with the version check's offers and failures.
-#include <QLabel>
-#include <QPushButton>
-
 #include "grilles_essai.h"
 #include "main_window/fAccueil.h"
 #include "main_window/fInfo.h"

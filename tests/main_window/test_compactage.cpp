@@ -9,7 +9,6 @@
 #include "dao/interne.h"
 #include "grilles_essai.h"
 #include "platform/test_dao_outils.h"
-#include "support/enfant_tue.h"
 
 using namespace mGazettes;
 

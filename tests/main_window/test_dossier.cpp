@@ -1,15 +1,11 @@
 // Folder picker: caption and answer by role, the folder lists, the path box's leaving
 // check (opening on the caller's folder and Cancel: the options' test).
-#include <QApplication>
 #include <QDir>
-#include <QPushButton>
 #include <QTest>
-#include <QTemporaryDir>
 
 #include "main_window/fDossier.h"
 #include "support/session_essai.h"
 #include "ui/dossiers.h"
-#include "ui/textbox.h"
 
 using namespace mGazettes;
 

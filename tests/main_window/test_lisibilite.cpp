@@ -9,7 +9,6 @@
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -39,10 +38,8 @@
 #include "support/principale_essai.h"
 #include "ui/combobox.h"
 #include "ui/grille.h"
-#include "ui/listbox.h"
 #include "ui/listview.h"
 #include "ui/tabstrip.h"
-#include "ui/textbox.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "grilles_essai.h"
 #include "platform/test_dao_outils.h"
-#include "support/enfant_tue.h"
 #include "support/site_local.h"
 
 using namespace mGazettes;

@@ -1,8 +1,5 @@
 // The "Outils" and "Affichage" menus and the options window:
 // its save question, the checks made before anything is written, the folder picker.
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "editors/fRubriques.h"
@@ -12,7 +9,6 @@
 #include "main_window/fOptions.h"
 #include "session/reglages.h"
 #include "ui/tabstrip.h"
-#include "ui/textbox.h"
 
 using namespace mGazettes;
 

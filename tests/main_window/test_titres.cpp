@@ -1,7 +1,6 @@
 // The title list and its header, and the title search window: by title text,
 // by issue code, by article title, and the choice handed back to the main window.
 #include <QHelpEvent>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -10,8 +9,6 @@
 #include "main_window/fChercherGazette.h"
 #include "catalogue/textes.h"
 #include "support/session_essai.h"
-#include "ui/listbox.h"
-#include "ui/textbox.h"
 
 using namespace mGazettes;
 

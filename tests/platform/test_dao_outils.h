@@ -1,13 +1,10 @@
 #pragma once
 // Shared fixture of the engine tests: a fresh base in a temporary folder with a
 // small issues table, and helpers to fill and read it.
-#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sqlite3.h>
 
-#include <QFile>
 #include <QTemporaryDir>
-#include <functional>
 
 #include "support/fichiers_essai.h"
 

@@ -1,11 +1,5 @@
 // Replacing a file by a checked new copy: a failure after the check puts the
 // previous one back in place.
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "core/erreur.h"
 #include "services/remplacement.h"
 #include "test_dao_outils.h"
 

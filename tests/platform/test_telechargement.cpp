@@ -1,7 +1,5 @@
 // Downloads from the loopback site, the site root and the private temporary
 // folder.
-#include <gtest/gtest.h>
-
 #include "services/site.h"
 #include "services/telechargement.h"
 #include "services/temporaire.h"
@@ -10,18 +8,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <functional>
-#include <optional>
 
 using namespace std::chrono_literals;
 using rz::test::SiteLocal;
 using services::SorteTelechargement;
 
 namespace {
-
 
 class Telechargement : public ::testing::Test {
 protected:

@@ -2,9 +2,7 @@
 // them, the open dialog's extension and path rule); the test script that fails a
 // test on any box it did not expect; the guard around handlers.
 #include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -15,11 +13,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <functional>
 
 #include "core/erreur.h"
 #include "support/boites_script.h"
-#include "ui/boites.h"
 #include "ui/garde.h"
 
 namespace {

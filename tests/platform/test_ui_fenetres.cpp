@@ -1,14 +1,11 @@
 // Windows: one load per showing, and the main window's unload that ends the program;
 // the status bar and the picture they hold.
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QCoreApplication>
 
-#include "core/erreur.h"
 #include "support/erreur_essai.h"
 #include "ui/barreetat.h"
 #include "ui/form.h"

@@ -1,13 +1,10 @@
 // The flexible grid: the generic order, rows, current cell, selection, tips.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QHelpEvent>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QTest>
 
-#include "core/erreur.h"
 #include "ui/grille.h"
 #include "support/erreur_essai.h"
 

@@ -2,10 +2,8 @@
 // Fixtures of the error-report tests: reports as an earlier session left them; the sample with its three
 // error tables open and empty, and readers of what the page engine drew; the main window on an administrator's bases.
 #include <QDate>
-#include <QTemporaryDir>
 
 #include "catalogue/textes.h"
-#include "main_window/fenetres.h"
 #include "reports/etat_erreurs.h"
 #include "support/principale_essai.h"
 

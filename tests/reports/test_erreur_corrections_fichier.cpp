@@ -1,7 +1,6 @@
 // Reading an error-list file back: code page, fields, quoted values, numbers; a correction
 // written only into the issue as its report saw it.
 #include "catalogue/corrections_fichier.h"
-#include "catalogue/textes.h"
 #include "erreurs_essai.h"
 #include "reports/fErreurMajNumero.h"
 

@@ -9,7 +9,6 @@
 #include "reports/fListeErreurArticle.h"
 #include "reports/fListeErreurGazette.h"
 #include "reports/fListeErreurNumero.h"
-#include "catalogue/textes.h"
 #include "ui/listview.h"
 
 using namespace mGazettes;

@@ -5,7 +5,6 @@
 
 #include "erreurs_essai.h"
 #include "reports/fErreurMajNumero.h"
-#include "catalogue/textes.h"
 #include "ui/combobox.h"
 
 using namespace mGazettes;

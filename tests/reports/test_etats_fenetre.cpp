@@ -2,7 +2,6 @@
 // request, printing copies to PDF, abandoning a print, and the printer set-up.
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>

@@ -1,6 +1,4 @@
 // Exported text files: code page, quoting, and no half-written file.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>

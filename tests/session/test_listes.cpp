@@ -1,7 +1,5 @@
 // Lookup combo boxes: fill, select, write back, note tip, names by number, and
 // Liste_Gerer around a stand-in editor (the real one's route is the editors' test).
-#include <gtest/gtest.h>
-
 #include "support/erreur_essai.h"
 #include "support/session_essai.h"
 #include "session/listes.h"

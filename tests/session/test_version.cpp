@@ -1,9 +1,5 @@
 // The version check against the site's version file: the program's blocks, the
 // reference data's block, and the failures.
-#include <gtest/gtest.h>
-
-#include <QFile>
-
 #include "support/bases_temp.h"
 #include "support/boites_script.h"
 #include "support/site_local.h"

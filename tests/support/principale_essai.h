@@ -3,7 +3,6 @@
 // test asks for it, settings cleared, and an end of program that throws Fin instead
 // of leaving the process.
 #include <QSettings>
-#include <optional>
 
 #include "session_essai.h"
 #include "main_window/fGazettes.h"

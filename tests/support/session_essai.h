@@ -2,8 +2,6 @@
 // Fixtures of the window tests. FenetresEssai: scripted boxes checked after each test,
 // the session state reset around it and the windows destroyed. SessionEssai adds a
 // generated sample opened as the session opens it (the tables the windows read).
-#include <gtest/gtest.h>
-
 #include <QLabel>
 #include <QPushButton>
 #include <stdexcept>
