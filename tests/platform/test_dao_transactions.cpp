@@ -47,9 +47,13 @@ protected:
     }
     void TearDown() override {
         BaseTest::TearDown();
-        etats.reset();
-        perso->Close();
+        fermerPerso();
     }
+    void ouvrirPerso() {
+        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
+        etats = perso->OpenRecordset(QStringLiteral("Etats"));
+    }
+    void fermerPerso() { etats.reset(), perso->Close(); }
     void ajouterEtat(dao::Recordset& rs, int no) {
         rs.AddNew();
         rs.Fields("NO_ETAT") = no;
@@ -137,23 +141,16 @@ TEST_F(Transactions, FermerUneBaseEnTransactionAnnuleToute) {
 // competitor never gets one while the other, opened first, closes and opens again,
 // and both still commit together afterwards.
 TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
-    const auto ouvrirPerso = [&] {
-        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-        etats = perso->OpenRecordset(QStringLiteral("Etats"));
-    };
     for (const bool reference : {true, false})
         for (int tour = 0; tour < 5; ++tour) {
             SCOPED_TRACE(reference ? "the reference closes" : "the personal base closes");
-            fermer();
-            etats.reset();
-            perso->Close();
+            fermer(), fermerPerso();
             if (!reference) ouvrirPerso();
             rouvrir("IDX_NUMERO_NO");
             if (reference) ouvrirPerso();
             EXPECT_EQ(prisesPendant(reference ? chemin(Perso) : chemin(), [&] {
                           if (reference) return rouvrir("IDX_NUMERO_NO");
-                          etats.reset();
-                          perso->Close();
+                          fermerPerso();
                           ouvrirPerso();
                       }),
                       0);
@@ -180,14 +177,12 @@ TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
             laisserJournal(chemin(Perso), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
                                           "INSERT INTO Etats (NO_ETAT, ETAT) SELECT -x, 'jamais écrit' FROM c");
         rendus += tuerApres(1 + essai % 3, [&](int tube) {
-            auto ref = ws().OpenDatabase(chemin(), true, false, Connexion);
-            auto pers = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-            auto n = ref->OpenRecordset(QStringLiteral("Numéros"));
-            auto e = pers->OpenRecordset(QStringLiteral("Etats"));
+            rouvrir();
+            ouvrirPerso();
             for (int i = 1000 * (essai + 1);; ++i) {
                 ws().BeginTrans();
-                ajouterNumero(*n, i, 1, QString(20, QChar(u'é')));
-                ajouterEtat(*e, i);
+                ajouterNumero(*numeros, i, 1, QString(20, QChar(u'é')));
+                ajouterEtat(*etats, i);
                 ws().CommitTrans();
                 signaler(tube, i);
             }
@@ -209,20 +204,15 @@ TEST_F(Transactions, JournauxDUnCommitTueApresSonSuperJournal) {
     for (const bool chauds : {true, false}) {
         SCOPED_TRACE(chauds ? "hot journals" : "journals not hot");
         const int cle = chauds ? 2 : 3;
-        fermer();
-        etats.reset();
-        perso->Close();
+        fermer(), fermerPerso();
         ASSERT_EQ(tuerApres(1, [&](int tube) {
             apres_super::armer(tube);
-            auto ref = ws().OpenDatabase(chemin(), true, false, Connexion);
-            auto pers = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-            auto n = ref->OpenRecordset(QStringLiteral("Numéros"));
-            auto e = pers->OpenRecordset(QStringLiteral("Etats"));
-            n->setIndex("IDX_NUMERO_NO");
+            rouvrir("IDX_NUMERO_NO");
+            ouvrirPerso();
             ws().BeginTrans();
-            n->Seek("=", {cle});
-            modifier(*n, "NUM_NUMERO", "06 bis");
-            ajouterEtat(*e, cle);
+            numeros->Seek("=", {cle});
+            modifier(*numeros, "NUM_NUMERO", "06 bis");
+            ajouterEtat(*etats, cle);
             ws().CommitTrans();
             _exit(0);  // the super-journal was never deleted
         }), 1);
@@ -232,8 +222,7 @@ TEST_F(Transactions, JournauxDUnCommitTueApresSonSuperJournal) {
             if (!chauds) journal.write(QByteArray(8, '\0'));
         }
         rouvrir("IDX_NUMERO_NO");
-        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-        etats = perso->OpenRecordset(QStringLiteral("Etats"));
+        ouvrirPerso();
         EXPECT_EQ(QDir(dossier.path()).entryList({"*-journal"}, QDir::Files | QDir::Hidden), QStringList());
         ws().BeginTrans();
         numeros->Seek("=", {cle});

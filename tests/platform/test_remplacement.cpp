@@ -3,6 +3,8 @@
 #include "services/remplacement.h"
 #include "test_dao_outils.h"
 
+using namespace dao_test;
+
 namespace {
 
 TEST(FichierRemplacer, EchecApresLaVerificationRemetLaBase) {
@@ -38,7 +40,7 @@ TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
         {nouveau, "neuf"}, {nouveau + "-journal", "journal étranger"}, {ancien + "-journal", "journal périmé"}};
     for (const auto& [chemin, octets] : fichiers) Ecrire_Fichier(chemin, octets);
     const int tenue = tuerApres(1, [&](int tube) {
-        if (dao_test::verrouSqlite(::open(QFile::encodeName(cible).constData(), O_RDWR), F_WRLCK)) signaler(tube, 1);
+        if (verrouSqlite(::open(QFile::encodeName(cible).constData(), O_RDWR), F_WRLCK)) signaler(tube, 1);
     }, 0, [&] {
         EXPECT_EQ(services::Fichier_Remplacer(nouveau, cible, ancien, [](const QString& f) {
                       return !QFile::exists(f + "-journal");
@@ -51,12 +53,6 @@ TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
     EXPECT_EQ(Contenu(ancien) + Contenu(ancien + "-journal") + Contenu(ancien + "-wal"),
               QByteArray("base") + "journal de la base" + "wal de la base");
 }
-
-}  // namespace
-
-namespace {
-
-using namespace dao_test;
 
 // A base held for a rename, open and frozen, or closed and taken as an opening takes it (what a killed
 // program left rolled back into it): no other opener gets it while it is renamed, it writes nothing more,
