@@ -16,6 +16,12 @@ inline long Nombre(const QString& chemin, const QString& table) {
     return n;
 }
 
+// Old copies of `fichier` in `dossier`, under the names that a backup made now could take.
+inline void Copies_Anciennes(const QString& dossier, const QString& fichier) {
+    for (int minute = 0; minute < 2; ++minute)
+        Ecrire_Fichier(dossier + '/' + fGazettes::Nom_Sauvegarde(fichier, QDateTime::currentDateTime().addSecs(60 * minute)), "ancienne copie");
+}
+
 // Writes records into a pair of bases that no session holds; closes them when it goes.
 class Redaction {
 public:

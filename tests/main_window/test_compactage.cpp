@@ -93,9 +93,7 @@ TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
     const auto sauvegarder = [&](const QString& gardee) {
         QDir(sauvegardes.path()).removeRecursively();
         QDir().mkpath(sauvegardes.path());
-        for (int minute = 0; minute < 2; ++minute)
-            Ecrire_Fichier(QDir(sauvegardes.path()).filePath(
-                fGazettes::Nom_Sauvegarde(QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))));
+        Copies_Anciennes(sauvegardes.path(), QFileInfo(gardee).fileName());
         script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
             .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
             .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
@@ -143,9 +141,7 @@ TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
 TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
         SCOPED_TRACE(etapeFinale);
-        basemaker::Options o;
-        o.titres = 5;
-        BasesTemp bases(o);
+        BasesTemp bases({.titres = 5});
         const QDir dossier(bases.dossier());
         const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak"),
                       travail = dossier.filePath("Copie.mdb"), provisoire = copie + ".provisoire";
@@ -187,9 +183,7 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
 // Another program writes the base whenever it can take it, opening it anew each time, while the base is
 // compacted again and again: every row it committed is in the base, none went to a kept copy alone.
 TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
-    basemaker::Options o;
-    o.titres = 5;
-    BasesTemp bases(o);
+    BasesTemp bases({.titres = 5});
     const QDir dossier(bases.dossier());
     const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak");
     // Forked before this process opens the base: the child's SQLite knows nothing of its locks.

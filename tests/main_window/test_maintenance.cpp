@@ -45,20 +45,10 @@ protected:
         return Demarrer_Sur(bases);
     }
     QString Question() const { return "Voulez-vous faire une sauvegarde des bases dans le dossier :\n\"" + dossier + "\""; }
-    QString Fin_Message(const QString& resume) const {
-        return "Sauvegarde(s) réalisée(s) dans le dossier : \n" + dossier + "\n" + resume;
-    }
+    QString Fin_Message(const QString& resume) const { return "Sauvegarde(s) réalisée(s) dans le dossier : \n" + dossier + "\n" + resume; }
     // The copies of one base: its name followed by " (".
-    QStringList Copies(const char* fichier) const {
-        return QDir(dossier).entryList({QString::fromUtf8(fichier) + " (*"}, QDir::Files);
-    }
+    QStringList Copies(const char* fichier) const { return QDir(dossier).entryList({QString::fromUtf8(fichier) + " (*"}, QDir::Files); }
     QString Chemin(const QString& copie) const { return QDir(dossier).filePath(copie); }
-    // Old copies under the names that a backup made now could take.
-    void Preparer_Copies(const char* fichier) {
-        for (int minute = 0; minute < 2; ++minute) {
-            Ecrire_Fichier(Chemin(fGazettes::Nom_Sauvegarde(fichier, QDateTime::currentDateTime().addSecs(60 * minute))), "ancienne copie");
-        }
-    }
     rz::test::SiteLocal site;
     std::unique_ptr<BasesTemp> publiees;
     BasesTemp bases{Echantillon(2)};
@@ -86,8 +76,8 @@ TEST_F(Fichiers, DeuxBasesCopieesEtSessionRouverte) {
 // Copies already there, beside the bases themselves: each kept or replaced as answered, the bases untouched.
 TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
     dossier = bases.dossier();
-    Preparer_Copies("RZ_Base_Gazettes.mdb");
-    Preparer_Copies("RZ_Base_Gazettes_Personnels.mdb");
+    Copies_Anciennes(dossier, "RZ_Base_Gazettes.mdb");
+    Copies_Anciennes(dossier, "RZ_Base_Gazettes_Personnels.mdb");
     auto& f = Demarrer_Vers(bases.dossier());
     script.Question(Question(), ui::vbYes)
         .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes.mdb ("), ui::vbNo)
