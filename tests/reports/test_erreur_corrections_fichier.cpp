@@ -2,7 +2,6 @@
 // written only into the issue as its report saw it.
 #include "catalogue/corrections_fichier.h"
 #include "erreurs_essai.h"
-#include "reports/fErreurMajNumero.h"
 
 using namespace erreurs;
 using namespace mGazettes;
@@ -149,8 +148,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
         numeros.Edit(), numeros[champ] = v, numeros.Update();
     };
     const auto Ligne = [&](int no, qint16 n, const QByteArray& champ, const QByteArray& avant, const QByteArray& apres) {
-        return QByteArray::number(no) + ";" + QByteArray::number(gazette) + ";" + QByteArray::number(n) + ";T;U;" + champ + ";" + avant + ";" +
-               apres + ";n;04/12/2026\r\n";
+        return essai::Ligne(no, gazette, n, champ, avant, apres);
     };
     // The note as the export writes what the editor showed: its line break kept, Windows-1252.
     const QString chemin = Fichier("numeros.csv", essai::Entete() + Ligne(1, a, "NUM_NUMERO", "99", "99 bis") + Ligne(2, b, "NB_PAGES", "32", "48") +
@@ -158,16 +156,9 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
                                                       Ligne(4, d, "NOTE", "\"Tirage limit\xE9\r\nsur v\xE9lin de ?\xF3" "d?\"", "Tirage de t\xEAte"));
     const QString ailleurs = "Ce numéro : \"" + Numero_Libelle(c) + "\" appartient maintenant à une autre gazette : " + Gazette_Libelle(autre) +
                              ".\nCette erreur : Erreur n°3 ne sera pas prise en compte.";
-    const auto Ouvrir = [&](std::function<void(fErreurMajNumero&)> pilote) {
-        script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) {
-            pilote(f);
-            Cliquer(f, "bFermer");
-        });
-        Declencher("mOutilsAdminCorrectionsErreurs");
-    };
     const auto Issues = [&] { return QVariantList{Lu(a, "NUM_NUMERO"), Lu(b, "NB_PAGES"), Lu(c, "NUM_NUMERO"), Lu(d, "NOTE")}; };
 
-    Ouvrir([&](fErreurMajNumero& f) {
+    Corrections([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
         Cliquer(f, "bImporter");
         script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
@@ -199,7 +190,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
 
     // The file imported again: each report is refused as it is shown, the one written too (its issue holds
     // its proposal now); the issue of another title shows none of its fields.
-    Ouvrir([&](fErreurMajNumero& f) {
+    Corrections([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin).Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
         Cliquer(f, "bImporter");
         for (const QString& message : {essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2), ailleurs,

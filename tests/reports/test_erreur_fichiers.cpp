@@ -4,7 +4,6 @@
 #include <QDir>
 
 #include "erreurs_essai.h"
-#include "reports/fErreurMajNumero.h"
 #include "ui/combobox.h"
 
 using namespace mGazettes;
@@ -24,16 +23,10 @@ protected:
     }
     static dao::Recordset& Numeros() { return *Tables.Table_Numeros; }
     QVariant Issue(const char* champ) { return Valeur(Numeros(), QStringLiteral("IDX_NUMERO_NO"), m_numero, champ); }
-    // Opens the window from the administration menu; the driver works inside it.
-    void Fenetre(std::function<void(fErreurMajNumero&)> pilote) {
-        script.Modal<fErreurMajNumero>(std::move(pilote));
-        Declencher("mOutilsAdminCorrectionsErreurs");
-    }
     static bool Visible(const QWidget& f, const char* nom) { return !Controle<QWidget>(f, nom).isHidden(); }
     static bool Actif(const QWidget& f, const char* nom) { return Controle<QWidget>(f, nom).isEnabled(); }
     QByteArray Rapport(int no, const QByteArray& champ, const QByteArray& avant = "x") const {
-        return QByteArray::number(no) + ";" + QByteArray::number(m_gazette) + ";" + QByteArray::number(m_numero) +
-               ";T;U;" + champ + ";" + avant + ";y;n;04/12/2026\r\n";
+        return essai::Ligne(no, m_gazette, m_numero, champ, avant, "y");
     }
 
     qint16 m_numero = 0, m_gazette = 0;
@@ -131,7 +124,7 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     const auto courant = Courant();
     ASSERT_NE(courant, qMakePair(int(m_gazette), int(m_numero)));
 
-    Fenetre([&](fErreurMajNumero& f) {
+    Corrections([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
         Cliquer(f, "bImporter");
         EXPECT_EQ(QStringList({Texte(f, "lNomFichier"), Texte(f, "lNoEdition"), Texte(f, "lnoErreur"), Texte(f, "lChamp"), Texte(f, "lNote")}),
@@ -170,7 +163,6 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
 
         Cliquer(f, "bSuivant");
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Lecture terminée des 4 corrections."));
-        Cliquer(f, "bFermer");
     });
     EXPECT_EQ(QStringList({Issue("AUTEUR").toString(), Issue("AUTEUR_MAJ").toString(), Issue("DATE_MAJ").toDate().toString()}),
               QStringList({"Jean Martin", "Jean Martin", QDate::currentDate().toString()}));
@@ -195,7 +187,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
     const QString marque = Fichier("marque.csv", "\xEF\xBB\xBF\r\n" + QByteArray("A;").repeated(30000));
     const QString illisibles = Fichier("illisibles.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(1000));
     const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
-    Fenetre([&](fErreurMajNumero& f) {
+    Corrections([&](fErreurMajNumero& f) {
         // A file beyond what a corrections file holds: one box, nothing read.
         script.FichierOuvrir(trop).Message(QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
         Cliquer(f, "bImporter");
@@ -253,7 +245,6 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
             .FichierOuvrir(m_dossier.filePath(QStringLiteral("absent.csv")))
             .MessageContenant(QStringLiteral("est inconnu."));
         Cliquer(f, "bImporter");
-        Cliquer(f, "bFermer");
     });
     EXPECT_FALSE(Session.Base_Reference_Modifiee);
 }
