@@ -115,11 +115,7 @@ protected:
     std::unique_ptr<BasesTemp> m_echantillon;
 
     // Clicks the title whose number is no in the title list, as the user does.
-    static void Choisir_Titre(fGazettes& f, int no) {
-        for (int i = 0; i < f.ui.lbGazettes->ListCount(); ++i)
-            if (f.ui.lbGazettes->ItemData(i) == no) return f.ui.lbGazettes->setListIndex(i);
-        ADD_FAILURE() << "titre absent de la liste : " << no;
-    }
+    static void Choisir_Titre(fGazettes& f, int no) { Choisir(f, "lbGazettes", no); }
     static QStringList Colonne(const ui::Grille& g, int col) {
         QStringList l;
         for (int r = 1; r < g.Rows(); ++r) l << g.TextMatrix(r, col);

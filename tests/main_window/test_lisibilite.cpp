@@ -18,6 +18,7 @@
 #include "editors/fNumeros.h"
 #include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
+#include "grilles_essai.h"
 #include "main_window/fAccueil.h"
 #include "main_window/fChercherGazette.h"
 #include "main_window/fContributeurs.h"
@@ -35,7 +36,6 @@
 #include "reports/fListeErreurArticle.h"
 #include "reports/fListeErreurGazette.h"
 #include "reports/fListeErreurNumero.h"
-#include "support/principale_essai.h"
 #include "ui/combobox.h"
 #include "ui/grille.h"
 #include "ui/listview.h"
@@ -193,12 +193,8 @@ protected:
         Ecrire_Plus_Longs(*m_bases);
         auto& principale = Demarrer_Sur(*m_bases);
         principale.Show();
-        for (int i = 0; i < principale.ui.lbGazettes->ListCount(); ++i)
-            if (principale.ui.lbGazettes->ItemData(i) == Max) principale.ui.lbGazettes->setListIndex(i);
-        for (ui::Grille* g : {principale.ui.msNumeros, principale.ui.msArticles, principale.ui.msArticle_Perso}) {
-            g->setRow(g->Rows() - 1);
-            emit g->Click();
-        }
+        Choisir(principale, "lbGazettes", Max);
+        for (ui::Grille* g : {principale.ui.msNumeros, principale.ui.msArticles, principale.ui.msArticle_Perso}) Cliquer(*g, g->Rows() - 1);
         QApplication::processEvents();
         return principale;
     }
@@ -350,8 +346,7 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
     // focus hops on, so that "3102" over 28/09 gives 31/02.
     const QString long150 = QStringLiteral("« David Copperfield » Accompagnement musical ").repeated(4).left(150);
     dao::Recordset& a = *mGazettes::Tables.Table_Articles;
-    ASSERT_TRUE(Existe(a, QStringLiteral("IDX_NO_ARTICLE"), Max));
-    a.Edit(), a["TITRE_ARTICLE"] = long150, a.Update();
+    Modifier(a, Max, "TITRE_ARTICLE", long150);
     script.Modal(QStringLiteral("fArticle"), [&](QDialog& d) {
         auto& titre = Controle<ui::TextBox>(d, "tTitreArticle");
         EXPECT_EQ(titre.Text(), long150);

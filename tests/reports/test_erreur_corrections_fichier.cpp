@@ -143,10 +143,6 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     // The last one first deleted: the issue editor gives its key again.
     const qint16 b = Nouveau("12"), c = Nouveau("13"), d = Nouveau("14", QStringLiteral("Tirage limité\nsur vélin de Łódź")), a = Nouveau("99");
     const auto Lu = [&](qint16 n, const char* champ) { return Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), n, champ); };
-    const auto Changer = [&](qint16 n, const char* champ, const QVariant& v) {
-        ASSERT_TRUE(Existe(numeros, QStringLiteral("IDX_NUMERO_NO"), n));
-        numeros.Edit(), numeros[champ] = v, numeros.Update();
-    };
     const auto Ligne = [&](int no, qint16 n, const QByteArray& champ, const QByteArray& avant, const QByteArray& apres) {
         return essai::Ligne(no, gazette, n, champ, avant, apres);
     };
@@ -174,11 +170,11 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
         script.Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
         Cliquer(f, "bEnregistrer");
         Cliquer(f, "bSuivant");
-        Changer(b, "NB_PAGES", 40);
+        Modifier(numeros, b, "NB_PAGES", 40);
         script.Message(essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2));
         Cliquer(f, "bEnregistrer");
         Cliquer(f, "bSuivant");
-        Changer(c, "NO_GAZETTE", autre);
+        Modifier(numeros, c, "NO_GAZETTE", autre);
         script.Message(ailleurs);
         Cliquer(f, "bEnregistrer");
         Cliquer(f, "bSuivant");

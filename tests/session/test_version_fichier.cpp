@@ -1,8 +1,8 @@
 // The version file's reader and its numbers, without a web site.
 #include <gtest/gtest.h>
 
-#include "core/erreur.h"
 #include "catalogue/version_fichier.h"
+#include "support/erreur_essai.h"
 
 using namespace mGazettes;
 
@@ -52,12 +52,8 @@ TEST(VersionCle, TroisNombresSurDeuxChiffres) {
     };
     for (const auto& [version, attendu] : cas) {
         QString obtenu;
-        try {
-            obtenu = Version_Cle(Version_Programme_Decouper(QString::fromUtf8(version)));
-        } catch (const rz::Erreur& e) {
-            obtenu = QString::number(e.Number());
-        }
-        EXPECT_EQ(obtenu, QString::fromUtf8(attendu)) << version;
+        const long erreur = erreurDe([&] { obtenu = Version_Cle(Version_Programme_Decouper(QString::fromUtf8(version))); });
+        EXPECT_EQ(erreur ? QString::number(erreur) : obtenu, QString::fromUtf8(attendu)) << version;
     }
 }
 

@@ -52,6 +52,11 @@ inline bool Existe(dao::Recordset& table, const QString& index, int cle) {
 inline QVariant Valeur(dao::Recordset& table, const QString& index, int cle, const QString& champ) {
     return Existe(table, index, cle) ? table[champ].Value() : QVariant();
 }
+// Sets one field of row `cle`, found by the table's key.
+inline void Modifier(dao::Recordset& t, int cle, const QString& champ, const QVariant& v) {
+    ASSERT_TRUE(Existe(t, t.IndexNames().first(), cle)) << cle;
+    t.Edit(), t[champ] = v, t.Update();
+}
 // A row of exactly these fields, its key among them.
 inline void Poser(dao::Recordset& t, const QVariantMap& champs) {
     t.AddNew();
@@ -75,6 +80,15 @@ inline QStringList Lignes(const ui::ListBox& l) {
     QStringList r;
     for (int i = 0; i < l.ListCount(); ++i) r << l.List(i);
     return r;
+}
+
+// The user's choice of the line (of a list box, or a combo box) whose item data is cle.
+template <class Liste = ui::ListBox>
+void Choisir(const QWidget& f, const char* nom, int cle) {
+    auto& l = Controle<Liste>(f, nom);
+    for (int i = 0; i < l.ListCount(); ++i)
+        if (l.ItemData(i) == cle) return l.setListIndex(i);
+    ADD_FAILURE() << "ligne absente : " << cle;
 }
 
 class FenetresEssai : public ::testing::Test {
