@@ -110,8 +110,7 @@ TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
     EXPECT_TRUE(Boite(f, "tNumero").hasFocus());
 }
 
-// An article cited by a personal copy stays; a validated one refuses edits while its box is ticked;
-// a new one goes under the header.
+// An article cited by a copy stays; a validated one refuses edits while ticked; a new one goes under the header.
 TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
     auto& f = Ouvrir<fArticle>(d34, premier);

@@ -1,5 +1,4 @@
-// The "?" menu (web site, user guide, related sites, version check on demand, the
-// information window), and what the start-up does with the version check's offers and failures.
+// The "?" menu (site, guide, related sites, version check, information window); the start-up's version check.
 #include "grilles_essai.h"
 #include "main_window/fAccueil.h"
 #include "main_window/fInfo.h"

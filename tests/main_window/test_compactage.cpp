@@ -1,5 +1,5 @@
-// Compaction from the File menu: the "bak" copy and its question, the session opened
-// again, and the base and its copies whole whatever stops or competes with it.
+// Compaction from the File menu: the "bak" copy and its question, the session reopened, the base and its copies
+// whole whatever stops or competes with it.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -78,8 +78,7 @@ TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 }
 
-// A command that closes one base keeps the other held at every instant: a competitor
-// never gets it, and the session comes back whole.
+// A command that closes one base keeps the other held throughout: no competitor gets it; the session comes back whole.
 TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
     QTemporaryDir sauvegardes;
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Sauvegarde"), sauvegardes.path());
@@ -134,10 +133,9 @@ TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
     EXPECT_EQ(Nombre(chemin, "Articles"), copies);
 }
 
-// Killed after each step, in a child process: the base still opens under its own name with its titles, its kept
-// copy is never a second name of its file, and the next compaction cleans what was left. A step failing before
-// the base is replaced keeps the base and no copy of it; one failing after it keeps the provisional copy, the
-// only copy of the base as it was: whole, and kept by the next compaction.
+// Killed after each step, in a child: the base still opens under its name with its titles, its kept copy is never a
+// second name of its file, the next compaction cleans what was left. A step failing before the base is replaced keeps
+// the base and no copy; one failing after keeps the provisional copy (the base as it was), whole and kept.
 TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
         SCOPED_TRACE(etapeFinale);
@@ -180,8 +178,8 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     }
 }
 
-// Another program writes the base whenever it can take it, opening it anew each time, while the base is
-// compacted again and again: every row it committed is in the base, none went to a kept copy alone.
+// Another program writes the base whenever it can open it while the base is compacted again and again: every row
+// it committed is in the base, none went to a kept copy alone.
 TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
     BasesTemp bases({.titres = 5});
     const QDir dossier(bases.dossier());

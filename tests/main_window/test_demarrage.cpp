@@ -1,5 +1,4 @@
-// Start-up of the program: with and without a command line, the name test of the
-// command line, missing or broken bases, the welcome window, a second running copy.
+// Start-up: with and without a command line and its name test, missing or broken bases, welcome window, second copy.
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>

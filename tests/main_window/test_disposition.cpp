@@ -1,5 +1,4 @@
-// Layout of the main window at and below its size limits, its grids' alignments, and
-// the grids that narrow beside a picture from the site; the viewer that picture opens.
+// The main window at and below its size limits, its grids' alignments, the grids narrowed by a site picture, its viewer.
 #include <QMap>
 #include <QTest>
 

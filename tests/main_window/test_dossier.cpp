@@ -1,5 +1,4 @@
-// Folder picker: caption and answer by role, the folder lists, the path box's leaving
-// check (opening on the caller's folder and Cancel: the options' test).
+// Folder picker: caption and answer by role, folder lists, the path box's leaving check (Cancel: the options' test).
 #include <QDir>
 #include <QTest>
 

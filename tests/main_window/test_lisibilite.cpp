@@ -1,5 +1,4 @@
-// Every window of the program, opened in both session kinds, shows each caption and
-// the longest value of each control whole, inside the window, on no other control.
+// Every window, in both session kinds, shows each caption and longest value whole, inside it, on no other control.
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -311,13 +310,11 @@ QStringList Montre(const QWidget& d) {
     return r;
 }
 
-// Enter in any single-line box or closed combo of an editor clicks no button: the bases
-// and the record shown stay as they were.
+// Enter in an editor's single-line box or closed combo clicks no button: the bases and the record shown stay.
 TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
     auto& principale = Demarrer_Long(true);
     const auto Bases = [this] { return Contenu(m_bases->cheminReference()) + Contenu(m_bases->cheminPersonnel()); };
-    // Each editor as the main window opens it: a button, or for the lookup-list editor a menu entry.
-    // The lookup-list editor opens on no entry: one is chosen first.
+    // Each editor as the main window opens it, the lookup-list editor by a menu entry and on an entry chosen first.
     const struct { const char* ouvreur; const char* fenetre; const char* liste = nullptr; } editeurs[] = {
         {"bGazetteDetailler", "fTitresGazettes"}, {"bNumeroDetailler", "fNumeros"}, {"bArticleDetailler", "fArticle"},
         {"bPersoDetailler", "fArticles_Perso"}, {"mAffichageArticlesAuteurs", "fRubriques", "lbRubriques"}};

@@ -1,5 +1,4 @@
-// The bases kept by the File menu: downloads with their ".old" copies and dated backups
-// (compaction: test_compactage.cpp); the questions asked, and the live bases never lost.
+// Downloads with their ".old" copies and dated backups from the File menu: questions asked, live bases never lost.
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -137,9 +136,8 @@ TEST_F(Fichiers, AncienneSauvegardeConfirmationRefuseeOuPasUneBaseLaBaseResteInt
     EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 2);
 }
 
-// After a program was killed in a commit (a hot journal) or left its base in WAL mode,
-// each download puts the published bytes in place, and the kept copy holds exactly
-// what was committed: the journal never meets the new file.
+// After a program killed in a commit (hot journal) or a base left in WAL mode, a download puts the published bytes
+// in place and the kept copy holds exactly what was committed: the journal never meets the new file.
 TEST_F(Fichiers, TelechargementApresUnArret) {
     auto& f = Demarrer();
     Tables.Dossier_Bases = bases.dossier();
@@ -202,8 +200,7 @@ TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
     EXPECT_EQ(Champ(Ancienne(bases.cheminPersonnel()), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
 }
 
-// Refused, the personal download leaves the session open; accepted, the base is fetched under its
-// own name beside an open one of another name, which stays.
+// Refused, the personal download leaves the session open; accepted, it comes under its own name beside the open one.
 TEST_F(Fichiers, PersonnelleSousSonNomACoteDUneAutre) {
     basemaker::Options o = Echantillon(2);
     o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb");
@@ -246,8 +243,7 @@ TEST_F(DossierParDefaut, PremierTelechargement) {
     EXPECT_EQ(Version_Donnees(Defaut() + "/RZ_Base_Gazettes.mdb"), 4);
 }
 
-// A missing general folder at "Ouvrir...": refused, nothing is made; accepted, the documents folders
-// are made with a hint to download.
+// A missing general folder at "Ouvrir...": refused, nothing made; accepted, the documents folders and a download hint.
 TEST_F(DossierParDefaut, OuvrirSansDossierGeneral) {
     Reglage("Session", "Dossier_General", QStringLiteral("/nulle/part/rayonnage"));
     auto& f = Demarrer();

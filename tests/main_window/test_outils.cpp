@@ -1,5 +1,4 @@
-// The "Outils" and "Affichage" menus and the options window:
-// its save question, the checks made before anything is written, the folder picker.
+// The "Outils" and "Affichage" menus; the options window: its save question, its checks, the folder picker.
 #include <QRadioButton>
 
 #include "editors/fRubriques.h"
@@ -114,8 +113,7 @@ TEST_F(Outils, MilleEnregistrementsAuPlus) {
     Voir(f, 3, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1001); });
 }
 
-// An entry of "Affichage - Rubriques" of each origin opens the lookup-list editor on its list, on the
-// no-choice entry; only an administrator may change it.
+// "Affichage - Rubriques" opens the lookup-list editor on each list, on the no-choice entry; an administrator's alone.
 class MenusRubriques : public Outils, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {

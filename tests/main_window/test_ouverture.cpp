@@ -1,5 +1,4 @@
-// Opening the session: structure upgrades, the update warning, a new user, the
-// administrator decision; the recent-bases list of the File menu and the Open command.
+// Opening the session: upgrades, update warning, new user, administrator; the recent-bases list and Open command.
 #include <QDate>
 #include <QDir>
 
@@ -66,8 +65,7 @@ TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
 }
 
-// Bases in a folder that takes no new file cannot be written: the opening says so with the error of a
-// read-only base and ends, leaving the folder as it was.
+// Bases in a folder taking no new file: the opening ends on a read-only base's error, the folder left as it was.
 TEST_F(Ouverture, DossierEnLectureSeuleTermineLeProgramme) {
     BasesTemp bases(Echantillon(1));
     const auto contenu = [&] { return QDir(bases.dossier()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };

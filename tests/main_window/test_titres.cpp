@@ -1,5 +1,4 @@
-// The title list and its header, and the title search window: by title text,
-// by issue code, by article title, and the choice handed back to the main window.
+// The title list and its header; the search window by title, issue code or article title, and the title handed back.
 #include <QHelpEvent>
 #include <QRadioButton>
 #include <QTest>
@@ -163,8 +162,7 @@ TEST_F(ChercherTest, TexteVideListeToutChoisirSelonLaListeEtParTitreDArticle) {
     EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled() || Bouton(f, "bAnnuler").isEnabled());
 }
 
-// Case folds; accents and punctuation must match as typed. A click on the line saying nothing
-// was found closes the window with no title.
+// Case folds; accents and punctuation match as typed. Clicking the "nothing found" line closes with no title.
 TEST_F(ChercherTest, LaCasseSeuleEstIgnoree) {
     const QString titre = QStringLiteral("Zèbre : l'Écho des Étés");
     Poser(*Tables.Table_Gazettes, {{"NO_GAZETTE", 90}, {"TITRE_GAZETTE", titre}});

@@ -1,5 +1,4 @@
-// Fields: names in column order, types and sizes as declared, typed values read
-// back from the file, and the checks that refuse a value rather than store it.
+// Fields: names in column order, types and sizes as declared, typed values read back, values refused rather than stored.
 #include <QTime>
 
 #include "test_dao_outils.h"
@@ -102,10 +101,7 @@ TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.valeur.toString().toStdString());
         numeros->AddNew();
         numeros->Fields("NO_NUMERO") = ++no;
-        const long e = erreurDe([&] {
-            numeros->Fields(c.champ) = c.valeur;
-            numeros->Update();
-        });
+        const long e = erreurDe([&] { numeros->Fields(c.champ) = c.valeur, numeros->Update(); });
         EXPECT_EQ(e, c.erreur);
         if (e) numeros->CancelUpdate();
         rouvrir("IDX_NUMERO_NO");

@@ -1,6 +1,5 @@
-// List, combo and text boxes: a change made by the program runs the same
-// handler as the user's, the program's own changes move the current item along;
-// focus events only between controls of one window.
+// List, combo and text boxes: a change by the program runs the user's handler, its removals move the current item
+// along; focus events only between controls of one window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -109,9 +108,8 @@ TEST(TextBox, TexteDuProgrammeLanceChangeEtKeyPressRemplace) {
     EXPECT_EQ(t.SelText(), "Ab");
 }
 
-// Positions in a multi-line box count CR LF as two characters. A text longer than MaxLength
-// is cut before a line break or a character outside the basic plane (two units) rather
-// than through it; typing past the limit as well.
+// Positions in a multi-line box count CR LF as two characters. MaxLength cuts a text, set or typed, before a line
+// break or a character outside the basic plane (two units) rather than through it.
 TEST(TextBox, PositionsEnCrLfEtMaxLengthNeCoupePasUnCaractere) {
     const QString cle = QString::fromUtf8("ab\U0001F511");  // the key emoji: two units
     ui::TextBox t;

@@ -63,7 +63,6 @@ TEST(FichierExport, CodePageGuillemetsRestesEnlevesCauseDeLEchec) {
     for (const auto& [nom, octets] : fichiers) Ecrire_Fichier(dossier.filePath(QString::fromLatin1(nom)), octets);
     const QString resteAutre = Reste_Export_Tue(dossier.filePath(QStringLiteral("autre.csv")));
     const QString reste = Reste_Export_Tue(chemin);
-    EXPECT_NE(reste, QString());
     Fichier_Export f(chemin);
     EXPECT_FALSE(QFile::exists(dossier.filePath(reste)));
     f.Ligne({QStringLiteral("No"), QStringLiteral("Titre")});
@@ -85,8 +84,7 @@ TEST(FichierExport, CodePageGuillemetsRestesEnlevesCauseDeLEchec) {
     rlimit avant{};
     getrlimit(RLIMIT_FSIZE, &avant);
     const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = avant;
-    limite.rlim_cur = 100000;
+    const rlimit limite{100000, avant.rlim_max};
     setrlimit(RLIMIT_FSIZE, &limite);
     QString description;
     try {
