@@ -1,6 +1,5 @@
 #pragma once
-// Fixture of the browse-grid tests: the main window's, plus a writer of known records into fresh
-// bases before the window opens them, and readers of what the grids show.
+// Fixture of the browse-grid tests: the main window's, a writer of records into fresh bases, readers of the grids.
 #include <QStringList>
 #include <memory>
 

@@ -1,5 +1,4 @@
-// Compaction from the File menu: the "bak" copy and its question, the session reopened, the base and its copies
-// whole whatever stops or competes with it.
+// Compaction: the "bak" copy and its question, the session reopened, the base and copies whole whatever happens.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -178,8 +177,7 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     }
 }
 
-// Another program writes the base whenever it can open it while the base is compacted again and again: every row
-// it committed is in the base, none went to a kept copy alone.
+// Another program writes the base whenever it can while it is compacted again and again: its rows all stay in it.
 TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
     BasesTemp bases({.titres = 5});
     const QDir dossier(bases.dossier());

@@ -108,8 +108,7 @@ TEST_F(Demarrage, AccueilPendantLeDemarrage) {
     EXPECT_GE(accueil->ui.bFermer->y(), accueil->height());
 }
 
-// Waits until the running copy holds its lock: the lock file names its process
-// (a file that exists but is not yet written would be taken for a stale lock).
+// Waits until the running copy's lock file names its process (an empty one would pass for a stale lock).
 bool Verrou_Pris(const QProcess& processus) {
     const QString verrou =
         QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(QStringLiteral("Rayonnage.lock"));
@@ -123,8 +122,7 @@ bool Verrou_Pris(const QProcess& processus) {
 }
 
 TEST_F(Demarrage, DeuxiemeExemplaireRefuse) {
-    // The first copy: the real program, offscreen, in the same runtime folder (the lock) but with
-    // settings of its own, so that its start-up never tidies the recent list this test watches.
+    // The first copy: the real program, offscreen, sharing the runtime folder (the lock) but not the settings it tidies.
     QProcess premier;
     QTemporaryDir reglagesPremier;
     auto environnement = QProcessEnvironment::systemEnvironment();

@@ -291,8 +291,7 @@ TEST_P(Lisibilite, ChaqueFenetre) {
             QTest::mouseClick(&t, Qt::LeftButton, {}, t.tabRect(i).center());
         });
     Verifier<fOptions>(onglets);
-    // Stored text holding tags was met: in the list of issue reports (the value before, the one proposed,
-    // the note) and in the corrections window (the value before, the note).
+    // Stored tags were met in the issue reports' list (before, proposed, note) and corrections window (before, note).
     EXPECT_GE(Balisees.size(), 5) << QStringList(Balisees.values()).join(QStringLiteral(", ")).toStdString();
 }
 
@@ -339,8 +338,7 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
         else Cliquer(principale, e.ouvreur);
     }
 
-    // A long title shows from its start; retyping a date replaces each box's text as the
-    // focus hops on, so that "3102" over 28/09 gives 31/02.
+    // A long title shows from its start; a retyped date replaces each box as the focus hops: "3102" over 28/09 is 31/02.
     const QString long150 = QStringLiteral("« David Copperfield » Accompagnement musical ").repeated(4).left(150);
     dao::Recordset& a = *mGazettes::Tables.Table_Articles;
     Modifier(a, Max, "TITRE_ARTICLE", long150);

@@ -52,8 +52,7 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     EXPECT_EQ(Champ(chemin, "Utilisateur", "DATE_MAJ").toDate(), QDate::currentDate());
 }
 
-// The six entries of "Visualisation des tables", whole, their cells kept as text. Two questions before
-// the personal copies go; then the table viewer finds their table empty.
+// "Visualisation des tables": six tables whole, cells as text. Two questions, then the copies go, their table empty.
 TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     auto& f = Demarrer_Admin();
     auto& copies = *Tables.Table_Articles_Perso;

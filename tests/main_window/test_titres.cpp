@@ -81,8 +81,7 @@ TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
     EXPECT_TRUE(f.ui.bGazetteAjouter->isEnabled());
 }
 
-// A long title whole in the header's tip. In the search window, typed at once into the title criterion,
-// Enter searches; the choice closes the window on its title.
+// A long title whole in the header's tip. The search window: typing goes to the title, Enter searches, a choice closes.
 TEST_F(Titres, TitreLongEnInfobulleEtRechercheSaisieDirecteEtEntree) {
     // As long as the column allows (100), with no-break spaces as real catalogues hold them.
     QString long100 = QStringLiteral("Bulletin de la Société des amis de l'auteur\u00a0: revue trimestrielle ");
@@ -126,8 +125,7 @@ protected:
     }
 };
 
-// An empty text lists every title, or every article; an article is found by any part of its title, whatever
-// its case, and listed with its title and issue.
+// An empty text lists every title or article; an article is found by any part of its title, any case, with its issue.
 TEST_F(ChercherTest, TexteVideListeToutChoisirSelonLaListeEtParTitreDArticle) {
     auto& articles = *Tables.Table_Articles;
     const long avant = articles.RecordCount();

@@ -84,8 +84,7 @@ TEST_F(Champs, TexteTropLongRefuseSansRienEcrire) {
     EXPECT_EQ(numeros->RecordCount(), 2);
 }
 
-// Overflow (6) rather than a wrapped-round value; a refused value writes nothing.
-// Keys at 32767 and 32768 are the maker's tests, on every key of the catalogue.
+// Overflow (6), never a wrapped value; a refused value writes nothing (keys at 32767 and 32768: the maker's tests).
 TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
     const struct { const char* champ; QVariant valeur; long erreur; /* 0: stored */ } cas[] = {
         {"NO_GAZETTE", -32768, 0},

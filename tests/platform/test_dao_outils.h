@@ -1,6 +1,5 @@
 #pragma once
-// Shared fixture of the engine tests: a fresh base in a temporary folder with a
-// small issues table, and helpers to fill and read it.
+// Fixture of the engine tests: a fresh base in a temporary folder, a small issues table, helpers to fill and read it.
 #include <fcntl.h>
 #include <sqlite3.h>
 
@@ -55,8 +54,7 @@ inline QString sqlBrut(const QString& fichier, const char* sql) {
     return valeur;
 }
 
-// Takes (F_WRLCK) or gives back (F_UNLCK) the lock BEGIN EXCLUSIVE takes: SQLite's
-// write lock on the file's shared bytes, after its pending and reserved bytes.
+// Takes (F_WRLCK) or gives back (F_UNLCK) BEGIN EXCLUSIVE's lock: SQLite's write lock on the file's shared bytes.
 inline bool verrouSqlite(int fd, short type) {
     struct flock verrou {.l_type = type, .l_whence = SEEK_SET, .l_start = 0x40000002, .l_len = 510, .l_pid = 0};
     return fcntl(fd, F_SETLK, &verrou) == 0;
@@ -82,9 +80,8 @@ inline int prisesPendant(const QString& fichier, const std::function<void()>& pe
     return tuerApres(1, concurrent(fichier), 0, pendant) - 1;
 }
 
-// Leaves beside the file what a program killed in the middle of `sql` leaves: with a
-// one-page cache SQLite writes the base before the commit, so its journal is hot.
-// In WAL mode (wal), `sql` commits and the WAL keeps it.
+// Leaves what a program killed amid `sql` leaves: with a one-page cache SQLite writes the base before the commit, so
+// its journal is hot. In WAL mode (wal), `sql` commits and the WAL keeps it.
 inline void laisserJournal(const QString& fichier, const char* sql, bool wal = false) {
     tuerApres(1, [&](int tube) {
         sqlite3* db = nullptr;

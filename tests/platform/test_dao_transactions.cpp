@@ -1,5 +1,4 @@
-// Transactions over both bases, the cancel after an untrapped error, durability
-// when the process is killed, and compaction.
+// Transactions over both bases, the cancel after an untrapped error, durability when killed, and compaction.
 #include <QDir>
 #include <QRegularExpression>
 #include <cstring>
@@ -11,8 +10,8 @@ using namespace dao_test;
 
 namespace {
 
-// In tuerApres's child: the next commit over several bases signals, then waits to be killed,
-// as soon as its super-journal is deleted. The commit is then done, its journals still there.
+// In tuerApres's child: a commit over both bases signals and waits to be killed once its super-journal is deleted:
+// done, its journals still there.
 namespace apres_super {
 int tube = -1;
 sqlite3_vfs* systeme = nullptr;
@@ -124,8 +123,7 @@ TEST_F(Transactions, AnnulerEnCoursAbandonneLesEditions) {
     EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°1");
 }
 
-// Both bases commit together or not at all: closing one of them takes the whole
-// transaction back, for the other base too.
+// Both bases commit together or not at all: closing one takes the whole transaction back, for the other too.
 TEST_F(Transactions, FermerUneBaseEnTransactionAnnuleToute) {
     ws().BeginTrans();
     ajouterEtat(*etats, 1);
@@ -137,9 +135,8 @@ TEST_F(Transactions, FermerUneBaseEnTransactionAnnuleToute) {
     EXPECT_EQ(numerosDuFichier(), 3);
 }
 
-// Each base stays held from its opening to its closing, whatever the other does: a
-// competitor never gets one while the other, opened first, closes and opens again,
-// and both still commit together afterwards.
+// Each base stays held from its opening to its closing: no competitor gets it while the other, opened first, closes
+// and opens again; both still commit together afterwards.
 TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
     for (const bool reference : {true, false})
         for (int tour = 0; tour < 5; ++tour) {
@@ -163,9 +160,8 @@ TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
     EXPECT_EQ(numerosDuFichier(), 4);
 }
 
-// Among the runs, the reference base starts in WAL mode, or the personal base with
-// the hot journal of a transaction killed alone. Nothing of the killed runs piles up:
-// no super-journal, no journal, no work file but the one of the bases open here.
+// Some runs start with the reference base in WAL mode, or the personal one with a hot journal. Nothing of the killed
+// runs piles up: no super-journal, no journal, no work file but the one of the bases open here.
 TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
     std::mt19937 hasard(7);
     long rendus = 0;
@@ -280,8 +276,7 @@ TEST_F(BaseTest, ChaqueUpdateRenduEstEcrit) {
     EXPECT_EQ(sqlBrut(chemin(), "PRAGMA integrity_check"), "ok");
 }
 
-// The copy keeps the data, the indexes and the password; what an interrupted
-// compaction left behind is no obstacle.
+// The copy keeps the data, indexes and password; what an interrupted compaction left is no obstacle.
 TEST_F(BaseTest, CompactageGardeLesDonneesEtLeMotDePasse) {
     remplir(50, "IDX_NUMERO_NO");
     for (int i = 1; i <= 50; i += 2) {

@@ -1,5 +1,4 @@
-// Replacing a file by a checked new copy: a failure after the check puts the
-// previous one back in place.
+// Replacing a file by a checked new copy: a failure after the check puts the previous one back in place.
 #include "services/remplacement.h"
 #include "test_dao_outils.h"
 
@@ -29,8 +28,7 @@ TEST(FichierRemplacer, EchecApresLaVerificationRemetLaBase) {
     }
 }
 
-// A journal that cannot be rolled back (another program holds the base) follows its
-// file; the new copy is checked and put in place with no journal beside it.
+// A journal that cannot be rolled back (the base held elsewhere) follows its file; the new copy comes without one.
 TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
     QTemporaryDir dossier;
     const QString cible = dossier.filePath("RZ_Base_Gazettes.mdb"), nouveau = cible + ".telechargement";

@@ -1,6 +1,5 @@
-// The real boxes as a user meets them (French, owned by the window that opens
-// them, the open dialog's extension and path rule); the test script that fails a
-// test on any box it did not expect; the guard around handlers.
+// The real boxes as a user meets them (French, owned by their window, the open dialog's extension and path rule);
+// the script failing a test on any box it did not expect; the guard around handlers.
 #include <gtest/gtest-spi.h>
 
 #include <QFileDialog>
@@ -35,9 +34,8 @@ void Quand_Modale(std::function<void(T&)> pilote, int essais = 300) {
     });
 }
 
-// The open dialog is French whatever the system says: a folder's type reads "Dossier",
-// its date is French. A name typed without its extension gets "mdb"; the file need not
-// exist, its folder must.
+// The open dialog is French whatever the system: a folder's type reads "Dossier", dates are French. A name typed
+// without extension gets "mdb"; the file need not exist, its folder must.
 TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
     EXPECT_EQ(QLocale().name(), QStringLiteral("fr_FR"));
     EXPECT_EQ(QLocale::system().toString(QDate(2026, 12, 6), QLocale::ShortFormat), QStringLiteral("06/12/2026"));
@@ -109,8 +107,7 @@ TEST(BoitesQt, EnregistrerDemandeAvantDeRemplacer) {
     }
 }
 
-// Boxes and modal windows belong to the window that opens them, even when the
-// window manager gave the focus elsewhere.
+// Boxes and modal windows belong to the window that opens them, even when the focus went elsewhere.
 TEST(BoitesQt, ProprietaireLaFenetreQuiOuvre) {
     QMainWindow principale;
     principale.show();

@@ -14,8 +14,7 @@
 
 namespace {
 
-// A handler that sets KeyDown's code to 0 keeps Down from the control; let through,
-// Down moves one step. Returns the characters KeyPress then got for `touches`.
+// KeyDown's code set to 0 keeps Down from the control, let through it moves one step; returns KeyPress's `touches`.
 template <class Controle>
 QList<int> BasAvalePuisLaisse(Controle& c, const std::function<int()>& position, std::initializer_list<Qt::Key> touches = {}) {
     bool avaler = true;

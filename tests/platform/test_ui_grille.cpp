@@ -51,8 +51,7 @@ TEST(Grille, RemoveItemEtClear) {
     EXPECT_TRUE(g.Vide());
 }
 
-// A row inserted above the current one moves it along; one added below does not.
-// Selected by row, the current row is chosen but for its fixed column.
+// A row inserted above the current one moves it along, not one below; row selection leaves out the fixed column.
 TEST(Grille, AjoutAuDessusDeLaLigneCouranteEtSelectionParLigne) {
     Grille g;
     Preparer(g);
@@ -99,8 +98,7 @@ TEST(Grille, LigneCouranteParLeProgrammeCommeParLUtilisateur) {
     EXPECT_THROW(g.setRow(9), rz::Erreur);
 }
 
-// A cell too narrow for its text shows the whole text as its tip; one that
-// shows it whole has none.
+// A cell too narrow for its text shows the whole text as its tip; one that shows it whole has none.
 TEST(Grille, CelluleCoupeeMontreSonTexteEnInfobulle) {
     ui::Grille g;
     g.setCols(3);

@@ -1,6 +1,6 @@
 #pragma once
-// Fixtures of the error-report tests: reports as an earlier session left them; the sample with its three
-// error tables open and empty, and readers of what the page engine drew; the main window on an administrator's bases.
+// Fixtures of the error-report tests: stored reports; the sample with its error tables open and empty, readers of
+// what the page engine drew; the main window on an administrator's bases.
 #include <QDate>
 
 #include "catalogue/textes.h"
@@ -114,8 +114,7 @@ protected:
     etats::Moteur_Etat moteur;
 };
 
-// The main window started on bases whose user is their administrator, the error tables empty,
-// the working folder a temporary one.
+// The main window on an administrator's bases, the error tables empty, the working folder a temporary one.
 class PrincipaleErreurs : public PrincipaleEssai {
 protected:
     void SetUp() override {

@@ -1,5 +1,4 @@
-// Reading an error-list file back: code page, fields, quoted values, numbers; a correction
-// written only into the issue as its report saw it.
+// Reading an error-list file: code page, fields, quotes, numbers; a correction written only where its report saw it.
 #include "catalogue/corrections_fichier.h"
 #include "erreurs_essai.h"
 
@@ -32,8 +31,7 @@ TEST(CorrectionsFichier, CodePage) {
     for (const auto& [octets, texte] : cas) EXPECT_EQ(Lire(octets).last().join(QLatin1Char(';')), QString::fromUtf8(texte));
 }
 
-// A file beyond what a corrections file holds is refused before any line is shown;
-// an unclosed quote costs one line's reading.
+// A file beyond a corrections file's bounds is refused before any line shows; an unclosed quote costs one line.
 TEST(CorrectionsFichier, Bornes) {
     const QByteArray entete = essai::Entete().chopped(2);
     const QString refus = QStringLiteral("Ce fichier des erreurs %1 : il n'est pas pris en compte.");
@@ -71,8 +69,7 @@ TEST(CorrectionsFichier, LignesPasseesLachees) {
     EXPECT_LE(l.Tampon_Max(), 3 * Morceau_Lecture);
 }
 
-// One line past the ten named gets its own wording; the count is said once (the ten and
-// the plural: the corrections window's test).
+// One line past the ten named has its own wording, said once (the ten and the plural: the corrections window's test).
 TEST(CorrectionsFichier, RefusCompte) {
     Lecteur_Corrections l(QStringLiteral(""));
     for (int i = 0; i < 11; ++i) l.Refus_A_Nommer();

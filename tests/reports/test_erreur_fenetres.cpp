@@ -1,5 +1,4 @@
-// The three error-report lists (rows, detail, deletes, Modifier, Exporter, Imprimer)
-// and the three report dialogs, opened as the editors' "Erreur" buttons open them.
+// The error-report lists (rows, detail, deletes, Modifier, Exporter, Imprimer) and dialogs, as "Erreur" opens them.
 #include <QTest>
 
 #include "erreurs_essai.h"

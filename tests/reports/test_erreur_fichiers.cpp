@@ -1,6 +1,5 @@
-// The error-list exports and print requests from the main window's menus, and the
-// corrections import of an administrator: reports exported from the File menu and
-// written back into the issue, and files that are not what the export writes.
+// Error-list exports and print requests from the menus; the administrator's corrections import: reports exported
+// and written back into the issue, and files that are not what the export writes.
 #include <QDir>
 
 #include "erreurs_essai.h"
@@ -194,8 +193,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         script.FichierOuvrir(marque).Message(QStringLiteral("Ce fichier des erreurs a plus de 12 colonnes : il n'est pas pris en compte."));
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
-        // Unreadable lines: the first ones named, the others counted in one box; the end at once,
-        // and no question on the next import.
+        // Unreadable lines: the first named, the rest counted in one box; the end at once, no question on the next import.
         script.FichierOuvrir(illisibles);
         for (int n = 2; n <= 11; ++n)
             script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));

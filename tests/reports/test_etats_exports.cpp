@@ -1,5 +1,4 @@
-// Reference-list export from the File menu, the image-list export, the report
-// requests without a report, and the other procedures that nothing reaches.
+// Reference-list and image-list exports, report requests without a report, the procedures that nothing reaches.
 #include <QDir>
 
 #include "erreurs_essai.h"

@@ -14,8 +14,7 @@ using namespace mGazettes;
 
 namespace {
 
-// An export abandoned midway leaves the old file whole; a finished one replaces a longer one.
-// (A folder that does not exist: error 75, the export windows' tests.)
+// An export abandoned midway leaves the old file whole; a finished one replaces a longer one (no folder: the windows').
 TEST(FichierExport, InacheveNeLaisseRienTermineRemplace) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Liste_Erreur_Numéros_RZ_AB 04-12-2026.csv"));
@@ -33,8 +32,7 @@ TEST(FichierExport, InacheveNeLaisseRienTermineRemplace) {
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
-// What a killed export of chemin leaves: its work file, named as only an export names one,
-// holding the lines written so far.
+// What a killed export of chemin leaves: its work file, named as only an export names one, holding the lines so far.
 QString Reste_Export_Tue(const QString& chemin) {
     const QDir dossier = QFileInfo(chemin).absoluteDir();
     const QStringList avant = dossier.entryList(QDir::Files | QDir::Hidden);

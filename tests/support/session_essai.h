@@ -1,7 +1,6 @@
 #pragma once
-// Fixtures of the window tests. FenetresEssai: scripted boxes checked after each test,
-// the session state reset around it and the windows destroyed. SessionEssai adds a
-// generated sample opened as the session opens it (the tables the windows read).
+// Window tests' fixtures. FenetresEssai: scripted boxes checked after each test, the session state reset, windows
+// destroyed. SessionEssai adds a generated sample opened as the session opens it (the tables the windows read).
 #include <QLabel>
 #include <QPushButton>
 #include <stdexcept>
