@@ -102,9 +102,8 @@ protected:
     // A small sample (two titles) with the records that `ecrire` adds, the main window started on it.
     template <class F>
     fGazettes& Demarrer_Avec(F ecrire, bool administrateur = false) {
-        basemaker::Options o = Echantillon(2);
-        if (administrateur) o.utilisateur = o.administrateur;
-        m_echantillon = std::make_unique<BasesTemp>(o);
+        m_echantillon =
+            std::make_unique<BasesTemp>(Avec(Echantillon(2), [&](auto& o) { if (administrateur) o.utilisateur = o.administrateur; }));
         {
             Redaction r(*m_echantillon);
             ecrire(r);

@@ -22,10 +22,7 @@ protected:
     void Info(const basemaker::Options& o, const std::function<void(fInfo&)>& pilote) {
         m_bases = std::make_unique<BasesTemp>(o);
         auto& f = Demarrer_Sur(*m_bases);
-        script.Modal<fInfo>([&](fInfo& info) {
-            pilote(info);
-            info.ui.bOk->click();
-        });
+        script.Modal<fInfo>([&](fInfo& info) { pilote(info), info.ui.bOk->click(); });
         Menu(f, "mAideInfo")->trigger();
         EXPECT_FALSE(ui::Forms::Instance<fInfo>().Charge());
     }
@@ -85,9 +82,7 @@ TEST_F(MenuAide, NouveauProgrammeAccepteAuDemarrageTermineLeProgramme) {
 
 // Yes to a newer reference base: fetched at once, the session left closed, the program going on.
 TEST_F(MenuAide, NouvelleBaseDeReferenceTelechargeeAuDemarrage) {
-    basemaker::Options o = Echantillon(3);
-    o.revisionMaj = 1;
-    BasesTemp publiees(o), bases(Echantillon(2));
+    BasesTemp publiees(Avec(Echantillon(3), [](auto& o) { o.revisionMaj = 1; })), bases(Echantillon(2));
     site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), Contenu(publiees.cheminReference()));
     Publier(QStringLiteral("Fichier=RZ_Base_Gazettes.mdb\nVersion=1.1\nDate=15/03/2024\nNouveau=Numéros de 1950\n"));
     script.MessageContenant(QStringLiteral("et non de la version : 1.1 du 15/03/2024"), ui::vbYes)
@@ -138,10 +133,8 @@ TEST_F(MenuAide, InfoAvecLesBases) {
 }
 
 TEST_F(MenuAide, InfoAdministrateurSansNom) {
-    basemaker::Options o = Echantillon(1);
-    o.administrateur.clear();
-    o.initiales = QStringLiteral("KX");  // the fixed initials give the administrator session
-    Info(o, [](fInfo& info) {
+    // The fixed initials give the administrator session.
+    Info(Avec(Echantillon(1), [](auto& o) { o.administrateur.clear(), o.initiales = QStringLiteral("KX"); }), [](fInfo& info) {
         EXPECT_EQ(info.ui.lNomBaseRef->text(), QStringLiteral("RZ_Base_Gazettes.mdb (Administrateur : )"));
         EXPECT_EQ(info.ui.lSession->text(), QStringLiteral("Session administrateur"));
     });

@@ -18,9 +18,7 @@ QStringList Copies_Ecartees(const QDir& dossier) { return dossier.entryList({"RZ
 class Compactage : public PrincipaleEssai {
 protected:
     static basemaker::Options Administrateur(const QString& fichier = structure::FichierPersonnel) {
-        basemaker::Options o = Echantillon(12, true);
-        o.fichierPersonnel = fichier;
-        return o;
+        return Avec(Echantillon(12, true), [&](auto& o) { o.fichierPersonnel = fichier; });
     }
     QString Dans(const QString& fichier) const { return QDir(m_bases.dossier()).filePath(fichier); }
     static QString Compacte(const QString& fichier) {

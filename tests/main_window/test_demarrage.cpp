@@ -44,9 +44,7 @@ INSTANTIATE_TEST_SUITE_P(LigneVideOuNomSansDossier, SansSession, ::testing::Bool
 
 // The command line takes the looser name test (19 characters).
 TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
-    basemaker::Options o = Echantillon(4);
-    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Perso.mdb");
-    BasesTemp bases(o);
+    BasesTemp bases(Avec(Echantillon(4), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Perso.mdb"); }));
     Changer(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES", QDate(2019, 5, 4));  // the maker wrote today
     auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);

@@ -23,10 +23,7 @@ protected:
     void SetUp() override {
         PrincipaleEssai::SetUp();
         // The site publishes a pair of data version 4.2.
-        basemaker::Options o = Echantillon(3);
-        o.versionMaj = 4;
-        o.revisionMaj = 2;
-        publiees = std::make_unique<BasesTemp>(o);
+        publiees = std::make_unique<BasesTemp>(Avec(Echantillon(3), [](auto& o) { o.versionMaj = 4, o.revisionMaj = 2; }));
         site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), Contenu(publiees->cheminReference()));
         site.Poser(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb"), Contenu(publiees->cheminPersonnel()));
         site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
@@ -74,9 +71,8 @@ TEST_F(Fichiers, DeuxBasesCopieesEtSessionRouverte) {
 
 // Copies already there, beside the bases themselves: each kept or replaced as answered, the bases untouched.
 TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
-    dossier = bases.dossier();
-    Copies_Anciennes(dossier, "RZ_Base_Gazettes.mdb");
-    Copies_Anciennes(dossier, "RZ_Base_Gazettes_Personnels.mdb");
+    Copies_Anciennes(bases.dossier(), "RZ_Base_Gazettes.mdb");
+    Copies_Anciennes(bases.dossier(), "RZ_Base_Gazettes_Personnels.mdb");
     auto& f = Demarrer_Vers(bases.dossier());
     script.Question(Question(), ui::vbYes)
         .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes.mdb ("), ui::vbNo)
@@ -202,9 +198,7 @@ TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
 
 // Refused, the personal download leaves the session open; accepted, it comes under its own name beside the open one.
 TEST_F(Fichiers, PersonnelleSousSonNomACoteDUneAutre) {
-    basemaker::Options o = Echantillon(2);
-    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb");
-    BasesTemp autre(o);
+    BasesTemp autre(Avec(Echantillon(2), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb"); }));
     auto& f = Demarrer_Sur(autre);
     script.Question(Confirmer_Personnelle, ui::vbNo);
     f.ui.mFichierTelechargerPersonnelle->trigger();

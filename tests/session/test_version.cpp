@@ -98,10 +98,7 @@ TEST_F(ControleVersion, SiteEnEchecControleAbandonne) {
 // Another version is offered, "Non" keeping the base. The same version, a Null field, or no session open: no box.
 TEST_F(ControleVersion, BaseDifferentePuisRienAComparer) {
     // A reference base of data version 2.3, open as the session holds it.
-    basemaker::Options o;
-    o.versionMaj = 2;
-    o.revisionMaj = 3;
-    bases = std::make_unique<BasesTemp>(o);
+    bases = std::make_unique<BasesTemp>(basemaker::Options{.versionMaj = 2, .revisionMaj = 3});
     Tables.Dossier_Bases = bases->dossier();
     Tables.Base_Reference = BasesTemp::ouvrir(bases->cheminReference());
     Tables.Table_Generale = Tables.Base_Reference->OpenRecordset(QStringLiteral("Générale"));

@@ -90,6 +90,10 @@ void Choisir(const QWidget& f, const char* nom, int cle) {
     ADD_FAILURE() << "ligne absente : " << cle;
 }
 
+// Options `o` as `changer` leaves them.
+template <class F>
+basemaker::Options Avec(basemaker::Options o, F changer) { return changer(o), o; }
+
 class FenetresEssai : public ::testing::Test {
 protected:
     // `titres` generated titles, user Jean Martin (JM).

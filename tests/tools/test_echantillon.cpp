@@ -112,9 +112,7 @@ TEST(Fabrique, CatalogueVideTaillesDesTextesEtClesUniquesSur16Bits) {
 
 // As many titles as a 16-bit key allows; one more is refused before anything is written.
 TEST(Fabrique, TitresJusquALaLimiteDesCles) {
-    basemaker::Options o;
-    o.numerosParTitre = o.articlesParNumero = o.numerosTitreUn = 0;
-    o.titres = 32767;
+    basemaker::Options o{.titres = 32767, .numerosParTitre = 0, .articlesParNumero = 0};
     BasesTemp bases(o);
     EXPECT_EQ(bases.bilan.gazettes, 32767);
     QTemporaryDir dir;
