@@ -230,10 +230,7 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
             Cliquer(f, c.bouton);
             EXPECT_EQ(Etat(), QString::number(montree) + "-") << c.combo << (ajouter ? " -1" : " même entrée");
         }
-        script.Modal<fRubriques>([&](fRubriques& r) {
-            Choisir(r, "lbRubriques", autre);
-            Cliquer(r, "bFermer");
-        });
+        script.Modal<fRubriques>([&](fRubriques& r) { Choisir(r, "lbRubriques", autre), Cliquer(r, "bFermer"); });
         Cliquer(f, c.bouton);
         EXPECT_EQ(Etat(), QString::number(autre) + "+ rouge") << c.combo;
         script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);

@@ -164,7 +164,7 @@ TEST_F(Grilles, RetourDesEditeurs) {
     Cliquer(*f.ui.msArticle_Perso, 3);
     script.Modal<fArticles_Perso>([&](fArticles_Perso& e) {
         EXPECT_EQ(e.Fiche().No_Fiche(), copies[2]);
-        Controle<QPushButton>(e, "bFermer").click();
+        Cliquer(e, "bFermer");
     });
     f.ui.bPersoDetailler->click();
     EXPECT_EQ(Courants.No_Article_Perso_Courant, copies[2]);

@@ -343,7 +343,7 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
     dao::Recordset& a = *mGazettes::Tables.Table_Articles;
     Modifier(a, Max, "TITRE_ARTICLE", long150);
     script.Modal(QStringLiteral("fArticle"), [&](QDialog& d) {
-        auto& titre = Controle<ui::TextBox>(d, "tTitreArticle");
+        auto& titre = Boite(d, "tTitreArticle");
         EXPECT_EQ(titre.Text(), long150);
         EXPECT_EQ(titre.cursorPosition(), 0);
         Cliquer(d, "bFermer");
@@ -351,10 +351,10 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
     Cliquer(principale, "bArticleDetailler");
 
     script.Modal(QStringLiteral("fNumeros"), [&](QDialog& d) {
-        Controle<ui::TextBox>(d, "tJour").setFocus(Qt::TabFocusReason);
+        Boite(d, "tJour").setFocus(Qt::TabFocusReason);
         for (QChar c : QStringLiteral("3102199048")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
         QStringList dates;
-        for (const char* nom : {"tJour", "tMois", "tAn", "tNbPages"}) dates << Controle<ui::TextBox>(d, nom).Text();
+        for (const char* nom : {"tJour", "tMois", "tAn", "tNbPages"}) dates << Boite(d, nom).Text();
         EXPECT_EQ(dates, QStringList({"31", "02", "1990", "48"}));
         script.MessageContenant(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbNo);
         Cliquer(d, "bFermer");

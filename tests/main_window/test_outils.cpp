@@ -21,10 +21,7 @@ protected:
     }
     // Opens entry `index` of the table viewer and hands its grid to `verifier` before closing.
     void Voir(fGazettes& f, int index, const std::function<void(fListe&, ui::Grille&)>& verifier) {
-        script.Modal<fListe>([&](fListe& l) {
-            verifier(l, Controle<ui::Grille>(l, "gListe"));
-            Controle<QPushButton>(l, "bFermer").click();
-        });
+        script.Modal<fListe>([&](fListe& l) { verifier(l, Controle<ui::Grille>(l, "gListe")), Cliquer(l, "bFermer"); });
         Menu(f, "mOutilsVisuTable", index)->trigger();
     }
     std::unique_ptr<BasesTemp> m_bases;
@@ -178,9 +175,9 @@ TEST_F(Options, RemplissagesSansQuestionPuisDossierNonOuiEtParcourir) {
         Ouvrir(2, [&](fOptions& f) {
             Boite(f, "tDossierSauvegarde").setText(dossier.path());
             script.Modal<fDossier>([&](fDossier& d) {
-                EXPECT_EQ(Session.Code_Demande + "|" + Controle<ui::TextBox>(d, "tRep").Text(), "Sauvegarde|" + dossier.path());
-                Controle<ui::TextBox>(d, "tRep").setText("/");
-                Controle<QPushButton>(d, bouton).click();
+                EXPECT_EQ(Session.Code_Demande + "|" + Boite(d, "tRep").Text(), "Sauvegarde|" + dossier.path());
+                Boite(d, "tRep").setText("/");
+                Cliquer(d, bouton);
             });
             Cliquer(f, "bDossierSauvegarde");
             EXPECT_EQ(Boite(f, "tDossierSauvegarde").Text(), bouton == std::string("bOk") ? "/" : dossier.path());

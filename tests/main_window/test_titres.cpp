@@ -46,7 +46,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     Courant(f, 3);
     // Deleted in the editor, the title hands the current place to its neighbour.
     script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
-        Controle<QPushButton>(t, "bSupprimer").click();
+        Cliquer(t, "bSupprimer");
         t.Unload();
     }).Question(QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"Abeille\" ?"), ui::vbYes);
     f.ui.bGazetteDetailler->click();
@@ -62,7 +62,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     Courant(f, 0);
     // A title saved from "Ajouter" is listed and current.
     script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
-        Controle<ui::TextBox>(t, "tTitre").setText(QStringLiteral("Le Mercure « galant »"));
+        Boite(t, "tTitre").setText(QStringLiteral("Le Mercure « galant »"));
         Cliquer(t, "bEnregistrer");
         t.Unload();
     });

@@ -50,7 +50,7 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     EXPECT_EQ(codes, (QStringList{"Erreurs_Numero", "Erreurs_Gazette", "Erreurs_Article"}));
     for (const auto& [menu, fenetre] : {std::pair{"mAffichageErreursGazettes", "fListeErreurGazette"},
                                         {"mAffichageErreursNumeros", "fListeErreurNumero"}, {"mAffichageErreursArticles", "fListeErreurArticle"}}) {
-        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Controle<QPushButton>(d, "bFermer").click(); });
+        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Cliquer(d, "bFermer"); });
         Declencher(menu);
     }
 
@@ -236,7 +236,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°8"));
         script.Question(abandon, ui::vbYes).FichierOuvrir(tableur).Message(essai::Change(m_numero, "NUM_NUMERO", Issue("NUM_NUMERO").toString(), 9));
         Cliquer(f, "bImporter");
-        EXPECT_EQ(QStringList({Texte(f, "lnoErreur"), Texte(f, "lValeurAvant"), Texte(f, "lNote"), Controle<ui::TextBox>(f, "tValeurApres").Text()}),
+        EXPECT_EQ(QStringList({Texte(f, "lnoErreur"), Texte(f, "lValeurAvant"), Texte(f, "lNote"), Boite(f, "tValeurApres").Text()}),
                   QStringList({"Erreur n°9", "Été", "a;b", "3-4"}));
 
         script.Question(abandon, ui::vbYes)
