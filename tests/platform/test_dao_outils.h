@@ -34,11 +34,7 @@ inline dao::DefTable tableListe(const QString& nom, const QString& champ) {
 }
 
 inline void ajouterNumero(dao::Recordset& rs, int no, int gazette, const QVariant& num) {
-    rs.AddNew();
-    rs["NO_NUMERO"] = no;
-    rs["NO_GAZETTE"] = gazette;
-    rs["NUM_NUMERO"] = num;
-    rs.Update();
+    rs.AddNew(), rs["NO_NUMERO"] = no, rs["NO_GAZETTE"] = gazette, rs["NUM_NUMERO"] = num, rs.Update();
 }
 
 // Runs sql on the file with plain SQLite; the first value of the last row it gives.
@@ -96,11 +92,7 @@ inline void laisserJournal(const QString& fichier, const char* sql, bool wal = f
 }
 
 // Edit, one field, Update.
-inline void modifier(dao::Recordset& rs, const QString& champ, const QVariant& valeur) {
-    rs.Edit();
-    rs.Fields(champ) = valeur;
-    rs.Update();
-}
+inline void modifier(dao::Recordset& rs, const QString& champ, const QVariant& valeur) { rs.Edit(), rs.Fields(champ) = valeur, rs.Update(); }
 
 // Keys of the records from the current one to the end, moving with MoveNext.
 inline QList<int> suite(dao::Recordset& rs, const QString& champ = QStringLiteral("NO_NUMERO")) {
@@ -123,10 +115,7 @@ protected:
         if (base) base->Close();
     }
     QString chemin(const QString& nom = QStringLiteral("RZ_Base_Gazettes.mdb")) const { return dossier.filePath(nom); }
-    void fermer() {
-        numeros.reset();
-        base->Close();
-    }
+    void fermer() { numeros.reset(), base->Close(); }
     // Closes and opens the base again, so that values come from the file.
     void rouvrir(const QString& index = {}) {
         fermer();

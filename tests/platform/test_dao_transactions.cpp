@@ -53,12 +53,7 @@ protected:
         etats = perso->OpenRecordset(QStringLiteral("Etats"));
     }
     void fermerPerso() { etats.reset(), perso->Close(); }
-    void ajouterEtat(dao::Recordset& rs, int no) {
-        rs.AddNew();
-        rs.Fields("NO_ETAT") = no;
-        rs.Fields("ETAT") = QStringLiteral("état %1").arg(no);
-        rs.Update();
-    }
+    void ajouterEtat(dao::Recordset& rs, int no) { rs.AddNew(), rs["NO_ETAT"] = no, rs["ETAT"] = QStringLiteral("état %1").arg(no), rs.Update(); }
     long etatsDuFichier() {
         perso->Close();
         perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
