@@ -269,7 +269,7 @@ TEST_F(CopiesTest, ReglesAppliquerQuestionsAnnulerPuisUneCopie) {
 TEST_F(GrillesEssai, ReglesDePresenceReserveesALAdministrateur) {
     auto& f = Demarrer_Avec([](Redaction&) {}, true);
     QAction* entree = Menu(f, QStringLiteral("mOutilsGestionRubriques"));
-    script.Modal<fControles>([](fControles& e) { Controle<QPushButton>(e, "bOk").click(); });
+    script.Modal<fControles>([](fControles& e) { Cliquer(e, "bOk"); });
     entree->trigger();
     EXPECT_TRUE(script.ToutConsomme());
     emit f.Menus_Session_Appliques(true, false);  // a user session

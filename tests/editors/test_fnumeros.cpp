@@ -110,8 +110,7 @@ TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
     EXPECT_TRUE(Boite(f, "tNumero").hasFocus());
 }
 
-// An article cited by a personal copy stays; a validated one refuses edits while its box is ticked;
-// a new one goes under the header.
+// An article cited by a copy stays; a validated one refuses edits while ticked; a new one goes under the header.
 TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
     auto& f = Ouvrir<fArticle>(d34, premier);
@@ -231,10 +230,7 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
             Cliquer(f, c.bouton);
             EXPECT_EQ(Etat(), QString::number(montree) + "-") << c.combo << (ajouter ? " -1" : " même entrée");
         }
-        script.Modal<fRubriques>([&](fRubriques& r) {
-            Choisir(r, "lbRubriques", autre);
-            Cliquer(r, "bFermer");
-        });
+        script.Modal<fRubriques>([&](fRubriques& r) { Choisir(r, "lbRubriques", autre), Cliquer(r, "bFermer"); });
         Cliquer(f, c.bouton);
         EXPECT_EQ(Etat(), QString::number(autre) + "+ rouge") << c.combo;
         script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);

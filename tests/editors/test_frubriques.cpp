@@ -29,7 +29,7 @@ protected:
     // A field of entry `cle` of the table last opened (its name by default); invalid once the entry is gone.
     QVariant Lu(int cle, const QString& champ = {}) const { return Valeur(*m_table, "NO_" + m_champ, cle, champ.isEmpty() ? m_champ : champ); }
     static QString Cadre(const fRubriques& f, const char* nom) { return Controle<QGroupBox>(f, nom).title(); }
-    static ui::TextBox& Nom(const fRubriques& f) { return Controle<ui::TextBox>(f, "tRubrique"); }
+    static ui::TextBox& Nom(const fRubriques& f) { return Boite(f, "tRubrique"); }
     static ui::TextBoxMulti& Note(const fRubriques& f) { return Controle<ui::TextBoxMulti>(f, "tNote"); }
     static ui::ListBox& Liste(const fRubriques& f) { return Controle<ui::ListBox>(f, "lbRubriques"); }
     static QStringList Livres(const fRubriques& f) { return Lignes(Controle<ui::ListBox>(f, "lbLivres")); }

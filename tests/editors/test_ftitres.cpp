@@ -14,7 +14,7 @@ using namespace mGazettes;
 
 namespace {
 
-ui::TextBox& Titre(const QWidget& f) { return Controle<ui::TextBox>(f, "tTitre"); }
+ui::TextBox& Titre(const QWidget& f) { return Boite(f, "tTitre"); }
 ui::ListBox& Liste(const QWidget& f) { return Controle<ui::ListBox>(f, "lbGazettes"); }
 
 // The sample's six titles, none validated (the guard's cases validate their own), in an administrator session.

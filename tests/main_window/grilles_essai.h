@@ -1,6 +1,5 @@
 #pragma once
-// Fixture of the browse-grid tests: the main window's, plus a writer of known records into fresh
-// bases before the window opens them, and readers of what the grids show.
+// Fixture of the browse-grid tests: the main window's, a writer of records into fresh bases, readers of the grids.
 #include <QStringList>
 #include <memory>
 
@@ -14,6 +13,12 @@ inline long Nombre(const QString& chemin, const QString& table) {
     const long n = base->OpenRecordset(table)->RecordCount();
     base->Close();
     return n;
+}
+
+// Old copies of `fichier` in `dossier`, under the names that a backup made now could take.
+inline void Copies_Anciennes(const QString& dossier, const QString& fichier) {
+    for (int minute = 0; minute < 2; ++minute)
+        Ecrire_Fichier(dossier + '/' + fGazettes::Nom_Sauvegarde(fichier, QDateTime::currentDateTime().addSecs(60 * minute)), "ancienne copie");
 }
 
 // Writes records into a pair of bases that no session holds; closes them when it goes.
@@ -97,9 +102,8 @@ protected:
     // A small sample (two titles) with the records that `ecrire` adds, the main window started on it.
     template <class F>
     fGazettes& Demarrer_Avec(F ecrire, bool administrateur = false) {
-        basemaker::Options o = Echantillon(2);
-        if (administrateur) o.utilisateur = o.administrateur;
-        m_echantillon = std::make_unique<BasesTemp>(o);
+        m_echantillon =
+            std::make_unique<BasesTemp>(Avec(Echantillon(2), [&](auto& o) { if (administrateur) o.utilisateur = o.administrateur; }));
         {
             Redaction r(*m_echantillon);
             ecrire(r);
@@ -109,11 +113,7 @@ protected:
     std::unique_ptr<BasesTemp> m_echantillon;
 
     // Clicks the title whose number is no in the title list, as the user does.
-    static void Choisir_Titre(fGazettes& f, int no) {
-        for (int i = 0; i < f.ui.lbGazettes->ListCount(); ++i)
-            if (f.ui.lbGazettes->ItemData(i) == no) return f.ui.lbGazettes->setListIndex(i);
-        ADD_FAILURE() << "titre absent de la liste : " << no;
-    }
+    static void Choisir_Titre(fGazettes& f, int no) { Choisir(f, "lbGazettes", no); }
     static QStringList Colonne(const ui::Grille& g, int col) {
         QStringList l;
         for (int r = 1; r < g.Rows(); ++r) l << g.TextMatrix(r, col);

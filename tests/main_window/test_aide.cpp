@@ -1,8 +1,4 @@
-// The "?" menu (web site, user guide, related sites, version check on demand, the
-// information window), and what the start-up does with the version check's offers and failures.
-#include <QLabel>
-#include <QPushButton>
-
+// The "?" menu (site, guide, related sites, version check, information window); the start-up's version check.
 #include "grilles_essai.h"
 #include "main_window/fAccueil.h"
 #include "main_window/fInfo.h"
@@ -26,10 +22,7 @@ protected:
     void Info(const basemaker::Options& o, const std::function<void(fInfo&)>& pilote) {
         m_bases = std::make_unique<BasesTemp>(o);
         auto& f = Demarrer_Sur(*m_bases);
-        script.Modal<fInfo>([&](fInfo& info) {
-            pilote(info);
-            info.ui.bOk->click();
-        });
+        script.Modal<fInfo>([&](fInfo& info) { pilote(info), info.ui.bOk->click(); });
         Menu(f, "mAideInfo")->trigger();
         EXPECT_FALSE(ui::Forms::Instance<fInfo>().Charge());
     }
@@ -68,8 +61,8 @@ TEST_F(MenuAide, LiensDiversAvantEtApresFermeture) {
         EXPECT_EQ(a.ui.lCollection->text(), QString()) << "no user named once the base is closed";
         EXPECT_LT(a.ui.bFermer->y(), a.height());
         EXPECT_FALSE(Controle<QLabel>(a, "lSite_6").text().isEmpty());
-        Controle<QPushButton>(a, "bVoir_2").click();
-        Controle<QPushButton>(a, "bVoir_6").click();
+        Cliquer(a, "bVoir_2");
+        Cliquer(a, "bVoir_6");
         adresses = QStringList{a.Adresses_Sites[2], a.Adresses_Sites[6]};
         a.ui.bFermer->click();
     });
@@ -89,9 +82,7 @@ TEST_F(MenuAide, NouveauProgrammeAccepteAuDemarrageTermineLeProgramme) {
 
 // Yes to a newer reference base: fetched at once, the session left closed, the program going on.
 TEST_F(MenuAide, NouvelleBaseDeReferenceTelechargeeAuDemarrage) {
-    basemaker::Options o = Echantillon(3);
-    o.revisionMaj = 1;
-    BasesTemp publiees(o), bases(Echantillon(2));
+    BasesTemp publiees(Avec(Echantillon(3), [](auto& o) { o.revisionMaj = 1; })), bases(Echantillon(2));
     site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), Contenu(publiees.cheminReference()));
     Publier(QStringLiteral("Fichier=RZ_Base_Gazettes.mdb\nVersion=1.1\nDate=15/03/2024\nNouveau=Numéros de 1950\n"));
     script.MessageContenant(QStringLiteral("et non de la version : 1.1 du 15/03/2024"), ui::vbYes)
@@ -142,10 +133,8 @@ TEST_F(MenuAide, InfoAvecLesBases) {
 }
 
 TEST_F(MenuAide, InfoAdministrateurSansNom) {
-    basemaker::Options o = Echantillon(1);
-    o.administrateur.clear();
-    o.initiales = QStringLiteral("KX");  // the fixed initials give the administrator session
-    Info(o, [](fInfo& info) {
+    // The fixed initials give the administrator session.
+    Info(Avec(Echantillon(1), [](auto& o) { o.administrateur.clear(), o.initiales = QStringLiteral("KX"); }), [](fInfo& info) {
         EXPECT_EQ(info.ui.lNomBaseRef->text(), QStringLiteral("RZ_Base_Gazettes.mdb (Administrateur : )"));
         EXPECT_EQ(info.ui.lSession->text(), QStringLiteral("Session administrateur"));
     });

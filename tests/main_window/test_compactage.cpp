@@ -1,5 +1,4 @@
-// Compaction from the File menu: the "bak" copy and its question, the session opened
-// again, and the base and its copies whole whatever stops or competes with it.
+// Compaction: the "bak" copy and its question, the session reopened, the base and copies whole whatever happens.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +8,6 @@
 #include "dao/interne.h"
 #include "grilles_essai.h"
 #include "platform/test_dao_outils.h"
-#include "support/enfant_tue.h"
 
 using namespace mGazettes;
 
@@ -20,9 +18,7 @@ QStringList Copies_Ecartees(const QDir& dossier) { return dossier.entryList({"RZ
 class Compactage : public PrincipaleEssai {
 protected:
     static basemaker::Options Administrateur(const QString& fichier = structure::FichierPersonnel) {
-        basemaker::Options o = Echantillon(12, true);
-        o.fichierPersonnel = fichier;
-        return o;
+        return Avec(Echantillon(12, true), [&](auto& o) { o.fichierPersonnel = fichier; });
     }
     QString Dans(const QString& fichier) const { return QDir(m_bases.dossier()).filePath(fichier); }
     static QString Compacte(const QString& fichier) {
@@ -79,8 +75,7 @@ TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 }
 
-// A command that closes one base keeps the other held at every instant: a competitor
-// never gets it, and the session comes back whole.
+// A command that closes one base keeps the other held throughout: no competitor gets it; the session comes back whole.
 TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
     QTemporaryDir sauvegardes;
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Sauvegarde"), sauvegardes.path());
@@ -94,9 +89,7 @@ TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
     const auto sauvegarder = [&](const QString& gardee) {
         QDir(sauvegardes.path()).removeRecursively();
         QDir().mkpath(sauvegardes.path());
-        for (int minute = 0; minute < 2; ++minute)
-            Ecrire_Fichier(QDir(sauvegardes.path()).filePath(
-                fGazettes::Nom_Sauvegarde(QFileInfo(gardee).fileName(), QDateTime::currentDateTime().addSecs(60 * minute))));
+        Copies_Anciennes(sauvegardes.path(), QFileInfo(gardee).fileName());
         script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
             .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
             .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
@@ -137,16 +130,13 @@ TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
     EXPECT_EQ(Nombre(chemin, "Articles"), copies);
 }
 
-// Killed after each step, in a child process: the base still opens under its own name with its titles, its kept
-// copy is never a second name of its file, and the next compaction cleans what was left. A step failing before
-// the base is replaced keeps the base and no copy of it; one failing after it keeps the provisional copy, the
-// only copy of the base as it was: whole, and kept by the next compaction.
+// Killed after each step, in a child: the base still opens under its name with its titles, its kept copy is never a
+// second name of its file, the next compaction cleans what was left. A step failing before the base is replaced keeps
+// the base and no copy; one failing after keeps the provisional copy (the base as it was), whole and kept.
 TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
         SCOPED_TRACE(etapeFinale);
-        basemaker::Options o;
-        o.titres = 5;
-        BasesTemp bases(o);
+        BasesTemp bases({.titres = 5});
         const QDir dossier(bases.dossier());
         const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak"),
                       travail = dossier.filePath("Copie.mdb"), provisoire = copie + ".provisoire";
@@ -185,12 +175,9 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     }
 }
 
-// Another program writes the base whenever it can take it, opening it anew each time, while the base is
-// compacted again and again: every row it committed is in the base, none went to a kept copy alone.
+// Another program writes the base whenever it can while it is compacted again and again: its rows all stay in it.
 TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
-    basemaker::Options o;
-    o.titres = 5;
-    BasesTemp bases(o);
+    BasesTemp bases({.titres = 5});
     const QDir dossier(bases.dossier());
     const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak");
     // Forked before this process opens the base: the child's SQLite knows nothing of its locks.

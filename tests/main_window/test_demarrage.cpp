@@ -1,5 +1,4 @@
-// Start-up of the program: with and without a command line, the name test of the
-// command line, missing or broken bases, the welcome window, a second running copy.
+// Start-up: with and without a command line and its name test, missing or broken bases, welcome window, second copy.
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -45,9 +44,7 @@ INSTANTIATE_TEST_SUITE_P(LigneVideOuNomSansDossier, SansSession, ::testing::Bool
 
 // The command line takes the looser name test (19 characters).
 TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
-    basemaker::Options o = Echantillon(4);
-    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Perso.mdb");
-    BasesTemp bases(o);
+    BasesTemp bases(Avec(Echantillon(4), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Perso.mdb"); }));
     Changer(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES", QDate(2019, 5, 4));  // the maker wrote today
     auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
@@ -109,8 +106,7 @@ TEST_F(Demarrage, AccueilPendantLeDemarrage) {
     EXPECT_GE(accueil->ui.bFermer->y(), accueil->height());
 }
 
-// Waits until the running copy holds its lock: the lock file names its process
-// (a file that exists but is not yet written would be taken for a stale lock).
+// Waits until the running copy's lock file names its process (an empty one would pass for a stale lock).
 bool Verrou_Pris(const QProcess& processus) {
     const QString verrou =
         QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(QStringLiteral("Rayonnage.lock"));
@@ -124,8 +120,7 @@ bool Verrou_Pris(const QProcess& processus) {
 }
 
 TEST_F(Demarrage, DeuxiemeExemplaireRefuse) {
-    // The first copy: the real program, offscreen, in the same runtime folder (the lock) but with
-    // settings of its own, so that its start-up never tidies the recent list this test watches.
+    // The first copy: the real program, offscreen, sharing the runtime folder (the lock) but not the settings it tidies.
     QProcess premier;
     QTemporaryDir reglagesPremier;
     auto environnement = QProcessEnvironment::systemEnvironment();

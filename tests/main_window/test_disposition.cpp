@@ -1,5 +1,4 @@
-// Layout of the main window at and below its size limits, its grids' alignments, and
-// the grids that narrow beside a picture from the site; the viewer that picture opens.
+// The main window at and below its size limits, its grids' alignments, the grids narrowed by a site picture, its viewer.
 #include <QMap>
 #include <QTest>
 
@@ -72,8 +71,7 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimitesEtAlignements) {
         EXPECT_NE(petit.value(nom), grand.value(nom)) << nom;
     EXPECT_EQ(petit.value("lTitreGazette"), grand.value("lTitreGazette"));
 
-    // The right-hand frames share one width and fit in the window, the list and the
-    // personal-copies frame end on one line, and every button stays inside its frame.
+    // The right-hand frames share one width inside the window, the list and copies frame end level, buttons stay inside.
     for (QWidget* fr : std::initializer_list<QWidget*>{f.ui.frNumero, f.ui.frArticlesListe, f.ui.frPersonnel})
         EXPECT_EQ(fr->width(), f.ui.frTitreGazette->width());
     EXPECT_LE(Droite(f.ui.frTitreGazette), f.centralWidget()->width());

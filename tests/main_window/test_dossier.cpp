@@ -1,15 +1,10 @@
-// Folder picker: caption and answer by role, the folder lists, the path box's leaving
-// check (opening on the caller's folder and Cancel: the options' test).
-#include <QApplication>
+// Folder picker: caption and answer by role, folder lists, the path box's leaving check (Cancel: the options' test).
 #include <QDir>
-#include <QPushButton>
 #include <QTest>
-#include <QTemporaryDir>
 
 #include "main_window/fDossier.h"
 #include "support/session_essai.h"
 #include "ui/dossiers.h"
-#include "ui/textbox.h"
 
 using namespace mGazettes;
 
@@ -24,10 +19,7 @@ protected:
     QString Chemin(const QString& relatif) const { return QDir(m_racine.path()).filePath(relatif); }
     // Runs the picker on `depart`; `pilote` drives it, then OK (or Annuler) is clicked.
     bool Choisir(const QString& depart, const std::function<void(fDossier&, ui::TextBox&)>& pilote, const char* bouton = "bOk") {
-        script.Modal<fDossier>([&](fDossier& f) {
-            pilote(f, Controle<ui::TextBox>(f, "tRep"));
-            Controle<QPushButton>(f, bouton).click();
-        });
+        script.Modal<fDossier>([&](fDossier& f) { pilote(f, Boite(f, "tRep")), Cliquer(f, bouton); });
         return fDossier::Choisir(depart);
     }
     QTemporaryDir m_racine;
@@ -89,7 +81,7 @@ TEST_F(DossierTest, AnnulerEtEchapSansControle) {
     for (const bool echap : {false, true}) {
         script.Modal<fDossier>([&](fDossier& f) {
             QApplication::setActiveWindow(&f);
-            auto& tRep = Controle<ui::TextBox>(f, "tRep");
+            auto& tRep = Boite(f, "tRep");
             tRep.setFocus(Qt::MouseFocusReason);
             tRep.setText(QStringLiteral("revues/06 bis"));
             QApplication::processEvents();

@@ -1,5 +1,5 @@
-// The issues, articles and personal-copies grids: rows, information lines, buttons, the current records,
-// the keyboard, the sort by printed number, and the current row listed again when an editor returns.
+// The issues, articles and copies grids: rows, information lines, buttons, current records, keyboard, the sort by
+// printed number, the current row listed again when an editor returns.
 #include <QTest>
 
 #include "editors/fArticle.h"
@@ -164,7 +164,7 @@ TEST_F(Grilles, RetourDesEditeurs) {
     Cliquer(*f.ui.msArticle_Perso, 3);
     script.Modal<fArticles_Perso>([&](fArticles_Perso& e) {
         EXPECT_EQ(e.Fiche().No_Fiche(), copies[2]);
-        Controle<QPushButton>(e, "bFermer").click();
+        Cliquer(e, "bFermer");
     });
     f.ui.bPersoDetailler->click();
     EXPECT_EQ(Courants.No_Article_Perso_Courant, copies[2]);
@@ -197,8 +197,7 @@ TEST_F(Grilles, RetourDesEditeurs) {
     EXPECT_EQ(f.ui.lInfoNumero->text(), QString());
 }
 
-// Printed numbers in any order: numbers by value, then the empty one, then texts regardless of case.
-// After a refill, the current issue is selected again.
+// Numbers by value, then the empty one, then texts regardless of case; a refill selects the current issue again.
 TEST_F(Grilles, NumerosTriesParValeurPuisTextesEtCourantReselectionne) {
     const QStringList saisis = {"12bis", "10", "b", "Hors-série 1", "2", "", "12", "1a", "A", "spécial"};
     int titre, long_, autre;

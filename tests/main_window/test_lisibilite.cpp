@@ -1,5 +1,4 @@
-// Every window of the program, opened in both session kinds, shows each caption and
-// the longest value of each control whole, inside the window, on no other control.
+// Every window, in both session kinds, shows each caption and longest value whole, inside it, on no other control.
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -9,7 +8,6 @@
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -19,6 +17,7 @@
 #include "editors/fNumeros.h"
 #include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
+#include "grilles_essai.h"
 #include "main_window/fAccueil.h"
 #include "main_window/fChercherGazette.h"
 #include "main_window/fContributeurs.h"
@@ -36,13 +35,10 @@
 #include "reports/fListeErreurArticle.h"
 #include "reports/fListeErreurGazette.h"
 #include "reports/fListeErreurNumero.h"
-#include "support/principale_essai.h"
 #include "ui/combobox.h"
 #include "ui/grille.h"
-#include "ui/listbox.h"
 #include "ui/listview.h"
 #include "ui/tabstrip.h"
-#include "ui/textbox.h"
 
 namespace {
 
@@ -196,12 +192,8 @@ protected:
         Ecrire_Plus_Longs(*m_bases);
         auto& principale = Demarrer_Sur(*m_bases);
         principale.Show();
-        for (int i = 0; i < principale.ui.lbGazettes->ListCount(); ++i)
-            if (principale.ui.lbGazettes->ItemData(i) == Max) principale.ui.lbGazettes->setListIndex(i);
-        for (ui::Grille* g : {principale.ui.msNumeros, principale.ui.msArticles, principale.ui.msArticle_Perso}) {
-            g->setRow(g->Rows() - 1);
-            emit g->Click();
-        }
+        Choisir(principale, "lbGazettes", Max);
+        for (ui::Grille* g : {principale.ui.msNumeros, principale.ui.msArticles, principale.ui.msArticle_Perso}) Cliquer(*g, g->Rows() - 1);
         QApplication::processEvents();
         return principale;
     }
@@ -299,8 +291,7 @@ TEST_P(Lisibilite, ChaqueFenetre) {
             QTest::mouseClick(&t, Qt::LeftButton, {}, t.tabRect(i).center());
         });
     Verifier<fOptions>(onglets);
-    // Stored text holding tags was met: in the list of issue reports (the value before, the one proposed,
-    // the note) and in the corrections window (the value before, the note).
+    // Stored tags were met in the issue reports' list (before, proposed, note) and corrections window (before, note).
     EXPECT_GE(Balisees.size(), 5) << QStringList(Balisees.values()).join(QStringLiteral(", ")).toStdString();
 }
 
@@ -318,13 +309,11 @@ QStringList Montre(const QWidget& d) {
     return r;
 }
 
-// Enter in any single-line box or closed combo of an editor clicks no button: the bases
-// and the record shown stay as they were.
+// Enter in an editor's single-line box or closed combo clicks no button: the bases and the record shown stay.
 TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
     auto& principale = Demarrer_Long(true);
     const auto Bases = [this] { return Contenu(m_bases->cheminReference()) + Contenu(m_bases->cheminPersonnel()); };
-    // Each editor as the main window opens it: a button, or for the lookup-list editor a menu entry.
-    // The lookup-list editor opens on no entry: one is chosen first.
+    // Each editor as the main window opens it, the lookup-list editor by a menu entry and on an entry chosen first.
     const struct { const char* ouvreur; const char* fenetre; const char* liste = nullptr; } editeurs[] = {
         {"bGazetteDetailler", "fTitresGazettes"}, {"bNumeroDetailler", "fNumeros"}, {"bArticleDetailler", "fArticle"},
         {"bPersoDetailler", "fArticles_Perso"}, {"mAffichageArticlesAuteurs", "fRubriques", "lbRubriques"}};
@@ -349,14 +338,12 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
         else Cliquer(principale, e.ouvreur);
     }
 
-    // A long title shows from its start; retyping a date replaces each box's text as the
-    // focus hops on, so that "3102" over 28/09 gives 31/02.
+    // A long title shows from its start; a retyped date replaces each box as the focus hops: "3102" over 28/09 is 31/02.
     const QString long150 = QStringLiteral("« David Copperfield » Accompagnement musical ").repeated(4).left(150);
     dao::Recordset& a = *mGazettes::Tables.Table_Articles;
-    ASSERT_TRUE(Existe(a, QStringLiteral("IDX_NO_ARTICLE"), Max));
-    a.Edit(), a["TITRE_ARTICLE"] = long150, a.Update();
+    Modifier(a, Max, "TITRE_ARTICLE", long150);
     script.Modal(QStringLiteral("fArticle"), [&](QDialog& d) {
-        auto& titre = Controle<ui::TextBox>(d, "tTitreArticle");
+        auto& titre = Boite(d, "tTitreArticle");
         EXPECT_EQ(titre.Text(), long150);
         EXPECT_EQ(titre.cursorPosition(), 0);
         Cliquer(d, "bFermer");
@@ -364,10 +351,10 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
     Cliquer(principale, "bArticleDetailler");
 
     script.Modal(QStringLiteral("fNumeros"), [&](QDialog& d) {
-        Controle<ui::TextBox>(d, "tJour").setFocus(Qt::TabFocusReason);
+        Boite(d, "tJour").setFocus(Qt::TabFocusReason);
         for (QChar c : QStringLiteral("3102199048")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
         QStringList dates;
-        for (const char* nom : {"tJour", "tMois", "tAn", "tNbPages"}) dates << Controle<ui::TextBox>(d, nom).Text();
+        for (const char* nom : {"tJour", "tMois", "tAn", "tNbPages"}) dates << Boite(d, nom).Text();
         EXPECT_EQ(dates, QStringList({"31", "02", "1990", "48"}));
         script.MessageContenant(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbNo);
         Cliquer(d, "bFermer");

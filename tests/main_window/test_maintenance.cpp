@@ -1,12 +1,10 @@
-// The bases kept by the File menu: downloads with their ".old" copies and dated backups
-// (compaction: test_compactage.cpp); the questions asked, and the live bases never lost.
+// Downloads with their ".old" copies and dated backups from the File menu: questions asked, live bases never lost.
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #include "grilles_essai.h"
 #include "platform/test_dao_outils.h"
-#include "support/enfant_tue.h"
 #include "support/site_local.h"
 
 using namespace mGazettes;
@@ -25,10 +23,7 @@ protected:
     void SetUp() override {
         PrincipaleEssai::SetUp();
         // The site publishes a pair of data version 4.2.
-        basemaker::Options o = Echantillon(3);
-        o.versionMaj = 4;
-        o.revisionMaj = 2;
-        publiees = std::make_unique<BasesTemp>(o);
+        publiees = std::make_unique<BasesTemp>(Avec(Echantillon(3), [](auto& o) { o.versionMaj = 4, o.revisionMaj = 2; }));
         site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), Contenu(publiees->cheminReference()));
         site.Poser(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb"), Contenu(publiees->cheminPersonnel()));
         site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
@@ -46,20 +41,10 @@ protected:
         return Demarrer_Sur(bases);
     }
     QString Question() const { return "Voulez-vous faire une sauvegarde des bases dans le dossier :\n\"" + dossier + "\""; }
-    QString Fin_Message(const QString& resume) const {
-        return "Sauvegarde(s) réalisée(s) dans le dossier : \n" + dossier + "\n" + resume;
-    }
+    QString Fin_Message(const QString& resume) const { return "Sauvegarde(s) réalisée(s) dans le dossier : \n" + dossier + "\n" + resume; }
     // The copies of one base: its name followed by " (".
-    QStringList Copies(const char* fichier) const {
-        return QDir(dossier).entryList({QString::fromUtf8(fichier) + " (*"}, QDir::Files);
-    }
+    QStringList Copies(const char* fichier) const { return QDir(dossier).entryList({QString::fromUtf8(fichier) + " (*"}, QDir::Files); }
     QString Chemin(const QString& copie) const { return QDir(dossier).filePath(copie); }
-    // Old copies under the names that a backup made now could take.
-    void Preparer_Copies(const char* fichier) {
-        for (int minute = 0; minute < 2; ++minute) {
-            Ecrire_Fichier(Chemin(fGazettes::Nom_Sauvegarde(fichier, QDateTime::currentDateTime().addSecs(60 * minute))), "ancienne copie");
-        }
-    }
     rz::test::SiteLocal site;
     std::unique_ptr<BasesTemp> publiees;
     BasesTemp bases{Echantillon(2)};
@@ -86,9 +71,8 @@ TEST_F(Fichiers, DeuxBasesCopieesEtSessionRouverte) {
 
 // Copies already there, beside the bases themselves: each kept or replaced as answered, the bases untouched.
 TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
-    dossier = bases.dossier();
-    Preparer_Copies("RZ_Base_Gazettes.mdb");
-    Preparer_Copies("RZ_Base_Gazettes_Personnels.mdb");
+    Copies_Anciennes(bases.dossier(), "RZ_Base_Gazettes.mdb");
+    Copies_Anciennes(bases.dossier(), "RZ_Base_Gazettes_Personnels.mdb");
     auto& f = Demarrer_Vers(bases.dossier());
     script.Question(Question(), ui::vbYes)
         .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes.mdb ("), ui::vbNo)
@@ -148,9 +132,8 @@ TEST_F(Fichiers, AncienneSauvegardeConfirmationRefuseeOuPasUneBaseLaBaseResteInt
     EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 2);
 }
 
-// After a program was killed in a commit (a hot journal) or left its base in WAL mode,
-// each download puts the published bytes in place, and the kept copy holds exactly
-// what was committed: the journal never meets the new file.
+// After a program killed in a commit (hot journal) or a base left in WAL mode, a download puts the published bytes
+// in place and the kept copy holds exactly what was committed: the journal never meets the new file.
 TEST_F(Fichiers, TelechargementApresUnArret) {
     auto& f = Demarrer();
     Tables.Dossier_Bases = bases.dossier();
@@ -213,12 +196,9 @@ TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
     EXPECT_EQ(Champ(Ancienne(bases.cheminPersonnel()), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
 }
 
-// Refused, the personal download leaves the session open; accepted, the base is fetched under its
-// own name beside an open one of another name, which stays.
+// Refused, the personal download leaves the session open; accepted, it comes under its own name beside the open one.
 TEST_F(Fichiers, PersonnelleSousSonNomACoteDUneAutre) {
-    basemaker::Options o = Echantillon(2);
-    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb");
-    BasesTemp autre(o);
+    BasesTemp autre(Avec(Echantillon(2), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb"); }));
     auto& f = Demarrer_Sur(autre);
     script.Question(Confirmer_Personnelle, ui::vbNo);
     f.ui.mFichierTelechargerPersonnelle->trigger();
@@ -257,8 +237,7 @@ TEST_F(DossierParDefaut, PremierTelechargement) {
     EXPECT_EQ(Version_Donnees(Defaut() + "/RZ_Base_Gazettes.mdb"), 4);
 }
 
-// A missing general folder at "Ouvrir...": refused, nothing is made; accepted, the documents folders
-// are made with a hint to download.
+// A missing general folder at "Ouvrir...": refused, nothing made; accepted, the documents folders and a download hint.
 TEST_F(DossierParDefaut, OuvrirSansDossierGeneral) {
     Reglage("Session", "Dossier_General", QStringLiteral("/nulle/part/rayonnage"));
     auto& f = Demarrer();

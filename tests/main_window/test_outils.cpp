@@ -1,8 +1,4 @@
-// The "Outils" and "Affichage" menus and the options window:
-// its save question, the checks made before anything is written, the folder picker.
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
+// The "Outils" and "Affichage" menus; the options window: its save question, its checks, the folder picker.
 #include <QRadioButton>
 
 #include "editors/fRubriques.h"
@@ -12,7 +8,6 @@
 #include "main_window/fOptions.h"
 #include "session/reglages.h"
 #include "ui/tabstrip.h"
-#include "ui/textbox.h"
 
 using namespace mGazettes;
 
@@ -26,10 +21,7 @@ protected:
     }
     // Opens entry `index` of the table viewer and hands its grid to `verifier` before closing.
     void Voir(fGazettes& f, int index, const std::function<void(fListe&, ui::Grille&)>& verifier) {
-        script.Modal<fListe>([&](fListe& l) {
-            verifier(l, Controle<ui::Grille>(l, "gListe"));
-            Controle<QPushButton>(l, "bFermer").click();
-        });
+        script.Modal<fListe>([&](fListe& l) { verifier(l, Controle<ui::Grille>(l, "gListe")), Cliquer(l, "bFermer"); });
         Menu(f, "mOutilsVisuTable", index)->trigger();
     }
     std::unique_ptr<BasesTemp> m_bases;
@@ -57,8 +49,7 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     EXPECT_EQ(Champ(chemin, "Utilisateur", "DATE_MAJ").toDate(), QDate::currentDate());
 }
 
-// The six entries of "Visualisation des tables", whole, their cells kept as text. Two questions before
-// the personal copies go; then the table viewer finds their table empty.
+// "Visualisation des tables": six tables whole, cells as text. Two questions, then the copies go, their table empty.
 TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     auto& f = Demarrer_Admin();
     auto& copies = *Tables.Table_Articles_Perso;
@@ -118,8 +109,7 @@ TEST_F(Outils, MilleEnregistrementsAuPlus) {
     Voir(f, 3, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1001); });
 }
 
-// An entry of "Affichage - Rubriques" of each origin opens the lookup-list editor on its list, on the
-// no-choice entry; only an administrator may change it.
+// "Affichage - Rubriques" opens the lookup-list editor on each list, on the no-choice entry; an administrator's alone.
 class MenusRubriques : public Outils, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {
@@ -185,9 +175,9 @@ TEST_F(Options, RemplissagesSansQuestionPuisDossierNonOuiEtParcourir) {
         Ouvrir(2, [&](fOptions& f) {
             Boite(f, "tDossierSauvegarde").setText(dossier.path());
             script.Modal<fDossier>([&](fDossier& d) {
-                EXPECT_EQ(Session.Code_Demande + "|" + Controle<ui::TextBox>(d, "tRep").Text(), "Sauvegarde|" + dossier.path());
-                Controle<ui::TextBox>(d, "tRep").setText("/");
-                Controle<QPushButton>(d, bouton).click();
+                EXPECT_EQ(Session.Code_Demande + "|" + Boite(d, "tRep").Text(), "Sauvegarde|" + dossier.path());
+                Boite(d, "tRep").setText("/");
+                Cliquer(d, bouton);
             });
             Cliquer(f, "bDossierSauvegarde");
             EXPECT_EQ(Boite(f, "tDossierSauvegarde").Text(), bouton == std::string("bOk") ? "/" : dossier.path());

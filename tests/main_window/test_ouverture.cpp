@@ -1,5 +1,4 @@
-// Opening the session: structure upgrades, the update warning, a new user, the
-// administrator decision; the recent-bases list of the File menu and the Open command.
+// Opening the session: upgrades, update warning, new user, administrator; the recent-bases list and Open command.
 #include <QDate>
 #include <QDir>
 
@@ -28,9 +27,7 @@ class StructureReference : public PrincipaleEssai, public ::testing::WithParamIn
 
 TEST_P(StructureReference, MiseANiveauOuRefus) {
     const auto [version, revision] = GetParam();
-    basemaker::Options o = Echantillon(2);
-    o.versionBase = version, o.revisionBase = revision;
-    BasesTemp bases(o);
+    BasesTemp bases(Avec(Echantillon(2), [&](auto& o) { o.versionBase = version, o.revisionBase = revision; }));
     const QDate autrefois(2020, 1, 1);
     Changer(bases.cheminReference(), "Générale", "DATE_MAJ_BASE", autrefois);
     Changer(bases.cheminPersonnel(), "Utilisateur", "DATE_MAJ", autrefois);
@@ -59,15 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Versions, StructureReference,
                          ::testing::Values(std::pair{0, 9}, std::pair{1, 1}));
 
 TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
-    basemaker::Options o = Echantillon(1);
-    o.generaleVide = true;
-    BasesTemp bases(o);
+    BasesTemp bases(Avec(Echantillon(1), [](auto& o) { o.generaleVide = true; }));
     script.MessageContenant(QStringLiteral("< Erreur n°3021>"));
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
 }
 
-// Bases in a folder that takes no new file cannot be written: the opening says so with the error of a
-// read-only base and ends, leaving the folder as it was.
+// Bases in a folder taking no new file: the opening ends on a read-only base's error, the folder left as it was.
 TEST_F(Ouverture, DossierEnLectureSeuleTermineLeProgramme) {
     BasesTemp bases(Echantillon(1));
     const auto contenu = [&] { return QDir(bases.dossier()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
@@ -117,10 +111,7 @@ class NouvelUtilisateur : public PrincipaleEssai,
 TEST_P(NouvelUtilisateur, NomPuisInitiales) {
     const auto [saisi, initialesSaisies, gardees] = GetParam();  // saisi nullptr: the name box is cancelled
     const QString nom = QString::fromUtf8(saisi), initiales = QString::fromUtf8(gardees);
-    basemaker::Options o = Echantillon(1);
-    o.utilisateur.clear();
-    o.initiales.clear();
-    BasesTemp bases(o);
+    BasesTemp bases(Avec(Echantillon(1), [](auto& o) { o.utilisateur.clear(), o.initiales.clear(); }));
     const QString invite = QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?");
     saisi ? script.Saisie(invite, nom) : script.SaisieAnnulee(invite);
     script.Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"),
@@ -198,9 +189,7 @@ TEST_F(Ouverture, EntreesPerimeesEffaceesAuDemarrage) {
 
 TEST_F(Ouverture, CyclesOuvrirFermerParLeMenu) {
     BasesTemp premiere(Echantillon(2));
-    basemaker::Options o = Echantillon(3);
-    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb");
-    BasesTemp seconde(o);
+    BasesTemp seconde(Avec(Echantillon(3), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb"); }));
     Reglage("Gazettes", "Fichier1", seconde.cheminPersonnel());
     auto& f = Demarrer_Sur(premiere);
     f.ui.mFichierFermer->trigger();
@@ -223,19 +212,17 @@ TEST_F(Ouverture, CyclesOuvrirFermerParLeMenu) {
     EXPECT_FALSE(Menu(f, "mFichierFermer")->isVisible() || Visible(f.ui.lbGazettes));
 }
 
-// The Open command closes the session first, and takes the stricter name test (27 characters).
+// The Open command closes the session first and takes the stricter name test (27 characters: one letter short fails).
 TEST_F(Ouverture, OuvrirAnnulePuisNomCourtRefusePuisAccepte) {
     BasesTemp bases(Echantillon(1));
-    basemaker::Options o = Echantillon(2);
-    o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnel.mdb");  // one letter short
-    BasesTemp courte(o);
+    BasesTemp courte(Avec(Echantillon(2), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnel.mdb"); }));
     Reglage("Session", "Dossier_General", bases.dossier());
     auto& f = Demarrer_Sur(bases);
     script.FichierOuvrir(QString());
     f.ui.mFichierOuvrir->trigger();
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte || ui::FormPrincipale::Fin_Demandee());
 
-    script.FichierOuvrir(courte.cheminPersonnel()).Message(Pas_Personnel(o.fichierPersonnel), ui::vbExclamation, QString(), ui::vbOK);
+    script.FichierOuvrir(courte.cheminPersonnel()).Message(Pas_Personnel(courte.options.fichierPersonnel), ui::vbExclamation, {}, ui::vbOK);
     f.ui.mFichierOuvrir->trigger();
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(Tables.Dossier_Bases + Tables.Fichier_Base_Personnelle, QString());

@@ -1,7 +1,5 @@
-// The title list and its header, and the title search window: by title text,
-// by issue code, by article title, and the choice handed back to the main window.
+// The title list and its header; the search window by title, issue code or article title, and the title handed back.
 #include <QHelpEvent>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -10,8 +8,6 @@
 #include "main_window/fChercherGazette.h"
 #include "catalogue/textes.h"
 #include "support/session_essai.h"
-#include "ui/listbox.h"
-#include "ui/textbox.h"
 
 using namespace mGazettes;
 
@@ -50,7 +46,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     Courant(f, 3);
     // Deleted in the editor, the title hands the current place to its neighbour.
     script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
-        Controle<QPushButton>(t, "bSupprimer").click();
+        Cliquer(t, "bSupprimer");
         t.Unload();
     }).Question(QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"Abeille\" ?"), ui::vbYes);
     f.ui.bGazetteDetailler->click();
@@ -66,7 +62,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     Courant(f, 0);
     // A title saved from "Ajouter" is listed and current.
     script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
-        Controle<ui::TextBox>(t, "tTitre").setText(QStringLiteral("Le Mercure « galant »"));
+        Boite(t, "tTitre").setText(QStringLiteral("Le Mercure « galant »"));
         Cliquer(t, "bEnregistrer");
         t.Unload();
     });
@@ -85,8 +81,7 @@ TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
     EXPECT_TRUE(f.ui.bGazetteAjouter->isEnabled());
 }
 
-// A long title whole in the header's tip. In the search window, typed at once into the title criterion,
-// Enter searches; the choice closes the window on its title.
+// A long title whole in the header's tip. The search window: typing goes to the title, Enter searches, a choice closes.
 TEST_F(Titres, TitreLongEnInfobulleEtRechercheSaisieDirecteEtEntree) {
     // As long as the column allows (100), with no-break spaces as real catalogues hold them.
     QString long100 = QStringLiteral("Bulletin de la Société des amis de l'auteur\u00a0: revue trimestrielle ");
@@ -130,8 +125,7 @@ protected:
     }
 };
 
-// An empty text lists every title, or every article; an article is found by any part of its title, whatever
-// its case, and listed with its title and issue.
+// An empty text lists every title or article; an article is found by any part of its title, any case, with its issue.
 TEST_F(ChercherTest, TexteVideListeToutChoisirSelonLaListeEtParTitreDArticle) {
     auto& articles = *Tables.Table_Articles;
     const long avant = articles.RecordCount();
@@ -166,8 +160,7 @@ TEST_F(ChercherTest, TexteVideListeToutChoisirSelonLaListeEtParTitreDArticle) {
     EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled() || Bouton(f, "bAnnuler").isEnabled());
 }
 
-// Case folds; accents and punctuation must match as typed. A click on the line saying nothing
-// was found closes the window with no title.
+// Case folds; accents and punctuation match as typed. Clicking the "nothing found" line closes with no title.
 TEST_F(ChercherTest, LaCasseSeuleEstIgnoree) {
     const QString titre = QStringLiteral("Zèbre : l'Écho des Étés");
     Poser(*Tables.Table_Gazettes, {{"NO_GAZETTE", 90}, {"TITRE_GAZETTE", titre}});

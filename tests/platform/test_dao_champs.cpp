@@ -1,5 +1,4 @@
-// Fields: names in column order, types and sizes as declared, typed values read
-// back from the file, and the checks that refuse a value rather than store it.
+// Fields: names in column order, types and sizes as declared, typed values read back, values refused rather than stored.
 #include <QTime>
 
 #include "test_dao_outils.h"
@@ -85,8 +84,7 @@ TEST_F(Champs, TexteTropLongRefuseSansRienEcrire) {
     EXPECT_EQ(numeros->RecordCount(), 2);
 }
 
-// Overflow (6) rather than a wrapped-round value; a refused value writes nothing.
-// Keys at 32767 and 32768 are the maker's tests, on every key of the catalogue.
+// Overflow (6), never a wrapped value; a refused value writes nothing (keys at 32767 and 32768: the maker's tests).
 TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
     const struct { const char* champ; QVariant valeur; long erreur; /* 0: stored */ } cas[] = {
         {"NO_GAZETTE", -32768, 0},
@@ -102,10 +100,7 @@ TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.valeur.toString().toStdString());
         numeros->AddNew();
         numeros->Fields("NO_NUMERO") = ++no;
-        const long e = erreurDe([&] {
-            numeros->Fields(c.champ) = c.valeur;
-            numeros->Update();
-        });
+        const long e = erreurDe([&] { numeros->Fields(c.champ) = c.valeur, numeros->Update(); });
         EXPECT_EQ(e, c.erreur);
         if (e) numeros->CancelUpdate();
         rouvrir("IDX_NUMERO_NO");

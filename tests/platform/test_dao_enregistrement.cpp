@@ -1,5 +1,4 @@
-// Current-record rules of table-type recordsets: moves, seeks, index orders,
-// and where the current record stands after AddNew, Update and Delete.
+// Current-record rules of table recordsets: moves, seeks, index orders, the current record after AddNew, Update, Delete.
 #include "test_dao_outils.h"
 
 using namespace dao_test;
@@ -178,9 +177,8 @@ TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     EXPECT_EQ(g->RecordCount(), 3);
 }
 
-// An Update that changes a key moves the record in that index only, to the place
-// a fresh read of the file gives it; an Update that changes other fields leaves
-// every order as it was. Printed numbers compare without regard to case.
+// An Update that changes a key moves the record in that index only, where a fresh read of the file puts it; one that
+// changes other fields leaves every order as it was. Printed numbers compare without regard to case.
 TEST_F(Enregistrement, UpdateDeplaceSelonLaCleChangee) {
     const struct {
         int no;
@@ -204,12 +202,11 @@ TEST_F(Enregistrement, UpdateDeplaceSelonLaCleChangee) {
         numeros->Update();
         EXPECT_EQ(no(), c.no) << "the edited record stays current";
         numeros->setIndex("IDX_NUMERO_GAZETTE");
-        const QList<int> ordre = tout();
-        EXPECT_EQ(ordre, c.attendu) << c.no;
+        EXPECT_EQ(tout(), c.attendu) << c.no;
         numeros->setIndex("IDX_NUMERO_NO");
         EXPECT_EQ(tout(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
         rouvrir("IDX_NUMERO_GAZETTE");
-        EXPECT_EQ(tout(), ordre) << "as the file gives it";
+        EXPECT_EQ(tout(), c.attendu) << "as the file gives it";
         numeros->setIndex("IDX_NUMERO_NO");
         numeros->Seek("=", {c.no});
         EXPECT_EQ(numeros->Fields("NOTE").Value().toString(), "revu\r\nle 6 décembre");

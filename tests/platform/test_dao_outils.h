@@ -1,13 +1,9 @@
 #pragma once
-// Shared fixture of the engine tests: a fresh base in a temporary folder with a
-// small issues table, and helpers to fill and read it.
-#include <gtest/gtest.h>
+// Fixture of the engine tests: a fresh base in a temporary folder, a small issues table, helpers to fill and read it.
 #include <fcntl.h>
 #include <sqlite3.h>
 
-#include <QFile>
 #include <QTemporaryDir>
-#include <functional>
 
 #include "support/fichiers_essai.h"
 
@@ -38,11 +34,7 @@ inline dao::DefTable tableListe(const QString& nom, const QString& champ) {
 }
 
 inline void ajouterNumero(dao::Recordset& rs, int no, int gazette, const QVariant& num) {
-    rs.AddNew();
-    rs["NO_NUMERO"] = no;
-    rs["NO_GAZETTE"] = gazette;
-    rs["NUM_NUMERO"] = num;
-    rs.Update();
+    rs.AddNew(), rs["NO_NUMERO"] = no, rs["NO_GAZETTE"] = gazette, rs["NUM_NUMERO"] = num, rs.Update();
 }
 
 // Runs sql on the file with plain SQLite; the first value of the last row it gives.
@@ -58,8 +50,7 @@ inline QString sqlBrut(const QString& fichier, const char* sql) {
     return valeur;
 }
 
-// Takes (F_WRLCK) or gives back (F_UNLCK) the lock BEGIN EXCLUSIVE takes: SQLite's
-// write lock on the file's shared bytes, after its pending and reserved bytes.
+// Takes (F_WRLCK) or gives back (F_UNLCK) BEGIN EXCLUSIVE's lock: SQLite's write lock on the file's shared bytes.
 inline bool verrouSqlite(int fd, short type) {
     struct flock verrou {.l_type = type, .l_whence = SEEK_SET, .l_start = 0x40000002, .l_len = 510, .l_pid = 0};
     return fcntl(fd, F_SETLK, &verrou) == 0;
@@ -85,9 +76,8 @@ inline int prisesPendant(const QString& fichier, const std::function<void()>& pe
     return tuerApres(1, concurrent(fichier), 0, pendant) - 1;
 }
 
-// Leaves beside the file what a program killed in the middle of `sql` leaves: with a
-// one-page cache SQLite writes the base before the commit, so its journal is hot.
-// In WAL mode (wal), `sql` commits and the WAL keeps it.
+// Leaves what a program killed amid `sql` leaves: with a one-page cache SQLite writes the base before the commit, so
+// its journal is hot. In WAL mode (wal), `sql` commits and the WAL keeps it.
 inline void laisserJournal(const QString& fichier, const char* sql, bool wal = false) {
     tuerApres(1, [&](int tube) {
         sqlite3* db = nullptr;
@@ -102,11 +92,7 @@ inline void laisserJournal(const QString& fichier, const char* sql, bool wal = f
 }
 
 // Edit, one field, Update.
-inline void modifier(dao::Recordset& rs, const QString& champ, const QVariant& valeur) {
-    rs.Edit();
-    rs.Fields(champ) = valeur;
-    rs.Update();
-}
+inline void modifier(dao::Recordset& rs, const QString& champ, const QVariant& valeur) { rs.Edit(), rs.Fields(champ) = valeur, rs.Update(); }
 
 // Keys of the records from the current one to the end, moving with MoveNext.
 inline QList<int> suite(dao::Recordset& rs, const QString& champ = QStringLiteral("NO_NUMERO")) {
@@ -129,10 +115,7 @@ protected:
         if (base) base->Close();
     }
     QString chemin(const QString& nom = QStringLiteral("RZ_Base_Gazettes.mdb")) const { return dossier.filePath(nom); }
-    void fermer() {
-        numeros.reset();
-        base->Close();
-    }
+    void fermer() { numeros.reset(), base->Close(); }
     // Closes and opens the base again, so that values come from the file.
     void rouvrir(const QString& index = {}) {
         fermer();

@@ -1,5 +1,4 @@
-// Opening a base: password, files that are not our bases, exclusive hold in this
-// process and in another one.
+// Opening a base: password, files that are not our bases, exclusive hold in this process and in another one.
 #include <QDir>
 #include <QRegularExpression>
 
@@ -50,8 +49,7 @@ TEST_F(Ouverture, MotDePasseDelaiEtCreationSurUnFichierExistant) {
     EXPECT_FALSE(db->IsOpen());
 }
 
-// The user reads the French text alone, never SQLite's own words; compacting
-// reads every page itself, so a damaged base is refused there too, leaving no copy.
+// The French text alone, never SQLite's words; compacting reads every page, so refuses a damaged base, with no copy.
 TEST_F(Ouverture, FichiersQuiNeSontPasNosBases) {
     QFile source(chemin());
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
@@ -83,8 +81,7 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBases) {
     EXPECT_FALSE(QFileInfo::exists(chemin("absente.mdb")));
 }
 
-// A file of ours that also holds code to run (a view, a trigger, a virtual table)
-// is not one of our bases: refused at once, held by nothing, never run.
+// A file of ours holding code to run (view, trigger, virtual table) is refused at once, held by nothing, never run.
 TEST_F(Ouverture, BasesHostiles) {
     const struct { const char* nom; const char* sql; } cas[] = {
         {"fts.mdb", "CREATE VIRTUAL TABLE v USING fts5(a); INSERT INTO v VALUES ('gazette');"},
@@ -125,9 +122,8 @@ TEST_F(Ouverture, BaseTenueDansCeProcessusExclusiveOuPartagee) {
     EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
 }
 
-// The holder is a child that opens the base after the fork, so nothing of its
-// hold is known to this process; its death releases the base, also when the step
-// run meanwhile throws.
+// The holder is a child that opens the base after the fork, so this process knows nothing of its hold; its death
+// releases the base, also when the step run meanwhile throws.
 TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
     int pid[2];
     ASSERT_EQ(pipe(pid), 0);
@@ -178,8 +174,7 @@ TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
         }
 }
 
-// The opening removes the super-journals no hot journal names any more and the work
-// files no program holds, and keeps those still in use.
+// The opening removes super-journals no hot journal names and work files no program holds; it keeps those in use.
 TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
     const auto ecrire = [&](const QString& nom, const QByteArray& octets) { Ecrire_Fichier(chemin(nom), octets); };
     const QByteArray enAttente = "RZ_Base_Gazettes.mdb-mj00A1B29C3";

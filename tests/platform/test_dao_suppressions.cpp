@@ -1,5 +1,4 @@
-// Deletes in number, against a plain sorted list: the deleted rows that the
-// engine keeps in its orders for a while must never be seen, whatever the move.
+// Deletes in number, against a plain sorted list: the deleted rows the engine keeps in its orders are never seen.
 #include <random>
 #include <set>
 
@@ -65,17 +64,13 @@ TEST_F(Suppressions, LesMouvementsEtLesRecherchesNeVoientJamaisUneLigneSupprimee
         // The other recordset stood on the deleted row: its moves start from its place.
         const auto suivant = modele.upper_bound(vu);
         const bool avance = hasard() % 2;
-        if (avance) autre->MoveNext();
-        else autre->MovePrevious();
+        avance ? autre->MoveNext() : autre->MovePrevious();
         const bool auBout = suivant == (avance ? modele.end() : modele.begin());
         ASSERT_EQ(avance ? autre->Eof() : autre->Bof(), auBout);
         if (!auBout) { ASSERT_EQ(autre->Fields("NO_NUMERO").Value().toInt(), avance ? *suivant : *std::prev(suivant)); }
         // A deleted key can be added again; a live one is still refused.
-        if (tour % 5 == 0) {
-            ajouter(vu);
-        } else if (!modele.empty()) {
-            EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, *modele.begin(), 0, "x"); }), rz::err::Doublon);
-        }
+        if (tour % 5 == 0) ajouter(vu);
+        else if (!modele.empty()) { EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, *modele.begin(), 0, "x"); }), rz::err::Doublon); }
         if (tour % 100 == 0) verifier("en cours");
     }
     verifier("à la fin");

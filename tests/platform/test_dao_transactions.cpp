@@ -1,5 +1,4 @@
-// Transactions over both bases, the cancel after an untrapped error, durability
-// when the process is killed, and compaction.
+// Transactions over both bases, the cancel after an untrapped error, durability when killed, and compaction.
 #include <QDir>
 #include <QRegularExpression>
 #include <cstring>
@@ -11,8 +10,8 @@ using namespace dao_test;
 
 namespace {
 
-// In tuerApres's child: the next commit over several bases signals, then waits to be killed,
-// as soon as its super-journal is deleted. The commit is then done, its journals still there.
+// In tuerApres's child: a commit over both bases signals and waits to be killed once its super-journal is deleted:
+// done, its journals still there.
 namespace apres_super {
 int tube = -1;
 sqlite3_vfs* systeme = nullptr;
@@ -47,15 +46,14 @@ protected:
     }
     void TearDown() override {
         BaseTest::TearDown();
-        etats.reset();
-        perso->Close();
+        fermerPerso();
     }
-    void ajouterEtat(dao::Recordset& rs, int no) {
-        rs.AddNew();
-        rs.Fields("NO_ETAT") = no;
-        rs.Fields("ETAT") = QStringLiteral("état %1").arg(no);
-        rs.Update();
+    void ouvrirPerso() {
+        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
+        etats = perso->OpenRecordset(QStringLiteral("Etats"));
     }
+    void fermerPerso() { etats.reset(), perso->Close(); }
+    void ajouterEtat(dao::Recordset& rs, int no) { rs.AddNew(), rs["NO_ETAT"] = no, rs["ETAT"] = QStringLiteral("état %1").arg(no), rs.Update(); }
     long etatsDuFichier() {
         perso->Close();
         perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
@@ -120,8 +118,7 @@ TEST_F(Transactions, AnnulerEnCoursAbandonneLesEditions) {
     EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°1");
 }
 
-// Both bases commit together or not at all: closing one of them takes the whole
-// transaction back, for the other base too.
+// Both bases commit together or not at all: closing one takes the whole transaction back, for the other too.
 TEST_F(Transactions, FermerUneBaseEnTransactionAnnuleToute) {
     ws().BeginTrans();
     ajouterEtat(*etats, 1);
@@ -133,27 +130,19 @@ TEST_F(Transactions, FermerUneBaseEnTransactionAnnuleToute) {
     EXPECT_EQ(numerosDuFichier(), 3);
 }
 
-// Each base stays held from its opening to its closing, whatever the other does: a
-// competitor never gets one while the other, opened first, closes and opens again,
-// and both still commit together afterwards.
+// Each base stays held from its opening to its closing: no competitor gets it while the other, opened first, closes
+// and opens again; both still commit together afterwards.
 TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
-    const auto ouvrirPerso = [&] {
-        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-        etats = perso->OpenRecordset(QStringLiteral("Etats"));
-    };
     for (const bool reference : {true, false})
         for (int tour = 0; tour < 5; ++tour) {
             SCOPED_TRACE(reference ? "the reference closes" : "the personal base closes");
-            fermer();
-            etats.reset();
-            perso->Close();
+            fermer(), fermerPerso();
             if (!reference) ouvrirPerso();
             rouvrir("IDX_NUMERO_NO");
             if (reference) ouvrirPerso();
             EXPECT_EQ(prisesPendant(reference ? chemin(Perso) : chemin(), [&] {
                           if (reference) return rouvrir("IDX_NUMERO_NO");
-                          etats.reset();
-                          perso->Close();
+                          fermerPerso();
                           ouvrirPerso();
                       }),
                       0);
@@ -166,9 +155,8 @@ TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
     EXPECT_EQ(numerosDuFichier(), 4);
 }
 
-// Among the runs, the reference base starts in WAL mode, or the personal base with
-// the hot journal of a transaction killed alone. Nothing of the killed runs piles up:
-// no super-journal, no journal, no work file but the one of the bases open here.
+// Some runs start with the reference base in WAL mode, or the personal one with a hot journal. Nothing of the killed
+// runs piles up: no super-journal, no journal, no work file but the one of the bases open here.
 TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
     std::mt19937 hasard(7);
     long rendus = 0;
@@ -180,14 +168,12 @@ TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
             laisserJournal(chemin(Perso), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
                                           "INSERT INTO Etats (NO_ETAT, ETAT) SELECT -x, 'jamais écrit' FROM c");
         rendus += tuerApres(1 + essai % 3, [&](int tube) {
-            auto ref = ws().OpenDatabase(chemin(), true, false, Connexion);
-            auto pers = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-            auto n = ref->OpenRecordset(QStringLiteral("Numéros"));
-            auto e = pers->OpenRecordset(QStringLiteral("Etats"));
+            rouvrir();
+            ouvrirPerso();
             for (int i = 1000 * (essai + 1);; ++i) {
                 ws().BeginTrans();
-                ajouterNumero(*n, i, 1, QString(20, QChar(u'é')));
-                ajouterEtat(*e, i);
+                ajouterNumero(*numeros, i, 1, QString(20, QChar(u'é')));
+                ajouterEtat(*etats, i);
                 ws().CommitTrans();
                 signaler(tube, i);
             }
@@ -209,20 +195,15 @@ TEST_F(Transactions, JournauxDUnCommitTueApresSonSuperJournal) {
     for (const bool chauds : {true, false}) {
         SCOPED_TRACE(chauds ? "hot journals" : "journals not hot");
         const int cle = chauds ? 2 : 3;
-        fermer();
-        etats.reset();
-        perso->Close();
+        fermer(), fermerPerso();
         ASSERT_EQ(tuerApres(1, [&](int tube) {
             apres_super::armer(tube);
-            auto ref = ws().OpenDatabase(chemin(), true, false, Connexion);
-            auto pers = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-            auto n = ref->OpenRecordset(QStringLiteral("Numéros"));
-            auto e = pers->OpenRecordset(QStringLiteral("Etats"));
-            n->setIndex("IDX_NUMERO_NO");
+            rouvrir("IDX_NUMERO_NO");
+            ouvrirPerso();
             ws().BeginTrans();
-            n->Seek("=", {cle});
-            modifier(*n, "NUM_NUMERO", "06 bis");
-            ajouterEtat(*e, cle);
+            numeros->Seek("=", {cle});
+            modifier(*numeros, "NUM_NUMERO", "06 bis");
+            ajouterEtat(*etats, cle);
             ws().CommitTrans();
             _exit(0);  // the super-journal was never deleted
         }), 1);
@@ -232,8 +213,7 @@ TEST_F(Transactions, JournauxDUnCommitTueApresSonSuperJournal) {
             if (!chauds) journal.write(QByteArray(8, '\0'));
         }
         rouvrir("IDX_NUMERO_NO");
-        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-        etats = perso->OpenRecordset(QStringLiteral("Etats"));
+        ouvrirPerso();
         EXPECT_EQ(QDir(dossier.path()).entryList({"*-journal"}, QDir::Files | QDir::Hidden), QStringList());
         ws().BeginTrans();
         numeros->Seek("=", {cle});
@@ -291,8 +271,7 @@ TEST_F(BaseTest, ChaqueUpdateRenduEstEcrit) {
     EXPECT_EQ(sqlBrut(chemin(), "PRAGMA integrity_check"), "ok");
 }
 
-// The copy keeps the data, the indexes and the password; what an interrupted
-// compaction left behind is no obstacle.
+// The copy keeps the data, indexes and password; what an interrupted compaction left is no obstacle.
 TEST_F(BaseTest, CompactageGardeLesDonneesEtLeMotDePasse) {
     remplir(50, "IDX_NUMERO_NO");
     for (int i = 1; i <= 50; i += 2) {

@@ -1,13 +1,8 @@
-// Replacing a file by a checked new copy: a failure after the check puts the
-// previous one back in place.
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "core/erreur.h"
+// Replacing a file by a checked new copy: a failure after the check puts the previous one back in place.
 #include "services/remplacement.h"
 #include "test_dao_outils.h"
+
+using namespace dao_test;
 
 namespace {
 
@@ -33,8 +28,7 @@ TEST(FichierRemplacer, EchecApresLaVerificationRemetLaBase) {
     }
 }
 
-// A journal that cannot be rolled back (another program holds the base) follows its
-// file; the new copy is checked and put in place with no journal beside it.
+// A journal that cannot be rolled back (the base held elsewhere) follows its file; the new copy comes without one.
 TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
     QTemporaryDir dossier;
     const QString cible = dossier.filePath("RZ_Base_Gazettes.mdb"), nouveau = cible + ".telechargement";
@@ -44,7 +38,7 @@ TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
         {nouveau, "neuf"}, {nouveau + "-journal", "journal étranger"}, {ancien + "-journal", "journal périmé"}};
     for (const auto& [chemin, octets] : fichiers) Ecrire_Fichier(chemin, octets);
     const int tenue = tuerApres(1, [&](int tube) {
-        if (dao_test::verrouSqlite(::open(QFile::encodeName(cible).constData(), O_RDWR), F_WRLCK)) signaler(tube, 1);
+        if (verrouSqlite(::open(QFile::encodeName(cible).constData(), O_RDWR), F_WRLCK)) signaler(tube, 1);
     }, 0, [&] {
         EXPECT_EQ(services::Fichier_Remplacer(nouveau, cible, ancien, [](const QString& f) {
                       return !QFile::exists(f + "-journal");
@@ -57,12 +51,6 @@ TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
     EXPECT_EQ(Contenu(ancien) + Contenu(ancien + "-journal") + Contenu(ancien + "-wal"),
               QByteArray("base") + "journal de la base" + "wal de la base");
 }
-
-}  // namespace
-
-namespace {
-
-using namespace dao_test;
 
 // A base held for a rename, open and frozen, or closed and taken as an opening takes it (what a killed
 // program left rolled back into it): no other opener gets it while it is renamed, it writes nothing more,

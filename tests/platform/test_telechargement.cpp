@@ -1,7 +1,4 @@
-// Downloads from the loopback site, the site root and the private temporary
-// folder.
-#include <gtest/gtest.h>
-
+// Downloads from the loopback site, the site root and the private temporary folder.
 #include "services/site.h"
 #include "services/telechargement.h"
 #include "services/temporaire.h"
@@ -10,18 +7,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <functional>
-#include <optional>
 
 using namespace std::chrono_literals;
 using rz::test::SiteLocal;
 using services::SorteTelechargement;
 
 namespace {
-
 
 class Telechargement : public ::testing::Test {
 protected:
@@ -66,8 +57,7 @@ TEST_F(Telechargement, OctetsExactsSansCacheEtRedirection) {
     EXPECT_EQ(Telecharger("rz_version.txt"), services::TELECHARGEMENT_INCONNU);
 }
 
-// A failure of each kind, each within its time: the result code, and the
-// previous target untouched with nothing left beside it. Rows with limits
+// A failure of each kind, within its time: its code, the target untouched, nothing left beside it. Rows with limits
 // shorten those of their kind.
 struct CasEchec {
     const char* nom;

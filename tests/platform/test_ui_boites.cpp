@@ -1,10 +1,7 @@
-// The real boxes as a user meets them (French, owned by the window that opens
-// them, the open dialog's extension and path rule); the test script that fails a
-// test on any box it did not expect; the guard around handlers.
+// The real boxes as a user meets them (French, owned by their window, the open dialog's extension and path rule);
+// the script failing a test on any box it did not expect; the guard around handlers.
 #include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -15,11 +12,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <functional>
 
 #include "core/erreur.h"
 #include "support/boites_script.h"
-#include "ui/boites.h"
 #include "ui/garde.h"
 
 namespace {
@@ -39,9 +34,8 @@ void Quand_Modale(std::function<void(T&)> pilote, int essais = 300) {
     });
 }
 
-// The open dialog is French whatever the system says: a folder's type reads "Dossier",
-// its date is French. A name typed without its extension gets "mdb"; the file need not
-// exist, its folder must.
+// The open dialog is French whatever the system: a folder's type reads "Dossier", dates are French. A name typed
+// without extension gets "mdb"; the file need not exist, its folder must.
 TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
     EXPECT_EQ(QLocale().name(), QStringLiteral("fr_FR"));
     EXPECT_EQ(QLocale::system().toString(QDate(2026, 12, 6), QLocale::ShortFormat), QStringLiteral("06/12/2026"));
@@ -101,10 +95,7 @@ TEST(BoitesQt, EnregistrerDemandeAvantDeRemplacer) {
         Quand_Modale<QFileDialog>([&](QFileDialog& d) {
             sansQuestion = d.testOption(QFileDialog::DontConfirmOverwrite);
             if (!confirmer) return d.reject();
-            Quand_Modale<QMessageBox>([&](QMessageBox& m) {
-                question = m.text();
-                m.button(QMessageBox::Yes)->click();
-            });
+            Quand_Modale<QMessageBox>([&](QMessageBox& m) { question = m.text(), m.button(QMessageBox::Yes)->click(); });
             QMetaObject::invokeMethod(&d, "accept");
         });
         EXPECT_EQ(ui::ServiceBoitesQt().FichierEnregistrer(demande), confirmer ? existant : QString());
@@ -113,26 +104,19 @@ TEST(BoitesQt, EnregistrerDemandeAvantDeRemplacer) {
     }
 }
 
-// Boxes and modal windows belong to the window that opens them, even when the
-// window manager gave the focus elsewhere.
+// Boxes and modal windows belong to the window that opens them, even when the focus went elsewhere.
 TEST(BoitesQt, ProprietaireLaFenetreQuiOuvre) {
     QMainWindow principale;
     principale.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
     QWidget* parent = nullptr;
-    Quand_Modale<QMessageBox>([&](QMessageBox& m) {
-        parent = m.parentWidget();
-        m.accept();
-    });
+    Quand_Modale<QMessageBox>([&](QMessageBox& m) { parent = m.parentWidget(), m.accept(); });
     ui::ServiceBoitesQt().MsgBox(QStringLiteral("Liens divers"), ui::vbOKOnly, QString());
     EXPECT_EQ(parent, &principale);
 
     QDialog liens;
     QWindow* transitoire = nullptr;
-    Quand_Modale<QDialog>([&](QDialog& d) {
-        transitoire = d.windowHandle() ? d.windowHandle()->transientParent() : nullptr;
-        d.reject();
-    });
+    Quand_Modale<QDialog>([&](QDialog& d) { transitoire = d.windowHandle() ? d.windowHandle()->transientParent() : nullptr, d.reject(); });
     ui::ServiceBoitesQt().MontrerModal(liens);
     EXPECT_EQ(transitoire, principale.windowHandle());
 }
@@ -143,10 +127,7 @@ TEST(BoitesQt, BoutonParDefaut) {
         {ui::vbDefaultButton1, QMessageBox::Yes}, {ui::vbDefaultButton2, QMessageBox::No}, {ui::vbDefaultButton3, QMessageBox::Cancel}};
     for (const auto& [bits, attendu] : cas) {
         QMessageBox::StandardButton defaut = QMessageBox::NoButton;
-        Quand_Modale<QMessageBox>([&](QMessageBox& m) {
-            defaut = m.standardButton(m.defaultButton());
-            m.reject();
-        });
+        Quand_Modale<QMessageBox>([&](QMessageBox& m) { defaut = m.standardButton(m.defaultButton()), m.reject(); });
         ui::ServiceBoitesQt().MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + bits, QString());
         EXPECT_EQ(defaut, attendu) << bits;
     }

@@ -1,6 +1,5 @@
-// List, combo and text boxes: a change made by the program runs the same
-// handler as the user's, the program's own changes move the current item along;
-// focus events only between controls of one window.
+// List, combo and text boxes: a change by the program runs the user's handler, its removals move the current item
+// along; focus events only between controls of one window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,8 +14,7 @@
 
 namespace {
 
-// A handler that sets KeyDown's code to 0 keeps Down from the control; let through,
-// Down moves one step. Returns the characters KeyPress then got for `touches`.
+// KeyDown's code set to 0 keeps Down from the control, let through it moves one step; returns KeyPress's `touches`.
 template <class Controle>
 QList<int> BasAvalePuisLaisse(Controle& c, const std::function<int()>& position, std::initializer_list<Qt::Key> touches = {}) {
     bool avaler = true;
@@ -109,9 +107,8 @@ TEST(TextBox, TexteDuProgrammeLanceChangeEtKeyPressRemplace) {
     EXPECT_EQ(t.SelText(), "Ab");
 }
 
-// Positions in a multi-line box count CR LF as two characters. A text longer than MaxLength
-// is cut before a line break or a character outside the basic plane (two units) rather
-// than through it; typing past the limit as well.
+// Positions in a multi-line box count CR LF as two characters. MaxLength cuts a text, set or typed, before a line
+// break or a character outside the basic plane (two units) rather than through it.
 TEST(TextBox, PositionsEnCrLfEtMaxLengthNeCoupePasUnCaractere) {
     const QString cle = QString::fromUtf8("ab\U0001F511");  // the key emoji: two units
     ui::TextBox t;

@@ -1,14 +1,10 @@
-// Windows: one load per showing, and the main window's unload that ends the program;
-// the status bar and the picture they hold.
-#include <gtest/gtest.h>
-
+// Windows: one load per showing, the main window's unload ending the program; the status bar and picture they hold.
 #include <QImage>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QCoreApplication>
 
-#include "core/erreur.h"
 #include "support/erreur_essai.h"
 #include "ui/barreetat.h"
 #include "ui/form.h"
@@ -61,8 +57,7 @@ TEST(Fenetres, ChargementUniqueEtFinDuProgramme) {
     EXPECT_FALSE(autre.Charge());
     ui::Forms::Detruire();
     ui::FormPrincipale::Reinitialiser_Fin();
-    // The end left the application leaving its loops: one turn of its own loop takes that back,
-    // so that the next test's modal windows wait for their answer.
+    // The end left the application leaving its loops: one turn of its loop takes that back for the next test's windows.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }

@@ -1,13 +1,10 @@
 // The flexible grid: the generic order, rows, current cell, selection, tips.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QHelpEvent>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QTest>
 
-#include "core/erreur.h"
 #include "ui/grille.h"
 #include "support/erreur_essai.h"
 
@@ -54,8 +51,7 @@ TEST(Grille, RemoveItemEtClear) {
     EXPECT_TRUE(g.Vide());
 }
 
-// A row inserted above the current one moves it along; one added below does not.
-// Selected by row, the current row is chosen but for its fixed column.
+// A row inserted above the current one moves it along, not one below; row selection leaves out the fixed column.
 TEST(Grille, AjoutAuDessusDeLaLigneCouranteEtSelectionParLigne) {
     Grille g;
     Preparer(g);
@@ -102,8 +98,7 @@ TEST(Grille, LigneCouranteParLeProgrammeCommeParLUtilisateur) {
     EXPECT_THROW(g.setRow(9), rz::Erreur);
 }
 
-// A cell too narrow for its text shows the whole text as its tip; one that
-// shows it whole has none.
+// A cell too narrow for its text shows the whole text as its tip; one that shows it whole has none.
 TEST(Grille, CelluleCoupeeMontreSonTexteEnInfobulle) {
     ui::Grille g;
     g.setCols(3);

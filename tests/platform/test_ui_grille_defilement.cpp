@@ -1,5 +1,4 @@
-// The grid's sideways scrolling: the user's moves bring a new column into view,
-// and the fixed column stays at the left whatever the scroll.
+// The grid's sideways scrolling: the user's moves bring a new column into view, the fixed column stays at the left.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -16,8 +15,7 @@ const QColor Fixe(0, 255, 255);
 const QColor Fond(255, 255, 255);
 const QColor Choix(255, 255, 204);
 
-// Laid out as the main window's articles grid: six columns (893 pixels) in a
-// grid 400 pixels wide.
+// Laid out as the main window's articles grid: six columns (893 pixels) in a grid 400 pixels wide.
 void Preparer(Grille& g) {
     g.setCols(6);
     g.setRows(2);

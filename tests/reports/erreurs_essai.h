@@ -1,12 +1,11 @@
 #pragma once
-// Fixtures of the error-report tests: reports as an earlier session left them; the sample with its three
-// error tables open and empty, and readers of what the page engine drew; the main window on an administrator's bases.
+// Fixtures of the error-report tests: stored reports; the sample with its error tables open and empty, readers of
+// what the page engine drew; the main window on an administrator's bases.
 #include <QDate>
-#include <QTemporaryDir>
 
 #include "catalogue/textes.h"
-#include "main_window/fenetres.h"
 #include "reports/etat_erreurs.h"
+#include "reports/fErreurMajNumero.h"
 #include "support/principale_essai.h"
 
 namespace essai {
@@ -32,6 +31,11 @@ inline void Ecrire(dao::Recordset& t, const Rapport& r) {
 // The header of an issue-error list, as the export writes it.
 inline QByteArray Entete() {
     return "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n";
+}
+// A line of an issue-error list: report `no` on issue `numero` of title `gazette`.
+inline QByteArray Ligne(int no, int gazette, int numero, const QByteArray& champ, const QByteArray& avant, const QByteArray& apres) {
+    return QByteArray::number(no) + ";" + QByteArray::number(gazette) + ";" + QByteArray::number(numero) + ";T;U;" + champ + ";" + avant + ";" +
+           apres + ";n;04/12/2026\r\n";
 }
 // The corrections window's refusal of report n°`no` on an issue whose field no longer holds the report's before value.
 inline QString Change(qint16 numero, const char* champ, const QString& vaut, int no) {
@@ -110,8 +114,7 @@ protected:
     etats::Moteur_Etat moteur;
 };
 
-// The main window started on bases whose user is their administrator, the error tables empty,
-// the working folder a temporary one.
+// The main window on an administrator's bases, the error tables empty, the working folder a temporary one.
 class PrincipaleErreurs : public PrincipaleEssai {
 protected:
     void SetUp() override {
@@ -121,6 +124,11 @@ protected:
         mGazettes::Session.Dossier_Travail = m_dossier.path();
     }
     void Declencher(const char* menu) { Menu(ui::Forms::Instance<fGazettes>(), QString::fromLatin1(menu))->trigger(); }
+    // Opens the corrections window from the administration menu; the driver works inside it, then it is closed.
+    void Corrections(const std::function<void(fErreurMajNumero&)>& pilote) {
+        script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) { pilote(f), Cliquer(f, "bFermer"); });
+        Declencher("mOutilsAdminCorrectionsErreurs");
+    }
     QString Fichier(const char* nom, const QByteArray& octets) {
         const QString chemin = m_dossier.filePath(QString::fromUtf8(nom));
         Ecrire_Fichier(chemin, octets);

@@ -1,9 +1,6 @@
-// Reading an error-list file back: code page, fields, quoted values, numbers; a correction
-// written only into the issue as its report saw it.
+// Reading an error-list file: code page, fields, quotes, numbers; a correction written only where its report saw it.
 #include "catalogue/corrections_fichier.h"
-#include "catalogue/textes.h"
 #include "erreurs_essai.h"
-#include "reports/fErreurMajNumero.h"
 
 using namespace erreurs;
 using namespace mGazettes;
@@ -34,8 +31,7 @@ TEST(CorrectionsFichier, CodePage) {
     for (const auto& [octets, texte] : cas) EXPECT_EQ(Lire(octets).last().join(QLatin1Char(';')), QString::fromUtf8(texte));
 }
 
-// A file beyond what a corrections file holds is refused before any line is shown;
-// an unclosed quote costs one line's reading.
+// A file beyond a corrections file's bounds is refused before any line shows; an unclosed quote costs one line.
 TEST(CorrectionsFichier, Bornes) {
     const QByteArray entete = essai::Entete().chopped(2);
     const QString refus = QStringLiteral("Ce fichier des erreurs %1 : il n'est pas pris en compte.");
@@ -73,8 +69,7 @@ TEST(CorrectionsFichier, LignesPasseesLachees) {
     EXPECT_LE(l.Tampon_Max(), 3 * Morceau_Lecture);
 }
 
-// One line past the ten named gets its own wording; the count is said once (the ten and
-// the plural: the corrections window's test).
+// One line past the ten named has its own wording, said once (the ten and the plural: the corrections window's test).
 TEST(CorrectionsFichier, RefusCompte) {
     Lecteur_Corrections l(QStringLiteral(""));
     for (int i = 0; i < 11; ++i) l.Refus_A_Nommer();
@@ -145,13 +140,8 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     // The last one first deleted: the issue editor gives its key again.
     const qint16 b = Nouveau("12"), c = Nouveau("13"), d = Nouveau("14", QStringLiteral("Tirage limité\nsur vélin de Łódź")), a = Nouveau("99");
     const auto Lu = [&](qint16 n, const char* champ) { return Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), n, champ); };
-    const auto Changer = [&](qint16 n, const char* champ, const QVariant& v) {
-        ASSERT_TRUE(Existe(numeros, QStringLiteral("IDX_NUMERO_NO"), n));
-        numeros.Edit(), numeros[champ] = v, numeros.Update();
-    };
     const auto Ligne = [&](int no, qint16 n, const QByteArray& champ, const QByteArray& avant, const QByteArray& apres) {
-        return QByteArray::number(no) + ";" + QByteArray::number(gazette) + ";" + QByteArray::number(n) + ";T;U;" + champ + ";" + avant + ";" +
-               apres + ";n;04/12/2026\r\n";
+        return essai::Ligne(no, gazette, n, champ, avant, apres);
     };
     // The note as the export writes what the editor showed: its line break kept, Windows-1252.
     const QString chemin = Fichier("numeros.csv", essai::Entete() + Ligne(1, a, "NUM_NUMERO", "99", "99 bis") + Ligne(2, b, "NB_PAGES", "32", "48") +
@@ -159,16 +149,9 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
                                                       Ligne(4, d, "NOTE", "\"Tirage limit\xE9\r\nsur v\xE9lin de ?\xF3" "d?\"", "Tirage de t\xEAte"));
     const QString ailleurs = "Ce numéro : \"" + Numero_Libelle(c) + "\" appartient maintenant à une autre gazette : " + Gazette_Libelle(autre) +
                              ".\nCette erreur : Erreur n°3 ne sera pas prise en compte.";
-    const auto Ouvrir = [&](std::function<void(fErreurMajNumero&)> pilote) {
-        script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) {
-            pilote(f);
-            Cliquer(f, "bFermer");
-        });
-        Declencher("mOutilsAdminCorrectionsErreurs");
-    };
     const auto Issues = [&] { return QVariantList{Lu(a, "NUM_NUMERO"), Lu(b, "NB_PAGES"), Lu(c, "NUM_NUMERO"), Lu(d, "NOTE")}; };
 
-    Ouvrir([&](fErreurMajNumero& f) {
+    Corrections([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
         Cliquer(f, "bImporter");
         script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
@@ -184,11 +167,11 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
         script.Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
         Cliquer(f, "bEnregistrer");
         Cliquer(f, "bSuivant");
-        Changer(b, "NB_PAGES", 40);
+        Modifier(numeros, b, "NB_PAGES", 40);
         script.Message(essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2));
         Cliquer(f, "bEnregistrer");
         Cliquer(f, "bSuivant");
-        Changer(c, "NO_GAZETTE", autre);
+        Modifier(numeros, c, "NO_GAZETTE", autre);
         script.Message(ailleurs);
         Cliquer(f, "bEnregistrer");
         Cliquer(f, "bSuivant");
@@ -200,7 +183,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
 
     // The file imported again: each report is refused as it is shown, the one written too (its issue holds
     // its proposal now); the issue of another title shows none of its fields.
-    Ouvrir([&](fErreurMajNumero& f) {
+    Corrections([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin).Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
         Cliquer(f, "bImporter");
         for (const QString& message : {essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2), ailleurs,

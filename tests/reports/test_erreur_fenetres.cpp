@@ -1,5 +1,4 @@
-// The three error-report lists (rows, detail, deletes, Modifier, Exporter, Imprimer)
-// and the three report dialogs, opened as the editors' "Erreur" buttons open them.
+// The error-report lists (rows, detail, deletes, Modifier, Exporter, Imprimer) and dialogs, as "Erreur" opens them.
 #include <QTest>
 
 #include "erreurs_essai.h"
@@ -9,7 +8,6 @@
 #include "reports/fListeErreurArticle.h"
 #include "reports/fListeErreurGazette.h"
 #include "reports/fListeErreurNumero.h"
-#include "catalogue/textes.h"
 #include "ui/listview.h"
 
 using namespace mGazettes;
@@ -110,9 +108,9 @@ TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
     EXPECT_EQ(codes, QStringList{"Erreurs_Numero"});
 
     script.Modal<fErreurNumero>([&](fErreurNumero& d) {
-        EXPECT_EQ(QStringList({Texte(d, "lChamp"), Controle<ui::TextBox>(d, "tApres").Text(), Controle<ui::TextBoxMulti>(d, "tNote").Text()}),
+        EXPECT_EQ(QStringList({Texte(d, "lChamp"), Boite(d, "tApres").Text(), Controle<ui::TextBoxMulti>(d, "tNote").Text()}),
                   QStringList({"JOUR", "6", "Ligne 1\r\nLigne 2"}));
-        Controle<ui::TextBox>(d, "tApres").setText(QStringLiteral("7"));
+        Boite(d, "tApres").setText(QStringLiteral("7"));
         Cliquer(d, "bOk");
     });
     script.Message(Confirmation(QStringLiteral("JOUR")));
@@ -169,10 +167,10 @@ TEST_F(ErreurFenetres, NouveauRapportSurUnNumero) {
     Numero(Confirmation(QStringLiteral("NUM_NUMERO")), [&](fErreurNumero& f) {
         EXPECT_EQ(QStringList({Texte(f, "lNoNumero"), Texte(f, "lNoTitre"), Texte(f, "lTitreGazette"), Texte(f, "lNumero")}),
                   QStringList({Numero_Libelle(qint16(r.noNumero)), Gazette_Libelle(qint16(r.noGazette)), r.titre, r.numNumero}));
-        Controle<ui::TextBox>(f, "tApres").setText(longue);
+        Boite(f, "tApres").setText(longue);
         Controle<ui::TextBoxMulti>(f, "tNote").setText(QStringLiteral("Ligne 1\r\nLigne 2"));
         // Enter in the proposed value files nothing; on "Ok", which has the focus, it files.
-        QTest::keyClick(&Controle<ui::TextBox>(f, "tApres"), Qt::Key_Return);
+        QTest::keyClick(&Boite(f, "tApres"), Qt::Key_Return);
         EXPECT_FALSE(Existe(EN(), QStringLiteral("NO_ERR_NUMERO"), 6));
         QTest::keyClick(&Controle<QPushButton>(f, "bOk"), Qt::Key_Return);
     });

@@ -1,11 +1,8 @@
-// The error-list exports and print requests from the main window's menus, and the
-// corrections import of an administrator: reports exported from the File menu and
-// written back into the issue, and files that are not what the export writes.
+// Error-list exports and print requests from the menus; the administrator's corrections import: reports exported
+// and written back into the issue, and files that are not what the export writes.
 #include <QDir>
 
 #include "erreurs_essai.h"
-#include "reports/fErreurMajNumero.h"
-#include "catalogue/textes.h"
 #include "ui/combobox.h"
 
 using namespace mGazettes;
@@ -25,16 +22,10 @@ protected:
     }
     static dao::Recordset& Numeros() { return *Tables.Table_Numeros; }
     QVariant Issue(const char* champ) { return Valeur(Numeros(), QStringLiteral("IDX_NUMERO_NO"), m_numero, champ); }
-    // Opens the window from the administration menu; the driver works inside it.
-    void Fenetre(std::function<void(fErreurMajNumero&)> pilote) {
-        script.Modal<fErreurMajNumero>(std::move(pilote));
-        Declencher("mOutilsAdminCorrectionsErreurs");
-    }
     static bool Visible(const QWidget& f, const char* nom) { return !Controle<QWidget>(f, nom).isHidden(); }
     static bool Actif(const QWidget& f, const char* nom) { return Controle<QWidget>(f, nom).isEnabled(); }
     QByteArray Rapport(int no, const QByteArray& champ, const QByteArray& avant = "x") const {
-        return QByteArray::number(no) + ";" + QByteArray::number(m_gazette) + ";" + QByteArray::number(m_numero) +
-               ";T;U;" + champ + ";" + avant + ";y;n;04/12/2026\r\n";
+        return essai::Ligne(no, m_gazette, m_numero, champ, avant, "y");
     }
 
     qint16 m_numero = 0, m_gazette = 0;
@@ -59,7 +50,7 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     EXPECT_EQ(codes, (QStringList{"Erreurs_Numero", "Erreurs_Gazette", "Erreurs_Article"}));
     for (const auto& [menu, fenetre] : {std::pair{"mAffichageErreursGazettes", "fListeErreurGazette"},
                                         {"mAffichageErreursNumeros", "fListeErreurNumero"}, {"mAffichageErreursArticles", "fListeErreurArticle"}}) {
-        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Controle<QPushButton>(d, "bFermer").click(); });
+        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Cliquer(d, "bFermer"); });
         Declencher(menu);
     }
 
@@ -132,7 +123,7 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     const auto courant = Courant();
     ASSERT_NE(courant, qMakePair(int(m_gazette), int(m_numero)));
 
-    Fenetre([&](fErreurMajNumero& f) {
+    Corrections([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
         Cliquer(f, "bImporter");
         EXPECT_EQ(QStringList({Texte(f, "lNomFichier"), Texte(f, "lNoEdition"), Texte(f, "lnoErreur"), Texte(f, "lChamp"), Texte(f, "lNote")}),
@@ -171,7 +162,6 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
 
         Cliquer(f, "bSuivant");
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Lecture terminée des 4 corrections."));
-        Cliquer(f, "bFermer");
     });
     EXPECT_EQ(QStringList({Issue("AUTEUR").toString(), Issue("AUTEUR_MAJ").toString(), Issue("DATE_MAJ").toDate().toString()}),
               QStringList({"Jean Martin", "Jean Martin", QDate::currentDate().toString()}));
@@ -196,15 +186,14 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
     const QString marque = Fichier("marque.csv", "\xEF\xBB\xBF\r\n" + QByteArray("A;").repeated(30000));
     const QString illisibles = Fichier("illisibles.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(1000));
     const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
-    Fenetre([&](fErreurMajNumero& f) {
+    Corrections([&](fErreurMajNumero& f) {
         // A file beyond what a corrections file holds: one box, nothing read.
         script.FichierOuvrir(trop).Message(QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
         Cliquer(f, "bImporter");
         script.FichierOuvrir(marque).Message(QStringLiteral("Ce fichier des erreurs a plus de 12 colonnes : il n'est pas pris en compte."));
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
-        // Unreadable lines: the first ones named, the others counted in one box; the end at once,
-        // and no question on the next import.
+        // Unreadable lines: the first named, the rest counted in one box; the end at once, no question on the next import.
         script.FichierOuvrir(illisibles);
         for (int n = 2; n <= 11; ++n)
             script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));
@@ -247,14 +236,13 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°8"));
         script.Question(abandon, ui::vbYes).FichierOuvrir(tableur).Message(essai::Change(m_numero, "NUM_NUMERO", Issue("NUM_NUMERO").toString(), 9));
         Cliquer(f, "bImporter");
-        EXPECT_EQ(QStringList({Texte(f, "lnoErreur"), Texte(f, "lValeurAvant"), Texte(f, "lNote"), Controle<ui::TextBox>(f, "tValeurApres").Text()}),
+        EXPECT_EQ(QStringList({Texte(f, "lnoErreur"), Texte(f, "lValeurAvant"), Texte(f, "lNote"), Boite(f, "tValeurApres").Text()}),
                   QStringList({"Erreur n°9", "Été", "a;b", "3-4"}));
 
         script.Question(abandon, ui::vbYes)
             .FichierOuvrir(m_dossier.filePath(QStringLiteral("absent.csv")))
             .MessageContenant(QStringLiteral("est inconnu."));
         Cliquer(f, "bImporter");
-        Cliquer(f, "bFermer");
     });
     EXPECT_FALSE(Session.Base_Reference_Modifiee);
 }

@@ -1,5 +1,4 @@
-// Reference-list export from the File menu, the image-list export, the report
-// requests without a report, and the other procedures that nothing reaches.
+// Reference-list and image-list exports, report requests without a report, the procedures that nothing reaches.
 #include <QDir>
 
 #include "erreurs_essai.h"
@@ -21,10 +20,7 @@ protected:
     // The export's first question, then the folder picker answered with `dossier` (cancelled when empty).
     void Dossier_Images(const QString& dossier) {
         script.MessageBoutons(QStringLiteral("Veuillez sélectionner le dossier contenant les images"), ui::vbInformation)
-            .Modal<fDossier>([dossier](fDossier& d) {
-                Controle<ui::TextBox>(d, "tRep").setText(dossier);
-                Controle<QPushButton>(d, dossier.isEmpty() ? "bAnnuler" : "bOk").click();
-            });
+            .Modal<fDossier>([dossier](fDossier& d) { Boite(d, "tRep").setText(dossier), Cliquer(d, dossier.isEmpty() ? "bAnnuler" : "bOk"); });
     }
     QTemporaryDir m_sortie;
 };
@@ -103,7 +99,7 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     f.Etat_ImagesAbsentes();
     script.Modal<fExport_Articles>([](fExport_Articles& d) {
         EXPECT_EQ(Controle<ui::ComboBox>(d, "cbSepar").ItemData(1), 9);  // TAB, the second choice
-        Controle<QPushButton>(d, "bFermer").click();
+        Cliquer(d, "bFermer");
     });
     f.Export_Articles_Afficher();
 }

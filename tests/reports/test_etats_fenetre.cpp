@@ -1,8 +1,6 @@
-// Report window: the preview opened by a print request, paging, the unknown
-// request, printing copies to PDF, abandoning a print, and the printer set-up.
+// Report window: the preview of a print request, paging, the unknown request, copies to PDF, abandon, printer set-up.
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -176,9 +174,8 @@ TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
     EXPECT_TRUE(QFile::exists(Pdf("ensuite")));
 }
 
-// The printer set-up of the platform, from the menu and from the report window, as a user
-// drives it on a machine without print queue: a PDF file chosen there is what "Imprimer" writes,
-// and a reader finds its words as written.
+// The platform's printer set-up, from the menu and the report window, without print queue: the PDF file chosen there
+// is what "Imprimer" writes, and a reader finds its words.
 class ImpressionPdf : public PrincipaleErreurs {
 protected:
     // The real dialog, the PDF file chosen in its printer list.

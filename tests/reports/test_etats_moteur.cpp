@@ -1,6 +1,5 @@
-// Page engine: header, column titles, footer and frame, the room check, text
-// shortening, rounding, fonts and French dates; the error-list reports built on it:
-// each report's block of lines, colours and cuts, order, separators, and a failing step.
+// Page engine: header, column titles, footer, frame, room check, text shortening, rounding, fonts, French dates; the
+// error-list reports on it: each report's lines, colours and cuts, order, separators, and a failing step.
 #include <QLocale>
 
 #include "erreurs_essai.h"

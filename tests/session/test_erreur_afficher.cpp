@@ -1,6 +1,4 @@
 // The shared error message, opening a file with its program, the printer set-up's cancel.
-#include <QApplication>
-
 #include "core/erreur.h"
 #include "services/chemins.h"
 #include "session/erreur_afficher.h"

@@ -1,5 +1,4 @@
-// Record pictures fitted into their frame, and the label's messages; the windows'
-// tests show a missing picture's message and a taller picture fitted.
+// Record pictures fitted into their frame, and the label's messages (missing and taller pictures: the windows' tests).
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -64,8 +63,7 @@ TEST_F(ImageAfficher, AjustementGardeLesProportionsEtCentre) {
     EXPECT_TRUE(image->isHidden());
 }
 
-// A file that reads as no picture: its message shows (even where an empty view had
-// hidden the label), the picture hidden and not fitted.
+// A file that is no picture: its message shows (even after an empty view hid the label), the picture hidden, unfitted.
 TEST_F(ImageAfficher, ImageNonValide) {
     site.Poser(QStringLiteral("articles/faux.jpg"), "ceci n'est pas une image");
     erreur->setVisible(false);

@@ -1,7 +1,4 @@
-// Lookup combo boxes: fill, select, write back, note tip, names by number, and
-// Liste_Gerer around a stand-in editor (the real one's route is the editors' test).
-#include <gtest/gtest.h>
-
+// Lookup combos: fill, select, write back, note tip, names by number; Liste_Gerer around a stand-in editor.
 #include "support/erreur_essai.h"
 #include "support/session_essai.h"
 #include "session/listes.h"
@@ -20,8 +17,7 @@ QStringList Contenu(const ui::ComboBox& c) {
     return r;
 }
 
-// Filled in the table's current order, old entries gone, nothing selected; selecting
-// runs the combo's Click; the entry chosen shows its note as its tip.
+// Filled in the table's order, old entries gone, nothing selected; selecting runs Click and tips the entry's note.
 TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
     dao::Recordset& t = *Tables.Table_Supports;
     for (const auto& [no, note] : {std::pair<int, QVariant>{1, QStringLiteral("Fragile")}, {2, QVariant()}}) {
@@ -57,8 +53,7 @@ TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
     EXPECT_LT(combo.ListIndex(), combo.NewIndex());
 }
 
-// Each routine reads its own table (the grids' tests take them as their reference);
-// a number without its row gives "", a closed table an error.
+// Each routine reads its own table; a number without its row gives "", a closed table an error.
 TEST_F(ListesTest, NomsParNumero) {
     const std::tuple<QString (*)(qint16), std::shared_ptr<dao::Recordset>*, QString> cas[] = {
         {Auteur_Nom, &Tables.Table_Auteurs, "AUTEUR"}, {Support_Nom, &Tables.Table_Supports, "SUPPORT"},

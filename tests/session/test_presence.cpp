@@ -1,5 +1,4 @@
-// The field-presence rule: the cases the record editors' flows do not reach (an
-// unvalidated record, a rule letter in lower case, the row picked by the record type).
+// The field-presence rule where the editors' flows do not reach: unvalidated record, lower-case letter, record type.
 #include "session/presence.h"
 #include "catalogue/textes.h"
 #include "support/session_essai.h"

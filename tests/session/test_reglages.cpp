@@ -1,5 +1,4 @@
-// The user's settings: keys and values kept as written, the start-up's reading and
-// its defaults, in the temporary settings folder of the test program.
+// The user's settings, in the test program's own folder: keys and values as written, the start-up's reading, defaults.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -42,8 +41,7 @@ TEST_F(ReglagesTest, ClesEtValeursGardeesTellesQuelles) {
     }
 }
 
-// Absent keys give their defaults (the folder current when read), and nothing is
-// written; a key stored empty stays empty.
+// Absent keys give their defaults (the current folder), writing nothing; a key stored empty stays empty.
 TEST_F(ReglagesTest, DemarrageDefautsPuisValeursLues) {
     QTemporaryDir dossier;
     const QString avant = QDir::currentPath();

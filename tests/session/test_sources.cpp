@@ -13,8 +13,7 @@
 
 namespace {
 
-// A literal, as "X" or QStringLiteral("X"), that is a whole argument or subscript
-// (not the start of a name built by concatenation).
+// A literal, "X" or QStringLiteral("X"), that is a whole argument or subscript (not the start of a built name).
 const QString Litteral =
     QString::fromUtf8(R"re((?:QStringLiteral\(\s*"([^"\\]*)"\s*\)|"([^"\\]*)")\s*(?=[,)\]]))re");
 

@@ -1,10 +1,7 @@
 // Display codes, issue dates, comparison keys and number readings.
-#include <gtest/gtest.h>
-
 #include <QDate>
 #include <QTime>
 
-#include "core/erreur.h"
 #include "session/mGazettes.h"
 #include "catalogue/textes.h"
 #include "session/champs.h"

@@ -1,9 +1,4 @@
-// The version check against the site's version file: the program's blocks, the
-// reference data's block, and the failures.
-#include <gtest/gtest.h>
-
-#include <QFile>
-
+// The version check against the site's file: the program's blocks, the reference data's block, the failures.
 #include "support/bases_temp.h"
 #include "support/boites_script.h"
 #include "support/site_local.h"
@@ -49,8 +44,7 @@ protected:
     rz::test::BoitesScript script;
 };
 
-// Blocks are handled in turn, unless Yes ends the check at the first; a version of
-// the same key as the running 1.0.1 but another text is still offered.
+// Blocks in turn, unless Yes ends the check; a version of the running 1.0.1's key but another text is still offered.
 TEST_F(ControleVersion, DeuxBlocsProgrammeEtOuiOuvreLaPage) {
     Publier(Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.00.1")) +
             Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0")));
@@ -63,8 +57,7 @@ TEST_F(ControleVersion, DeuxBlocsProgrammeEtOuiOuvreLaPage) {
     EXPECT_FALSE(QFile::exists(Copie_Locale()));
 }
 
-// A wrong line or header ends the check with its box, after the blocks before it,
-// the copy left for the user to read.
+// A wrong line or header ends the check with its box, after the blocks before it, the copy left for the user.
 TEST_F(ControleVersion, FichierNonConformeOuDefectueux) {
     const QString fin = QStringLiteral(" n'est pas conforme pour réaliser le contrôle des versions.\nAbandon de la procédure.");
     Publier(Bloc(QStringLiteral("gazettes.exe"), QStringLiteral("1.0.0")) + QStringLiteral("Auteur=moi\n"));
@@ -102,14 +95,10 @@ TEST_F(ControleVersion, SiteEnEchecControleAbandonne) {
     services::Telechargement_Limites(services::SorteTelechargement::Version, avant);
 }
 
-// Another version is offered, and "Non" keeps the session's base. The same version, a Null field,
-// or no session open (the Help menu's check): no box.
+// Another version is offered, "Non" keeping the base. The same version, a Null field, or no session open: no box.
 TEST_F(ControleVersion, BaseDifferentePuisRienAComparer) {
     // A reference base of data version 2.3, open as the session holds it.
-    basemaker::Options o;
-    o.versionMaj = 2;
-    o.revisionMaj = 3;
-    bases = std::make_unique<BasesTemp>(o);
+    bases = std::make_unique<BasesTemp>(basemaker::Options{.versionMaj = 2, .revisionMaj = 3});
     Tables.Dossier_Bases = bases->dossier();
     Tables.Base_Reference = BasesTemp::ouvrir(bases->cheminReference());
     Tables.Table_Generale = Tables.Base_Reference->OpenRecordset(QStringLiteral("Générale"));

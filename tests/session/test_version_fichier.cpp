@@ -1,15 +1,14 @@
 // The version file's reader and its numbers, without a web site.
 #include <gtest/gtest.h>
 
-#include "core/erreur.h"
 #include "catalogue/version_fichier.h"
+#include "support/erreur_essai.h"
 
 using namespace mGazettes;
 
 namespace {
 
-// What the reader gives, step by step: "B:fichier,version,date,nouveau", "L<n>" for a
-// non-conforming line n, "F" at the end.
+// The reader's steps: "B:fichier,version,date,nouveau", "L<n>" for a non-conforming line n, "F" at the end.
 QStringList Lire(const char* texte) {
     Lecteur_Version lecteur(QString::fromUtf8(texte));
     QStringList etapes;
@@ -43,8 +42,7 @@ TEST(LecteurVersion, TexteAnsi) {
     EXPECT_EQ(Version_Texte_Ansi("\x80 \x9c\xe9\x81"), QString::fromUtf8("€ œé\u0081"));
 }
 
-// A program version -> its comparison key, or the error number it raises (13 not a
-// number, 6 beyond 16 bits).
+// A program version -> its comparison key, or its error (13 not a number, 6 beyond 16 bits).
 TEST(VersionCle, TroisNombresSurDeuxChiffres) {
     const std::pair<const char*, const char*> cas[] = {
         {"1.00.1", "010001"}, {"10.2.15", "100215"}, {"1.0.", "010000"}, {"1.0.123", "0100123"},
@@ -52,12 +50,8 @@ TEST(VersionCle, TroisNombresSurDeuxChiffres) {
     };
     for (const auto& [version, attendu] : cas) {
         QString obtenu;
-        try {
-            obtenu = Version_Cle(Version_Programme_Decouper(QString::fromUtf8(version)));
-        } catch (const rz::Erreur& e) {
-            obtenu = QString::number(e.Number());
-        }
-        EXPECT_EQ(obtenu, QString::fromUtf8(attendu)) << version;
+        const long erreur = erreurDe([&] { obtenu = Version_Cle(Version_Programme_Decouper(QString::fromUtf8(version))); });
+        EXPECT_EQ(erreur ? QString::number(erreur) : obtenu, QString::fromUtf8(attendu)) << version;
     }
 }
 

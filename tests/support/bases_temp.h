@@ -1,6 +1,5 @@
 #pragma once
-// A fresh pair of bases in a temporary folder, made by the base maker (an empty
-// catalogue unless the options ask for a sample); the folder goes away with the object.
+// A fresh pair of bases by the base maker (empty unless the options ask for a sample), in a folder gone with the object.
 #include <QTemporaryDir>
 
 #include "basemaker/fabrique.h"

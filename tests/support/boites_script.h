@@ -44,8 +44,7 @@ public:
     BoitesScript& Imprimante(bool accepter, std::function<void(QPrinter&)> choix = {}) {
         return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, accepter, {}, std::move(choix)});
     }
-    // A modal window by object or class name; the driver gets it shown and must close it,
-    // its result being MontrerModal's answer.
+    // A modal window by object or class name, shown to the driver, which closes it: its result is MontrerModal's.
     BoitesScript& Modal(const QString& nom, std::function<void(QDialog&)> pilote) {
         return Attendre({Sorte::Modal, nom, {}, {}, 0, {}, true, std::move(pilote)});
     }
@@ -62,8 +61,7 @@ public:
         for (const auto& a : m_attendus) r << "\n  " << Decrire(a.sorte, a.texte);
         return r;
     }
-    // The texts of the boxes shown, in order; documents and addresses opened, programs
-    // started (never really done); the last file dialog's request.
+    // The boxes' texts in order; documents opened and programs started (never really); the last file request.
     const QStringList& Messages() const { return m_messages; }
     const QStringList& Ouvertures() const { return m_ouvertures; }
     const QList<QPair<QString, QStringList>>& Lancements() const { return m_lancements; }

@@ -36,15 +36,10 @@ inline int tuerApres(int signaux, const std::function<void(int)>& f, useconds_t 
         pid_t enfant;
         int tube;
         void tuer() {
-            if (enfant <= 0) return;  // never kill(-1): that is every process of the account
-            kill(enfant, SIGKILL);
-            waitpid(enfant, nullptr, 0);
+            if (enfant > 0) kill(enfant, SIGKILL), waitpid(enfant, nullptr, 0);  // never kill(-1): every process of the account
             enfant = 0;
         }
-        ~Fin() {
-            tuer();
-            close(tube);
-        }
+        ~Fin() { tuer(), close(tube); }
     } fin{enfant, tube[0]};
     if (enfant < 0) {
         ADD_FAILURE() << "no child";

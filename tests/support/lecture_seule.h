@@ -1,7 +1,6 @@
 #pragma once
-// A folder made read-only (0555) for the test's thread, also when the tests run as root:
-// root's right to write anywhere (CAP_DAC_OVERRIDE) is set aside meanwhile. Both come
-// back with the object.
+// A folder read-only (0555) for the test's thread, also as root, whose right to write anywhere (CAP_DAC_OVERRIDE)
+// is set aside meanwhile. Both come back with the object.
 #include <QFile>
 #include <QString>
 

@@ -1,6 +1,5 @@
-// Entry point of every test program: one offscreen QApplication in French; settings,
-// home and runtime folders (the single-instance lock) are private temporary folders,
-// so that no test touches the user's own and test programs side by side never meet.
+// Every test program's entry: one offscreen QApplication in French; settings, home and runtime folders (the lock) are
+// private temporary ones, so no test touches the user's own and test programs side by side never meet.
 #include <gtest/gtest.h>
 
 #include <QApplication>

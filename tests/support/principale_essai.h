@@ -1,9 +1,7 @@
 #pragma once
-// Fixture of the main-window tests: the real fGazettes, no welcome window unless a
-// test asks for it, settings cleared, and an end of program that throws Fin instead
-// of leaving the process.
+// Fixture of the main-window tests: the real fGazettes, no welcome window unless asked, settings cleared, and an end
+// of program that throws Fin instead of leaving the process.
 #include <QSettings>
-#include <optional>
 
 #include "session_essai.h"
 #include "main_window/fGazettes.h"

@@ -1,9 +1,6 @@
 #pragma once
-// Fixtures of the window tests. FenetresEssai: scripted boxes checked after each test,
-// the session state reset around it and the windows destroyed. SessionEssai adds a
-// generated sample opened as the session opens it (the tables the windows read).
-#include <gtest/gtest.h>
-
+// Window tests' fixtures. FenetresEssai: scripted boxes checked after each test, the session state reset, windows
+// destroyed. SessionEssai adds a generated sample opened as the session opens it (the tables the windows read).
 #include <QLabel>
 #include <QPushButton>
 #include <stdexcept>
@@ -54,6 +51,11 @@ inline bool Existe(dao::Recordset& table, const QString& index, int cle) {
 inline QVariant Valeur(dao::Recordset& table, const QString& index, int cle, const QString& champ) {
     return Existe(table, index, cle) ? table[champ].Value() : QVariant();
 }
+// Sets one field of row `cle`, found by the table's key.
+inline void Modifier(dao::Recordset& t, int cle, const QString& champ, const QVariant& v) {
+    ASSERT_TRUE(Existe(t, t.IndexNames().first(), cle)) << cle;
+    t.Edit(), t[champ] = v, t.Update();
+}
 // A row of exactly these fields, its key among them.
 inline void Poser(dao::Recordset& t, const QVariantMap& champs) {
     t.AddNew();
@@ -78,6 +80,19 @@ inline QStringList Lignes(const ui::ListBox& l) {
     for (int i = 0; i < l.ListCount(); ++i) r << l.List(i);
     return r;
 }
+
+// The user's choice of the line (of a list box, or a combo box) whose item data is cle.
+template <class Liste = ui::ListBox>
+void Choisir(const QWidget& f, const char* nom, int cle) {
+    auto& l = Controle<Liste>(f, nom);
+    for (int i = 0; i < l.ListCount(); ++i)
+        if (l.ItemData(i) == cle) return l.setListIndex(i);
+    ADD_FAILURE() << "ligne absente : " << cle;
+}
+
+// Options `o` as `changer` leaves them.
+template <class F>
+basemaker::Options Avec(basemaker::Options o, F changer) { return changer(o), o; }
 
 class FenetresEssai : public ::testing::Test {
 protected:

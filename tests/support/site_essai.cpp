@@ -1,5 +1,4 @@
-// Every start-up checks the program's version on the web site: the window test programs
-// run beside a site on 127.0.0.1 whose version file offers nothing, so the check stays silent.
+// Every start-up checks the version on the site: the window tests run beside one on 127.0.0.1 offering nothing.
 #include <gtest/gtest.h>
 
 #include "support/site_local.h"

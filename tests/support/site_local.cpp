@@ -78,8 +78,7 @@ void SiteLocal::Rediriger(const QString& chemin, const QString& cible) {
     Regler(chemin, [cible = "/" + Cle(cible)](httplib::Response& r) { r.set_redirect(cible); });
 }
 
-// Headers announce more than is sent; returning false closes the connection at once
-// (cut) or after the site stops (stall).
+// Headers announce more than is sent; false closes the connection at once (cut) or when the site stops (stall).
 void SiteLocal::Couper(const QString& chemin, const QByteArray& debut, qint64 longueurAnnoncee, bool bloquer) {
     Regler(chemin, [this, debut = debut.toStdString(), bloquer, longueurAnnoncee](httplib::Response& r) {
         r.set_content_provider(std::max<size_t>(longueurAnnoncee, debut.size() + 1), TYPE_BINAIRE,

@@ -1,7 +1,6 @@
 #pragma once
-// A web site on 127.0.0.1 for the tests: serves a temporary folder at a free port while
-// the object lives, the program pointed at it (RZ_SITE) meanwhile. Paths can answer an
-// error status, cut or stall their transfer, redirect or never end.
+// A site on 127.0.0.1 serving a temporary folder at a free port while the object lives, the program pointed at it
+// (RZ_SITE). Paths can answer an error status, cut or stall their transfer, redirect or never end.
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -38,8 +37,7 @@ public:
     void Poser_Texte_Ansi(const QString& chemin, const QString& texte);  // Windows-1252
 
     void Repondre_Statut(const QString& chemin, int statut);  // with a short body
-    // Announces longueurAnnoncee bytes (at least one more than debut), sends debut, then
-    // closes, or with `bloquer` goes silent until the site stops.
+    // Announces longueurAnnoncee bytes (more than debut), sends debut, closes, or with `bloquer` stalls till the end.
     void Couper(const QString& chemin, const QByteArray& debut, qint64 longueurAnnoncee, bool bloquer = false);
     // Silent until the site stops: before any answer when debut is empty, else after it.
     void Bloquer(const QString& chemin, const QByteArray& debut = QByteArray());

@@ -1,7 +1,5 @@
 #pragma once
 // Reading helpers for the base maker's tests.
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "support/bases_temp.h"

@@ -1,5 +1,4 @@
-// The generated catalogue: the same draw number always gives the same bases, and every
-// reference in it points at a record that exists; a new, empty pair as the maker writes it.
+// The generated catalogue: one draw number, one pair of bases, every reference to an existing record; an empty pair.
 
 #include <QRegularExpression>
 #include <QSet>
@@ -32,9 +31,8 @@ TEST(Echantillon, MemeTirageMemesBasesAutreTirageAutreCatalogue) {
     EXPECT_NE(a, Contenu(BasesTemp(Exemple(12, 8))));
 }
 
-// Every table has rows; every key field outside its own table names a record that exists, and
-// the title, issue or user a row repeats agrees with it; a printed number is once per title;
-// dates exist (day and month may be unknown).
+// Every table has rows; every foreign key names an existing record, whose title, issue or user the row agrees with;
+// a printed number is once per title; dates exist (day and month may be unknown).
 TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
     BasesTemp bases(Exemple(30, 11));
     BasesOuvertes b(bases);
@@ -85,8 +83,8 @@ TEST(Echantillon, ChaqueReferenceMeneAUneFicheExistante) {
     EXPECT_GT(references, 1000);
 }
 
-// The no-choice row of every list and nothing else; text sizes read back from the file (writers
-// cut to them); every key index refuses a second record with the same key, and a key past 32767.
+// The no-choice row of every list alone; text sizes as read back (writers cut to them); every key index refuses a
+// second record of a key, and a key past 32767.
 TEST(Fabrique, CatalogueVideTaillesDesTextesEtClesUniquesSur16Bits) {
     BasesTemp bases;
     BasesOuvertes b(bases);
@@ -114,9 +112,7 @@ TEST(Fabrique, CatalogueVideTaillesDesTextesEtClesUniquesSur16Bits) {
 
 // As many titles as a 16-bit key allows; one more is refused before anything is written.
 TEST(Fabrique, TitresJusquALaLimiteDesCles) {
-    basemaker::Options o;
-    o.numerosParTitre = o.articlesParNumero = o.numerosTitreUn = 0;
-    o.titres = 32767;
+    basemaker::Options o{.titres = 32767, .numerosParTitre = 0, .articlesParNumero = 0};
     BasesTemp bases(o);
     EXPECT_EQ(bases.bilan.gazettes, 32767);
     QTemporaryDir dir;

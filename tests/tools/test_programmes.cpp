@@ -1,6 +1,5 @@
-// The rz-basemaker command line: the options reach both bases, at the 16-bit limit; refusals.
-// rz-demosite: the demo web site it writes (version file, bases, pictures named as the
-// sample's records), read as the program reads it, and served on 127.0.0.1.
+// rz-basemaker: the options reach both bases, at the 16-bit limit; refusals. rz-demosite: the site it writes (version
+// file, bases, pictures named as the records), read as the program reads it and served on 127.0.0.1.
 
 #include <QProcess>
 #include <QSet>
@@ -25,8 +24,7 @@ std::pair<int, QString> Lancer(const QStringList& arguments, QString* sortie = n
     return {fini && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
 }
 
-// Into a folder still to be made; issues and articles up to the last 16-bit key, title 1
-// with exactly its own count, the last issue in the last title.
+// Into a folder to make; issues and articles up to the last 16-bit key, title 1 with its count and the last issue last.
 TEST(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
     QTemporaryDir dir;
     const QString dossier = dir.filePath("bases de test"), perso = dossier + "/RZ_Base_Gazettes_Personnels_Hélène.mdb";
