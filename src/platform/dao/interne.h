@@ -259,7 +259,10 @@ QString cleChemin(const QString& chemin);
 // that cannot is refused), a journal left unplayed is dropped, and the super-journals and
 // work files that nothing will read again leave the base's folder.
 void journalRetablir(Connexion& cx);
-void journalOublier(Connexion& cx);
+// sansJournal: the base keeps no journal from then on (mode OFF), before its file is renamed.
+void journalOublier(Connexion& cx, bool sansJournal = false);
+// The base's journal mode, after setting it to nouveau when given (what SQLite took, lower case).
+QByteArray modeJournal(Connexion& cx, const char* nouveau = nullptr);
 void dossierNettoyer(const QString& dossier);
 
 // Rolls back a hot journal into its base and puts a WAL-mode file back to a rollback

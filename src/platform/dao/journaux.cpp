@@ -51,22 +51,22 @@ bool tenuAilleurs(const QString& chemin) {
 
 }  // namespace
 
+QByteArray modeJournal(Connexion& cx, const char* nouveau) {
+    QByteArray sql = "PRAGMA \"" + cx.schema + "\".journal_mode";
+    if (nouveau) sql += QByteArray("=") + nouveau;
+    sqlite3_stmt* st = nullptr;
+    QByteArray mode;
+    if (sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        mode = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower();
+    sqlite3_finalize(st);
+    return mode;
+}
+
 // A base in WAL mode goes back to a rollback journal: SQLite commits several bases
 // atomically only with one. A file that cannot is not one of our bases.
 void journalRetablir(Connexion& cx) {
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = "PRAGMA \"" + cx.schema + "\".journal_mode";
-    int rc = sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr);
-    QByteArray mode;
-    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    if (mode.toLower() != "wal") return;
-    const QByteArray change = sql + "=DELETE";
-    rc = sqlite3_prepare_v2(cx.db, change.constData(), -1, &st, nullptr);
-    mode.clear();
-    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    if (mode.toLower() != "delete") lever(rz::err::BaseInvalide, cx.chemin);
+    if (modeJournal(cx) != "wal") return;
+    if (modeJournal(cx, "delete") != "delete") lever(rz::err::BaseInvalide, cx.chemin);
     QFile::remove(cx.chemin + QStringLiteral("-shm"));  // the WAL's index, left by its last writer
 }
 
@@ -75,21 +75,21 @@ void journalRetablir(Connexion& cx) {
 // names a missing super-journal makes SQLite skip that transaction's rollback. The base
 // is held, so no other program uses the journal; SQLite's own handle on it is closed
 // first (journal mode OFF closes it), never a file it still writes unlinked.
-void journalOublier(Connexion& cx) {
+void journalOublier(Connexion& cx, bool sansJournal) {
     const char* nom = sqlite3_filename_journal(sqlite3_db_filename(cx.db, cx.schema.constData()));
     const QString journal = nom ? QFile::decodeName(nom) : QString();
-    if (journal.isEmpty() || !QFileInfo::exists(journal)) return;
+    if (!sansJournal && (journal.isEmpty() || !QFileInfo::exists(journal))) return;
     const auto ouvert = [&] {
         sqlite3_file* f = nullptr;
         return sqlite3_file_control(cx.db, cx.schema.constData(), SQLITE_FCNTL_JOURNAL_POINTER, &f) == SQLITE_OK &&
                f && f->pMethods;
     };
-    if (ouvert()) {
-        cx.executer(("PRAGMA \"" + cx.schema + "\".journal_mode=OFF").constData());
-        cx.executer(("PRAGMA \"" + cx.schema + "\".journal_mode=DELETE").constData());
+    if (sansJournal || ouvert()) {
+        if (modeJournal(cx, "off") != "off") lever(rz::err::ErreurEcriture, cx.chemin);
+        if (!sansJournal && modeJournal(cx, "delete") != "delete") lever(rz::err::ErreurEcriture, cx.chemin);
         if (ouvert()) lever(rz::err::ErreurEcriture, journal);
     }
-    if (!QFile::remove(journal))
+    if (!journal.isEmpty() && QFileInfo::exists(journal) && !QFile::remove(journal))
         lever(rz::err::LectureSeule, QDir::toNativeSeparators(QFileInfo(journal).absolutePath()));
 }
 

@@ -15,17 +15,8 @@ namespace {
 // keeps and deletes none; the one left, zeroed outside a transaction, holds nothing.
 void figer(detail::Connexion& cx) {
     if (!sqlite3_get_autocommit(cx.db)) detail::lever(rz::err::OperationInterdite, cx.chemin);
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = "PRAGMA \"" + cx.schema + "\".journal_mode=OFF";
-    int rc = sqlite3_prepare_v2(cx.db, sql.constData(), -1, &st, nullptr);
-    QByteArray mode;
-    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
-        mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    if (mode.toLower() != "off") detail::lever(rz::err::ErreurEcriture, cx.chemin);
+    detail::journalOublier(cx, true);
     cx.lectureSeule = true;
-    const QString journal = QFile::decodeName(sqlite3_db_filename(cx.db, cx.schema.constData())) + QStringLiteral("-journal");
-    if (QFileInfo::exists(journal) && !QFile::remove(journal)) detail::lever(rz::err::ErreurEcriture, journal);
 }
 
 }  // namespace
