@@ -10,29 +10,57 @@ using namespace dao_test;
 
 namespace {
 
-// In tuerApres's child: a commit over both bases signals and waits to be killed once its super-journal is deleted:
-// done, its journals still there.
+// In tuerApres's child: a commit over both bases signals and waits to be killed once its super-journal is deleted
+// (done, its journals still there), or just before (not done: both journals hot).
 namespace apres_super {
 int tube = -1;
+bool avant = false;
 sqlite3_vfs* systeme = nullptr;
 int supprimer(sqlite3_vfs*, const char* nom, int sync) {
+    if (std::strstr(nom, "-mj") && avant) signaler(tube, 1), pause();
     const int rc = systeme->xDelete(systeme, nom, sync);
-    if (std::strstr(nom, "-mj")) {
-        signaler(tube, 1);
-        pause();
-    }
+    if (std::strstr(nom, "-mj")) signaler(tube, 1), pause();
     return rc;
 }
-void armer(int t) {
+void armer(int t, bool avantSuppression = false) {
     static sqlite3_vfs vfs;
     systeme = sqlite3_vfs_find(nullptr);
     vfs = *systeme;
     vfs.zName = "rz-apres-super";
     vfs.xDelete = supprimer;
-    tube = t;
+    tube = t, avant = avantSuppression;
     sqlite3_vfs_register(&vfs, 1);
 }
 }  // namespace apres_super
+
+// In this process: the first time SQLite finds a base's write-lock byte held by another program, that program is
+// told to let it go (a byte on `liberer`), and SQLite goes on only once it has: it has passed over the journal.
+namespace octet_lache {
+int liberer = -1;
+const sqlite3_io_methods* systeme = nullptr;
+sqlite3_io_methods methodes;
+sqlite3_vfs vfs;
+int verifier(sqlite3_file* f, int* tenu) {
+    const int rc = systeme->xCheckReservedLock(f, tenu);
+    if (rc == SQLITE_OK && *tenu && liberer >= 0) {
+        (void)!write(std::exchange(liberer, -1), "x", 1);
+        for (int t = 1, n = 0; t && n < 50000; ++n) systeme->xCheckReservedLock(f, &t), usleep(100);
+    }
+    return rc;
+}
+int ouvrir(sqlite3_vfs* v, const char* nom, sqlite3_file* f, int drapeaux, int* sortie) {
+    const int rc = static_cast<sqlite3_vfs*>(v->pAppData)->xOpen(static_cast<sqlite3_vfs*>(v->pAppData), nom, f, drapeaux, sortie);
+    if (rc == SQLITE_OK && f->pMethods && (drapeaux & SQLITE_OPEN_MAIN_DB))
+        systeme = f->pMethods, methodes = *f->pMethods, methodes.xCheckReservedLock = verifier, f->pMethods = &methodes;
+    return rc;
+}
+void armer(int l) {
+    vfs = *sqlite3_vfs_find(nullptr);
+    vfs.pAppData = sqlite3_vfs_find(nullptr), vfs.zName = "rz-octet-lache", vfs.xOpen = ouvrir;
+    liberer = l;
+    sqlite3_vfs_register(&vfs, 1);
+}
+}  // namespace octet_lache
 
 // Issues 1..3 in the reference base and an empty "Etats" in the personal one.
 class Transactions : public BaseTest {
@@ -231,6 +259,45 @@ TEST_F(Transactions, JournauxDUnCommitTueApresSonSuperJournal) {
         }
         EXPECT_EQ(etatsDuFichier(), chauds ? 1 : 2);
     }
+}
+
+// A commit over both bases killed just before its super-journal goes is undone in both, even when a program that is
+// no SQLite writer held the reference base's write-lock byte while the opening looked at its journal, and let it go
+// before the opening took the base: that journal is played back, never dropped.
+TEST_F(Transactions, JournalChaudPasseSousUnVerrouEtranger) {
+    fermer(), fermerPerso();
+    ASSERT_EQ(tuerApres(1, [&](int tube) {
+        apres_super::armer(tube, true);
+        rouvrir("IDX_NUMERO_NO");
+        ouvrirPerso();
+        ws().BeginTrans();
+        numeros->Seek("=", {2});
+        modifier(*numeros, "NUM_NUMERO", "06 bis");
+        ajouterEtat(*etats, 2);
+        ws().CommitTrans();
+    }), 1);
+    int rendre[2];
+    ASSERT_EQ(pipe(rendre), 0);
+    tuerApres(1, [&](int tube) {
+        struct flock octet {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0x40000001, .l_len = 1, .l_pid = 0};
+        const int fd = ::open(QFile::encodeName(chemin()).constData(), O_RDWR);
+        if (fcntl(fd, F_SETLK, &octet) == 0) signaler(tube, 1);
+        char c;
+        (void)!read(rendre[0], &c, 1);
+        octet.l_type = F_UNLCK, fcntl(fd, F_SETLK, &octet);
+        pause();
+    }, 0, [&] {
+        octet_lache::armer(rendre[1]);
+        rouvrir("IDX_NUMERO_NO");
+        ouvrirPerso();
+        sqlite3_vfs_register(static_cast<sqlite3_vfs*>(octet_lache::vfs.pAppData), 1);  // the bases opened keep this one
+    });
+    close(rendre[0]), close(rendre[1]);
+    EXPECT_EQ(octet_lache::liberer, -1) << "SQLite never found the byte held";
+    numeros->Seek("=", {2});
+    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°2");
+    EXPECT_EQ(etatsDuFichier(), 0);
+    EXPECT_EQ(QDir(dossier.path()).entryList({"*-journal", "*-mj*"}, QDir::Files), QStringList());
 }
 
 TEST_F(BaseTest, ProcessusTueAuMilieuDUneTransaction) {

@@ -261,6 +261,10 @@ QString cleChemin(const QString& chemin);
 void journalRetablir(Connexion& cx);
 // sansJournal: the base keeps no journal from then on (mode OFF), before its file is renamed.
 void journalOublier(Connexion& cx, bool sansJournal = false);
+// True when SQLite would roll the journal back into its base: its header is a journal's,
+// and it names no super-journal or one that is still there.
+bool journalChaud(const QString& journal);
+QString cheminJournal(Connexion& cx);
 // The base's journal mode, after setting it to nouveau when given (what SQLite took, lower case).
 QByteArray modeJournal(Connexion& cx, const char* nouveau = nullptr);
 void dossierNettoyer(const QString& dossier);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <algorithm>
 
 #include "dao/interne.h"
@@ -13,17 +14,33 @@ namespace dao::detail {
 
 namespace {
 
+const QByteArray Magie("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+
+// The super-journal a journal names at its end, read as SQLite reads it; empty when none.
+QString superDuJournal(QFile& journal) {
+    const qint64 taille = journal.size();
+    if (taille < 16 || !journal.seek(taille - 16)) return {};
+    const QByteArray fin = journal.read(16);
+    if (fin.size() != 16 || fin.mid(8) != Magie) return {};
+    const quint32 longueur = qFromBigEndian<quint32>(fin.constData());
+    quint32 somme = qFromBigEndian<quint32>(fin.constData() + 4);
+    if (longueur == 0 || longueur > 512 || longueur > taille - 16 || !journal.seek(taille - 16 - longueur)) return {};
+    const QByteArray nom = journal.read(longueur);
+    for (const char c : nom) somme -= quint32(c);
+    const qsizetype fin0 = nom.indexOf('\0');
+    return somme == 0 ? QFile::decodeName(fin0 < 0 ? nom : nom.left(fin0)) : QString();
+}
+
 // True when a hot journal still names the super-journal: SQLite will read it to roll
 // that journal back. A journal is hot from its header's magic; the name closes it.
 bool superNomme(const QString& super) {
-    static const QByteArray magie("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
     QFile f(super);
     if (!f.open(QIODevice::ReadOnly)) return true;
     const QList<QByteArray> journaux = f.read(1 << 16).split('\0');
     const QByteArray nom = QFile::encodeName(QFileInfo(super).fileName());
     return std::any_of(journaux.begin(), journaux.end(), [&](const QByteArray& j) {
         QFile journal(QFile::decodeName(j));
-        if (j.isEmpty() || !journal.open(QIODevice::ReadOnly) || journal.read(8) != magie) return false;
+        if (j.isEmpty() || !journal.open(QIODevice::ReadOnly) || journal.read(8) != Magie) return false;
         journal.seek(std::max<qint64>(8, journal.size() - 4096));
         return journal.read(4096).contains(nom);
     });
@@ -51,6 +68,18 @@ bool tenuAilleurs(const QString& chemin) {
 
 }  // namespace
 
+bool journalChaud(const QString& journal) {
+    QFile f(journal);
+    if (!f.open(QIODevice::ReadOnly) || f.read(8) != Magie) return false;
+    const QString super = superDuJournal(f);
+    return super.isEmpty() || QFileInfo::exists(super);
+}
+
+QString cheminJournal(Connexion& cx) {
+    const char* nom = sqlite3_filename_journal(sqlite3_db_filename(cx.db, cx.schema.constData()));
+    return nom ? QFile::decodeName(nom) : QString();
+}
+
 QByteArray modeJournal(Connexion& cx, const char* nouveau) {
     QByteArray sql = "PRAGMA \"" + cx.schema + "\".journal_mode";
     if (nouveau) sql += QByteArray("=") + nouveau;
@@ -74,11 +103,12 @@ void journalRetablir(Connexion& cx) {
 // gone) would be taken up by the base's next transaction with its old end: an end that
 // names a missing super-journal makes SQLite skip that transaction's rollback. The base
 // is held, so no other program uses the journal; SQLite's own handle on it is closed
-// first (journal mode OFF closes it), never a file it still writes unlinked.
+// first (journal mode OFF closes it), never a file it still writes unlinked. A hot
+// journal holds the only copy of what a killed commit overwrote: it stays.
 void journalOublier(Connexion& cx, bool sansJournal) {
-    const char* nom = sqlite3_filename_journal(sqlite3_db_filename(cx.db, cx.schema.constData()));
-    const QString journal = nom ? QFile::decodeName(nom) : QString();
+    const QString journal = cheminJournal(cx);
     if (!sansJournal && (journal.isEmpty() || !QFileInfo::exists(journal))) return;
+    if (!journal.isEmpty() && journalChaud(journal)) lever(rz::err::BaseVerrouillee, cx.chemin);
     const auto ouvert = [&] {
         sqlite3_file* f = nullptr;
         return sqlite3_file_control(cx.db, cx.schema.constData(), SQLITE_FCNTL_JOURNAL_POINTER, &f) == SQLITE_OK &&
@@ -127,7 +157,8 @@ bool journalResoudre(const QString& chemin) {
         borne.armer(db);
         // Reading takes the lock and rolls the hot journal back; leaving WAL mode checkpoints.
         if (sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
-            SQLITE_OK) {
+                SQLITE_OK &&
+            !journalChaud(chemin + QStringLiteral("-journal"))) {
             // What stays of the journal is inert (the engine keeps a zeroed one while it holds a base).
             QFile::remove(chemin + QStringLiteral("-journal"));
             sqlite3_exec(db, "COMMIT; PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);

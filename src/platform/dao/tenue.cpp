@@ -31,8 +31,6 @@ BaseTenue::BaseTenue(const QString& chemin) {
     if (detail::connexionOuverte(cle)) detail::lever(rz::err::BaseVerrouillee, chemin);
     if (!QFileInfo(chemin).isFile()) return;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX, nullptr);
     const auto echec = [&](int code) {
         try {
             detail::leverSqlite(db, code);
@@ -41,24 +39,33 @@ BaseTenue::BaseTenue(const QString& chemin) {
             throw;
         }
     };
-    if (rc != SQLITE_OK) echec(rc);
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 0);
-    // Taking the lock rolls back a journal left by a killed commit; what no engine can
-    // read as a database no opener can hold.
-    rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT",
-                      nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        rc = sqlite3_extended_errcode(db);
-        if ((rc & 0xff) == SQLITE_NOTADB) {
-            detail::fermerConnexion(db);
-            return;
+    for (int essai = 1;; ++essai) {
+        int rc = sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) echec(rc);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 0);
+        // Taking the lock rolls back a journal left by a killed commit; what no engine can
+        // read as a database no opener can hold.
+        rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT",
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            rc = sqlite3_extended_errcode(db);
+            if ((rc & 0xff) == SQLITE_NOTADB) {
+                detail::fermerConnexion(db);
+                return;
+            }
+            if ((rc & 0xff) == SQLITE_BUSY) {
+                detail::fermerConnexion(db);
+                detail::lever(rz::err::BaseVerrouillee, chemin);
+            }
+            echec(rc);
         }
-        if ((rc & 0xff) == SQLITE_BUSY) {
-            detail::fermerConnexion(db);
-            detail::lever(rz::err::BaseVerrouillee, chemin);
-        }
-        echec(rc);
+        // Passed over while another program held the write lock's byte: taken again, played back.
+        if (!detail::journalChaud(QFile::decodeName(sqlite3_filename_journal(sqlite3_db_filename(db, "main"))))) break;
+        detail::fermerConnexion(db);
+        db = nullptr;
+        if (essai == 3) detail::lever(rz::err::BaseVerrouillee, chemin);
     }
     auto cx = std::make_shared<detail::Connexion>();
     cx->chemin = chemin;
