@@ -6,9 +6,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <cmath>
 
 #include "core/erreur.h"
+#include "dao/dao.h"
 
 namespace etats {
 
@@ -36,6 +38,16 @@ QColor Couleur(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 1
 
 // Millimetres per point.
 constexpr double MmParPoint = 25.4 / 72.0;
+
+// The printer would not begin: on a machine without printer, the way to a PDF file is told. A print
+// to no file goes to a printer (Qt leaves it in PDF format, without file, when there is none).
+QString Impression_Impossible(const QPrinter& imprimante) {
+    QString texte = QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer.");
+    if (imprimante.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
+        texte += QStringLiteral("\nAucune imprimante n'est installée : le bouton \"Configurer\" permet d'imprimer dans un fichier "
+                                "PDF (choisir \"Imprimer dans un fichier (PDF)\").");
+    return texte;
+}
 
 }  // namespace
 
@@ -195,9 +207,11 @@ void Sortie_Imprimante::Papier(double largeur, double hauteur) {
 
 QPainter* Sortie_Imprimante::Peintre() {
     if (!m_peintreImprimante) {
+        // Beginning truncates the output file in place (PDF, or a printer writing to a file):
+        // a file the session holds is refused while it is still whole.
+        if (!m_imprimante.outputFileName().isEmpty()) dao::RefuserSiTenu(m_imprimante.outputFileName());
         auto peintre = std::make_unique<QPainter>();
-        if (!peintre->begin(&m_imprimante))
-            throw rz::Erreur(482, QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer."));
+        if (!peintre->begin(&m_imprimante)) throw rz::Erreur(482, Impression_Impossible(m_imprimante));
         const double echelle = m_imprimante.resolution() / 25.4 / UnitesParMm;
         peintre->scale(echelle, echelle);
         m_peintreImprimante = std::move(peintre);

@@ -145,7 +145,8 @@ private:
 };
 
 // The printer (paper or PDF). The document begins with the first drawing:
-// error 482 when the printer cannot begin it.
+// error 482 when the printer cannot begin it, 3045 when its output file is one the session holds
+// (a base, under any name): nothing is then begun and nothing written.
 class Sortie_Imprimante : public Sortie_Peintre {
 public:
     explicit Sortie_Imprimante(QPrinter& imprimante);

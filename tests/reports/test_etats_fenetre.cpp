@@ -156,19 +156,37 @@ TEST_F(FenetreEtatsTest, AbandonEntreDeuxPagesSansFichierFenetreUtilisable) {
     EXPECT_TRUE(QDir(m_dossier.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
-// The other two lists, of one page: no page list. A printer that cannot start: a message, the preview
-// stays, and the next print goes out on the printer chosen then.
+// The other two lists, of one page: no page list. A printer that cannot start, a PDF file that is a base of the
+// session (by its name, by a link): a message, the bases whole, the preview stays; the next print goes out on the
+// printer chosen then.
 TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
-    fEtats::Imprimante().setOutputFileName(QString());
-    for (const auto& [code, titre] : {std::pair{"Erreurs_Gazette", "gazettes"}, {"Erreurs_Article", "articles"}})
-        Demander(QString::fromLatin1(code), [&](fEtats& f) {
-            EXPECT_EQ(Textes(f.Apercu()->Journal()).at(2), QStringLiteral("Liste des erreurs signalées sur les ") + titre);
+    const QString personnelle = m_bases.cheminPersonnel(), reference = m_bases.cheminReference(), lien = Pdf("liste");
+    ASSERT_TRUE(QFile::link(reference, lien));
+    const QByteArray octets = Contenu(personnelle) + Contenu(reference);
+    const QString sansImprimante = QStringLiteral(
+        "Erreur d'imprimante : l'impression n'a pas pu commencer.\nAucune imprimante n'est installée : le bouton \"Configurer\" "
+        "permet d'imprimer dans un fichier PDF (choisir \"Imprimer dans un fichier (PDF)\").");
+    const struct { const char* code; const char* titre; QString fichier, message; } cas[] = {
+        {"Erreurs_Gazette", "gazettes", {}, sansImprimante},
+        {"Erreurs_Article", "articles", {}, sansImprimante},
+        {"Erreurs_Gazette", "gazettes", personnelle, QStringLiteral("Fichier déjà utilisé. (%1)").arg(personnelle)},
+        {"Erreurs_Article", "articles", lien, QStringLiteral("Fichier déjà utilisé. (%1)").arg(lien)}};
+    for (const auto& c : cas) {
+        fEtats::Imprimante().setOutputFormat(QPrinter::PdfFormat);
+        fEtats::Imprimante().setOutputFileName(c.fichier);  // none: the machine's printer
+        Demander(QString::fromLatin1(c.code), [&](fEtats& f) {
+            EXPECT_EQ(Textes(f.Apercu()->Journal()).at(2), QStringLiteral("Liste des erreurs signalées sur les ") + c.titre);
             EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
-            script.MessageBoutons(QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer."), ui::vbExclamation);
+            script.MessageBoutons(c.message, ui::vbExclamation);
             Onglet(f, "Imprimer");
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
         });
+        EXPECT_EQ(Contenu(personnelle) + Contenu(reference), octets) << c.fichier.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    Tables.Table_Gazettes->MoveFirst();
+    EXPECT_FALSE(Tables.Table_Gazettes->Eof());
     fEtats::Imprimante().setOutputFileName(Pdf("ensuite"));
     Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) { Onglet(f, "Imprimer"); });
     EXPECT_TRUE(QFile::exists(Pdf("ensuite")));

@@ -1,9 +1,11 @@
 // A base's file held while it is renamed or replaced: frozen, with no journal that
 // its old name would keep or its close would delete.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "dao/interne.h"
+#include "services/chemins.h"
 
 namespace dao {
 
@@ -19,7 +21,27 @@ void figer(detail::Connexion& cx) {
     cx.lectureSeule = true;
 }
 
+// The name a path ends at once its links are followed, in its folder's own name: a file
+// not yet there compares too.
+QString nomFinal(const QString& chemin) {
+    QFileInfo fi(chemin);
+    for (int n = 0; n < 40 && fi.isSymLink(); ++n) fi.setFile(fi.symLinkTarget());
+    const QString dossier = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    return QDir(dossier.isEmpty() ? fi.absolutePath() : dossier).filePath(fi.fileName());
+}
+
 }  // namespace
+
+void RefuserSiTenu(const QString& chemin) {
+    const QString cible = nomFinal(chemin);
+    for (detail::Connexion* cx : detail::connexions()) {
+        QStringList tenus;
+        for (const char* suite : {"", "-journal", "-wal", "-shm"}) tenus << cx->chemin + QLatin1String(suite);
+        if (cx->hote && !cx->hote->travail.isEmpty()) tenus << cx->hote->travail << cx->hote->travail + QStringLiteral("-journal");
+        for (const QString& tenu : tenus)
+            if (nomFinal(tenu) == cible || rz::chemins::Meme_Fichier(tenu, chemin)) detail::lever(rz::err::BaseVerrouillee, chemin);
+    }
+}
 
 void Database::Figer() {
     if (!IsOpen()) detail::lever(rz::err::BaseFermee);
