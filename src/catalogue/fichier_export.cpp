@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include "core/erreur.h"
+#include "dao/dao.h"
 #include "services/chemins.h"
 
 namespace mGazettes {
@@ -64,8 +65,10 @@ Fichier_Export::Fichier_Export(const QString& chemin, QChar separateur)
     const auto Refuser = [&](const QString& cause) {
         throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au fichier %1 : %2").arg(chemin, cause));
     };
-    // A file that may not be written is not replaced behind its owner's back.
-    if (cible.exists() && !cible.isWritable())
+    // A base the session holds is never written over, under whatever name; a file that may
+    // not be written is not replaced behind its owner's back.
+    dao::RefuserSiTenu(chemin);
+    if (cible.exists() && !rz::chemins::Ecriture_Permise(m_cible))
         Refuser(QStringLiteral("le fichier n'est pas accessible en écriture"));
     Restes_Supprimer(cible);
     const QString debut = cible.absoluteDir().filePath(Debut_Travail(cible.fileName()));

@@ -7,6 +7,7 @@
 #include "catalogue/ansi.h"
 #include "main_window/fDossier.h"
 #include "ui/combobox.h"
+#include "support/lecture_seule.h"
 
 using namespace mGazettes;
 
@@ -40,6 +41,17 @@ TEST_F(ExportsTest, ListeDeReference) {
     script.FichierEnregistrer(Sortie("absent/liste.csv")).MessageContenant(QStringLiteral("< Erreur n°75>"));
     f.ui.mFichierExporterReference->trigger();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // A base the session holds, by its name or through a link, and a file that may not be written: refused, left whole.
+    ASSERT_TRUE(QFile::link(bases.cheminReference(), Sortie("lien.csv")));
+    Ecrire_Fichier(Sortie("protege.csv"), "gardé");
+    QFile::setPermissions(Sortie("protege.csv"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    for (const auto& [cible, numero] : {std::pair{bases.cheminPersonnel(), 3045}, {Sortie("lien.csv"), 3045}, {Sortie("protege.csv"), 75}}) {
+        const QByteArray avant = Contenu(cible);
+        const SansDroitDEcrirePartout sansDroit;
+        script.FichierEnregistrer(cible).MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero));
+        f.ui.mFichierExporterReference->trigger();
+        EXPECT_EQ(Contenu(cible), avant) << cible.toStdString();
+    }
 
     const std::pair<dao::Recordset*, QVariantMap> lignes[] = {
         {Tables.Table_Gazettes.get(), {{"NO_GAZETTE", 1}, {"TITRE_GAZETTE", "Le Rayon"}, {"NOTE", "ligne 1\r\nligne 2"}}},

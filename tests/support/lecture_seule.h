@@ -1,6 +1,6 @@
 #pragma once
-// A folder read-only (0555) for the test's thread, also as root, whose right to write anywhere (CAP_DAC_OVERRIDE)
-// is set aside meanwhile. Both come back with the object.
+// The test's thread without root's right to write anywhere (CAP_DAC_OVERRIDE) while the object lives, so that
+// a read-only file or folder refuses it as it refuses any user; and a folder read-only (0555) meanwhile.
 #include <QFile>
 #include <QString>
 
@@ -10,11 +10,9 @@
 #include <unistd.h>
 #endif
 
-class DossierEnLectureSeule {
+class SansDroitDEcrirePartout {
 public:
-    explicit DossierEnLectureSeule(const QString& dossier) : m_dossier(dossier), m_avant(QFile::permissions(dossier)) {
-        QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser |
-                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    SansDroitDEcrirePartout() {
 #ifdef __linux__
         if (syscall(SYS_capget, &m_entete, m_droits) == 0) {
             __user_cap_data_struct sans[2] = {m_droits[0], m_droits[1]};
@@ -23,12 +21,29 @@ public:
         }
 #endif
     }
-    ~DossierEnLectureSeule() {
+    ~SansDroitDEcrirePartout() {
 #ifdef __linux__
         if (m_rendre) syscall(SYS_capset, &m_entete, m_droits);
 #endif
-        QFile::setPermissions(m_dossier, m_avant);
     }
+    SansDroitDEcrirePartout(const SansDroitDEcrirePartout&) = delete;
+    SansDroitDEcrirePartout& operator=(const SansDroitDEcrirePartout&) = delete;
+
+private:
+#ifdef __linux__
+    __user_cap_header_struct m_entete{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_droits[2]{};
+    bool m_rendre = false;
+#endif
+};
+
+class DossierEnLectureSeule {
+public:
+    explicit DossierEnLectureSeule(const QString& dossier) : m_dossier(dossier), m_avant(QFile::permissions(dossier)) {
+        QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser |
+                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    }
+    ~DossierEnLectureSeule() { QFile::setPermissions(m_dossier, m_avant); }
     DossierEnLectureSeule(const DossierEnLectureSeule&) = delete;
     DossierEnLectureSeule& operator=(const DossierEnLectureSeule&) = delete;
 
@@ -43,9 +58,5 @@ public:
 private:
     QString m_dossier;
     QFile::Permissions m_avant;
-#ifdef __linux__
-    __user_cap_header_struct m_entete{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_droits[2]{};
-    bool m_rendre = false;
-#endif
+    SansDroitDEcrirePartout m_sansDroit;
 };

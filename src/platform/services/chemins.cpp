@@ -9,6 +9,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -63,6 +64,15 @@ bool Synchroniser(QFileDevice& fichier) {
     return _commit(fichier.handle()) == 0;
 #else
     return ::fsync(fichier.handle()) == 0;
+#endif
+}
+
+bool Ecriture_Permise(const QString& chemin) {
+#ifdef Q_OS_WIN
+    return QFileInfo(chemin).isWritable();
+#else
+    // The effective rights: access() would judge by the real user's, for whom root writes anything.
+    return ::faccessat(AT_FDCWD, QFile::encodeName(chemin).constData(), W_OK, AT_EACCESS) == 0;
 #endif
 }
 

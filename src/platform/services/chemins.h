@@ -28,6 +28,9 @@ bool FichierExiste(const QString& chemin);
 // True for an existing folder.
 bool DossierExiste(const QString& chemin);
 
+// True when this program may write into the existing file, with the rights it runs with.
+bool Ecriture_Permise(const QString& chemin);
+
 // Renames source to cible in one step, replacing a cible already there: at every
 // moment cible is either the old file or the new one. False on failure.
 bool Remplacer(const QString& source, const QString& cible);
