@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/erreur.h"
+#include "dao/dao.h"
 #include "main_window/fGazettes.h"
 #include "services/chemins.h"
 #include "session/erreur_afficher.h"
@@ -110,6 +111,14 @@ void fGazettes::Base_Compacter(bool reference) {
     }
     const QString cheminBase = rz::chemins::Joindre(Tables.Dossier_Bases, fichier);
     const QString cheminCopie = rz::chemins::Joindre(Tables.Dossier_Bases, copie);
+    const QString cheminTravail = rz::chemins::Joindre(Tables.Dossier_Bases, Fichier_Travail);
+    // The work file is removed and written over: a base named like it would be lost.
+    if (dao::FichierTenu(cheminTravail)) {
+        ui::MsgBox(QStringLiteral("Le fichier : ") + fichier + QStringLiteral(" ne peut pas être compacté : le fichier de travail du compactage (") +
+                       Fichier_Travail + QStringLiteral(") est une base ouverte."),
+                   ui::vbExclamation);
+        return;
+    }
     if (rz::chemins::FichierExiste(cheminCopie)) {
         const QString cree = QFileInfo(cheminCopie).lastModified().toString(QStringLiteral("dd/MM/yyyy"));
         if (ui::MsgBox(QStringLiteral("Acceptez-vous de supprimer l'ancien fichier : \"") + copie +
@@ -131,7 +140,7 @@ void fGazettes::Base_Compacter(bool reference) {
         auto base = reference ? Tables.Base_Reference : Tables.Base_Personnelle;
         if (!base || !base->IsOpen())
             base = DBEngine().Workspaces(0).OpenDatabase(cheminBase, true, false, Connexion_Bases);
-        Compactage_Fichiers(*base, cheminCopie, rz::chemins::Joindre(Tables.Dossier_Bases, Fichier_Travail));
+        Compactage_Fichiers(*base, cheminCopie, cheminTravail);
     } catch (const rz::Erreur& e) {
         ui::Pointeur_Defaut();
         rouvrir();

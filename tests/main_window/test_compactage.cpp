@@ -61,18 +61,24 @@ TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     EXPECT_GT(QFileInfo(ancienne).size(), 14);
 }
 
-TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieRefusee) {
+// A base named like its kept copy or like the compaction's work file (a recent-bases entry has no name test) is refused.
+TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieOuSonTravailRefusee) {
     auto& f = Demarrer();
     Menu(f, "mFichierCompacterPersonnelle")->trigger();  // no base: no box
-    BasesTemp bases(Administrateur("RZ_Base_Gazettes_Personnels.bak"));
-    Tables.Dossier_Bases = bases.dossier();
-    Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
-    ASSERT_TRUE(Bases_Ouvrir());
-    script.MessageBoutons(QStringLiteral("Le fichier : RZ_Base_Gazettes_Personnels.bak ne peut pas être compacté : sa copie "
-                                         "porterait le même nom que lui."),
-                          ui::vbExclamation);
-    Menu(f, "mFichierCompacterPersonnelle")->trigger();
-    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
+    for (const auto& [fichier, raison] : {std::pair{"RZ_Base_Gazettes_Personnels.bak", "sa copie porterait le même nom que lui."},
+                                          {"Copie.mdb", "le fichier de travail du compactage (Copie.mdb) est une base ouverte."}}) {
+        BasesTemp bases(Administrateur(QString::fromLatin1(fichier)));
+        Tables.Dossier_Bases = bases.dossier();
+        Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
+        ASSERT_TRUE(Bases_Ouvrir());
+        const QByteArray avant = Contenu(bases.cheminPersonnel());
+        script.MessageBoutons(QStringLiteral("Le fichier : %1 ne peut pas être compacté : %2").arg(fichier, QString::fromUtf8(raison)),
+                              ui::vbExclamation);
+        Menu(f, "mFichierCompacterPersonnelle")->trigger();
+        EXPECT_TRUE(Tables.Base_Personnelle_Ouverte && Tables.Table_Articles_Perso);
+        EXPECT_EQ(Contenu(bases.cheminPersonnel()), avant);
+        Bases_Fermer();
+    }
 }
 
 // A command that closes one base keeps the other held throughout: no competitor gets it; the session comes back whole.

@@ -207,9 +207,11 @@ private:
     std::shared_ptr<detail::Connexion> m_cx;
 };
 
-// Before a file is written at a path the user chose: 3045 when that path, under whatever
-// name leads to it (a symbolic link, a second hard name), is a file this process's engine
-// holds: an open base, its journal, or the work file the bases are attached to.
+// True when the path, under whatever name leads to it (a symbolic link, a second hard name),
+// is a file this process's engine holds: an open base, its journal, or the work file the
+// bases are attached to.
+bool FichierTenu(const QString& chemin);
+// Before a file is written at a path the user chose: 3045 when it is such a file.
 void RefuserSiTenu(const QString& chemin);
 
 class DBEngine {

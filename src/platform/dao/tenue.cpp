@@ -32,15 +32,20 @@ QString nomFinal(const QString& chemin) {
 
 }  // namespace
 
-void RefuserSiTenu(const QString& chemin) {
+bool FichierTenu(const QString& chemin) {
     const QString cible = nomFinal(chemin);
     for (detail::Connexion* cx : detail::connexions()) {
         QStringList tenus;
         for (const char* suite : {"", "-journal", "-wal", "-shm"}) tenus << cx->chemin + QLatin1String(suite);
         if (cx->hote && !cx->hote->travail.isEmpty()) tenus << cx->hote->travail << cx->hote->travail + QStringLiteral("-journal");
         for (const QString& tenu : tenus)
-            if (nomFinal(tenu) == cible || rz::chemins::Meme_Fichier(tenu, chemin)) detail::lever(rz::err::BaseVerrouillee, chemin);
+            if (nomFinal(tenu) == cible || rz::chemins::Meme_Fichier(tenu, chemin)) return true;
     }
+    return false;
+}
+
+void RefuserSiTenu(const QString& chemin) {
+    if (FichierTenu(chemin)) detail::lever(rz::err::BaseVerrouillee, chemin);
 }
 
 void Database::Figer() {
