@@ -170,11 +170,15 @@ TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     base->CreateTable({QStringLiteral("Genres"), {{"GENRE", dao::dbText, 20}}, {{"IDX_GENRE", {"GENRE"}, true}}});
     auto g = base->OpenRecordset(QStringLiteral("Genres"));
     const auto ajouter = [&](const QVariant& genre) { g->AddNew(), g->Fields("GENRE") = genre, g->Update(); };
-    ajouter("Conte");
+    ajouter("Conte"), ajouter("été");
     EXPECT_EQ(erreurDe([&] { ajouter("CONTE"); }), rz::err::Doublon);
     g->CancelUpdate();
+    // A row given another key collides as a new one does: "ÉTÉ" with "été" too, which SQLite's NOCASE keeps apart.
+    g->setIndex("IDX_GENRE"), g->Seek("=", {"Conte"});
+    EXPECT_EQ(erreurDe([&] { modifier(*g, "GENRE", "ÉTÉ"); }), rz::err::Doublon);
+    g->CancelUpdate();
     ajouter(QVariant()), ajouter(QVariant());
-    EXPECT_EQ(g->RecordCount(), 3);
+    EXPECT_EQ(g->RecordCount(), 4);
 }
 
 // An Update that changes a key moves the record in that index only, where a fresh read of the file puts it; one that
