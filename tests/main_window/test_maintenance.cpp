@@ -1,5 +1,6 @@
 // Downloads with their ".old" copies and dated backups from the File menu: questions asked, live bases never lost.
 #include <QDateTime>
+#include <atomic>
 #include <QDir>
 #include <QFileInfo>
 
@@ -149,9 +150,12 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
                                                                         : "INSERT INTO Articles (NO_ARTICLE_PERSO) SELECT x + 1000 FROM c");
         dao_test::laisserJournal(cible, sql.constData(), c.wal);
         QFile::remove(Ancienne(cible));
+        std::atomic<int> prise = -1;  // while the site answers, no other program takes the base
+        site.Avant_Reponse("bases/" + QFileInfo(cible).fileName(), [&, nom = QFile::encodeName(cible)] { prise = dao_test::prenable(nom); });
         script.Question(c.reference ? Confirmer_Reference : Confirmer_Personnelle, ui::vbYes)
             .Message(Reussite(c.reference ? "La base de référence" : "La base personnelle", bases.dossier(), true));
         (c.reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();
+        EXPECT_EQ(prise, 0);
         const QString publiee = c.reference ? publiees->cheminReference() : publiees->cheminPersonnel();
         EXPECT_EQ(Contenu(cible), Contenu(publiee));
         EXPECT_EQ(Nombre(cible, table), Nombre(publiee, table));

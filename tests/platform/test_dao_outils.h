@@ -56,6 +56,14 @@ inline bool verrouSqlite(int fd, short type) {
     return fcntl(fd, F_SETLK, &verrou) == 0;
 }
 
+// True when another program could take that lock now; the child allocates nothing, so any thread may ask.
+inline bool prenable(const QByteArray& fichier) {
+    const pid_t enfant = fork();
+    if (enfant == 0) _exit(verrouSqlite(::open(fichier.constData(), O_RDWR), F_WRLCK) ? 0 : 1);
+    int etat = 1;
+    return enfant > 0 && waitpid(enfant, &etat, 0) == enfant && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
 // A competitor in tuerApres's child: tries that lock over and over (a bounded number of rounds),
 // signalling once it runs, then each time it got it. It cannot ask SQLite: a forked child
 // inherits this process's records of its locks, and SQLite would refuse without asking the system.

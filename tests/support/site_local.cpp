@@ -107,6 +107,11 @@ void SiteLocal::Goutte_A_Goutte(const QString& chemin, int intervalleMs) {
 
 void SiteLocal::Sans_Fin(const QString& chemin) { Goutte_A_Goutte(chemin, 0); }
 
+void SiteLocal::Avant_Reponse(const QString& chemin, std::function<void()> avant) {
+    std::lock_guard<std::mutex> verrou(m_verrou);
+    m_avant[Cle(chemin)] = std::move(avant);
+}
+
 int SiteLocal::Requetes(const QString& chemin) const {
     std::lock_guard<std::mutex> verrou(m_verrou);
     return m_requetes.count(Cle(chemin)) ? m_requetes.at(Cle(chemin)) : 0;
@@ -126,13 +131,16 @@ bool SiteLocal::Attendre_Arret(std::chrono::milliseconds delai) {
 void SiteLocal::Servir(const httplib::Request& requete, httplib::Response& reponse) {
     const std::string chemin = Cle(QString::fromStdString(requete.path));  // httplib hands it decoded
     std::function<void(httplib::Response&)> reglage;
+    std::function<void()> avant;
     {
         std::lock_guard<std::mutex> verrou(m_verrou);
         ++m_requetes[chemin];
         std::erase_if(m_entetes, [&](const auto& e) { return e.first.starts_with(chemin + '\n'); });
         for (const auto& [nom, valeur] : requete.headers) m_entetes[chemin + '\n' + Minuscules(nom)] = valeur;
         if (const auto it = m_reglages.find(chemin); it != m_reglages.end()) reglage = it->second;
+        if (const auto it = m_avant.find(chemin); it != m_avant.end()) avant = it->second;
     }
+    if (avant) avant();
     if (reglage) return reglage(reponse);
     const QString fichier = QDir::cleanPath(Fichier(QString::fromStdString(chemin)));
     QFile f(fichier);

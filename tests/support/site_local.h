@@ -44,6 +44,8 @@ public:
     void Rediriger(const QString& chemin, const QString& cible);  // 302 to a path of this site
     void Sans_Fin(const QString& chemin);                         // no length, as fast as read
     void Goutte_A_Goutte(const QString& chemin, int intervalleMs);  // a byte each interval, no end
+    // Runs `avant` on the site's thread when the path is asked, then answers as usual.
+    void Avant_Reponse(const QString& chemin, std::function<void()> avant);
 
     int Requetes(const QString& chemin) const;
     // A header of the last request for the path ("" when none).
@@ -64,6 +66,7 @@ private:
     std::condition_variable m_reveil;
     bool m_arret = false;
     std::map<std::string, std::function<void(httplib::Response&)>> m_reglages;
+    std::map<std::string, std::function<void()>> m_avant;
     std::map<std::string, int> m_requetes;
     std::map<std::string, std::string> m_entetes;  // "path\nlower-case name" -> value of the last request
 };
