@@ -60,9 +60,12 @@ void fErreurMajNumero::Correction_Affiche_Vide() {
                        static_cast<QWidget*>(ui->bDetailler), static_cast<QWidget*>(ui->cbApres),
                        static_cast<QWidget*>(ui->ckApres), static_cast<QWidget*>(ui->bRubrique)})
         w->setVisible(false);
+    // The panel shows only the issue of the report read next, and Détailler opens only that one: none until
+    // the issue is found under the report's title.
     for (QLabel* l : {ui->lnoErreur, ui->lGazette, ui->lNoGazette, ui->lDateMaj, ui->lAuteur, ui->lChamp,
-                      ui->lValeurAvant, ui->lNote, ui->lNumero, ui->lNbPages})
+                      ui->lValeurAvant, ui->lNote, ui->lNumero, ui->lNbPages, ui->lNoEdition})
         l->setText(QString());
+    ui->bDetailler->setEnabled(false);
     ui->tValeurApres->setText(QString());
     ui->frCorrection->setTitle(QStringLiteral("Corrections"));
     Champ_A_Corriger.reset();

@@ -49,9 +49,13 @@ private:
     // Shows the report of this line; false for a line that cannot be read.
     bool Correction_Afficher(const erreurs::Ligne_Lue& ligne);
     // Why the report shown cannot be written into its issue as the reference base holds it
-    // now (gone, of another title, its field no longer the report's before value); nothing
-    // when it can. The issue is left current.
-    std::optional<QString> Numero_Change();
+    // now, and whether the issue itself is lost to the report (gone or of another title) rather
+    // than only its field changed; nothing when it can be written. The issue is left current.
+    struct Changement {
+        QString message;
+        bool numero_perdu;
+    };
+    std::optional<Changement> Numero_Change();
     void Correction_Enregistrer();
     void Rubrique_Mettre_A_Jour();
     void bDetailler_Click();

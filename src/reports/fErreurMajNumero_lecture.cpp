@@ -116,6 +116,7 @@ bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
             ui::MsgBox(Autre_Gazette(No_Numero, autre) + Non_Prise(erreur), ui::vbExclamation);
             ui->bEnregistrer->setEnabled(false);
         } else {
+            ui->bDetailler->setEnabled(true);
             ui->lNoEdition->setText(Numero_Libelle(No_Numero));
             ui->lDateMaj->setText(Sans_Null(numeros["DATE_MAJ"].Value()));
             ui->lNumero->setText(Sans_Null(numeros["NUM_NUMERO"].Value()));
@@ -157,8 +158,8 @@ bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
                 }
                 ui->tValeurApres->setVisible(true);
                 ui->ckApres->setVisible(false);
-                const std::optional<QString> change = Numero_Change();
-                if (change) ui::MsgBox(*change, ui::vbExclamation);
+                const std::optional<Changement> change = Numero_Change();
+                if (change) ui::MsgBox(change->message, ui::vbExclamation);
                 ui->bEnregistrer->setEnabled(!change);
             } else {
                 ui::MsgBox(QStringLiteral("Le champ à corriger : \"") + ui->lChamp->text() +
@@ -176,20 +177,22 @@ bool fErreurMajNumero::Correction_Afficher(const erreurs::Ligne_Lue& ligne) {
     return true;
 }
 
-std::optional<QString> fErreurMajNumero::Numero_Change() {
+std::optional<fErreurMajNumero::Changement> fErreurMajNumero::Numero_Change() {
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);
-    if (!Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) return Numero_Absent(No_Numero);
+    if (!Chercher_Cle(numeros, QStringLiteral("IDX_NUMERO_NO"), No_Numero)) return Changement{Numero_Absent(No_Numero), true};
     const QString erreur = ui->lnoErreur->text();
     if (const qint16 autre = qint16(numeros["NO_GAZETTE"].Value().toInt()); autre != No_Gazette)
-        return Autre_Gazette(No_Numero, autre) + Non_Prise(erreur);
+        return Changement{Autre_Gazette(No_Numero, autre) + Non_Prise(erreur), true};
     if (!Champ_A_Corriger) return std::nullopt;
     // The report holds the field cut to its CHAMP_AVANT column.
     const int taille = Table_Ouverte(Tables.Table_Erreurs_Numero)["CHAMP_AVANT"].Size();
     const QString actuelle = Texte_Couper(Valeur_Montree(*Champ_A_Corriger, numeros), taille);
     if (erreurs::Valeur_Comparable(actuelle) == erreurs::Valeur_Comparable(Champ_Avant)) return std::nullopt;
-    return QStringLiteral("Ce numéro : \"") + Numero_Libelle(No_Numero) +
-           QStringLiteral("\" a changé depuis que l'erreur a été saisie : le champ \"") + Champ_A_Corriger->libelle +
-           QStringLiteral("\" vaut maintenant \"") + actuelle + QStringLiteral("\".") + Non_Prise(erreur);
+    return Changement{QStringLiteral("Ce numéro : \"") + Numero_Libelle(No_Numero) +
+                          QStringLiteral("\" a changé depuis que l'erreur a été saisie : le champ \"") +
+                          Champ_A_Corriger->libelle + QStringLiteral("\" vaut maintenant \"") + actuelle +
+                          QStringLiteral("\".") + Non_Prise(erreur),
+                      false};
 }
 
 void fErreurMajNumero::Correction_Enregistrer() {
@@ -201,9 +204,11 @@ void fErreurMajNumero::Correction_Enregistrer() {
         return;
     }
     // The issue may have changed since it was shown (in the editor opened by Détailler).
-    if (const std::optional<QString> change = Numero_Change()) {
-        ui::MsgBox(*change, ui::vbExclamation);
+    if (const std::optional<Changement> change = Numero_Change()) {
+        ui::MsgBox(change->message, ui::vbExclamation);
         ui->bEnregistrer->setEnabled(false);
+        // Deleted or moved to another title: Détailler would no longer show the report's issue.
+        if (change->numero_perdu) ui->bDetailler->setEnabled(false);
         return;
     }
     dao::Recordset& numeros = Table_Ouverte(Tables.Table_Numeros);

@@ -126,7 +126,8 @@ TEST(CorrectionsFichier, Nombres16Bits) {
 
 // A correction is written only into the issue as its report saw it: not once the issue's key was given to a
 // new issue, its field edited or the issue moved to another title, in the run that showed the report or in a
-// later one (a key given again in an earlier run); a report that still matches is written.
+// later one (a key given again in an earlier run); a report that still matches is written. The panel shows
+// only the report's own issue, and Détailler opens it only while it is the report's.
 using CorrectionsNumero = PrincipaleErreurs;
 
 TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
@@ -145,10 +146,12 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     };
     // The note as the export writes what the editor showed: its line break kept, Windows-1252.
     const QString chemin = Fichier("numeros.csv", essai::Entete() + Ligne(1, a, "NUM_NUMERO", "99", "99 bis") + Ligne(2, b, "NB_PAGES", "32", "48") +
-                                                      Ligne(3, c, "NUM_NUMERO", "13", "13 bis") +
+                                                      Ligne(3, c, "NUM_NUMERO", "13", "13 bis") + essai::Ligne(5, 999, d, "NUM_NUMERO", "06 bis", "6 bis") +
                                                       Ligne(4, d, "NOTE", "\"Tirage limit\xE9\r\nsur v\xE9lin de ?\xF3" "d?\"", "Tirage de t\xEAte"));
     const QString ailleurs = "Ce numéro : \"" + Numero_Libelle(c) + "\" appartient maintenant à une autre gazette : " + Gazette_Libelle(autre) +
                              ".\nCette erreur : Erreur n°3 ne sera pas prise en compte.";
+    const QString inconnue = QStringLiteral("Ce Gazette : Gz.999 est inconnu.");
+    const auto Detailler = [](fErreurMajNumero& f) { return Controle<QWidget>(f, "bDetailler").isEnabled(); };
     const auto Issues = [&] { return QVariantList{Lu(a, "NUM_NUMERO"), Lu(b, "NB_PAGES"), Lu(c, "NUM_NUMERO"), Lu(d, "NOTE")}; };
 
     Corrections([&](fErreurMajNumero& f) {
@@ -170,11 +173,13 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
         Modifier(numeros, b, "NB_PAGES", 40);
         script.Message(essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2));
         Cliquer(f, "bEnregistrer");
+        EXPECT_TRUE(Detailler(f));
         Cliquer(f, "bSuivant");
         Modifier(numeros, c, "NO_GAZETTE", autre);
         script.Message(ailleurs);
         Cliquer(f, "bEnregistrer");
-        Cliquer(f, "bSuivant");
+        EXPECT_FALSE(Detailler(f));
+        script.Message(inconnue), Cliquer(f, "bSuivant"), Cliquer(f, "bSuivant");  // past the report on an unknown title
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°4 corrigée"));
     });
@@ -186,11 +191,13 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     Corrections([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin).Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
         Cliquer(f, "bImporter");
-        for (const QString& message : {essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2), ailleurs,
-                                       essai::Change(d, "NOTE", QStringLiteral("Tirage de tête"), 4)}) {
+        const std::pair<QString, QString> lus[] = {{essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2), Numero_Libelle(b)}, {ailleurs, ""},
+                                                   {inconnue, ""}, {essai::Change(d, "NOTE", QStringLiteral("Tirage de tête"), 4), Numero_Libelle(d)}};
+        for (const auto& [message, edition] : lus) {
             Cliquer(f, "bEnregistrer");
             script.Message(message);
             Cliquer(f, "bSuivant");
+            EXPECT_EQ(std::pair(Texte(f, "lNoEdition"), Detailler(f)), std::pair(edition, !edition.isEmpty()));
             if (message == ailleurs) {
                 EXPECT_EQ(QStringList({Texte(f, "lNoGazette"), Texte(f, "lNumero"), Texte(f, "lNbPages"), Texte(f, "lDateMaj")}),
                           QStringList({Gazette_Libelle(gazette), "", "", ""}));
