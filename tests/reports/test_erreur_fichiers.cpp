@@ -89,15 +89,20 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     const QString nomFormat = Valeur(*Tables.Table_Formats, QStringLiteral("NO_FORMAT"), format, QStringLiteral("FORMAT")).toString();
     const QString note = QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\"");
     // Each report's before value is the field as the issue editor showed it: a number blank for 0, a list's
-    // entry, a note with the CR LF of its box, beyond the export's code page.
-    Numeros().Edit(), Numeros()["NOTE"] = QStringLiteral("Épuisé\nréimprimé à Łódź"), Numeros()["NO_FORMAT"] = format - 1, Numeros().Update();
+    // entry, a note with the CR LF of its box (for its line and paragraph separators too) cut to the report's
+    // column, beyond the export's code page; a report that saw an empty field is refused on a filled one.
+    const QString suite = QStringLiteral("Tirage\u00A0: 500 exemplaires numérotés sur vélin d'Arches. ").repeated(6);
+    Numeros().Edit(), Numeros()["NOTE"] = "Épuisé\u2028réimprimé à Łódź\u2029" + suite, Numeros()["NB_PAGES"] = 0, Numeros()["NO_FORMAT"] = format - 1;
+    Numeros().Update();
     const auto Nombre = [this](const char* champ) { return Issue(champ).toInt() == 0 ? QString() : Issue(champ).toString(); };
     const QString avantFormat = Valeur(*Tables.Table_Formats, QStringLiteral("NO_FORMAT"), format - 1, QStringLiteral("FORMAT")).toString();
     const essai::Rapport rapports[] = {
-        {.no = 1, .gazette = m_gazette, .numero = m_numero, .champ = "NB_PAGES", .avant = Nombre("NB_PAGES"), .apres = "48", .note = "Compté deux fois"},
+        {.no = 1, .gazette = m_gazette, .numero = m_numero, .champ = "NB_PAGES", .avant = "", .apres = "48", .note = "Compté deux fois"},
         {.no = 2, .gazette = m_gazette, .numero = m_numero, .champ = "NO_FORMAT", .avant = avantFormat, .apres = nomFormat.toUpper()},
-        {.no = 3, .gazette = m_gazette, .numero = m_numero, .champ = "NOTE", .avant = "Épuisé\r\nréimprimé à Łódź", .apres = note, .note = "Ligne 1\r\nLigne 2;suite"},
-        {.no = 4, .gazette = m_gazette, .numero = m_numero, .champ = "JOUR", .avant = Nombre("JOUR"), .apres = "45"}};
+        {.no = 3, .gazette = m_gazette, .numero = m_numero, .champ = "NOTE", .avant = ("Épuisé\r\nréimprimé à Łódź\r\n" + suite).left(255), .apres = note,
+         .note = "Ligne 1\r\nLigne 2;suite"},
+        {.no = 4, .gazette = m_gazette, .numero = m_numero, .champ = "JOUR", .avant = Nombre("JOUR"), .apres = "45"},
+        {.no = 5, .gazette = m_gazette, .numero = m_numero, .champ = "NUM_NUMERO", .avant = "", .apres = "06 bis"}};
     for (const auto& r : rapports) essai::Ecrire(*Tables.Table_Erreurs_Numero, r);
     const QString chemin = m_dossier.filePath(QStringLiteral("numeros.csv"));
     // The user's own files beside the target: an earlier export kept aside, an empty one.
@@ -106,7 +111,7 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     Ecrire_Fichier(chemin + ".ancien");
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les éditions ?"), ui::vbNo)
-        .Question(essai::Visualiser(4, chemin), ui::vbYes);
+        .Question(essai::Visualiser(5, chemin), ui::vbYes);
     script.Definir_Programme_Associe(QStringLiteral("tableur"));
     Declencher("mFichierExporterErreursNumeros");
     const auto& d = *script.DerniereDemande();
@@ -160,13 +165,15 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Issue("JOUR"), jour);
 
+        script.Message(essai::Change(m_numero, "NUM_NUMERO", Issue("NUM_NUMERO").toString(), 5));
         Cliquer(f, "bSuivant");
-        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Lecture terminée des 4 corrections."));
+        Cliquer(f, "bSuivant");
+        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Lecture terminée des 5 corrections."));
     });
     EXPECT_EQ(QStringList({Issue("AUTEUR").toString(), Issue("AUTEUR_MAJ").toString(), Issue("DATE_MAJ").toDate().toString()}),
               QStringList({"Jean Martin", "Jean Martin", QDate::currentDate().toString()}));
     EXPECT_TRUE(Session.Base_Reference_Modifiee);
-    EXPECT_EQ(Tables.Table_Erreurs_Numero->RecordCount(), 4);  // the reports stay
+    EXPECT_EQ(Tables.Table_Erreurs_Numero->RecordCount(), 5);  // the reports stay
 }
 
 TEST_F(ErreurFichiers, FichiersHostiles) {
@@ -221,11 +228,12 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         EXPECT_EQ(Texte(f, "lNote"), QStringLiteral("n"));
         script.Message(QStringLiteral("Ce numéro : \"Num.32000\" n'existe plus."));
         Cliquer(f, "bSuivant");
+        EXPECT_FALSE(Actif(f, "bDetailler"));
         script.Message(QStringLiteral("Le champ à corriger : \"VALIDATION\" est absent du fichier des erreurs.\n"
                                       "Cette erreur : Erreur n°7 ne sera pas prise en compte."),
                        ui::vbCritical, QString(), ui::vbOK);
         Cliquer(f, "bSuivant");
-        EXPECT_FALSE(Actif(f, "bEnregistrer"));
+        EXPECT_EQ(std::pair(Actif(f, "bEnregistrer"), Actif(f, "bDetailler")), std::pair(false, true));  // its issue shown
         script.Message(essai::Change(m_numero, "NB_PAGES", Issue("NB_PAGES").toString(), 8));
         Cliquer(f, "bSuivant");
         EXPECT_EQ(Texte(f, "lValeurAvant"), QStringLiteral("Été"));  // Windows-1252

@@ -125,7 +125,13 @@ TextBoxMulti::TextBoxMulti(QWidget* parent) : Controle(parent) {
 
 QString TextBoxMulti::Text() const { return VersCrLf(Texte_Brut(*this)); }
 
-QString TextBoxMulti::Texte_Lu(const QString& texte) { return VersCrLf(texte); }
+QString TextBoxMulti::Texte_Lu(const QString& texte) {
+    // The box's document starts a paragraph at each line break, paragraph separator and frame mark, and its
+    // text reads a line separator as a break too: each one comes back as CR LF.
+    QString t = VersQtTexte(texte);
+    for (const char16_t c : {u'\u2028', u'\u2029', u'\uFDD0', u'\uFDD1'}) t.replace(QChar(c), QLatin1Char('\n'));
+    return VersCrLf(t);
+}
 
 void TextBoxMulti::setText(const QString& texte) {
     const QString t = CouperCrLf(VersCrLf(texte), m_maxLength);
