@@ -39,7 +39,7 @@ namespace octet_lache {
 int liberer = -1;
 const sqlite3_io_methods* systeme = nullptr;
 sqlite3_io_methods methodes;
-sqlite3_vfs vfs;
+sqlite3_vfs vfs, *unix_ = nullptr;
 int verifier(sqlite3_file* f, int* tenu) {
     const int rc = systeme->xCheckReservedLock(f, tenu);
     if (rc == SQLITE_OK && *tenu && liberer >= 0) {
@@ -48,16 +48,14 @@ int verifier(sqlite3_file* f, int* tenu) {
     }
     return rc;
 }
-int ouvrir(sqlite3_vfs* v, const char* nom, sqlite3_file* f, int drapeaux, int* sortie) {
-    const int rc = static_cast<sqlite3_vfs*>(v->pAppData)->xOpen(static_cast<sqlite3_vfs*>(v->pAppData), nom, f, drapeaux, sortie);
+int ouvrir(sqlite3_vfs*, const char* nom, sqlite3_file* f, int drapeaux, int* sortie) {
+    const int rc = unix_->xOpen(unix_, nom, f, drapeaux, sortie);
     if (rc == SQLITE_OK && f->pMethods && (drapeaux & SQLITE_OPEN_MAIN_DB))
         systeme = f->pMethods, methodes = *f->pMethods, methodes.xCheckReservedLock = verifier, f->pMethods = &methodes;
     return rc;
 }
 void armer(int l) {
-    vfs = *sqlite3_vfs_find(nullptr);
-    vfs.pAppData = sqlite3_vfs_find(nullptr), vfs.zName = "rz-octet-lache", vfs.xOpen = ouvrir;
-    liberer = l;
+    vfs = *(unix_ = sqlite3_vfs_find(nullptr)), vfs.zName = "rz-octet-lache", vfs.xOpen = ouvrir, liberer = l;
     sqlite3_vfs_register(&vfs, 1);
 }
 }  // namespace octet_lache
@@ -290,7 +288,7 @@ TEST_F(Transactions, JournalChaudPasseSousUnVerrouEtranger) {
         octet_lache::armer(rendre[1]);
         rouvrir("IDX_NUMERO_NO");
         ouvrirPerso();
-        sqlite3_vfs_register(static_cast<sqlite3_vfs*>(octet_lache::vfs.pAppData), 1);  // the bases opened keep this one
+        sqlite3_vfs_register(octet_lache::unix_, 1);  // the default again; the bases opened keep the other
     });
     close(rendre[0]), close(rendre[1]);
     EXPECT_EQ(octet_lache::liberer, -1) << "SQLite never found the byte held";

@@ -37,15 +37,13 @@ private:
 #endif
 };
 
-class DossierEnLectureSeule {
+class DossierEnLectureSeule : SansDroitDEcrirePartout {
 public:
     explicit DossierEnLectureSeule(const QString& dossier) : m_dossier(dossier), m_avant(QFile::permissions(dossier)) {
         QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser |
                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     }
     ~DossierEnLectureSeule() { QFile::setPermissions(m_dossier, m_avant); }
-    DossierEnLectureSeule(const DossierEnLectureSeule&) = delete;
-    DossierEnLectureSeule& operator=(const DossierEnLectureSeule&) = delete;
 
     // False when this account can still create a file in it: a test of the refusal cannot run.
     bool refuse() const {
@@ -58,5 +56,4 @@ public:
 private:
     QString m_dossier;
     QFile::Permissions m_avant;
-    SansDroitDEcrirePartout m_sansDroit;
 };
