@@ -8,9 +8,9 @@
 namespace basemaker {
 
 struct Options {
-    QString utilisateur;         // UTILISATEUR of the personal base ("" = to be asked at opening)
-    QString initiales;           // INITIALES of the personal base
-    QString administrateur;      // ADMINISTRATEUR of Générale
+    QString utilisateur{};       // UTILISATEUR of the personal base ("" = to be asked at opening)
+    QString initiales{};         // INITIALES of the personal base
+    QString administrateur{};    // ADMINISTRATEUR of Générale
     int versionBase = structure::VersionBase, revisionBase = structure::RevisionBase;  // structure stamps of both bases
     int versionMaj = 1, revisionMaj = 0;            // VERSION_MAJ / REVISION_MAJ of the published data
     int titres = 0;              // 0 = empty catalogue; otherwise a generated sample of this many titles
@@ -20,7 +20,7 @@ struct Options {
     bool limite16Bits = false;   // fill issues and articles up to 32767 rows
     unsigned tirage = 1;         // draw number: the same one always gives the same catalogue
     QString fichierPersonnel = structure::FichierPersonnel;
-    QDateTime fabrication;       // dates and times of Générale and Utilisateur; invalid = now
+    QDateTime fabrication{};     // dates and times of Générale and Utilisateur; invalid = now
     bool generaleVide = false;   // leave Générale without its row (a damaged reference base)
 };
 
