@@ -55,7 +55,8 @@ int ouvrir(sqlite3_vfs*, const char* nom, sqlite3_file* f, int drapeaux, int* so
     return rc;
 }
 void armer(int l) {
-    vfs = *(unix_ = sqlite3_vfs_find(nullptr)), vfs.zName = "rz-octet-lache", vfs.xOpen = ouvrir, liberer = l;
+    if (!unix_) vfs = *(unix_ = sqlite3_vfs_find(nullptr)), vfs.zName = "rz-octet-lache", vfs.xOpen = ouvrir;  // once: listed
+    liberer = l;
     sqlite3_vfs_register(&vfs, 1);
 }
 }  // namespace octet_lache
