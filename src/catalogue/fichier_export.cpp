@@ -39,13 +39,6 @@ void Restes_Supprimer(const QFileInfo& cible) {
     }
 }
 
-// The file a link leads to is the one written, as the user sees it.
-QString Cible_Reelle(const QString& chemin) {
-    QFileInfo info(chemin);
-    for (int n = 0; n < 40 && info.isSymLink(); ++n) info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? chemin : info.filePath();
-}
-
 }  // namespace
 
 QString Colonne_Export(const QString& valeur, QChar separateur) {
@@ -60,7 +53,7 @@ QString Colonne_Export(const QString& valeur, QChar separateur) {
 }
 
 Fichier_Export::Fichier_Export(const QString& chemin, QChar separateur)
-    : m_chemin(chemin), m_cible(Cible_Reelle(chemin)), m_separateur(separateur) {
+    : m_chemin(chemin), m_cible(rz::chemins::Cible_Liens(chemin)), m_separateur(separateur) {
     const QFileInfo cible(m_cible);
     const auto Refuser = [&](const QString& cause) {
         throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au fichier %1 : %2").arg(chemin, cause));

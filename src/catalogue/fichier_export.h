@@ -41,7 +41,7 @@ public:
 
 private:
     QString m_chemin;
-    QString m_cible;  // chemin, or the file it links to
+    QString m_cible;  // chemin, or the file it links to: the one written, as the user sees it
     QChar m_separateur;
     QFile m_fichier;  // the work file
     QByteArray m_tampon;

@@ -136,6 +136,23 @@ void fermerConnexion(sqlite3* db) {
     }
 }
 
+sqlite3* ouvrirFichier(const QByteArray& fichier, int drapeaux) {
+    sqlite3* db = nullptr;
+    // One thread uses a connection: SQLite need not lock it at every call.
+    const int rc = sqlite3_open_v2(fichier.constData(), &db, drapeaux | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        try {
+            leverSqlite(db, rc);
+        } catch (...) {
+            fermerConnexion(db);
+            throw;
+        }
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 0);
+    return db;
+}
+
 namespace {
 
 // A shared connection that can take one more base now (ATTACH is refused inside a transaction).
@@ -156,22 +173,6 @@ void fermerHote(Hote& h) {
     }
 }
 
-sqlite3* ouvrirFichier(const QByteArray& fichier, int drapeaux) {
-    sqlite3* db = nullptr;
-    // One thread uses a connection: SQLite need not lock it at every call.
-    const int rc = sqlite3_open_v2(fichier.constData(), &db, drapeaux | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        try {
-            leverSqlite(db, rc);
-        } catch (...) {
-            fermerConnexion(db);
-            throw;
-        }
-    }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 0);
-    return db;
-}
 
 // Makes a new empty work file: 0, or the system's reason when the folder refuses it
 // (SQLite would only say that it cannot open the file).
@@ -393,7 +394,7 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
             cx->executer("ROLLBACK");
             // SQLite passes over a hot journal while another program holds the write lock's
             // byte: let go and taken again, the lock plays the journal back.
-            if (!exclusif || cx->lectureSeule || !journalChaud(cheminJournal(*cx))) break;
+            if (!exclusif || cx->lectureSeule || !journalChaud(cheminJournal(cx->db, cx->schema.constData()))) break;
             borne.desarmer();
             debrancher(*cx);
             if (essai == 3) lever(rz::err::BaseVerrouillee, chemin);

@@ -201,6 +201,8 @@ private:
 constexpr const char* DebutTravail = ".rayonnage-hote-";
 
 void fermerConnexion(sqlite3* db);
+// A file's own connection (one thread, no busy wait, extended codes); a failure raises its error.
+sqlite3* ouvrirFichier(const QByteArray& fichier, int drapeaux);
 
 struct Connexion;
 
@@ -264,7 +266,7 @@ void journalOublier(Connexion& cx, bool sansJournal = false);
 // True when SQLite would roll the journal back into its base: its header is a journal's,
 // and it names no super-journal or one that is still there.
 bool journalChaud(const QString& journal);
-QString cheminJournal(Connexion& cx);
+QString cheminJournal(sqlite3* db, const char* schema);
 // The base's journal mode, after setting it to nouveau when given (what SQLite took, lower case).
 QByteArray modeJournal(Connexion& cx, const char* nouveau = nullptr);
 void dossierNettoyer(const QString& dossier);

@@ -75,8 +75,8 @@ bool journalChaud(const QString& journal) {
     return super.isEmpty() || QFileInfo::exists(super);
 }
 
-QString cheminJournal(Connexion& cx) {
-    const char* nom = sqlite3_filename_journal(sqlite3_db_filename(cx.db, cx.schema.constData()));
+QString cheminJournal(sqlite3* db, const char* schema) {
+    const char* nom = sqlite3_filename_journal(sqlite3_db_filename(db, schema));
     return nom ? QFile::decodeName(nom) : QString();
 }
 
@@ -106,7 +106,7 @@ void journalRetablir(Connexion& cx) {
 // first (journal mode OFF closes it), never a file it still writes unlinked. A hot
 // journal holds the only copy of what a killed commit overwrote: it stays.
 void journalOublier(Connexion& cx, bool sansJournal) {
-    const QString journal = cheminJournal(cx);
+    const QString journal = cheminJournal(cx.db, cx.schema.constData());
     if (!sansJournal && (journal.isEmpty() || !QFileInfo::exists(journal))) return;
     if (!journal.isEmpty() && journalChaud(journal)) lever(rz::err::BaseVerrouillee, cx.chemin);
     const auto ouvert = [&] {

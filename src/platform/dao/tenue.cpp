@@ -24,8 +24,7 @@ void figer(detail::Connexion& cx) {
 // The name a path ends at once its links are followed, in its folder's own name: a file
 // not yet there compares too.
 QString nomFinal(const QString& chemin) {
-    QFileInfo fi(chemin);
-    for (int n = 0; n < 40 && fi.isSymLink(); ++n) fi.setFile(fi.symLinkTarget());
+    const QFileInfo fi(rz::chemins::Cible_Liens(chemin));
     const QString dossier = QFileInfo(fi.absolutePath()).canonicalFilePath();
     return QDir(dossier.isEmpty() ? fi.absolutePath() : dossier).filePath(fi.fileName());
 }
@@ -67,15 +66,11 @@ BaseTenue::BaseTenue(const QString& chemin) {
         }
     };
     for (int essai = 1;; ++essai) {
-        int rc = sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (rc != SQLITE_OK) echec(rc);
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 0);
+        db = detail::ouvrirFichier(QFile::encodeName(chemin), SQLITE_OPEN_READWRITE);
         // Taking the lock rolls back a journal left by a killed commit; what no engine can
         // read as a database no opener can hold.
-        rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT",
-                          nullptr, nullptr, nullptr);
+        int rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT",
+                              nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             rc = sqlite3_extended_errcode(db);
             if ((rc & 0xff) == SQLITE_NOTADB) {
@@ -89,7 +84,7 @@ BaseTenue::BaseTenue(const QString& chemin) {
             echec(rc);
         }
         // Passed over while another program held the write lock's byte: taken again, played back.
-        if (!detail::journalChaud(QFile::decodeName(sqlite3_filename_journal(sqlite3_db_filename(db, "main"))))) break;
+        if (!detail::journalChaud(detail::cheminJournal(db, "main"))) break;
         detail::fermerConnexion(db);
         db = nullptr;
         if (essai == 3) detail::lever(rz::err::BaseVerrouillee, chemin);

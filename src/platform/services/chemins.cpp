@@ -82,6 +82,12 @@ bool Lier(const QString& source, const QString& cible) {
     return !erreur;
 }
 
+QString Cible_Liens(const QString& chemin) {
+    QFileInfo info(chemin);
+    for (int n = 0; n < 40 && info.isSymLink(); ++n) info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? chemin : info.filePath();
+}
+
 bool Meme_Fichier(const QString& a, const QString& b) {
     std::error_code erreur;
     const bool meme = std::filesystem::equivalent(Nom_Systeme(a), Nom_Systeme(b), erreur);

@@ -42,6 +42,10 @@ bool Synchroniser(QFileDevice& fichier);
 // file held under POSIX locks keeps them. False where the file system has no second names.
 bool Lier(const QString& source, const QString& cible);
 
+// The file a chain of symbolic links leads to; the path itself when it is no link or the chain
+// never ends.
+QString Cible_Liens(const QString& chemin);
+
 // True when both names lead to one file (a second name of it): neither is a copy of the other.
 bool Meme_Fichier(const QString& a, const QString& b);
 
