@@ -40,9 +40,8 @@ bool superNomme(const QString& super) {
     const QByteArray nom = QFile::encodeName(QFileInfo(super).fileName());
     return std::any_of(journaux.begin(), journaux.end(), [&](const QByteArray& j) {
         QFile journal(QFile::decodeName(j));
-        if (j.isEmpty() || !journal.open(QIODevice::ReadOnly) || journal.read(8) != Magie) return false;
-        journal.seek(std::max<qint64>(8, journal.size() - 4096));
-        return journal.read(4096).contains(nom);
+        return !j.isEmpty() && journal.open(QIODevice::ReadOnly) && journal.read(8) == Magie &&
+               QFile::encodeName(QFileInfo(superDuJournal(journal)).fileName()) == nom;
     });
 }
 

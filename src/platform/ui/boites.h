@@ -24,15 +24,15 @@ enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbY
 
 // A file dialog's request. The filter has the classic form "Texte (*.txt)|*.txt|Tous (*.*)|*.*".
 struct DemandeFichier {
-    QString titre;
-    QString filtre;
+    QString titre{};
+    QString filtre{};
     int indexFiltre = 1;         // 1-based, as the classic dialog
-    QString dossierInitial;
-    QString nomParDefaut;        // file name proposed (may hold a folder)
+    QString dossierInitial{};
+    QString nomParDefaut{};      // file name proposed (may hold a folder)
     bool annulerEstErreur = false;  // cancel raises rz::Erreur 32755 instead of returning ""
     bool doitExister = false;    // opening: the file must exist
     bool cheminDoitExister = false;  // the file's folder must exist (the file need not)
-    QString extensionParDefaut;  // added to a name typed without an extension ("mdb")
+    QString extensionParDefaut{};  // added to a name typed without an extension ("mdb")
     bool confirmerEcrasement = true;  // saving: ask before replacing
 };
 
