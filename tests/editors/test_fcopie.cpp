@@ -21,20 +21,17 @@ protected:
         EditeursEssai::SetUp();
         Session.Mode_Administrateur = false;
         Tables.Table_Rubriques = m_reference->OpenRecordset(QStringLiteral("Rubriques"));
-        numero1 = Numero(QStringLiteral("06 bis"), {{"JOUR", 1}, {"MOIS", 4}, {"AN", 1990}});
-        numero2 = Numero(QStringLiteral("3-4"));
+        numero1 = Numero(QStringLiteral("06 bis"), {{"JOUR", 1}, {"MOIS", 4}, {"AN", 1990}}), numero2 = Numero(QStringLiteral("3-4"));
         article1 = Article(numero1, QStringLiteral("L'Été à Saint-Éloi"));
         article2 = Article(numero1, QString(150, QChar(0x00E9)));
         article3 = Article(numero2, QStringLiteral("Lettre\u00a0inédite"));
         possession = Ajouter(Tables.Table_Possessions, {{"POSSESSION", QStringLiteral("Exemplaire d'origine")}});
         support = Ajouter(Tables.Table_Supports, {{"SUPPORT", QStringLiteral("Papier")}});
-        Courants.No_Gazette_Courant = titre;
-        Courants.No_Numero_Courant = numero1;
-        Courants.No_Article_Courant = article1;
+        Courants.No_Gazette_Courant = titre, Courants.No_Numero_Courant = numero1, Courants.No_Article_Courant = article1;
     }
-    qint16 Copie(qint16 article) {
-        return Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", article},
-                                                     {"NO_POSSESSION", possession}, {"NO_SUPPORT", support}});
+    qint16 Copie(qint16 article, QVariantMap champs = {}) {
+        champs.insert({{"NO_GAZETTE", titre}, {"NO_ARTICLE", article}, {"NO_POSSESSION", possession}, {"NO_SUPPORT", support}});
+        return Ajouter(Tables.Table_Articles_Perso, champs);
     }
     template <class F = fArticles_Perso>
     F& Ouvrir(qint16 copie = 0) {
@@ -55,14 +52,7 @@ TEST_F(CopiesTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
     auto& f = Ouvrir();
     EXPECT_EQ(Texte(f, "lNumNumero") + "|" + Texte(f, "lTitreArticle") + "|" + Texte(f, "lInfoNumero"),
               "06 bis|L'Été à Saint-Éloi|Numéro de rattachement n°" + Numero_Libelle(numero1));
-    // A list button opens the lookup editor for the user's initials as they are now.
-    Session.Prefixe_Perso = QStringLiteral("JMD");
-    QString origine;
-    Fenetres().Rubriques = [&] { origine = Contexte_Rubrique.Rubrique_Origine; };
-    Cliquer(f, "bPossession");
-    EXPECT_EQ(origine, QStringLiteral("JMD"));
-    Choisir<ui::ComboBox>(f, "cbPossession", possession);
-    Choisir<ui::ComboBox>(f, "cbSupport", support);
+    Choisir<ui::ComboBox>(f, "cbPossession", possession), Choisir<ui::ComboBox>(f, "cbSupport", support);
     Case(f, "ckDouble").setChecked(true);
     const QString note = QStringLiteral("Acheté aux puces\r\nà\u00a0Lyon");
     Controle<ui::TextBoxMulti>(f, "tNoteArticlePerso").setText(note);
@@ -75,12 +65,10 @@ TEST_F(CopiesTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
     const int nouvelle = Cle_Max(*Tables.Table_Articles_Perso);
     EXPECT_EQ(Courants.No_Article_Perso_Courant, nouvelle);
     QStringList stocke;
-    for (const char* champ : {"NO_GAZETTE", "NO_ARTICLE", "NO_POSSESSION", "NO_SUPPORT", "NO_STOCKAGE", "DOUBLE",
-                              "VALIDATION", "NOTE", "AUTEUR_MAJ", "DATE_MAJ"})
+    for (const char* champ : {"NO_GAZETTE", "NO_ARTICLE", "NO_POSSESSION", "NO_SUPPORT", "NO_STOCKAGE", "DOUBLE", "VALIDATION", "NOTE", "AUTEUR_MAJ", "DATE_MAJ"})
         stocke << Stocke(nouvelle, champ).toString();
-    EXPECT_EQ(stocke, QStringList({QString::number(titre), QString::number(article1), QString::number(possession),
-                                   QString::number(support), "0", "true", "false", note, "Jean Martin",
-                                   QDate::currentDate().toString(Qt::ISODate)}));
+    EXPECT_EQ(stocke.join('|'), QStringLiteral("%1|%2|%3|%4|0|true|false|%5|Jean Martin|%6")
+                                    .arg(titre).arg(article1).arg(possession).arg(support).arg(note, QDate::currentDate().toString(Qt::ISODate)));
 }
 
 TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
@@ -92,8 +80,7 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
     EXPECT_EQ(Texte(f, "lInfoNumero"),
               "Nouveau numéro de rattachement n°" + Numero_Libelle(numero2) + " au lieu du numéro n°" + Numero_Libelle(numero1));
     Cliquer(f, "bAnnuler");  // the attachment goes back too
-    EXPECT_EQ(f.Numero_Rattache(), numero1);
-    EXPECT_FALSE(Actif(f, "bEnregistrer"));
+    EXPECT_TRUE(f.Numero_Rattache() == numero1 && !Actif(f, "bEnregistrer"));
 
     Cliquer(f, "bNumeroSuivant");
     const QString changement = "Validez-vous ce changement de numéro pour cet article :\n\t- Numéro initial : " +
@@ -106,11 +93,9 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
     EXPECT_EQ(Texte(f, "lTitreArticle"), QStringLiteral("Lettre\u00a0inédite"));
     script.Question(changement, ui::vbNo);  // "Non" puts the issue and the article back
     Cliquer(f, "bEnregistrer");
-    EXPECT_EQ(QList<int>({f.Numero_Rattache(), f.Article_Rattache()}), QList<int>({numero1, article2}));
-    EXPECT_EQ(Stocke(copie, "NO_ARTICLE").toInt(), article2);
+    EXPECT_EQ(QList<int>({f.Numero_Rattache(), f.Article_Rattache(), Stocke(copie, "NO_ARTICLE").toInt()}), QList<int>({numero1, article2, article2}));
 
-    Cliquer(f, "bNumeroSuivant");
-    Cliquer(f, "bArticlePrecedent");
+    Cliquer(f, "bNumeroSuivant"), Cliquer(f, "bArticlePrecedent");
     script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel).MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
     Cliquer(f, "bFermer");  // the attachment alone is asked about
     EXPECT_TRUE(f.Charge());
@@ -124,21 +109,18 @@ TEST_F(CopiesTest, ReglesDePresenceAvantLEnregistrement) {
     const qint16 copie = Copie(article1);
     auto& f = Ouvrir(copie);
     Case(f, "ckFicheValidee").setChecked(true);
-    const QString recommandee = QStringLiteral("La présence de la rubrique \"%1\" est recommandée quand la fiche est "
-                                               "validée. Voulez-vous la compléter ?");
+    const QString recommandee = QStringLiteral("La présence de la rubrique \"%1\" est recommandée quand la fiche est validée. Voulez-vous la compléter ?");
     script.MessageBoutons(recommandee.arg("Stockage"), ui::vbYesNo, ui::vbYes);
     Cliquer(f, "bEnregistrer");
     EXPECT_FALSE(Stocke(copie, "VALIDATION").toBool());  // nothing written yet
-    script.MessageBoutons(recommandee.arg("Stockage"), ui::vbYesNo, ui::vbNo)
-        .MessageBoutons(recommandee.arg("Etat"), ui::vbYesNo, ui::vbNo);
+    script.MessageBoutons(recommandee.arg("Stockage"), ui::vbYesNo, ui::vbNo).MessageBoutons(recommandee.arg("Etat"), ui::vbYesNo, ui::vbNo);
     Cliquer(f, "bEnregistrer");
     EXPECT_TRUE(Stocke(copie, "VALIDATION").toBool());
     auto& g = Ouvrir(copie);
     Case(g, "ckFicheValidee").setChecked(false);
     script.MessageBoutons("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?", ui::vbYesNo, ui::vbNo);
     Cliquer(g, "bEnregistrer");
-    EXPECT_TRUE(g.Charge() && !Case(g, "ckFicheValidee").isChecked());
-    EXPECT_TRUE(Stocke(copie, "VALIDATION").toBool());
+    EXPECT_TRUE(g.Charge() && !Case(g, "ckFicheValidee").isChecked() && Stocke(copie, "VALIDATION").toBool());
 }
 
 // A copy of an article, of no article, and one moved to another issue: after the delete nothing is left to save.
@@ -148,26 +130,21 @@ TEST_F(CopiesTest, SuppressionDemandeeAvecLeTitre) {
         auto& f = Ouvrir(copie);
         if (deplacee) Cliquer(f, "bNumeroSuivant");
         const QString question = "Voulez-vous supprimer cet article JM" + QString::number(copie) + "\n\"Le Courrier de l'Été\" ?";
-        script.MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbNo)
-            .MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbYes);
+        script.MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbNo).MessageBoutons(question, ui::vbYesNo + ui::vbQuestion, ui::vbYes);
         Cliquer(f, "bSupprimer");
         EXPECT_TRUE(Stocke(copie, "NO_ARTICLE").isValid()) << article;
         Cliquer(f, "bSupprimer");
-        EXPECT_FALSE(f.Charge()) << article;
-        EXPECT_FALSE(Stocke(copie, "NO_ARTICLE").isValid()) << article;
-        EXPECT_EQ(Courants.No_Article_Perso_Courant, 0) << article;
+        EXPECT_FALSE(f.Charge() || Stocke(copie, "NO_ARTICLE").isValid() || Courants.No_Article_Perso_Courant) << article;
     }
 }
 
 // Check boxes are black whenever a copy is shown and turn red when clicked, ticked or not; Enregistrer follows the red.
 TEST_F(CopiesTest, CasesNoiresALAffichageRougesAuClic) {
-    const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", article1}, {"DOUBLE", true},
-                                                               {"ARCHIVE", true}, {"NO_POSSESSION", possession}, {"NO_SUPPORT", support}});
+    const qint16 copie = Copie(article1, {{"DOUBLE", true}, {"ARCHIVE", true}});
     auto& f = Ouvrir(copie);
     const auto Etat = [&] {
         QString s = Actif(f, "bEnregistrer") ? "+" : "-";
-        for (const char* c : {"ckDouble", "ckArchive", "ckFicheValidee"})
-            s += editeurs::Couleur_Texte(Case(f, c)) == editeurs::Rouge ? " rouge" : " noir";
+        for (const char* c : {"ckDouble", "ckArchive", "ckFicheValidee"}) s += editeurs::Couleur_Texte(Case(f, c)) == editeurs::Rouge ? " rouge" : " noir";
         return s;
     };
     EXPECT_EQ(Etat(), "- noir noir noir");
@@ -181,8 +158,7 @@ TEST_F(CopiesTest, CasesNoiresALAffichageRougesAuClic) {
     EXPECT_EQ(Etat(), "- noir noir noir");
     Case(f, "ckArchive").click();
     Cliquer(f, "bEnregistrer");  // saved: the window closes
-    EXPECT_FALSE(f.Charge());
-    EXPECT_FALSE(Stocke(copie, "ARCHIVE").toBool());
+    EXPECT_FALSE(f.Charge() || Stocke(copie, "ARCHIVE").toBool());
 }
 
 // A write failing inside the save's transaction leaves it closed and the row as it was; the next save goes through.
@@ -200,16 +176,12 @@ TEST_F(CopiesTest, EchecDansLaTransactionRienNEstEcrit) {
     Poser(*Tables.Table_Articles_Perso, {{"NO_ARTICLE_PERSO", copie}});
     script.MessageContenant(QStringLiteral("Erreur d'exécution"));
     Cliquer(f, "bEnregistrer");
-    EXPECT_FALSE(DBEngine().Workspaces(0).EnTransaction());
-    EXPECT_TRUE(Case(f, "ckArchive").isChecked());  // the edit is still there
+    EXPECT_TRUE(!DBEngine().Workspaces(0).EnTransaction() && Case(f, "ckArchive").isChecked());  // the edit is still there
     Tables.Table_Articles_Perso = vraie;
     EXPECT_FALSE(Stocke(copie, "ARCHIVE").toBool());
     Cliquer(f, "bEnregistrer");
-    EXPECT_FALSE(f.Charge());
-    EXPECT_TRUE(Stocke(copie, "ARCHIVE").toBool());
+    EXPECT_TRUE(!f.Charge() && Stocke(copie, "ARCHIVE").toBool());
 }
-
-const QString Question_Regle = QStringLiteral("Voulez-vous enregistrer la mise à jour ?");
 
 TEST_F(CopiesTest, ReglesTypesEtRegleAffichee) {
     Regle("Possession", "P", "PRESENCE", "X");
@@ -219,12 +191,10 @@ TEST_F(CopiesTest, ReglesTypesEtRegleAffichee) {
     auto& f = Ouvrir<fControles>();
     EXPECT_EQ(Regles(f), (QStringList{"Titre [O]", "Périodicité [R]", "Note [F]"}));
     EXPECT_EQ(Texte(f, "tNomRubrique") + "|" + Texte(f, "tNomTable"), QStringLiteral("Titre|Titres"));
-    EXPECT_TRUE(Option(f, "obPresence_0").isChecked());
-    EXPECT_FALSE(Actif(f, "bAppliquer"));
+    EXPECT_TRUE(Option(f, "obPresence_0").isChecked() && !Actif(f, "bAppliquer"));
 
     Option(f, "obTable_1").click();  // no rule: nothing shown, nothing to save
-    EXPECT_EQ(Session.Code_Table + "|" + Texte(f, "tNomRubrique"), QStringLiteral("N|"));
-    EXPECT_FALSE(Controle<QWidget>(f, "frRubrique").isEnabled());
+    EXPECT_EQ(Session.Code_Table + "|" + Texte(f, "tNomRubrique") + (Controle<QWidget>(f, "frRubrique").isEnabled() ? "|actif" : ""), QStringLiteral("N|"));
     Option(f, "obTable_3").click();
     EXPECT_EQ(Regles(f), (QStringList{"Possession [X]", "Stockage [R]", "Support [O]"}));
     for (const char* o : {"obPresence_0", "obPresence_1", "obPresence_2"}) EXPECT_FALSE(Option(f, o).isChecked()) << o;
@@ -238,12 +208,12 @@ TEST_F(CopiesTest, ReglesAppliquerQuestionsAnnulerPuisUneCopie) {
     Option(f, "obPresence_0").click();
     EXPECT_EQ(editeurs::Couleur_Texte(Option(f, "obPresence_0")), editeurs::Rouge);
     Cliquer(f, "bAppliquer");
-    EXPECT_EQ(Stockee(stockage), QStringLiteral("O|Lieu de rangement"));
-    EXPECT_EQ(Regles(f)[1], QStringLiteral("Stockage [O]"));
+    EXPECT_EQ(Stockee(stockage) + "|" + Regles(f)[1], QStringLiteral("O|Lieu de rangement|Stockage [O]"));
 
     auto& note = Controle<ui::TextBoxMulti>(f, "tNote");
     note.setText(QStringLiteral("Grenier\r\nou cave"));
-    script.MessageBoutons(Question_Regle, ui::vbYesNo, ui::vbNo).MessageBoutons(Question_Regle, ui::vbYesNo, ui::vbYes);
+    const QString question = QStringLiteral("Voulez-vous enregistrer la mise à jour ?");
+    script.MessageBoutons(question, ui::vbYesNo, ui::vbNo).MessageBoutons(question, ui::vbYesNo, ui::vbYes);
     Choisir(f, "lbRubriques", etat);  // "Non" drops the note
     EXPECT_EQ(Stockee(stockage), QStringLiteral("O|Lieu de rangement"));
     note.setText(QStringLiteral("Etat à l'achat"));

@@ -30,9 +30,7 @@ protected:
     }
     template <class F>
     F& Ouvrir(qint16 numero, qint16 article = 0) {
-        Courants.No_Gazette_Courant = titre;
-        Courants.No_Numero_Courant = numero;
-        Courants.No_Article_Courant = article;
+        Courants.No_Gazette_Courant = titre, Courants.No_Numero_Courant = numero, Courants.No_Article_Courant = article;
         return Charger<F>();
     }
     static QString Numero_Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Numeros, cle, champ).toString(); }
@@ -45,13 +43,11 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbNumero")), (QStringList{"Numéro 06 bis\tavril 1990", "Numéro 3-4\t05 janv. 1985", "Numéro 12\t"}));
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbArticles")), (QStringList{"L'Été à Saint-Éloi", QString(150, QChar(0x00E9))}));
     EXPECT_EQ(Texte(f, "lnbNumeros") + "|" + Texte(f, "lNoNumero"), "3 numéros|Num." + Nombre_Zeros(d34, 4));
-    Boite(f, "tJour").setText(QString());
-    Boite(f, "tNbPages").setText("40000");
+    Boite(f, "tJour").setText(QString()), Boite(f, "tNbPages").setText("40000");
     script.Message("Le nombre de pages n'est pas correct", ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(Numero_Stocke(d34, "NB_PAGES"), "48");
-    Boite(f, "tNbPages").setText("52");
-    Controle<ui::ComboBox>(f, "cbEditeur").setListIndex(2);
+    Boite(f, "tNbPages").setText("52"), Controle<ui::ComboBox>(f, "cbEditeur").setListIndex(2);
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(QStringList({Numero_Stocke(d34, "JOUR"), Numero_Stocke(d34, "NB_PAGES"), Numero_Stocke(d34, "NO_EDITEUR"), Numero_Stocke(d34, "AUTEUR")}),
               QStringList({"0", "52", QString::number(Controle<ui::ComboBox>(f, "cbEditeur").ItemData(2)), "Jean Martin"}));
@@ -63,15 +59,11 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Numero_Stocke(bis, "NUM_NUMERO"), "06 bis");
     Cliquer(f, "bSupprimer");
-    EXPECT_EQ(Numero_Stocke(bis, "NUM_NUMERO"), "");
-    EXPECT_EQ(Boite(f, "tNumero").Text() + "|" + Texte(f, "lnbNumeros"), "3-4|2 numéros");
+    EXPECT_EQ(Numero_Stocke(bis, "NUM_NUMERO") + "|" + Boite(f, "tNumero").Text() + "|" + Texte(f, "lnbNumeros"), "|3-4|2 numéros");
     script.Message("Ce numéro est encore cité dans l'article n°" + QString::number(premier), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Numero_Stocke(d34, "NUM_NUMERO"), "3-4");
-    // A new issue goes under the current title.
-    Cliquer(f, "bAjouter");
-    Boite(f, "tNumero").setText("13");
-    Cliquer(f, "bEnregistrer");
+    Cliquer(f, "bAjouter"), Boite(f, "tNumero").setText("13"), Cliquer(f, "bEnregistrer");  // under the current title
     const qint16 nouveau = Cle_Max(*Tables.Table_Numeros);
     EXPECT_EQ(Numero_Stocke(nouveau, "NUM_NUMERO") + "|" + Numero_Stocke(nouveau, "NO_GAZETTE"), "13|" + QString::number(titre));
     Cliquer(f, "bFermer");
@@ -87,8 +79,7 @@ TEST_F(NumerosTest, NumeroDUnAutreTitreNonAfficheEtSansTitreRienNEstAjoute) {
     Boite(f, "tNumero").setText("1");
     script.Message("Veuillez au préalable sélectionner un gazette.", ui::vbExclamation, QString(), ui::vbOK)
         .MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
-    Cliquer(f, "bEnregistrer");
-    Cliquer(f, "bFermer");
+    Cliquer(f, "bEnregistrer"), Cliquer(f, "bFermer");
     EXPECT_EQ(Tables.Table_Numeros->RecordCount(), avant);
 }
 
@@ -98,8 +89,7 @@ TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
     QApplication::setActiveWindow(&f);
     Boite(f, "tJour").setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Boite(f, "tJour").hasFocus(); }));
-    Boite(f, "tMois").setText(QString());  // filled by the program: the focus stays
-    Boite(f, "tAn").setText(QString());
+    Boite(f, "tMois").setText(QString()), Boite(f, "tAn").setText(QString());  // filled by the program: the focus stays
     Boite(f, "tJour").selectAll();
     for (auto [texte, vers] : {std::pair{"1", "tJour"}, {"2", "tMois"}, {"03", "tAn"}, {"198", "tAn"}, {"7", "tNbPages"}}) {
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(texte));
@@ -118,8 +108,7 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     script.Message("Cet article est encore cité dans l'article personnel JM " + Nombre_Zeros(copie, 4), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimerArticle");
     EXPECT_EQ(Article_Stocke(premier, "TITRE_ARTICLE"), "L'Été à Saint-Éloi");
-    Choisir(f, "lbArticles", valide);
-    Boite(f, "tPageNoArticle").setText("3");
+    Choisir(f, "lbArticles", valide), Boite(f, "tPageNoArticle").setText("3");
     script.Message("La fiche est toujours validée.\nLa mise à jour est interdite.", ui::vbExclamation, "Mise à jour", ui::vbOK);
     Cliquer(f, "bEnregistrerArticle");
     EXPECT_EQ(Article_Stocke(valide, "NUM_PAGE"), "");
@@ -133,20 +122,16 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     EXPECT_EQ(Texte(f, "lGazette") + "|" + Texte(f, "lNumero") + "|" + Texte(f, "lDate"),
               "Le Courrier de l'Été|3-4|05 janv. 1985");
     EXPECT_EQ(Controle<ui::ComboBox>(f, "cbAuteur").ListIndex(), -1);  // no author for a new article
-    Boite(f, "tTitreArticle").setText("Lettre inédite");
-    Boite(f, "tPageNoArticle").setText("7");
-    Cliquer(f, "bEnregistrerArticle");
+    Boite(f, "tTitreArticle").setText("Lettre inédite"), Boite(f, "tPageNoArticle").setText("7"), Cliquer(f, "bEnregistrerArticle");
     const qint16 nouveau = Cle_Max(*Tables.Table_Articles);
     QStringList stocke;
     for (const char* champ : {"TITRE_ARTICLE", "NO_NUMERO", "NUM_PAGE", "NO_AUTEUR", "AUTEUR_MAJ"}) stocke << Article_Stocke(nouveau, champ);
-    EXPECT_EQ(stocke, QStringList({"Lettre inédite", QString::number(d34), "7", "0", "Jean Martin"}));
-    EXPECT_EQ(Texte(f, "lnbArticles"), "2 articles");
+    EXPECT_EQ(stocke.join('|') + "|" + Texte(f, "lnbArticles"), "Lettre inédite|" + QString::number(d34) + "|7|0|Jean Martin|2 articles");
     Cliquer(f, "bFermer");
     EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
 }
 
-// After a report filed from the article editor (Erreur, Oui, Ok, OK), the editor has the keyboard focus again:
-// the real boxes and modal windows, each answered from the event loop when it is the active modal one.
+// After a report filed from the article editor (Erreur, Oui, Ok, OK) through the real boxes, the editor has the focus again.
 TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
     Tables.Table_Erreurs_Article = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
     const long rapports = Tables.Table_Erreurs_Article->RecordCount();
@@ -182,8 +167,8 @@ TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
     EXPECT_EQ(focus ? focus->objectName() : QString(), QStringLiteral("bErreur"));
 }
 
-// The "..." beside a lookup combo of each editor: the list editor handing back nothing new (-1 after
-// "Ajouter", or the entry shown) leaves the combo's entry and marks nothing; another entry is shown and marked.
+// Each editor's lookup list, opened with its caller tag (a copy's: the initials as they are now) and label, handing back
+// nothing new (-1, or the entry shown) marks nothing; another entry is shown and marked.
 TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
     const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
     using Table = std::shared_ptr<dao::Recordset> Etat_Tables::*;
@@ -192,27 +177,22 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
         Table fiches;
         qint16 fiche;
         Table liste;
-        const char *champ, *combo, *bouton, *enregistrer;
+        const char *champ, *combo, *bouton, *enregistrer, *contexte;
     } cas[] = {
-        {[&]() -> ui::Form& { return Ouvrir<fTitresGazettes>(0); }, &Etat_Tables::Table_Gazettes, titre,
-         &Etat_Tables::Table_Periodicites, "PERIODICITE", "cbPeriodicite", "bPeriodicite", "bEnregistrer"},
-        {[&]() -> ui::Form& { return Ouvrir<fNumeros>(d34); }, &Etat_Tables::Table_Numeros, d34,
-         &Etat_Tables::Table_Editeurs, "EDITEUR", "cbEditeur", "bEditeur", "bEnregistrer"},
-        {[&]() -> ui::Form& { return Ouvrir<fArticle>(d34, premier); }, &Etat_Tables::Table_Articles, premier,
-         &Etat_Tables::Table_Genres, "GENRE", "cbGenre", "bGenre", "bEnregistrerArticle"},
-        {[&]() -> ui::Form& { Courants.No_Article_Perso_Courant = copie; return Ouvrir<fArticles_Perso>(d34, premier); },
-         &Etat_Tables::Table_Articles_Perso, copie, &Etat_Tables::Table_Possessions, "POSSESSION", "cbPossession",
-         "bPossession", "bEnregistrer"},
+        {[&]() -> ui::Form& { return Ouvrir<fTitresGazettes>(0); }, &Etat_Tables::Table_Gazettes, titre, &Etat_Tables::Table_Periodicites,
+         "PERIODICITE", "cbPeriodicite", "bPeriodicite", "bEnregistrer", "Gz.Périodicité du gazette"},
+        {[&]() -> ui::Form& { return Ouvrir<fNumeros>(d34); }, &Etat_Tables::Table_Numeros, d34, &Etat_Tables::Table_Editeurs,
+         "EDITEUR", "cbEditeur", "bEditeur", "bEnregistrer", "Num.Editeur du numéro"},
+        {[&]() -> ui::Form& { return Ouvrir<fArticle>(d34, premier); }, &Etat_Tables::Table_Articles, premier, &Etat_Tables::Table_Genres,
+         "GENRE", "cbGenre", "bGenre", "bEnregistrerArticle", "Art.Genre de l'article"},
+        {[&]() -> ui::Form& { Courants.No_Article_Perso_Courant = copie; auto& f = Ouvrir<fArticles_Perso>(d34, premier);
+                              Session.Prefixe_Perso = QStringLiteral("JMD"); return f; }, &Etat_Tables::Table_Articles_Perso, copie,
+         &Etat_Tables::Table_Possessions, "POSSESSION", "cbPossession", "bPossession", "bEnregistrer", "JMDPossession de l'article"},
     };
     for (const auto& c : cas) {
         const QString no = QStringLiteral("NO_") + c.champ;
-        dao::Recordset& liste = *(Tables.*c.liste);
-        while (liste.RecordCount() < 3) Ajouter(Tables.*c.liste, {{c.champ, QStringLiteral("Entrée n°%1").arg(liste.RecordCount())}});
-        liste.setIndex(no);
-        liste.MoveLast();
-        const qint16 autre = qint16(liste[no].Value().toInt());
-        liste.MovePrevious();
-        const qint16 montree = qint16(liste[no].Value().toInt());
+        const qint16 montree = Ajouter(Tables.*c.liste, {{c.champ, QStringLiteral("Entrée montrée")}});
+        const qint16 autre = Ajouter(Tables.*c.liste, {{c.champ, QStringLiteral("Autre entrée")}});
         Modifier(*(Tables.*c.fiches), c.fiche, no, montree);
 
         ui::Form& f = c.ouvrir();
@@ -224,6 +204,7 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
         };
         for (const bool ajouter : {true, false}) {
             script.Modal<fRubriques>([&](fRubriques& r) {
+                EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine + Contexte_Rubrique.Rubrique_Libelle, QString::fromUtf8(c.contexte));
                 if (ajouter) Cliquer(r, "bAjouter");
                 Cliquer(r, "bFermer");
             });
@@ -244,8 +225,7 @@ using Regles = EditeursEssai;
 // Each row: the typed fields, then the refusal ("" accepted) and the control given the focus.
 TEST_F(Regles, NumeroChaqueRefusDansSonOrdre) {
     Numero(QStringLiteral("06 bis"));
-    const qint16 double12 = Numero(QStringLiteral("1-2"));
-    const qint16 propre = Numero(QStringLiteral("Été 85"));
+    const qint16 double12 = Numero(QStringLiteral("1-2")), propre = Numero(QStringLiteral("Été 85"));
     Numero(QStringLiteral("7"), {{"NO_GAZETTE", titre + 1}});
     const QString i50(50, QLatin1Char('i'));
     struct { editeurs::SaisieNumero s; QString message, controle; qint16 fiche = 0; } cas[] = {
@@ -271,8 +251,7 @@ TEST_F(Regles, NumeroChaqueRefusDansSonOrdre) {
 }
 
 TEST_F(Regles, ArticleChaqueRefusDansSonOrdre) {
-    const qint16 numero = Numero(QStringLiteral("3-4"));
-    const qint16 ete = Article(numero, QStringLiteral("L'Été à Saint-Éloi"));
+    const qint16 numero = Numero(QStringLiteral("3-4")), ete = Article(numero, QStringLiteral("L'Été à Saint-Éloi"));
     Article(qint16(numero + 1), QStringLiteral("Chronique"));
     const QString t150 = QString(149, 't') + QStringLiteral("é");
     struct { editeurs::SaisieArticle s; QString message, controle; qint16 fiche = 0; } cas[] = {
@@ -296,29 +275,24 @@ TEST_F(Regles, ArticleChaqueRefusDansSonOrdre) {
 using EditeursPrincipale = GrillesEssai;
 
 QString Question_Champ(const char* champ) {
-    return "Est-ce bien le champ : \"" + QString::fromLatin1(champ) + "\"\nque vous voulez signaler en erreur,\n"
-           "sinon, cliquez sur le champ concerné ?";
+    return "Est-ce bien le champ : \"" + QString::fromLatin1(champ) + "\"\nque vous voulez signaler en erreur,\nsinon, cliquez sur le champ concerné ?";
 }
 
 TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
     int premier = 0, titre = 0, numero = 0, article = 0;
     auto& f = Demarrer_Avec([&](Redaction& r) {
-        premier = r.Titre(QStringLiteral("Le Chat noir"));
-        titre = r.Titre(QStringLiteral("La Gazette du Nord"));
-        numero = r.Ajouter_Numero(titre, QStringLiteral("1"));
-        article = r.Ajouter_Article(numero, QStringLiteral("Souvenirs d'enfance"));
+        premier = r.Titre(QStringLiteral("Le Chat noir")), titre = r.Titre(QStringLiteral("La Gazette du Nord"));
+        numero = r.Ajouter_Numero(titre, QStringLiteral("1")), article = r.Ajouter_Article(numero, QStringLiteral("Souvenirs d'enfance"));
         r.Ajouter_Numero(titre, QStringLiteral("2"));
     }, true);
     Choisir_Titre(f, premier);
     script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
-        Cliquer(t, "bApres");
-        Boite(t, "tTitre").setText(QStringLiteral("Le Mercure galant"));
+        Cliquer(t, "bApres"), Boite(t, "tTitre").setText(QStringLiteral("Le Mercure galant"));
         script.Message(Question_Fermer, ui::vbYes);
         t.Unload();
     });
     emit f.ui.lbGazettes->DblClick();
-    EXPECT_EQ(Courants.No_Gazette_Courant, titre);
-    EXPECT_EQ(f.ui.lbGazettes->Text(), QStringLiteral("Le Mercure galant"));
+    EXPECT_EQ(QString::number(Courants.No_Gazette_Courant) + "|" + f.ui.lbGazettes->Text(), QString::number(titre) + "|Le Mercure galant");
     script.Modal<fNumeros>([&](fNumeros& e) {
         Boite(e, "tNumero").setText(QStringLiteral("3"));
         script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
@@ -335,8 +309,7 @@ TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
         EXPECT_TRUE(Controle<QPushButton>(e, "bEnregistrerArticle").isHidden());
         emit Boite(e, "tTitreArticle").LostFocus();
         script.Question(Question_Champ("TITRE_ARTICLE"), ui::vbYes);
-        Cliquer(e, "bErreur");
-        Cliquer(e, "bFermer");
+        Cliquer(e, "bErreur"), Cliquer(e, "bFermer");
     });
     Menu(f, QStringLiteral("mAffichageArticles"))->trigger();
     EXPECT_EQ(signale, QString::number(article));

@@ -18,12 +18,9 @@ protected:
     fRubriques& Ouvrir(const std::shared_ptr<dao::Recordset>& table, const QString& champ, qint16 courante = 0,
                        const QString& origine = QStringLiteral("Num."), bool modifiable = true) {
         m_table = table, m_champ = champ;
-        Contexte_Rubrique.Rubrique_Origine = origine;
-        Contexte_Rubrique.Rubrique_Libelle = Contexte_Rubrique.Rubrique_Champ = champ;
-        Contexte_Rubrique.Rubrique_Table = table;
-        Contexte_Rubrique.Rubrique_Index = Contexte_Rubrique.Rubrique_Champ_No = "NO_" + champ;
-        Contexte_Rubrique.Rubrique_Modifiable = modifiable;
-        Contexte_Rubrique.Rubrique_Courante = courante;
+        auto& c = Contexte_Rubrique;
+        c.Rubrique_Origine = origine, c.Rubrique_Libelle = c.Rubrique_Champ = champ, c.Rubrique_Table = table;
+        c.Rubrique_Index = c.Rubrique_Champ_No = "NO_" + champ, c.Rubrique_Modifiable = modifiable, c.Rubrique_Courante = courante;
         return Charger<fRubriques>();
     }
     // A field of entry `cle` of the table last opened (its name by default); invalid once the entry is gone.
@@ -35,9 +32,7 @@ protected:
     static QStringList Livres(const fRubriques& f) { return Lignes(Controle<ui::ListBox>(f, "lbLivres")); }
     // Adds an entry through the window; returns its number.
     static int Ajouter(const fRubriques& f, const QString& nom) {
-        Cliquer(f, "bAjouter");
-        Nom(f).setText(nom);
-        Cliquer(f, "bEnregistrer");
+        Cliquer(f, "bAjouter"), Nom(f).setText(nom), Cliquer(f, "bEnregistrer");
         return Contexte_Rubrique.Rubrique_Courante;
     }
 
@@ -54,11 +49,8 @@ TEST_F(RubriquesTest, AjoutDUneEntree) {
         auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 4);
         EXPECT_EQ(Texte(f, "lnbRubriques"), vide ? "aucun nom" : QString::number(n) + " noms");
         Cliquer(f, "bAjouter");
-        EXPECT_EQ(Liste(f).ListIndex(), -1);
-        EXPECT_FALSE(Actif(f, "bEnregistrer"));  // nothing typed yet
-        Nom(f).setText(QStringLiteral("In-octavo zèbre"));
-        Note(f).setText(QStringLiteral("Grand\r\nformat"));
-        Cliquer(f, "bEnregistrer");
+        EXPECT_TRUE(Liste(f).ListIndex() == -1 && !Actif(f, "bEnregistrer"));  // nothing typed yet
+        Nom(f).setText(QStringLiteral("In-octavo zèbre")), Note(f).setText(QStringLiteral("Grand\r\nformat")), Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, cle);
         EXPECT_EQ(Lu(cle).toString() + '|' + Lu(cle, "NOTE").toString() + '|' + Lu(cle, "DATE_MAJ").toDate().toString(),
                   "In-octavo zèbre|Grand\r\nformat|" + QDate::currentDate().toString());
@@ -83,11 +75,9 @@ TEST_F(RubriquesTest, TitresConcernesEtRenommer) {
     Nom(f).setText(plein + 'b');
     script.MessageBoutons("Le nom est trop long\n" + plein + "...", ui::vbExclamation);
     Cliquer(f, "bEnregistrer");
-    EXPECT_TRUE(Actif(f, "bEnregistrer"));
-    EXPECT_NE(Lu(1).toString(), plein + 'b');
+    EXPECT_TRUE(Actif(f, "bEnregistrer") && Lu(1).toString() != plein + 'b');
     for (const QString& nom : {plein, Lu(2).toString()}) {
-        Nom(f).setText(nom);
-        Cliquer(f, "bEnregistrer");
+        Nom(f).setText(nom), Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Lu(1).toString(), nom);
     }
 }
@@ -122,55 +112,44 @@ TEST_F(RubriquesTest, Suppression) {
     EXPECT_FALSE(Lu(a).isValid());
     EXPECT_EQ(Nom(f).Text(), QStringLiteral("Format B"));
     Cliquer(f, "bSupprimer");
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
-    EXPECT_EQ(Liste(f).ListIndex(), 0);
+    EXPECT_EQ(QList<int>({Contexte_Rubrique.Rubrique_Courante, Liste(f).ListIndex()}), QList<int>({0, 0}));
 }
 
-// The entry asked for, else the first line: the no-choice entry, whose name is fixed. Moving by a button or a click
-// in the list saves the pending edit first; Annuler drops it.
+// The entry asked for, else the no-choice entry (its name fixed); moving by a button or the list saves first; Annuler drops.
 TEST_F(RubriquesTest, OuvrirDeplacerAnnuler) {
     auto& z = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), 999);
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
-    EXPECT_EQ(Liste(z).ListIndex(), 0);
-    EXPECT_FALSE(Nom(z).isEnabled());
+    EXPECT_EQ(QList<int>({Contexte_Rubrique.Rubrique_Courante, Liste(z).ListIndex(), Nom(z).isEnabled()}), QList<int>({0, 0, false}));
     EXPECT_EQ(Cadre(z, "frRubrique"), "Editeur");  // the label capitalised (the caption: the menus' test)
     EXPECT_TRUE(Controle<QGroupBox>(z, "frImage").isHidden());
     z.Unload();
     auto& f = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), 2);
     EXPECT_EQ(Nom(f).Text() + '|' + Texte(f, "lNoRubrique") + '|' + Texte(f, "lDateMaj"), Lu(2).toString() + "|n°2|" + Sans_Null(Lu(2, "DATE_MAJ")));
-    EXPECT_EQ(Liste(f).ItemData(Liste(f).ListIndex()), 2);
-    EXPECT_TRUE(Nom(f).isEnabled());
+    EXPECT_TRUE(Liste(f).ItemData(Liste(f).ListIndex()) == 2 && Nom(f).isEnabled());
     Nom(f).setText(QStringLiteral("Editions du Pont"));
     EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNom")), editeurs::Rouge);
     EXPECT_FALSE(Actif(f, "bAjouter") || Actif(f, "bSupprimer"));
     Cliquer(f, "bApres");
-    EXPECT_EQ(Lu(2).toString(), QStringLiteral("Editions du Pont"));
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
+    EXPECT_EQ(Lu(2).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), QStringLiteral("Editions du Pont|3"));
     EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNom")), editeurs::Noir);
 
     Note(f).setText(QStringLiteral("Maison fondée en 1850\r\nà Lyon"));
     Liste(f).setListIndex(4);
     EXPECT_EQ(Lu(3, "NOTE").toString(), QStringLiteral("Maison fondée en 1850\r\nà Lyon"));
-    EXPECT_EQ(Liste(f).ListIndex(), 4);  // the line clicked, not the one saved
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, Liste(f).ItemData(4));
+    EXPECT_TRUE(Liste(f).ListIndex() == 4 && Contexte_Rubrique.Rubrique_Courante == Liste(f).ItemData(4));  // the line clicked
 
-    Note(f).setText(QStringLiteral("brouillon"));
-    Cliquer(f, "bAnnuler");
-    EXPECT_EQ(Note(f).Text(), Sans_Null(Lu(Contexte_Rubrique.Rubrique_Courante, "NOTE")));
-    EXPECT_FALSE(Actif(f, "bEnregistrer"));
+    Note(f).setText(QStringLiteral("brouillon")), Cliquer(f, "bAnnuler");
+    EXPECT_EQ(Note(f).Text() + (Actif(f, "bEnregistrer") ? "+" : ""), Sans_Null(Lu(Contexte_Rubrique.Rubrique_Courante, "NOTE")));
     Cliquer(f, "bDernier");
     EXPECT_FALSE(Actif(f, "bApres"));
     Cliquer(f, "bPremier");
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0);
-    EXPECT_FALSE(Actif(f, "bAvant"));
+    EXPECT_TRUE(Contexte_Rubrique.Rubrique_Courante == 0 && !Actif(f, "bAvant"));
     Cliquer(f, "bFermer");  // nothing pending: no question
     EXPECT_FALSE(f.Charge());
 }
 
 // The copies using an entry: their number and a TAB (titles and issues: the rename and delete tests).
 TEST_F(RubriquesTest, ArticlesPersonnelsConcernesEtNomsEnDouble) {
-    dao::Recordset& c = *Tables.Table_Articles_Perso;
-    Poser(c, {{"NO_ARTICLE_PERSO", 30000}, {"NO_ETAT", 1}});
+    Poser(*Tables.Table_Articles_Perso, {{"NO_ARTICLE_PERSO", 30000}, {"NO_ETAT", 1}});
     auto& p = Ouvrir(Tables.Table_Etats, QStringLiteral("ETAT"), 1, QStringLiteral("JM"));
     EXPECT_EQ(Cadre(p, "frListe"), QStringLiteral("Articles personnels concernés"));
     EXPECT_TRUE(Livres(p).contains("30000\t"));
@@ -185,8 +164,7 @@ TEST_F(RubriquesTest, ArticlesPersonnelsConcernesEtNomsEnDouble) {
         if (refuse) script.MessageBoutons(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
         Ajouter(p, nom);
         EXPECT_EQ(Tables.Table_Etats->RecordCount(), refuse ? n : n + 1) << nom.toStdString();
-        EXPECT_EQ(Nom(p).Text(), nom);
-        EXPECT_EQ(Actif(p, "bEnregistrer"), refuse);  // a refused edit stays pending
+        EXPECT_EQ(Nom(p).Text() + (Actif(p, "bEnregistrer") ? "+" : ""), nom + (refuse ? "+" : ""));  // a refused edit stays pending
         if (refuse) Cliquer(p, "bAnnuler");
     }
     p.Unload();
@@ -198,7 +176,7 @@ TEST_F(RubriquesTest, ArticlesPersonnelsConcernesEtNomsEnDouble) {
 
 TEST_F(RubriquesTest, LectureSeule) {
     auto& f = Ouvrir(Tables.Table_Auteurs, QStringLiteral("AUTEUR"), 1, QStringLiteral("Art."), false);
-    const QString avant = Nom(f).Text();
+    const QString avant = Nom(f).Text() + '|' + Lu(2, "NOTE").toString();
     for (const char* b : {"bAjouter", "bEnregistrer", "bAnnuler", "bSupprimer"}) EXPECT_TRUE(Controle<QPushButton>(f, b).isHidden()) << b;
     Nom(f).setText(QStringLiteral("Nom tapé"));
     Cliquer(f, "bApres");  // moves without saving or asking
@@ -206,12 +184,10 @@ TEST_F(RubriquesTest, LectureSeule) {
     Note(f).setText(QStringLiteral("note tapée"));
     Cliquer(f, "bFermer");  // closes without asking
     EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(Lu(1).toString(), avant);
-    EXPECT_NE(Lu(2, "NOTE").toString(), QStringLiteral("note tapée"));
+    EXPECT_EQ(Lu(1).toString() + '|' + Lu(2, "NOTE").toString(), avant);
 }
 
-// "Ajouter" from an entry with a name and a note leaves nothing pending: a line click saves nothing, closing asks nothing.
-// An edit dropped by "Non" on closing is not saved by the next opening; "Oui" saves it.
+// "Ajouter" leaves nothing pending (a line click saves nothing, closing asks nothing); "Non" on closing drops an edit, "Oui" saves it.
 TEST_F(RubriquesTest, AjouterPuisFermer) {
     dao::Recordset& t = *Tables.Table_Formats;
     Modifier(t, 2, "NOTE", QStringLiteral("Plié en deux,\r\nsans couverture"));
@@ -222,10 +198,8 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
     EXPECT_FALSE(Actif(f, "bEnregistrer") || Actif(f, "bAnnuler"));
     Liste(f).setListIndex(3);
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, Liste(f).ItemData(3));
-    Cliquer(f, "bAjouter");
-    Cliquer(f, "bFermer");
-    EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(t.RecordCount(), n);
+    Cliquer(f, "bAjouter"), Cliquer(f, "bFermer");
+    EXPECT_FALSE(f.Charge() || t.RecordCount() != n);
 
     auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
     Nom(g).setText(QStringLiteral("Oblong"));
@@ -234,11 +208,9 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
     EXPECT_FALSE(g.Charge());
     auto& h = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 3);
     EXPECT_EQ(Nom(h).Text() + '|' + Lu(3).toString() + '|' + Lu(2).toString(), trois + '|' + trois + '|' + deux);
-    Nom(h).setText(QStringLiteral("Oblong"));
-    Cliquer(h, "bFermer");
+    Nom(h).setText(QStringLiteral("Oblong")), Cliquer(h, "bFermer");
     EXPECT_FALSE(h.Charge());
-    EXPECT_EQ(Lu(3).toString(), QStringLiteral("Oblong"));
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 3);
+    EXPECT_EQ(Lu(3).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), QStringLiteral("Oblong|3"));
 }
 
 }  // namespace

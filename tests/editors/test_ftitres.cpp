@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 
 #include "editors/editeur_commun.h"
-#include "editors/fRubriques.h"
 #include "editors/fTitresGazettes.h"
 #include "catalogue/textes.h"
 #include "session/champs.h"
@@ -26,10 +25,7 @@ protected:
         Session.Mode_Administrateur = true;
         for (int cle = 1; cle <= 6; ++cle) Modifier(Gazettes(), cle, "VALIDATION", false);
     }
-    static fTitresGazettes& Ouvrir(qint16 cle) {
-        Courants.No_Gazette_Courant = cle;
-        return Charger<fTitresGazettes>();
-    }
+    static fTitresGazettes& Ouvrir(qint16 cle) { Courants.No_Gazette_Courant = cle; return Charger<fTitresGazettes>(); }
     static dao::Recordset& Gazettes() { return *Tables.Table_Gazettes; }
     static QVariant Champ(int cle, const char* champ) { return Valeur(Gazettes(), QStringLiteral("IDX_GAZETTE_NO"), cle, champ); }
     // "shown/line's record", Enregistrer Annuler Ajouter Supprimer as + (enabled) or -, " nav" if moving shows.
@@ -43,15 +39,11 @@ protected:
 };
 
 TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
-    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NOTE");  // from another record: forgotten at the opening
-    Contexte_Erreur.Erreur_Note = QStringLiteral("ancienne note");
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NOTE"), Contexte_Erreur.Erreur_Note = QStringLiteral("ancienne note");
     auto& f = Ouvrir(3);
-    EXPECT_EQ(Contexte_Erreur.Erreur_Nom_Champ, "");
-    EXPECT_EQ(f.Caption(), QStringLiteral("Définition des titres des gazettes et des revues "));
-    EXPECT_EQ(Liste(f).ItemData(5), 6);  // key order
-    EXPECT_EQ(Texte(f, "lnbGazettes") + ' ' + Etat(f), "6 titres " + Montree(3));
+    EXPECT_EQ(Contexte_Erreur.Erreur_Nom_Champ + '|' + f.Caption(), QStringLiteral("|Définition des titres des gazettes et des revues "));  // from another record: forgotten
+    EXPECT_EQ(Texte(f, "lnbGazettes") + ' ' + Etat(f) + ' ' + QString::number(Liste(f).ItemData(5)), "6 titres " + Montree(3) + " 6");  // key order
     EXPECT_EQ(Titre(f).Text(), Champ(3, "TITRE_GAZETTE").toString());
-    const int periode = Champ(3, "NO_PERIODICITE").toInt();
     // The issues of the title, as the issues table holds them.
     auto& numeros = Controle<ui::ListBox>(f, "lbNumero");
     ASSERT_TRUE(Existe(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_GAZETTE"), 3));
@@ -59,25 +51,16 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     EXPECT_EQ(numeros.List(0), "N°" + (*Tables.Table_Numeros)["NUM_NUMERO"].Value().toString() + "\t du " + Numero_Date_Texte());
     EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + QStringLiteral(" numéros pour ce gazette"));
 
-    // The lookup editor opens on the title's entry (handed back: the lookup lists' test of every editor).
-    script.Modal<fRubriques>([&](fRubriques& r) {
-        EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine + Contexte_Rubrique.Rubrique_Libelle, "Gz.Périodicité du gazette");
-        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, periode);
-        r.Unload();
-    });
-    Cliquer(f, "bPeriodicite");
     Titre(f).setText(QStringLiteral("Le Petit Écho de la mode"));
     EXPECT_EQ(editeurs::Couleur_Texte(Titre(f)), editeurs::Rouge);
     Cliquer(f, "bAnnuler");
     EXPECT_EQ(Titre(f).Text(), Champ(3, "TITRE_GAZETTE").toString());
-    EXPECT_EQ(editeurs::Couleur_Texte(Titre(f)), editeurs::Noir);
-    EXPECT_EQ(Etat(f), Montree(3));
+    EXPECT_EQ(Etat(f) + (editeurs::Couleur_Texte(Titre(f)) == editeurs::Noir ? "" : " rouge"), Montree(3));
     // The blank new record shows nothing of another title, and today's date.
     Cliquer(f, "bAjouter");
-    EXPECT_EQ(Etat(f), "/- --+-");
+    EXPECT_EQ(Etat(f) + (Controle<QCheckBox>(f, "ckFicheValidee").isChecked() ? " validée" : ""), "/- --+-");
     EXPECT_EQ(Titre(f).Text() + Texte(f, "lDateMaj") + Texte(f, "lnbNumeros"), Sans_Null(QDate::currentDate()));
-    EXPECT_FALSE(Controle<QCheckBox>(f, "ckFicheValidee").isChecked());
-    script.MessageContenant(QStringLiteral("Veuillez l'enregistrer avant de signaler une erreur."));
+    script.MessageBoutons(QStringLiteral("Cette fiche n'est pas encore enregistrée.\nVeuillez l'enregistrer avant de signaler une erreur."), ui::vbExclamation);
     Cliquer(f, "bErreur");
     EXPECT_EQ(Contexte_Erreur.Erreur_Note, "");
 }
@@ -100,9 +83,9 @@ TEST_F(TitresTest, NouvelleCle) {
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Session.Base_Reference_Modifiee, c.attendue != 0);
         EXPECT_EQ(Etat(f), c.attendue ? Montree(c.attendue) : "/- ++--");
-        EXPECT_EQ(Champ(c.attendue, "TITRE_GAZETTE").toString(), c.attendue ? Titre(f).Text() : "");
         // The author cut to its column.
-        EXPECT_EQ(Champ(c.attendue, "AUTEUR").toString(), c.attendue ? QString(Gazettes()["AUTEUR"].Size(), QLatin1Char('N')) : "");
+        EXPECT_EQ(Champ(c.attendue, "TITRE_GAZETTE").toString() + '|' + Champ(c.attendue, "AUTEUR").toString(),
+                  c.attendue ? Titre(f).Text() + '|' + QString(Gazettes()["AUTEUR"].Size(), QLatin1Char('N')) : "|");
         Cliquer(f, "bFermer");
         EXPECT_FALSE(f.Charge());
         EXPECT_EQ(Courants.No_Gazette_Courant, c.attendue);  // handed back only once saved
@@ -112,8 +95,8 @@ TEST_F(TitresTest, NouvelleCle) {
 TEST_F(TitresTest, Validation) {
     const int taille = Gazettes()["TITRE_GAZETTE"].Size();
     // Title 2 with other capitals, no accents, other blanks and punctuation.
-    QString variante = Champ(2, "TITRE_GAZETTE").toString().toUpper().replace(QLatin1Char(' '), QStringLiteral(" - "));
-    variante = variante.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    const QString variante = Champ(2, "TITRE_GAZETTE").toString().toUpper().replace(QLatin1Char(' '), QStringLiteral(" - "))
+                                 .normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
     const struct { QString saisi, message; /* "" accepted */ } cas[] = {
         {QStringLiteral(" \u00a0 "), QStringLiteral("Le titre du gazette ou de la revue est absent")},
         {QString(taille + 1, QChar(0xe9)), QStringLiteral("Le titre est trop long\n") + QString(taille, QChar(0xe9))},
@@ -132,8 +115,7 @@ TEST_F(TitresTest, Validation) {
     }
 }
 
-// Every way of saving passes the checks and the validated-record guard; a refusal keeps the edits and their line.
-// Closing hands back the record shown unless the user drops the edits.
+// Every way of saving passes the checks and the guard; a refusal keeps the edits and their line; closing hands back unless dropped.
 TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
     enum Chemin { Bouton, Suivant, Liste_, Fermer };
     enum Validation { Libre, Toujours, Decochee };  // the record stored validated, its box left ticked or unticked
