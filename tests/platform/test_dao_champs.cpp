@@ -9,78 +9,62 @@ namespace {
 
 class Champs : public BaseTest {};
 
-TEST_F(Champs, NomsTypesEtTaillesDansLOrdreDesColonnes) {
-    const struct { const char* nom; int type, taille; } attendus[] = {
-        {"NO_NUMERO", dao::dbInteger, 2}, {"NO_GAZETTE", dao::dbInteger, 2}, {"NUM_NUMERO", dao::dbText, 20},
-        {"NB_PAGES", dao::dbLong, 4},     {"NOTE", dao::dbMemo, 0},          {"DATE_MAJ", dao::dbDate, 8},
-        {"HEURE", dao::dbTime, 8},        {"VALIDATION", dao::dbBoolean, 1}, {"PRIX", dao::dbDouble, 8},
-    };
-    for (int passe = 0; passe < 2; ++passe) {  // as created, then as read back from the file
-        ASSERT_EQ(numeros->FieldCount(), int(std::size(attendus)));
-        for (int i = 0; i < numeros->FieldCount(); ++i) {
-            SCOPED_TRACE(attendus[i].nom);
-            EXPECT_EQ(numeros->Fields(i).Name(), attendus[i].nom);
-            EXPECT_EQ(numeros->Fields(i).Type(), attendus[i].type);
-            EXPECT_EQ(numeros->Fields(i).Size(), attendus[i].taille);
-            EXPECT_EQ(numeros->Fields(QString::fromLatin1(attendus[i].nom).toLower()).Name(), attendus[i].nom);
-        }
-        rouvrir();
-    }
-    EXPECT_EQ(erreurDe([&] { numeros->Fields("INCONNU"); }), rz::err::ChampInconnu);
-    EXPECT_EQ(erreurDe([&] { numeros->Fields(9); }), rz::err::ChampInconnu);
-}
-
-TEST_F(Champs, ValeursTypeesRelues) {
-    const QString note = QString("ligne 1\r\nligne 2").repeated(500);
-    const std::pair<const char*, QVariant> valeurs[] = {
-        {"NO_NUMERO", 7},   {"NO_GAZETTE", 12},       {"NUM_NUMERO", QString("Été « 1925 »")}, {"NB_PAGES", 100000},
-        {"NOTE", note},     {"DATE_MAJ", QDate(2024, 2, 29)}, {"HEURE", QTime(23, 5, 7)}, {"VALIDATION", true},
-        {"PRIX", 12.5}};
+// Names in column order, types and sizes as declared, before and after a reopening; typed values read back.
+TEST_F(Champs, NomsTypesTaillesEtValeursRelues) {
+    using namespace dao;
+    const struct { const char* nom; int type, taille; QVariant valeur; } colonnes[] = {
+        {"NO_NUMERO", dbInteger, 2, 7}, {"NO_GAZETTE", dbInteger, 2, 12}, {"NUM_NUMERO", dbText, 20, QString("Été « 1925 »")},
+        {"NB_PAGES", dbLong, 4, 100000}, {"NOTE", dbMemo, 0, QString("ligne 1\r\nligne 2").repeated(500)},
+        {"DATE_MAJ", dbDate, 8, QDate(2024, 2, 29)}, {"HEURE", dbTime, 8, QTime(23, 5, 7)}, {"VALIDATION", dbBoolean, 1, true},
+        {"PRIX", dbDouble, 8, 12.5}};
     numeros->AddNew();
-    for (const auto& [champ, valeur] : valeurs) numeros->Fields(champ) = valeur;
+    for (const auto& c : colonnes) numeros->Fields(c.nom) = c.valeur;
     numeros->Fields("NO_GAZETTE") = "12";  // converted to the column's type
     EXPECT_EQ(numeros->Fields("NO_GAZETTE").Value(), QVariant(12)) << "the buffer is what a field reads during AddNew";
     numeros->Update();
-    rouvrir();
-    numeros->MoveFirst();
-    for (const auto& [champ, valeur] : valeurs) EXPECT_EQ(numeros->Fields(champ).Value(), valeur) << champ;
+    for (int passe = 0; passe < 2; ++passe) {  // as created, then as read back from the file
+        ASSERT_EQ(numeros->FieldCount(), int(std::size(colonnes)));
+        for (int i = 0; i < numeros->FieldCount(); ++i) {
+            const auto& c = colonnes[i];
+            SCOPED_TRACE(c.nom);
+            EXPECT_EQ(numeros->Fields(i).Name(), c.nom);
+            EXPECT_EQ(numeros->Fields(i).Type(), c.type);
+            EXPECT_EQ(numeros->Fields(i).Size(), c.taille);
+            EXPECT_EQ(numeros->Fields(QString::fromLatin1(c.nom).toLower()).Name(), c.nom);
+            if (passe) { EXPECT_EQ(numeros->Fields(c.nom).Value(), c.valeur); }
+        }
+        rouvrir(), numeros->MoveFirst();
+    }
     EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().typeId(), QMetaType::Int);
-    EXPECT_EQ((*numeros)[QString("NUM_") + "NUMERO"].Value(), valeurs[2].second) << "a built name finds the field";
+    EXPECT_EQ(erreurDe([&] { numeros->Fields("INCONNU"); }), rz::err::ChampInconnu);
+    EXPECT_EQ(erreurDe([&] { numeros->Fields(9); }), rz::err::ChampInconnu);
     // Null is an invalid QVariant, written over a value too; a Yes/No column holds no Null.
     numeros->Edit();
-    for (const auto& [champ, valeur] : valeurs)
-        if (std::string_view(champ) != "NO_NUMERO") numeros->Fields(champ) = QVariant();
-    numeros->Update();
-    rouvrir();
-    numeros->MoveFirst();
-    for (const auto& [champ, valeur] : valeurs)
-        if (std::string_view(champ) != "NO_NUMERO" && std::string_view(champ) != "VALIDATION")
-            { EXPECT_TRUE(numeros->Fields(champ).IsNull() && !numeros->Fields(champ).Value().isValid()) << champ; }
+    for (const auto& c : colonnes)
+        if (std::string_view(c.nom) != "NO_NUMERO") numeros->Fields(c.nom) = QVariant();
+    numeros->Update(), rouvrir(), numeros->MoveFirst();
+    for (const auto& c : colonnes)
+        if (std::string_view(c.nom) != "NO_NUMERO" && std::string_view(c.nom) != "VALIDATION")
+            { EXPECT_TRUE(numeros->Fields(c.nom).IsNull() && !numeros->Fields(c.nom).Value().isValid()) << c.nom; }
     EXPECT_EQ(numeros->Fields("VALIDATION").Value(), QVariant(false));
 }
 
 // Error 3163: nothing of the record is written, the edit stays pending; exactly the size fits.
 TEST_F(Champs, TexteTropLongRefuseSansRienEcrire) {
     remplir(1);
-    numeros->MoveFirst();
-    numeros->Edit();
-    numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'é'));
-    numeros->Fields("NO_GAZETTE") = 9;
+    numeros->MoveFirst(), numeros->Edit();
+    numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'é')), numeros->Fields("NO_GAZETTE") = 9;
     EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::ChampTropLong);
     EXPECT_EQ(numeros->EditMode(), dao::dbEditInProgress);
-    numeros->CancelUpdate();
-    numeros->AddNew();
-    numeros->Fields("NO_NUMERO") = 2;
-    numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'x'));
+    numeros->CancelUpdate(), numeros->AddNew();
+    numeros->Fields("NO_NUMERO") = 2, numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'x'));
     EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::ChampTropLong);
-    numeros->Fields("NUM_NUMERO") = QString(20, QChar(u'é'));
-    numeros->Update();
-    rouvrir();
-    numeros->MoveFirst();
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°1");
+    numeros->Fields("NUM_NUMERO") = QString(20, QChar(u'é')), numeros->Update();
+    rouvrir(), numeros->MoveFirst();
+    EXPECT_EQ(num(), "n°1");
     EXPECT_EQ(numeros->Fields("NO_GAZETTE").Value().toInt(), 1);
     numeros->MoveNext();
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), QString(20, QChar(u'é')));
+    EXPECT_EQ(num(), QString(20, QChar(u'é')));
     EXPECT_EQ(numeros->RecordCount(), 2);
 }
 
@@ -98,13 +82,11 @@ TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
     int no = 0;
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.valeur.toString().toStdString());
-        numeros->AddNew();
-        numeros->Fields("NO_NUMERO") = ++no;
+        numeros->AddNew(), numeros->Fields("NO_NUMERO") = ++no;
         const long e = erreurDe([&] { numeros->Fields(c.champ) = c.valeur, numeros->Update(); });
         EXPECT_EQ(e, c.erreur);
         if (e) numeros->CancelUpdate();
-        rouvrir("IDX_NUMERO_NO");
-        numeros->Seek("=", {no});
+        rouvrir(), aller(no);
         ASSERT_EQ(numeros->NoMatch(), e != 0);
         if (!e) { EXPECT_EQ(numeros->Fields(c.champ).Value().toLongLong(), c.valeur.toLongLong()); }
     }
@@ -112,12 +94,10 @@ TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
 
 TEST_F(Champs, SignetsEtDernierModifie) {
     remplir(3);
-    numeros->MoveFirst();
-    numeros->MoveNext();
+    numeros->MoveFirst(), numeros->MoveNext();
     const QVariant signet = numeros->Bookmark();
     modifier(*numeros, "NB_PAGES", 12);
-    numeros->MoveLast();
-    numeros->setBookmark(numeros->LastModified());
+    numeros->MoveLast(), numeros->setBookmark(numeros->LastModified());
     EXPECT_EQ(no(), 2);
     numeros->Delete();
     EXPECT_EQ(erreurDe([&] { numeros->setBookmark(signet); }), rz::err::SignetInvalide);

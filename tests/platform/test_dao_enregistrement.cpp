@@ -9,8 +9,7 @@ namespace {
 class Enregistrement : public BaseTest {};
 
 TEST_F(Enregistrement, ParcoursDansLOrdreDeLIndex) {
-    numeros->setIndex("IDX_NUMERO_NO");
-    numeros->MoveLast();  // a writer's "last key + 1" finds an empty table this way
+    numeros->setIndex("IDX_NUMERO_NO"), numeros->MoveLast();  // a writer's "last key + 1" finds an empty table this way
     EXPECT_TRUE(numeros->Eof() && numeros->Bof());
     EXPECT_EQ(lecture(), PasEnregistrementCourant);
     numeros->MoveFirst();
@@ -18,8 +17,7 @@ TEST_F(Enregistrement, ParcoursDansLOrdreDeLIndex) {
     numeros->setIndex({});
     for (int n : {5, 2, 9, 1, 7}) ajouterNumero(*numeros, n, 1, QString::number(n));
     EXPECT_EQ(tout(), (QList<int>{5, 2, 9, 1, 7})) << "without an index: insertion order";
-    numeros->setIndex("IDX_NUMERO_NO");
-    EXPECT_EQ(tout(), (QList<int>{1, 2, 5, 7, 9}));
+    EXPECT_EQ(tout("IDX_NUMERO_NO"), (QList<int>{1, 2, 5, 7, 9}));
     EXPECT_EQ(erreurDe([&] { numeros->MoveNext(); }), PasEnregistrementCourant);
     // From EOF, MovePrevious reaches the last record, then back to BOF.
     QList<int> arriere;
@@ -35,8 +33,7 @@ TEST_F(Enregistrement, IndexADeuxColonnesSeekSurLaPremiereEtChangementDIndex) {
     // Key, title, printed number: 5's "a" equals 3's "A" without regard to case and goes after it; Null sorts first.
     const std::tuple<int, int, QVariant> lignes[] = {{1, 2, "b"}, {2, 1, "z"}, {3, 2, "A"}, {4, 3, "a"}, {5, 2, "a"}, {6, 2, {}}};
     for (const auto& [cle, gazette, num] : lignes) ajouterNumero(*numeros, cle, gazette, num);
-    numeros->setIndex("IDX_NUMERO_GAZETTE");
-    numeros->Seek("=", {2});
+    numeros->setIndex("IDX_NUMERO_GAZETTE"), numeros->Seek("=", {2});
     EXPECT_EQ(suite(*numeros), (QList<int>{6, 3, 5, 1, 4}));
     numeros->Seek("=", {2, "B"});
     EXPECT_EQ(no(), 1);
@@ -44,8 +41,7 @@ TEST_F(Enregistrement, IndexADeuxColonnesSeekSurLaPremiereEtChangementDIndex) {
     EXPECT_EQ(no(), 1) << "the current record stays";
     numeros->MoveNext();
     EXPECT_EQ(no(), 2) << "moves follow the new index";
-    numeros->setIndex("IDX_NUMERO_GAZETTE");
-    numeros->MoveNext();
+    numeros->setIndex("IDX_NUMERO_GAZETTE"), numeros->MoveNext();
     EXPECT_EQ(no(), 6);
     numeros->Seek("=", {3, "A"});
     EXPECT_EQ(no(), 4);
@@ -62,8 +58,7 @@ TEST_F(Enregistrement, ComparaisonsDeSeek) {
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.comparaison) + ' ' + std::to_string(c.cle));
         numeros->Seek(c.comparaison, {c.cle});
-        EXPECT_EQ(numeros->NoMatch(), c.attendu == 0);
-        EXPECT_EQ(numeros->Eof(), c.attendu == 0);
+        EXPECT_EQ(std::pair(numeros->NoMatch(), numeros->Eof()), std::pair(!c.attendu, !c.attendu));
         EXPECT_EQ(lecture(), c.attendu ? 0 : PasEnregistrementCourant);
         if (c.attendu) { EXPECT_EQ(no(), c.attendu); }
     }
@@ -74,16 +69,15 @@ TEST_F(Enregistrement, ComparaisonsDeSeek) {
 }
 
 TEST_F(Enregistrement, ApresAddNewLEnregistrementCourantReste) {
-    remplir(3, "IDX_NUMERO_NO");
-    numeros->Seek("=", {2});
+    remplir(3);
+    aller(2);
     ajouterNumero(*numeros, 10, 1, "dix");
     EXPECT_EQ(no(), 2);
     EXPECT_EQ(numeros->RecordCount(), 4);
     numeros->setBookmark(numeros->LastModified());
     EXPECT_EQ(no(), 10);
     // An edit that moves the record in the index keeps it current.
-    numeros->Seek("=", {1});
-    modifier(*numeros, "NO_NUMERO", 20);
+    aller(1), modifier(*numeros, "NO_NUMERO", 20);
     EXPECT_EQ(no(), 20);
     numeros->MovePrevious();
     EXPECT_EQ(no(), 10);
@@ -91,34 +85,28 @@ TEST_F(Enregistrement, ApresAddNewLEnregistrementCourantReste) {
 }
 
 TEST_F(Enregistrement, ApresDeletePasDEnregistrementCourantEtMoveNextVaAuSuivant) {
-    remplir(5, "IDX_NUMERO_NO");
-    numeros->Seek("=", {3});
-    numeros->Delete();
+    remplir(5);
+    aller(3), numeros->Delete();
     EXPECT_EQ(numeros->RecordCount(), 4);
     EXPECT_FALSE(numeros->Eof());
     EXPECT_EQ(lecture(), PasEnregistrementCourant);
     EXPECT_EQ(erreurDe([&] { numeros->Delete(); }), PasEnregistrementCourant);
     numeros->MoveNext();
     EXPECT_EQ(no(), 4);
-    numeros->Delete();
-    numeros->MovePrevious();
+    numeros->Delete(), numeros->MovePrevious();
     EXPECT_EQ(no(), 2);
-    numeros->MoveLast();  // deleting the last record, then MoveNext: end of file
-    numeros->Delete();
-    numeros->MoveNext();
+    numeros->MoveLast(), numeros->Delete(), numeros->MoveNext();  // deleting the last record, then MoveNext: end of file
     EXPECT_TRUE(numeros->Eof());
     rouvrir("IDX_NUMERO_NO");
     EXPECT_EQ(tout(), (QList<int>{1, 2}));
 }
 
 TEST_F(Enregistrement, DeuxRecordsetsSurLaMemeTable) {
-    remplir(3, "IDX_NUMERO_NO");
+    remplir(3);
     auto autre = base->OpenRecordset(QStringLiteral("numéros"));
-    autre->setIndex("IDX_NUMERO_NO");
-    numeros->Seek("=", {2});
-    autre->Seek("=", {2});
+    aller(2), autre->setIndex("IDX_NUMERO_NO"), autre->Seek("=", {2});
     modifier(*autre, "NUM_NUMERO", "changé");
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "changé");
+    EXPECT_EQ(num(), "changé");
     ajouterNumero(*autre, 4, 1, "quatre");
     numeros->MoveNext();
     EXPECT_EQ(no(), 3);
@@ -141,27 +129,23 @@ TEST_F(Enregistrement, ErreursDIndexEtDEdition) {
     EXPECT_EQ(numeros->IndexNames(), (QStringList{"IDX_NUMERO_NO", "IDX_NUMERO_GAZETTE"}));
     numeros->MoveFirst();
     EXPECT_EQ(erreurDe([&] { numeros->Fields("NUM_NUMERO") = "x"; }), rz::err::PasDEdition);
-    numeros->Edit();
-    numeros->Fields("NUM_NUMERO") = "x";
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "x");
+    numeros->Edit(), numeros->Fields("NUM_NUMERO") = "x";
+    EXPECT_EQ(num(), "x");
     numeros->CancelUpdate();
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°1");
+    EXPECT_EQ(num(), "n°1");
     // A move abandons a pending edit.
-    numeros->Edit();
-    numeros->Fields("NUM_NUMERO") = "perdu";
+    numeros->Edit(), numeros->Fields("NUM_NUMERO") = "perdu";
     EXPECT_EQ(numeros->EditMode(), dao::dbEditInProgress);
     numeros->MoveNext();
     EXPECT_EQ(numeros->EditMode(), dao::dbEditNone);
     numeros->MoveFirst();
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°1");
+    EXPECT_EQ(num(), "n°1");
 }
 
 TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     remplir(2);
     EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, 2, 5, "doublon"); }), rz::err::Doublon);
-    numeros->CancelUpdate();
-    numeros->setIndex("IDX_NUMERO_NO");
-    numeros->Seek("=", {1});
+    numeros->CancelUpdate(), aller(1);
     EXPECT_EQ(erreurDe([&] { modifier(*numeros, "NO_NUMERO", 2); }), rz::err::Doublon);
     numeros->CancelUpdate();
     rouvrir("IDX_NUMERO_NO");
@@ -181,8 +165,7 @@ TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     EXPECT_EQ(g->RecordCount(), 4);
 }
 
-// An Update that changes a key moves the record in that index only, where a fresh read of the file puts it; one that
-// changes other fields leaves every order as it was. Printed numbers compare without regard to case.
+// An Update moves its record in the changed key's index only, where a fresh read puts it; texts compare without case.
 TEST_F(Enregistrement, UpdateDeplaceSelonLaCleChangee) {
     const struct {
         int no;
@@ -197,22 +180,16 @@ TEST_F(Enregistrement, UpdateDeplaceSelonLaCleChangee) {
     };
     remplir(9);
     for (const auto& c : cas) {
-        numeros->setIndex("IDX_NUMERO_NO");
-        numeros->Seek("=", {c.no});
-        numeros->Edit();
+        aller(c.no), numeros->Edit();
         if (c.gazette.isValid()) numeros->Fields("NO_GAZETTE") = c.gazette;
         if (c.num.isValid()) numeros->Fields("NUM_NUMERO") = c.num;
-        numeros->Fields("NOTE") = QStringLiteral("revu\r\nle 6 décembre");
-        numeros->Update();
+        numeros->Fields("NOTE") = QStringLiteral("revu\r\nle 6 décembre"), numeros->Update();
         EXPECT_EQ(no(), c.no) << "the edited record stays current";
-        numeros->setIndex("IDX_NUMERO_GAZETTE");
-        EXPECT_EQ(tout(), c.attendu) << c.no;
-        numeros->setIndex("IDX_NUMERO_NO");
-        EXPECT_EQ(tout(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        EXPECT_EQ(tout("IDX_NUMERO_GAZETTE"), c.attendu) << c.no;
+        EXPECT_EQ(tout("IDX_NUMERO_NO"), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
         rouvrir("IDX_NUMERO_GAZETTE");
         EXPECT_EQ(tout(), c.attendu) << "as the file gives it";
-        numeros->setIndex("IDX_NUMERO_NO");
-        numeros->Seek("=", {c.no});
+        aller(c.no);
         EXPECT_EQ(numeros->Fields("NOTE").Value().toString(), "revu\r\nle 6 décembre");
         if (c.num.isValid()) { EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value(), c.num); }
     }

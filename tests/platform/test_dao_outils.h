@@ -17,6 +17,9 @@ namespace dao_test {
 inline const QString Connexion = QStringLiteral(";pwd=wq5827");
 
 inline dao::Workspace& ws() { return dao::DBEngine::instance().Workspaces(0); }
+inline std::shared_ptr<dao::Database> ouvrirBase(const QString& c, bool exclusif = true) {
+    return ws().OpenDatabase(c, exclusif, false, Connexion);
+}
 
 // "Numéros": key, title, printed number, pages, note, date, time, flag, price.
 inline dao::DefTable tableNumeros() {
@@ -45,8 +48,7 @@ inline QString sqlBrut(const QString& fichier, const char* sql) {
     char* message = nullptr;
     const auto lire = [](void* v, int, char** t, char**) { return *static_cast<QString*>(v) = QString::fromUtf8(t[0]), 0; };
     EXPECT_EQ(sqlite3_exec(brut, sql, lire, &valeur, &message), SQLITE_OK) << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(brut);
+    sqlite3_free(message), sqlite3_close(brut);
     return valeur;
 }
 
@@ -64,28 +66,18 @@ inline bool prenable(const QByteArray& fichier) {
     return enfant > 0 && waitpid(enfant, &etat, 0) == enfant && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
 }
 
-// A competitor in tuerApres's child: tries that lock over and over (a bounded number of rounds),
-// signalling once it runs, then each time it got it. It cannot ask SQLite: a forked child
-// inherits this process's records of its locks, and SQLite would refuse without asking the system.
-inline std::function<void(int)> concurrent(const QString& fichier) {
-    return [fichier](int tube) {
+// Times a child took that lock while `pendant` ran; by fcntl, as SQLite in a fork trusts the parent's lock records.
+inline int prisesPendant(const QString& fichier, const std::function<void()>& pendant) {
+    return tuerApres(1, [fichier](int tube) {
         const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDWR);
         for (int tour = 0, prises = 0; fd >= 0 && tour < 20'000'000; ++tour) {
             if (tour == 1000) signaler(tube, 0);  // running
-            if (!verrouSqlite(fd, F_WRLCK)) continue;
-            verrouSqlite(fd, F_UNLCK);
-            if (prises++ < 1000) signaler(tube, 1);
+            if (verrouSqlite(fd, F_WRLCK) && (verrouSqlite(fd, F_UNLCK), prises++ < 1000)) signaler(tube, 1);
         }
-    };
+    }, 0, pendant) - 1;
 }
 
-// How many times a competitor got the file while `pendant` ran.
-inline int prisesPendant(const QString& fichier, const std::function<void()>& pendant) {
-    return tuerApres(1, concurrent(fichier), 0, pendant) - 1;
-}
-
-// Leaves what a program killed amid `sql` leaves: with a one-page cache SQLite writes the base before the commit, so
-// its journal is hot. In WAL mode (wal), `sql` commits and the WAL keeps it.
+// What a program killed amid `sql` leaves: a hot journal (a one-page cache writes the base early), or a WAL keeping it.
 inline void laisserJournal(const QString& fichier, const char* sql, bool wal = false) {
     tuerApres(1, [&](int tube) {
         sqlite3* db = nullptr;
@@ -119,16 +111,13 @@ protected:
     }
     void TearDown() override {
         if (ws().EnTransaction()) ws().Rollback();
-        numeros.reset();
-        if (base) base->Close();
+        if (base) fermer();
     }
     QString chemin(const QString& nom = QStringLiteral("RZ_Base_Gazettes.mdb")) const { return dossier.filePath(nom); }
     void fermer() { numeros.reset(), base->Close(); }
     // Closes and opens the base again, so that values come from the file.
     void rouvrir(const QString& index = {}) {
-        fermer();
-        base = ws().OpenDatabase(chemin(), true, false, Connexion);
-        numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+        fermer(), base = ouvrirBase(chemin()), numeros = base->OpenRecordset(QStringLiteral("Numéros"));
         if (!index.isEmpty()) numeros->setIndex(index);
     }
     // Issues 1..n of titles 1 and 2 alternately, printed numbers "n°<no>"; then the index.
@@ -136,13 +125,16 @@ protected:
         for (int i = 1; i <= n; ++i) ajouterNumero(*numeros, i, 1 + (i + 1) % 2, QStringLiteral("n°%1").arg(i));
         if (!index.isEmpty()) numeros->setIndex(index);
     }
+    // The issue of that key made current under the key index.
+    void aller(int cle) { numeros->setIndex("IDX_NUMERO_NO"), numeros->Seek("=", {cle}); }
     int no() { return numeros->Fields("NO_NUMERO").Value().toInt(); }
+    QString num() { return numeros->Fields("NUM_NUMERO").Value().toString(); }
     // Error raised by reading a field: 3021 when there is no current record.
     long lecture() { return erreurDe([&] { numeros->Fields("NO_NUMERO").Value(); }); }
-    // Every key in index order, from the first record.
-    QList<int> tout() {
-        numeros->MoveFirst();
-        return suite(*numeros);
+    // Every key in the order of that index (by default the current one), from the first record.
+    QList<int> tout(const QString& index = {}) {
+        if (!index.isEmpty()) numeros->setIndex(index);
+        return numeros->MoveFirst(), suite(*numeros);
     }
 
     QTemporaryDir dossier;

@@ -1,6 +1,8 @@
 // Opening a base: password, files that are not our bases, exclusive hold in this process and in another one.
 #include <QDir>
 #include <QRegularExpression>
+#include <QtEndian>
+#include <numeric>
 
 #include "dao/interne.h"
 #include "test_dao_outils.h"
@@ -15,8 +17,7 @@ protected:
     void SetUp() override {
         BaseTest::SetUp();
         ajouterNumero(*numeros, 1, 1, "un");
-        fermer();
-        base.reset();
+        fermer(), base.reset();
     }
     long ouvrirErreur(const QString& c, const QString& connect = Connexion) {
         return erreurDe([&] { ws().OpenDatabase(c, true, false, connect); });
@@ -38,75 +39,64 @@ protected:
 TEST_F(Ouverture, MotDePasseDelaiEtCreationSurUnFichierExistant) {
     for (const char* faux : {";pwd=wq5828", ";pwd=WQ5827", ""}) EXPECT_EQ(ouvrirErreur(chemin(), faux), rz::err::MotDePasse) << faux;
     EXPECT_EQ(erreurDe([&] { ws().CreateDatabase(chemin(), Connexion); }), rz::err::DejaExistant);
-    const auto avant = dao::detail::delaiOuverture;
-    dao::detail::delaiOuverture = std::chrono::milliseconds(0);
+    const auto avant = std::exchange(dao::detail::delaiOuverture, std::chrono::milliseconds(0));
     EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseInvalide);
     dao::detail::delaiOuverture = avant;
     // The refusals held nothing and changed nothing: the right password opens it at once.
-    auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
+    auto db = ouvrirBase(chemin());
     EXPECT_EQ(nombre(*db), 1);
     db->Close();
     EXPECT_FALSE(db->IsOpen());
 }
 
-// The French text alone, never SQLite's words; compacting reads every page, so refuses a damaged base, with no copy.
-TEST_F(Ouverture, FichiersQuiNeSontPasNosBases) {
-    QFile source(chemin());
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray octets = source.readAll();
+// Not our bases, damaged, or holding code to run (view, trigger, virtual table): refused in French alone, again the
+// same way (the first refusal held nothing), never run; compacting reads every page, so refuses damage, with no copy.
+TEST_F(Ouverture, FichiersQuiNeSontPasNosBasesOuHostiles) {
+    const QByteArray octets = Contenu(chemin());
     QByteArray abimee = octets;
     for (int i = 4096; i < abimee.size(); i += 7) abimee[i] = char(0x5a);
     sqlBrut(chemin("etrangere.mdb"), "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);");
+    const auto hostile = [&](const char* nom, const char* sql) { return sqlBrut(copie(nom), sql), chemin(nom); };
     const struct { QString fichier; bool compacte; } cas[] = {
         {copie("texte.mdb", "Ceci n'est pas une base.\r\n"), false}, {copie("vide.mdb", QByteArray()), false},
         {copie("tronquee.mdb", octets.left(octets.size() / 2)), true}, {copie("abimee.mdb", abimee), true},
         {chemin("etrangere.mdb"), false},
+        {hostile("fts.mdb", "CREATE VIRTUAL TABLE v USING fts5(a); INSERT INTO v VALUES ('gazette');"), false},
+        // Would run forever as soon as the format marker is read.
+        {hostile("vue_meta.mdb", "DROP TABLE rz_meta; CREATE VIEW rz_meta AS WITH RECURSIVE c(x) AS "
+                                 "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT 'format' AS cle, x AS valeur FROM c;"), false},
+        {hostile("vue.mdb", "CREATE VIEW v AS SELECT * FROM \"Numéros\";"), false},
+        {hostile("declencheur.mdb", "CREATE TRIGGER d AFTER UPDATE ON \"Numéros\" BEGIN "
+                                    "UPDATE \"Numéros\" SET NB_PAGES = NB_PAGES + 1; END;"), false},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.fichier.toStdString());
-        try {
-            ws().OpenDatabase(c.fichier, true, false, Connexion);
-            ADD_FAILURE() << "opened";
-        } catch (const rz::Erreur& e) {
-            EXPECT_EQ(e.Number(), rz::err::BaseInvalide);
-            EXPECT_TRUE(e.Description().startsWith("Format de base de données non reconnu ou fichier endommagé."));
-            for (const char* anglais : {"database", "malformed", "file is", "disk image", "no such"})
-                EXPECT_FALSE(e.Description().contains(anglais)) << qPrintable(e.Description());
+    for (const auto& c : cas)
+        for (int fois = 0; fois < 2; ++fois) {
+            SCOPED_TRACE(c.fichier.toStdString());
+            try {
+                ouvrirBase(c.fichier);
+                ADD_FAILURE() << "opened";
+            } catch (const rz::Erreur& e) {
+                EXPECT_EQ(e.Number(), rz::err::BaseInvalide);
+                EXPECT_TRUE(e.Description().startsWith("Format de base de données non reconnu ou fichier endommagé."));
+                for (const char* anglais : {"database", "malformed", "file is", "disk image", "no such"})
+                    EXPECT_FALSE(e.Description().contains(anglais)) << qPrintable(e.Description());
+            }
+            if (c.compacte) { EXPECT_EQ(compacterErreur(c.fichier), rz::err::BaseInvalide); }
+            EXPECT_FALSE(QFileInfo::exists(chemin("copie.mdb")));
         }
-        if (c.compacte) { EXPECT_EQ(compacterErreur(c.fichier), rz::err::BaseInvalide); }
-        EXPECT_FALSE(QFileInfo::exists(chemin("copie.mdb")));
-    }
     EXPECT_EQ(QFileInfo(chemin("vide.mdb")).size(), 0) << "looked at, never written";
     EXPECT_EQ(ouvrirErreur(chemin("absente.mdb")), rz::err::BaseIntrouvable);
     EXPECT_FALSE(QFileInfo::exists(chemin("absente.mdb")));
-}
-
-// A file of ours holding code to run (view, trigger, virtual table) is refused at once, held by nothing, never run.
-TEST_F(Ouverture, BasesHostiles) {
-    const struct { const char* nom; const char* sql; } cas[] = {
-        {"fts.mdb", "CREATE VIRTUAL TABLE v USING fts5(a); INSERT INTO v VALUES ('gazette');"},
-        // Would run forever as soon as the format marker is read.
-        {"vue_meta.mdb", "DROP TABLE rz_meta; CREATE VIEW rz_meta AS WITH RECURSIVE c(x) AS "
-                         "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT 'format' AS cle, x AS valeur FROM c;"},
-        {"vue.mdb", "CREATE VIEW v AS SELECT * FROM \"Numéros\";"},
-        {"declencheur.mdb", "CREATE TRIGGER d AFTER UPDATE ON \"Numéros\" BEGIN "
-                            "UPDATE \"Numéros\" SET NB_PAGES = NB_PAGES + 1; END;"},
-    };
-    for (const auto& c : cas) {
-        sqlBrut(copie(c.nom), c.sql);
-        // Refused again the same way: the first refusal held nothing.
-        for (int fois = 0; fois < 2; ++fois) EXPECT_EQ(ouvrirErreur(chemin(c.nom)), rz::err::BaseInvalide) << c.nom;
-    }
     // The same base with a plain index of its own opens as before.
     sqlBrut(copie("saine.mdb"), "CREATE INDEX ix_pages ON \"Numéros\" (NB_PAGES);");
-    EXPECT_EQ(nombre(*ws().OpenDatabase(chemin("saine.mdb"), true, false, Connexion)), 1);
+    EXPECT_EQ(nombre(*ouvrirBase(chemin("saine.mdb"))), 1);
 }
 
 // A base held exclusive refuses a shared opener, and a shared one an exclusive opener.
 TEST_F(Ouverture, BaseTenueDansCeProcessusExclusiveOuPartagee) {
-    auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
+    auto db = ouvrirBase(chemin());
     EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
-    EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(chemin(), false, false, Connexion); }), rz::err::BaseVerrouillee);
+    EXPECT_EQ(erreurDe([&] { ouvrirBase(chemin(), false); }), rz::err::BaseVerrouillee);
     EXPECT_EQ(ouvrirErreur(dossier.path() + "/./RZ_Base_Gazettes.mdb"), rz::err::BaseVerrouillee);
     EXPECT_EQ(compacterErreur(chemin()), rz::err::BaseVerrouillee);
     EXPECT_FALSE(dao::DBEngine::instance().ResoudreJournal(chemin())) << "a second handle would drop the hold";
@@ -117,21 +107,19 @@ TEST_F(Ouverture, BaseTenueDansCeProcessusExclusiveOuPartagee) {
     db->Close();
     EXPECT_EQ(erreurDe([&] { rs->MoveFirst(); }), rz::err::BaseFermee);
     EXPECT_EQ(erreurDe([&] { db->TableNames(); }), rz::err::BaseFermee);
-    auto partagee = ws().OpenDatabase(chemin(), false, false, Connexion);
+    auto partagee = ouvrirBase(chemin(), false);
     EXPECT_EQ(nombre(*partagee), 2);
     EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
 }
 
-// The holder is a child that opens the base after the fork, so this process knows nothing of its hold; its death
-// releases the base, also when the step run meanwhile throws.
+// A child opening after the fork holds the base unknown to this process; its death frees it, even amid a throw.
 TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
     int pid[2];
     ASSERT_EQ(pipe(pid), 0);
     const auto tenir = [&](int tube) {
         signaler(pid[1], getpid());
-        auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
-        signaler(tube, 1);
-        pause();
+        const auto db = ouvrirBase(chemin());
+        signaler(tube, 1), pause();
     };
     const int tenue = tuerApres(1, tenir, 0, [&] {
         EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
@@ -139,20 +127,18 @@ TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
     });
     ASSERT_EQ(tenue, 1) << "the child could not open the base";
     EXPECT_FALSE(QFileInfo::exists(chemin("copie.mdb")));
-    EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 1);
-    EXPECT_THROW(tuerApres(1, tenir, 0, [&] { ws().OpenDatabase(chemin(), true, false, Connexion); }), rz::Erreur);
+    EXPECT_EQ(nombre(*ouvrirBase(chemin())), 1);
+    EXPECT_THROW(tuerApres(1, tenir, 0, [&] { ouvrirBase(chemin()); }), rz::Erreur);
     pid_t enfants[2] = {};
     ASSERT_EQ(read(pid[0], enfants, sizeof enfants), ssize_t(sizeof enfants));
     const bool vivant = kill(enfants[1], 0) == 0;  // so is a child killed but not waited for
     EXPECT_FALSE(vivant) << "the child still runs";
     if (vivant) kill(enfants[1], SIGKILL), waitpid(enfants[1], nullptr, 0);
-    EXPECT_EQ(nombre(*ws().OpenDatabase(chemin(), true, false, Connexion)), 1);
-    close(pid[0]);
-    close(pid[1]);
+    EXPECT_EQ(nombre(*ouvrirBase(chemin())), 1);
+    close(pid[0]), close(pid[1]);
 }
 
-// What a killed program left beside a base goes back into it, by the opening or before the file is copied
-// or replaced: a hot journal is rolled back, a WAL-mode file keeps its commits and goes back to a rollback journal.
+// A killed program's hot journal is rolled back, its WAL kept and ended, by the opening or before a copy or replace.
 TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
     for (const bool wal : {false, true})
         for (const bool parOuverture : {false, true}) {
@@ -162,12 +148,8 @@ TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
                                   : "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
                                     "INSERT INTO \"Numéros\" (NO_NUMERO, NUM_NUMERO) SELECT x + 1, 'jamais écrit' FROM c",
                            wal);
-            if (parOuverture) {
-                auto db = ws().OpenDatabase(c, true, false, Connexion);
-                EXPECT_EQ(nombre(*db), 1);
-            } else {
-                EXPECT_TRUE(dao::DBEngine::instance().ResoudreJournal(c));
-            }
+            if (parOuverture) { EXPECT_EQ(nombre(*ouvrirBase(c)), 1); }
+            else { EXPECT_TRUE(dao::DBEngine::instance().ResoudreJournal(c)); }
             for (const char* reste : {"-journal", "-wal", "-shm"}) EXPECT_FALSE(QFileInfo::exists(c + reste)) << reste;
             EXPECT_EQ(sqlBrut(c, "PRAGMA journal_mode"), "delete");
             EXPECT_EQ(sqlBrut(c, "SELECT count(*) || NUM_NUMERO FROM \"Numéros\""), wal ? "106 bis" : "1un");
@@ -180,17 +162,20 @@ TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
     const QByteArray enAttente = "RZ_Base_Gazettes.mdb-mj00A1B29C3";
     ecrire("RZ_Base_Gazettes.mdb-mj0123459AB", QFile::encodeName(chemin("RZ_Base_Gazettes_Personnels.mdb-journal")) + '\0');
     ecrire(enAttente, QFile::encodeName(chemin("autre.mdb-journal")) + '\0');
-    ecrire("autre.mdb-journal", QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8) + QByteArray(600, '\0') + enAttente);
-    ecrire(".rayonnage-hote-abandonne", QByteArray());
-    ecrire(".rayonnage-hote-abandonne-journal", QByteArray());
+    // A hot journal naming its super-journal at its end as SQLite writes it: name, length, checksum, magic.
+    const QByteArray magie("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    QByteArray fin(8, '\0');
+    qToBigEndian(quint32(enAttente.size()), fin.data());
+    qToBigEndian(std::accumulate(enAttente.begin(), enAttente.end(), 0u), fin.data() + 4);
+    ecrire("autre.mdb-journal", magie + QByteArray(600, '\0') + enAttente + fin + magie);
+    for (const char* nom : {".rayonnage-hote-abandonne", ".rayonnage-hote-abandonne-journal"}) ecrire(nom, {});
     ecrire(".rayonnage-hote-abandonne-mj76042C98C", QFile::encodeName(chemin("RZ_Base_Gazettes.mdb-journal")) + '\0');
     copie(QStringLiteral("tenue.mdb"));
     tuerApres(1, [&](int tube) {
-        auto tenue = ws().OpenDatabase(chemin("tenue.mdb"), true, false, Connexion);
-        signaler(tube, 1);
-        pause();
+        const auto tenue = ouvrirBase(chemin("tenue.mdb"));
+        signaler(tube, 1), pause();
     }, 0, [&] {
-        ws().OpenDatabase(chemin(), true, false, Connexion)->Close();
+        ouvrirBase(chemin())->Close();
         const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         EXPECT_EQ(restes.filter(QRegularExpression("^\\.rayonnage-hote-[0-9a-z]+$")).size(), 1)
             << "the other program's work file stays: " << restes.join(", ").toStdString();

@@ -11,25 +11,19 @@ namespace {
 class Suppressions : public BaseTest {
 protected:
     // Printed numbers that sort as the keys do, under both indexes.
-    void ajouter(int k) {
-        ajouterNumero(*numeros, k, k % 3, QStringLiteral("%1").arg(k, 5, 10, QLatin1Char('0')));
-        modele.insert(k);
-    }
+    void ajouter(int k) { ajouterNumero(*numeros, k, k % 3, QStringLiteral("%1").arg(k, 5, 10, QChar('0'))), modele.insert(k); }
     // Every key in each index's order, against the model.
     void verifier(const char* quand) {
         SCOPED_TRACE(quand);
         ASSERT_EQ(numeros->RecordCount(), long(modele.size()));
-        numeros->setIndex("IDX_NUMERO_NO");
-        EXPECT_EQ(tout(), QList<int>(modele.begin(), modele.end()));
-        numeros->setIndex("IDX_NUMERO_GAZETTE");
-        std::vector<int> parTitre(modele.begin(), modele.end());
+        EXPECT_EQ(tout("IDX_NUMERO_NO"), QList<int>(modele.begin(), modele.end()));
+        QList<int> parTitre(modele.begin(), modele.end());
         std::stable_sort(parTitre.begin(), parTitre.end(), [](int a, int b) { return a % 3 < b % 3; });
-        EXPECT_EQ(tout(), QList<int>(parTitre.begin(), parTitre.end()));
+        EXPECT_EQ(tout("IDX_NUMERO_GAZETTE"), parTitre);
         if (modele.empty()) return;
         numeros->MoveLast();
         EXPECT_EQ(no(), parTitre.back());
-        numeros->setIndex("IDX_NUMERO_NO");
-        numeros->MoveLast();
+        numeros->setIndex("IDX_NUMERO_NO"), numeros->MoveLast();
         EXPECT_EQ(no(), *modele.rbegin());
     }
     std::set<int> modele;
@@ -52,15 +46,11 @@ TEST_F(Suppressions, LesMouvementsEtLesRecherchesNeVoientJamaisUneLigneSupprimee
         const bool avant = c.startsWith('<');
         const bool trouve = avant ? it != modele.begin() : it != modele.end() && (c != "=" || *it == cle);
         ASSERT_EQ(numeros->NoMatch(), !trouve) << c.toStdString() << cle;
-        if (!trouve) {
-            if (!modele.count(cle)) ajouter(cle);
-            continue;
-        }
+        if (!trouve && !modele.count(cle)) ajouter(cle);
+        if (!trouve) continue;
         const int vu = avant ? *std::prev(it) : *it;
         ASSERT_EQ(no(), vu) << c.toStdString() << cle;
-        autre->Seek("=", {vu});
-        numeros->Delete();
-        modele.erase(vu);
+        autre->Seek("=", {vu}), numeros->Delete(), modele.erase(vu);
         // The other recordset stood on the deleted row: its moves start from its place.
         const auto suivant = modele.upper_bound(vu);
         const bool avance = hasard() % 2;
@@ -81,10 +71,8 @@ TEST_F(Suppressions, LesMouvementsEtLesRecherchesNeVoientJamaisUneLigneSupprimee
 TEST_F(Suppressions, LaDerniereLigneSupprimeeRendSonRowidSansDoublon) {
     for (int k = 1; k <= 5; ++k) ajouter(k);
     for (int fois = 0; fois < 3; ++fois) {
-        numeros->setIndex("IDX_NUMERO_NO");
-        numeros->MoveLast();
-        modele.erase(no());
-        numeros->Delete();
+        numeros->setIndex("IDX_NUMERO_NO"), numeros->MoveLast();
+        modele.erase(no()), numeros->Delete();
         ajouter(10 + fois);  // SQLite hands out the deleted row's rowid again
         verifier("après l'ajout");
     }
@@ -93,15 +81,10 @@ TEST_F(Suppressions, LaDerniereLigneSupprimeeRendSonRowidSansDoublon) {
 TEST_F(Suppressions, UneAnnulationRendLesLignesSupprimees) {
     for (int k = 1; k <= 200; ++k) ajouter(k);
     const std::set<int> avant = modele;
-    ws().BeginTrans();
-    numeros->setIndex("IDX_NUMERO_NO");
-    for (numeros->Seek(">=", {50}); !numeros->Eof() && no() < 150; numeros->MoveNext()) {
-        modele.erase(no());
-        numeros->Delete();
-    }
+    ws().BeginTrans(), numeros->setIndex("IDX_NUMERO_NO");
+    for (numeros->Seek(">=", {50}); !numeros->Eof() && no() < 150; numeros->MoveNext()) modele.erase(no()), numeros->Delete();
     verifier("dans la transaction");
-    ws().Rollback();
-    modele = avant;
+    ws().Rollback(), modele = avant;
     verifier("après l'annulation");
 }
 

@@ -10,31 +10,24 @@ using namespace dao_test;
 
 namespace {
 
-// In tuerApres's child: a commit over both bases signals and waits to be killed once its super-journal is deleted
-// (done, its journals still there), or just before (not done: both journals hot).
+// In tuerApres's child: a commit over both bases stops to be killed just after its super-journal is deleted, or before.
 namespace apres_super {
 int tube = -1;
 bool avant = false;
-sqlite3_vfs* systeme = nullptr;
+sqlite3_vfs vfs, *systeme = nullptr;
 int supprimer(sqlite3_vfs*, const char* nom, int sync) {
     if (std::strstr(nom, "-mj") && avant) signaler(tube, 1), pause();
     const int rc = systeme->xDelete(systeme, nom, sync);
     if (std::strstr(nom, "-mj")) signaler(tube, 1), pause();
     return rc;
 }
-void armer(int t, bool avantSuppression = false) {
-    static sqlite3_vfs vfs;
-    systeme = sqlite3_vfs_find(nullptr);
-    vfs = *systeme;
-    vfs.zName = "rz-apres-super";
-    vfs.xDelete = supprimer;
-    tube = t, avant = avantSuppression;
-    sqlite3_vfs_register(&vfs, 1);
+void armer(int t, bool avantSuppression) {
+    vfs = *(systeme = sqlite3_vfs_find(nullptr)), vfs.zName = "rz-apres-super", vfs.xDelete = supprimer;
+    tube = t, avant = avantSuppression, sqlite3_vfs_register(&vfs, 1);
 }
 }  // namespace apres_super
 
-// In this process: the first time SQLite finds a base's write-lock byte held by another program, that program is
-// told to let it go (a byte on `liberer`), and SQLite goes on only once it has: it has passed over the journal.
+// Here: SQLite, first finding a base's write-lock byte held elsewhere, has the holder let go (a byte on `liberer`), waits.
 namespace octet_lache {
 int liberer = -1;
 const sqlite3_io_methods* systeme = nullptr;
@@ -56,8 +49,7 @@ int ouvrir(sqlite3_vfs*, const char* nom, sqlite3_file* f, int drapeaux, int* so
 }
 void armer(int l) {
     if (!unix_) vfs = *(unix_ = sqlite3_vfs_find(nullptr)), vfs.zName = "rz-octet-lache", vfs.xOpen = ouvrir;  // once: listed
-    liberer = l;
-    sqlite3_vfs_register(&vfs, 1);
+    liberer = l, sqlite3_vfs_register(&vfs, 1);
 }
 }  // namespace octet_lache
 
@@ -71,49 +63,54 @@ protected:
         perso->CreateTable(tableListe(QStringLiteral("Etats"), QStringLiteral("ETAT")));
         etats = perso->OpenRecordset(QStringLiteral("Etats"));
     }
-    void TearDown() override {
-        BaseTest::TearDown();
-        fermerPerso();
-    }
-    void ouvrirPerso() {
-        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-        etats = perso->OpenRecordset(QStringLiteral("Etats"));
-    }
+    void TearDown() override { BaseTest::TearDown(), fermerPerso(); }
+    void ouvrirPerso() { perso = ouvrirBase(chemin(Perso)), etats = perso->OpenRecordset(QStringLiteral("Etats")); }
     void fermerPerso() { etats.reset(), perso->Close(); }
-    void ajouterEtat(dao::Recordset& rs, int no) { rs.AddNew(), rs["NO_ETAT"] = no, rs["ETAT"] = QStringLiteral("état %1").arg(no), rs.Update(); }
-    long etatsDuFichier() {
-        perso->Close();
-        perso = ws().OpenDatabase(chemin(Perso), true, false, Connexion);
-        return perso->OpenRecordset("Etats")->RecordCount();
+    void rouvrirLesDeux() { fermer(), fermerPerso(), rouvrir("IDX_NUMERO_NO"), ouvrirPerso(); }
+    void ajouterEtat(int no) { etats->AddNew(), (*etats)["NO_ETAT"] = no, (*etats)["ETAT"] = QStringLiteral("état %1").arg(no), etats->Update(); }
+    // Issue i and state i, committed together.
+    void ajouterLesDeux(int i, const QString& num = QStringLiteral("quatre")) {
+        ws().BeginTrans(), ajouterNumero(*numeros, i, 1, num), ajouterEtat(i), ws().CommitTrans();
     }
-    long numerosDuFichier() {
-        rouvrir("IDX_NUMERO_NO");
-        return numeros->RecordCount();
+    void changer(int cle, const QString& champ, const QVariant& valeur) { aller(cle), modifier(*numeros, champ, valeur); }
+    QString numero(int cle) { return aller(cle), num(); }
+    // What the files hold, each base closed and opened again.
+    long etatsDuFichier() { return fermerPerso(), ouvrirPerso(), etats->RecordCount(); }
+    long numerosDuFichier() { return rouvrir("IDX_NUMERO_NO"), numeros->RecordCount(); }
+    // A child's commit over both bases (issue cle "06 bis", state cle) killed around its super-journal's delete; 1 if so.
+    int tuerLeCommit(int cle, bool avantSuppression) {
+        fermer(), fermerPerso();
+        return tuerApres(1, [&](int tube) {
+            apres_super::armer(tube, avantSuppression);
+            rouvrirLesDeux();
+            ws().BeginTrans(), changer(cle, "NUM_NUMERO", "06 bis"), ajouterEtat(cle), ws().CommitTrans();
+            _exit(0);  // the super-journal was never deleted
+        });
     }
     const QString Perso = QStringLiteral("RZ_Base_Gazettes_Personnels.mdb");
     std::shared_ptr<dao::Database> perso;
     std::shared_ptr<dao::Recordset> etats;
 };
 
-TEST_F(Transactions, RollbackDefaitToutDansLesDeuxBases) {
-    ws().BeginTrans();
-    ajouterNumero(*numeros, 4, 1, "quatre");
-    numeros->Seek("=", {2});
-    modifier(*numeros, "NUM_NUMERO", "modifié");
-    numeros->Seek("=", {3});
-    numeros->Delete();
-    ajouterEtat(*etats, 1);
-    ws().Rollback();
-    EXPECT_FALSE(ws().EnTransaction());
-    // The recordsets see the bases as they were without being reopened, and so do the files.
-    EXPECT_EQ(etats->RecordCount(), 0);
-    for (int passe = 0; passe < 2; ++passe) {
-        EXPECT_EQ(tout(), (QList<int>{1, 2, 3}));
-        numeros->Seek("=", {2});
-        EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°2");
-        rouvrir("IDX_NUMERO_NO");
+// Rolled back, or one base closed inside the transaction: both bases are as they were, recordsets and files alike.
+TEST_F(Transactions, RollbackOuFermetureDefaitToutDansLesDeuxBases) {
+    for (const bool fermeture : {false, true}) {
+        SCOPED_TRACE(fermeture ? "a base closed" : "rolled back");
+        ws().BeginTrans();
+        ajouterNumero(*numeros, 4, 1, "quatre");
+        changer(2, "NUM_NUMERO", "modifié");
+        numeros->Seek("=", {3}), numeros->Delete();
+        ajouterEtat(1);
+        fermeture ? perso->Close() : ws().Rollback();
+        EXPECT_FALSE(ws().EnTransaction());
+        if (!fermeture) { EXPECT_EQ(etats->RecordCount(), 0); }
+        for (int passe = 0; passe < 2; ++passe) {  // without reopening, then from the file
+            EXPECT_EQ(tout(), (QList<int>{1, 2, 3}));
+            EXPECT_EQ(numero(2), "n°2");
+            rouvrir("IDX_NUMERO_NO");
+        }
+        EXPECT_EQ(etatsDuFichier(), 0);
     }
-    EXPECT_EQ(etatsDuFichier(), 0);
 }
 
 TEST_F(Transactions, CommitGardeToutDansLesDeuxBases) {
@@ -124,41 +121,23 @@ TEST_F(Transactions, CommitGardeToutDansLesDeuxBases) {
     // A refused write inside the transaction leaves the others in place.
     EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, 1, 1, "doublon"); }), rz::err::Doublon);
     numeros->CancelUpdate();
-    ajouterNumero(*numeros, 4, 1, "quatre");
-    ajouterEtat(*etats, 1);
-    ws().CommitTrans();
+    ajouterNumero(*numeros, 4, 1, "quatre"), ajouterEtat(1), ws().CommitTrans();
     dao::DBEngine::instance().Idle(dao::dbFreeLocks);
-    EXPECT_EQ(etatsDuFichier(), 1);
-    EXPECT_EQ(numerosDuFichier(), 4);
+    EXPECT_EQ(std::pair(numerosDuFichier(), etatsDuFichier()), std::pair(4L, 1L));
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), (QStringList{"RZ_Base_Gazettes.mdb", Perso}))
         << "no journal left beside the bases";
 }
 
 TEST_F(Transactions, AnnulerEnCoursAbandonneLesEditions) {
-    numeros->MoveFirst();
-    numeros->Edit();
-    numeros->Fields("NUM_NUMERO") = "jamais";
+    numeros->MoveFirst(), numeros->Edit(), numeros->Fields("NUM_NUMERO") = "jamais";
     etats->AddNew();
     dao::DBEngine::instance().AnnulerEnCours();
     EXPECT_EQ(numeros->EditMode(), dao::dbEditNone);
     EXPECT_EQ(etats->EditMode(), dao::dbEditNone);
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°1");
+    EXPECT_EQ(num(), "n°1");
 }
 
-// Both bases commit together or not at all: closing one takes the whole transaction back, for the other too.
-TEST_F(Transactions, FermerUneBaseEnTransactionAnnuleToute) {
-    ws().BeginTrans();
-    ajouterEtat(*etats, 1);
-    ajouterNumero(*numeros, 4, 1, "quatre");
-    perso->Close();
-    EXPECT_FALSE(ws().EnTransaction());
-    EXPECT_EQ(tout(), (QList<int>{1, 2, 3})) << "the recordset sees the file again";
-    EXPECT_EQ(etatsDuFichier(), 0);
-    EXPECT_EQ(numerosDuFichier(), 3);
-}
-
-// Each base stays held from its opening to its closing: no competitor gets it while the other, opened first, closes
-// and opens again; both still commit together afterwards.
+// Each base stays held while the other, opened first, closes and opens again; both still commit together afterwards.
 TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
     for (const bool reference : {true, false})
         for (int tour = 0; tour < 5; ++tour) {
@@ -167,114 +146,62 @@ TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
             if (!reference) ouvrirPerso();
             rouvrir("IDX_NUMERO_NO");
             if (reference) ouvrirPerso();
-            EXPECT_EQ(prisesPendant(reference ? chemin(Perso) : chemin(), [&] {
-                          if (reference) return rouvrir("IDX_NUMERO_NO");
-                          fermerPerso();
-                          ouvrirPerso();
-                      }),
-                      0);
+            const auto refermer = [&] { reference ? rouvrir("IDX_NUMERO_NO") : (fermerPerso(), ouvrirPerso()); };
+            EXPECT_EQ(prisesPendant(reference ? chemin(Perso) : chemin(), refermer), 0);
         }
-    ws().BeginTrans();
-    ajouterNumero(*numeros, 4, 1, "quatre");
-    ajouterEtat(*etats, 1);
-    ws().CommitTrans();
-    EXPECT_EQ(etatsDuFichier(), 1);
-    EXPECT_EQ(numerosDuFichier(), 4);
+    ajouterLesDeux(4);
+    EXPECT_EQ(std::pair(numerosDuFichier(), etatsDuFichier()), std::pair(4L, 1L));
 }
 
-// Some runs start with the reference base in WAL mode, or the personal one with a hot journal. Nothing of the killed
-// runs piles up: no super-journal, no journal, no work file but the one of the bases open here.
+// Kills amid commits, some starting on a WAL or a hot journal, leave both bases alike and no journal or stray work file.
 TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
     std::mt19937 hasard(7);
     long rendus = 0;
     for (int essai = 0; essai < 30; ++essai) {
-        fermer();
-        perso->Close();
+        fermer(), fermerPerso();
         if (essai % 5 == 1) sqlBrut(chemin(), "PRAGMA journal_mode=WAL");
         if (essai % 5 == 3)
             laisserJournal(chemin(Perso), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
                                           "INSERT INTO Etats (NO_ETAT, ETAT) SELECT -x, 'jamais écrit' FROM c");
         rendus += tuerApres(1 + essai % 3, [&](int tube) {
-            rouvrir();
-            ouvrirPerso();
-            for (int i = 1000 * (essai + 1);; ++i) {
-                ws().BeginTrans();
-                ajouterNumero(*numeros, i, 1, QString(20, QChar(u'é')));
-                ajouterEtat(*etats, i);
-                ws().CommitTrans();
-                signaler(tube, i);
-            }
+            rouvrirLesDeux();
+            for (int i = 1000 * (essai + 1);; ++i) ajouterLesDeux(i, QString(20, QChar(u'é'))), signaler(tube, i);
         }, hasard() % 3000);
         const long ajoutes = numerosDuFichier() - 3;
         EXPECT_EQ(ajoutes, etatsDuFichier()) << "kill " << essai;
         EXPECT_GE(ajoutes, rendus) << "kill " << essai;
         const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
         EXPECT_EQ(restes.filter(QRegularExpression("-(mj[0-9A-F]{9}|wal|journal)$")).size(), 0) << restes.join(", ").toStdString();
-        EXPECT_EQ(restes.filter(QRegularExpression("^\\.rayonnage-hote-[0-9a-z]+$")).size(), 1)
-            << restes.join(", ").toStdString();
+        EXPECT_EQ(restes.filter(QRegularExpression("^\\.rayonnage-hote-[0-9a-z]+$")).size(), 1) << restes.join(", ").toStdString();
     }
 }
 
-// A commit over both bases killed once its super-journal is gone is done; the journals it
-// leaves end with that super-journal's name, whether SQLite finds them hot or not (header not
-// yet synced). The opening removes them: a later cancel is undone, also after a commit.
+// A commit killed once its super-journal is gone is done: the opening drops its journals, hot or not; cancels still work.
 TEST_F(Transactions, JournauxDUnCommitTueApresSonSuperJournal) {
     for (const bool chauds : {true, false}) {
         SCOPED_TRACE(chauds ? "hot journals" : "journals not hot");
         const int cle = chauds ? 2 : 3;
-        fermer(), fermerPerso();
-        ASSERT_EQ(tuerApres(1, [&](int tube) {
-            apres_super::armer(tube);
-            rouvrir("IDX_NUMERO_NO");
-            ouvrirPerso();
-            ws().BeginTrans();
-            numeros->Seek("=", {cle});
-            modifier(*numeros, "NUM_NUMERO", "06 bis");
-            ajouterEtat(*etats, cle);
-            ws().CommitTrans();
-            _exit(0);  // the super-journal was never deleted
-        }), 1);
+        ASSERT_EQ(tuerLeCommit(cle, false), 1);
         for (const QString& base : {chemin(), chemin(Perso)}) {
             QFile journal(base + "-journal");
             ASSERT_TRUE(journal.open(QIODevice::ReadWrite)) << "no journal left";
             if (!chauds) journal.write(QByteArray(8, '\0'));
         }
-        rouvrir("IDX_NUMERO_NO");
-        ouvrirPerso();
+        rouvrirLesDeux();
         EXPECT_EQ(QDir(dossier.path()).entryList({"*-journal"}, QDir::Files | QDir::Hidden), QStringList());
-        ws().BeginTrans();
-        numeros->Seek("=", {cle});
-        modifier(*numeros, "NUM_NUMERO", "annulé");
-        ajouterEtat(*etats, 10 + cle);
-        ws().Rollback();
-        ws().BeginTrans();
-        numeros->Seek("=", {1});
-        modifier(*numeros, "NB_PAGES", 48);
-        ws().CommitTrans();
+        ws().BeginTrans(), changer(cle, "NUM_NUMERO", "annulé"), ajouterEtat(10 + cle), ws().Rollback();
+        ws().BeginTrans(), changer(1, "NB_PAGES", 48), ws().CommitTrans();
         for (int passe = 0; passe < 2; ++passe) {
-            numeros->Seek("=", {cle});
-            EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "06 bis") << "pass " << passe;
+            EXPECT_EQ(numero(cle), "06 bis") << "pass " << passe;
             rouvrir("IDX_NUMERO_NO");
         }
         EXPECT_EQ(etatsDuFichier(), chauds ? 1 : 2);
     }
 }
 
-// A commit over both bases killed just before its super-journal goes is undone in both, even when a program that is
-// no SQLite writer held the reference base's write-lock byte while the opening looked at its journal, and let it go
-// before the opening took the base: that journal is played back, never dropped.
+// A commit killed before its super-journal goes is undone in both, even past a foreign lock let go amid the opening.
 TEST_F(Transactions, JournalChaudPasseSousUnVerrouEtranger) {
-    fermer(), fermerPerso();
-    ASSERT_EQ(tuerApres(1, [&](int tube) {
-        apres_super::armer(tube, true);
-        rouvrir("IDX_NUMERO_NO");
-        ouvrirPerso();
-        ws().BeginTrans();
-        numeros->Seek("=", {2});
-        modifier(*numeros, "NUM_NUMERO", "06 bis");
-        ajouterEtat(*etats, 2);
-        ws().CommitTrans();
-    }), 1);
+    ASSERT_EQ(tuerLeCommit(2, true), 1);
     int rendre[2];
     ASSERT_EQ(pipe(rendre), 0);
     tuerApres(1, [&](int tube) {
@@ -287,14 +214,12 @@ TEST_F(Transactions, JournalChaudPasseSousUnVerrouEtranger) {
         pause();
     }, 0, [&] {
         octet_lache::armer(rendre[1]);
-        rouvrir("IDX_NUMERO_NO");
-        ouvrirPerso();
+        rouvrirLesDeux();
         sqlite3_vfs_register(octet_lache::unix_, 1);  // the default again; the bases opened keep the other
     });
     close(rendre[0]), close(rendre[1]);
     EXPECT_EQ(octet_lache::liberer, -1) << "SQLite never found the byte held";
-    numeros->Seek("=", {2});
-    EXPECT_EQ(numeros->Fields("NUM_NUMERO").Value().toString(), "n°2");
+    EXPECT_EQ(numero(2), "n°2");
     EXPECT_EQ(etatsDuFichier(), 0);
     EXPECT_EQ(QDir(dossier.path()).entryList({"*-journal", "*-mj*"}, QDir::Files), QStringList());
 }
@@ -303,14 +228,12 @@ TEST_F(BaseTest, ProcessusTueAuMilieuDUneTransaction) {
     remplir(2);
     fermer();
     tuerApres(1, [&](int tube) {
-        auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
-        auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
+        rouvrir();
         ws().BeginTrans();
-        for (int i = 3; i < 500; ++i) ajouterNumero(*rs, i, 1, QString(20, QChar(u'x')));
-        rs->MoveFirst();
-        rs->Delete();
+        for (int i = 3; i < 500; ++i) ajouterNumero(*numeros, i, 1, QString(20, QChar(u'x')));
+        numeros->MoveFirst(), numeros->Delete();
         signaler(tube, 1);
-        for (int i = 500; i < 5000; ++i) ajouterNumero(*rs, i, 1, "suite");  // maybe still writing when killed
+        for (int i = 500; i < 5000; ++i) ajouterNumero(*numeros, i, 1, "suite");  // maybe still writing when killed
     });
     rouvrir("IDX_NUMERO_NO");
     EXPECT_EQ(tout(), (QList<int>{1, 2}));
@@ -319,12 +242,8 @@ TEST_F(BaseTest, ProcessusTueAuMilieuDUneTransaction) {
 TEST_F(BaseTest, ChaqueUpdateRenduEstEcrit) {
     fermer();
     const int rendus = tuerApres(40, [&](int tube) {
-        auto db = ws().OpenDatabase(chemin(), true, false, Connexion);
-        auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
-        for (int i = 1; i < 30000; ++i) {
-            ajouterNumero(*rs, i, 1, QStringLiteral("n°%1").arg(i));
-            signaler(tube, i);
-        }
+        rouvrir();
+        for (int i = 1; i < 30000; ++i) ajouterNumero(*numeros, i, 1, QStringLiteral("n°%1").arg(i)), signaler(tube, i);
     });
     rouvrir("IDX_NUMERO_NO");
     ASSERT_GE(rendus, 40);
@@ -340,10 +259,7 @@ TEST_F(BaseTest, ChaqueUpdateRenduEstEcrit) {
 // The copy keeps the data, indexes and password; what an interrupted compaction left is no obstacle.
 TEST_F(BaseTest, CompactageGardeLesDonneesEtLeMotDePasse) {
     remplir(50, "IDX_NUMERO_NO");
-    for (int i = 1; i <= 50; i += 2) {
-        numeros->Seek("=", {i});
-        numeros->Delete();
-    }
+    for (int i = 1; i <= 50; i += 2) numeros->Seek("=", {i}), numeros->Delete();
     base->CreateTable(tableListe(QStringLiteral("Périodicités"), QStringLiteral("PERIODICITE")));
     fermer();
     const QString cible = chemin("RZ_Base_Gazettes_compacte.mdb");
@@ -352,10 +268,9 @@ TEST_F(BaseTest, CompactageGardeLesDonneesEtLeMotDePasse) {
     moteur.CompactDatabase(chemin(), cible);
     EXPECT_FALSE(QFileInfo::exists(cible + ".compactage"));
     EXPECT_EQ(erreurDe([&] { moteur.CompactDatabase(chemin(), cible); }), rz::err::DejaExistant);
-    EXPECT_EQ(erreurDe([&] { moteur.CompactDatabase(chemin("absente.mdb"), chemin("x.mdb")); }),
-              rz::err::BaseIntrouvable);
+    EXPECT_EQ(erreurDe([&] { moteur.CompactDatabase(chemin("absente.mdb"), chemin("x.mdb")); }), rz::err::BaseIntrouvable);
     EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(cible, true, false, ";pwd=autre"); }), rz::err::MotDePasse);
-    auto copie = ws().OpenDatabase(cible, true, false, Connexion);
+    auto copie = ouvrirBase(cible);
     EXPECT_EQ(copie->TableNames(), (QStringList{"Numéros", "Périodicités"}));
     auto rs = copie->OpenRecordset(QStringLiteral("Numéros"));
     rs->setIndex("IDX_NUMERO_GAZETTE");

@@ -52,10 +52,8 @@ TEST(FichierRemplacer, LesJournauxSuiventLeurFichier) {
               QByteArray("base") + "journal de la base" + "wal de la base");
 }
 
-// A base held for a rename, open and frozen, or closed and taken as an opening takes it (what a killed
-// program left rolled back into it): no other opener gets it while it is renamed, it writes nothing more,
-// and once let go it took no journal along and deleted none at the name it left. A file that is no
-// database is held by nothing.
+// A base held for a rename (open and frozen, or closed and held, a killed program's journal rolled back): no other
+// opener gets it, it writes nothing more, it takes no journal along and deletes none. A file that is no base: no hold.
 TEST_F(BaseTest, BaseTenueRenommeeSansJournal) {
     remplir(2);
     const QString journal = chemin() + "-journal", figee = chemin("figee.old"), tenue = chemin("tenue.old");

@@ -37,9 +37,10 @@ TEST_F(Telechargement, OctetsExactsSansCacheEtRedirection) {
     m_site.Poser("vide.txt", QByteArray());
     EXPECT_EQ(Telecharger("vide.txt"), services::TELECHARGEMENT_REUSSI) << "an absent target is made";
     EXPECT_EQ(::Contenu(m_cible), QByteArray());
-    m_site.Poser("bases/RZ_Base_Gazettes.mdb", "\x00\xff\r\n\x1a" + QByteArray(70000, 'z'));
+    const QByteArray octets = QByteArray("\x00\xff\r\n\x1a", 5) + QByteArray(70000, 'z');
+    m_site.Poser("bases/RZ_Base_Gazettes.mdb", octets);
     EXPECT_EQ(Telecharger("bases/RZ_Base_Gazettes.mdb"), services::TELECHARGEMENT_REUSSI);
-    EXPECT_EQ(::Contenu(m_cible), "\x00\xff\r\n\x1a" + QByteArray(70000, 'z'));
+    EXPECT_EQ(::Contenu(m_cible), octets);
     EXPECT_EQ(m_site.Entete("bases/RZ_Base_Gazettes.mdb", "Cache-Control"), "no-cache");
     EXPECT_EQ(m_site.Entete("bases/RZ_Base_Gazettes.mdb", "Pragma"), "no-cache");
     m_site.Poser("bases/nouvelle.mdb", "contenu déplacé");
@@ -57,8 +58,7 @@ TEST_F(Telechargement, OctetsExactsSansCacheEtRedirection) {
     EXPECT_EQ(Telecharger("rz_version.txt"), services::TELECHARGEMENT_INCONNU);
 }
 
-// A failure of each kind, within its time: its code, the target untouched, nothing left beside it. Rows with limits
-// shorten those of their kind.
+// A failure of each kind, within its time: its code, the target untouched, nothing left beside it.
 struct CasEchec {
     const char* nom;
     std::function<void(SiteLocal&)> reglage;

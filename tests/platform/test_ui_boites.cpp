@@ -1,5 +1,4 @@
-// The real boxes as a user meets them (French, owned by their window, the open dialog's extension and path rule);
-// the script failing a test on any box it did not expect; the guard around handlers.
+// The real boxes as a user meets them; the script failing a test on any box it did not expect; the handlers' guard.
 #include <gtest/gtest-spi.h>
 
 #include <QFileDialog>
@@ -15,6 +14,7 @@
 
 #include "core/erreur.h"
 #include "support/boites_script.h"
+#include "support/fichiers_essai.h"
 #include "ui/garde.h"
 
 namespace {
@@ -25,33 +25,29 @@ using rz::test::BoitesScript;
 template <class T>
 void Quand_Modale(std::function<void(T&)> pilote, int essais = 300) {
     QTimer::singleShot(10, [pilote, essais] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            pilote(*w);
-            return;
-        }
-        if (essais > 0) Quand_Modale<T>(pilote, essais - 1);
-        else ADD_FAILURE() << "no modal " << T::staticMetaObject.className();
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) return pilote(*w);
+        if (essais > 0) return Quand_Modale<T>(pilote, essais - 1);
+        ADD_FAILURE() << "no modal " << T::staticMetaObject.className();
     });
 }
 
-// The open dialog is French whatever the system: a folder's type reads "Dossier", dates are French. A name typed
-// without extension gets "mdb"; the file need not exist, its folder must.
+// Types a name in the file dialog and accepts it.
+void Taper(QFileDialog& d, const QString& nom) {
+    auto* saisie = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(saisie, nullptr);
+    saisie->setText(nom);
+    QMetaObject::invokeMethod(&d, "accept");
+}
+
+// The open dialog is French whatever the system; a name without extension gets "mdb"; its folder must exist.
 TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
     EXPECT_EQ(QLocale().name(), QStringLiteral("fr_FR"));
     EXPECT_EQ(QLocale::system().toString(QDate(2026, 12, 6), QLocale::ShortFormat), QStringLiteral("06/12/2026"));
     QTemporaryDir dossier;
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Numéros")));
-    ui::DemandeFichier demande;
-    demande.dossierInitial = dossier.path();
-    demande.filtre = QStringLiteral("RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb");
-    demande.cheminDoitExister = true;
-    demande.extensionParDefaut = QStringLiteral("mdb");
-    auto taper = [](QFileDialog& d, const QString& nom) {
-        auto* saisie = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(saisie, nullptr);
-        saisie->setText(nom);
-        QMetaObject::invokeMethod(&d, "accept");
-    };
+    const ui::DemandeFichier demande{
+        .filtre = QStringLiteral("RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb"),
+        .dossierInitial = dossier.path(), .cheminDoitExister = true, .extensionParDefaut = QStringLiteral("mdb")};
     QString type, date;
     Quand_Modale<QFileDialog>([&](QFileDialog& d) {
         auto* modele = d.findChild<QFileSystemModel*>();
@@ -59,7 +55,7 @@ TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
         const QModelIndex i = modele->index(dossier.path() + QStringLiteral("/Numéros"));
         type = modele->index(i.row(), 2, i.parent()).data().toString();
         date = modele->index(i.row(), 3, i.parent()).data().toString();
-        taper(d, QStringLiteral("RZ_Base_Gazettes_Personnels_Jean"));
+        Taper(d, QStringLiteral("RZ_Base_Gazettes_Personnels_Jean"));
     });
     EXPECT_EQ(ui::ServiceBoitesQt().FichierOuvrir(demande), dossier.path() + QStringLiteral("/RZ_Base_Gazettes_Personnels_Jean.mdb"));
     EXPECT_EQ(type, QStringLiteral("Dossier"));
@@ -73,7 +69,7 @@ TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
             m.accept();
             Quand_Modale<QFileDialog>([](QFileDialog& encore) { encore.reject(); });
         });
-        taper(d, dossier.path() + QStringLiteral("/absent/RZ_Base_Gazettes_Personnels"));
+        Taper(d, dossier.path() + QStringLiteral("/absent/RZ_Base_Gazettes_Personnels"));
     });
     EXPECT_EQ(ui::ServiceBoitesQt().FichierOuvrir(demande), QString());
     EXPECT_TRUE(averti);
@@ -83,13 +79,9 @@ TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
 TEST(BoitesQt, EnregistrerDemandeAvantDeRemplacer) {
     QTemporaryDir dossier;
     const QString existant = dossier.filePath(QStringLiteral("Liste_Erreur_Numéros_RZ_JM 04-12-2026.csv"));
-    QFile f(existant);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    Ecrire_Fichier(existant);
     for (const bool confirmer : {true, false}) {
-        ui::DemandeFichier demande;
-        demande.nomParDefaut = existant;
-        demande.confirmerEcrasement = confirmer;
+        const ui::DemandeFichier demande{.nomParDefaut = existant, .confirmerEcrasement = confirmer};
         bool sansQuestion = !confirmer;
         QString question = QStringLiteral("<aucune>");
         Quand_Modale<QFileDialog>([&](QFileDialog& d) {

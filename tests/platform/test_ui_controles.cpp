@@ -1,5 +1,4 @@
-// List, combo and text boxes: a change by the program runs the user's handler, its removals move the current item
-// along; focus events only between controls of one window.
+// List, combo and text boxes: a change by the program runs the user's handler; focus events within one window only.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,11 +22,11 @@ QList<int> BasAvalePuisLaisse(Controle& c, const std::function<int()>& position,
     QObject::connect(&c, &Controle::KeyDown, &contexte, [&](int& code, int) { code = avaler ? 0 : code; });
     QObject::connect(&c, &Controle::KeyPress, &contexte, [&](int& ascii) { caracteres << ascii; });
     const int depart = position();
-    QTest::keyClick(&c, Qt::Key_Down);
-    EXPECT_EQ(position(), depart);
-    avaler = false;
-    QTest::keyClick(&c, Qt::Key_Down);
-    EXPECT_EQ(position(), depart + 1);
+    for (const int pas : {0, 1}) {
+        avaler = pas == 0;
+        QTest::keyClick(&c, Qt::Key_Down);
+        EXPECT_EQ(position(), depart + pas);
+    }
     for (Qt::Key k : touches) QTest::keyClick(&c, k);
     return caracteres;
 }
@@ -37,9 +36,7 @@ TEST(ListBox, ListIndexDuProgrammeEtClicsEtTouchesDeLUtilisateur) {
     for (const char* t : {"Alpha", "Beta", "Gamma"}) l.AddItem(t);
     QList<int> vus;
     QObject::connect(&l, &ui::ListBox::Click, [&] { vus << l.ListIndex(); });
-    l.setListIndex(1);
-    l.setListIndex(-1);
-    l.setListIndex(-1);  // unchanged: no Click
+    for (const int i : {1, -1, -1}) l.setListIndex(i);  // the second -1 changes nothing: no Click
     EXPECT_EQ(vus, (QList<int>{1, -1}));
     EXPECT_THROW(l.setListIndex(5), rz::Erreur);
     l.setListIndex(1);
@@ -50,23 +47,19 @@ TEST(ListBox, ListIndexDuProgrammeEtClicsEtTouchesDeLUtilisateur) {
     int doubles = 0;
     QObject::connect(&l, &ui::ListBox::DblClick, [&] { ++doubles; });
     const QPoint p = l.visualItemRect(l.item(1)).center();
-    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);
+    for (int fois = 0; fois < 2; ++fois) QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(vus, (QList<int>{1, -1, 1, 1, 1}));
     QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(doubles, 1);
     l.setListIndex(0);
     BasAvalePuisLaisse<ui::ListBox>(l, [&] { return l.ListIndex(); });
+    l.RemoveItem(0);
+    EXPECT_EQ(l.ListIndex(), 0) << "an item removed above the chosen one moves it along";
+    EXPECT_EQ(l.Text(), QStringLiteral("Gamma"));
 }
 
-// An item removed above the chosen one moves it along; a sorted list puts an equal item after the one it holds.
-TEST(ListBox, RetraitAuDessusEtAjoutTrieApresLEgal) {
-    ui::ListBox l;
-    for (const char* t : {"Alpha", "Beta", "Gamma"}) l.AddItem(t);
-    l.setListIndex(2);
-    l.RemoveItem(0);
-    EXPECT_EQ(l.ListIndex(), 1);
-    EXPECT_EQ(l.Text(), QStringLiteral("Gamma"));
+// A sorted list puts an equal item after the one it holds.
+TEST(ListBox, AjoutTrieApresLEgal) {
     ui::ListBox triee;
     triee.setSorted(true);
     for (const char* t : {"été", "Automne", "ÉTÉ"}) triee.AddItem(QString::fromUtf8(t));
@@ -79,8 +72,7 @@ TEST(ComboBox, ListIndexEtTexteModifiable) {
     QList<int> clics;
     QObject::connect(&c, &ui::ComboBox::Click, [&] { clics << c.ListIndex(); });
     c.AddItem("Dupont");
-    c.setListIndex(0);
-    c.setListIndex(-1);
+    for (const int i : {0, -1}) c.setListIndex(i);
     EXPECT_EQ(c.Text(), "") << "no choice shows an empty box";
     EXPECT_EQ(clics, (QList<int>{0, -1}));
     c.setEditable(true);
@@ -95,9 +87,8 @@ TEST(TextBox, TexteDuProgrammeLanceChangeEtKeyPressRemplace) {
     ui::TextBox t;
     int changes = 0;
     QObject::connect(&t, &ui::TextBox::Change, [&] { ++changes; });
-    t.setText("Vastin");
-    t.setText("Vastin");
-    EXPECT_EQ(changes, 1);
+    for (int fois = 0; fois < 2; ++fois) t.setText("Vastin");
+    EXPECT_EQ(changes, 1) << "the same text again is no change";
     t.setText("");
     t.show();
     QObject::connect(&t, &ui::TextBox::KeyPress, [](int& k) { k = k == 'x' ? 0 : k == 'a' ? 'A' : k; });
@@ -115,23 +106,17 @@ TEST(TextBox, PositionsEnCrLfEtMaxLengthNeCoupePasUnCaractere) {
     ui::TextBoxMulti m;
     EXPECT_EQ(t.MaxLength() + m.MaxLength(), 0) << "an unset limit reads 0";
     m.setText("ab\ncd");
-    m.setSelStart(4);
-    m.setSelLength(2);
+    m.setSelStart(4), m.setSelLength(2);
     EXPECT_EQ(m.SelText(), "cd");
-    m.setSelStart(0);
-    m.setSelLength(6);
+    m.setSelStart(0), m.setSelLength(6);
     EXPECT_EQ(m.SelText(), "ab\r\ncd");
-    m.setMaxLength(3);
-    m.setText("ab\r\ncd");
-    EXPECT_EQ(m.Text(), "ab");
-    t.setMaxLength(3);
-    t.setText(cle);
-    EXPECT_EQ(t.Text(), "ab");
-    t.setMaxLength(4);
-    t.setText(cle + "c");
-    EXPECT_EQ(t.Text(), cle);
-    t.setMaxLength(0);
-    EXPECT_EQ(t.MaxLength(), 0);
+    const auto couper = [](auto& boite, int limite, const QString& texte) {
+        return boite.setMaxLength(limite), boite.setText(texte), boite.Text();
+    };
+    EXPECT_EQ(couper(m, 3, "ab\r\ncd"), "ab");
+    EXPECT_EQ(couper(t, 3, cle), "ab");
+    EXPECT_EQ(couper(t, 4, cle + "c"), cle);
+    EXPECT_EQ(couper(t, 0, cle + "c"), cle + "c") << "0 lifts the limit";
     m.setText("");
     m.show();
     QTest::keyClicks(&m, "xy");

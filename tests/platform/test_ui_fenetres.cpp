@@ -1,11 +1,12 @@
 // Windows: one load per showing, the main window's unload ending the program; the status bar and picture they hold.
-#include <QImage>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QCoreApplication>
 
 #include "support/erreur_essai.h"
+#include "support/fichiers_essai.h"
+#include "support/images_essai.h"
 #include "ui/barreetat.h"
 #include "ui/form.h"
 #include "ui/garde.h"
@@ -32,10 +33,8 @@ public:
 protected:
     void Construire_Ui() override {
         setObjectName("fPrincipale");
-        auto* barre = new QMenuBar(this);
-        auto* quitter = barre->addMenu("&Fichier")->addAction("&Quitter");
+        auto* quitter = menuBar()->addMenu("&Fichier")->addAction("&Quitter");
         quitter->setObjectName("mFichierQuitter");
-        setMenuBar(barre);
         ui::Connecter(quitter, &QAction::triggered, [this] { Unload(); });
     }
     void Form_Resize() override { ++resizes; }
@@ -57,7 +56,7 @@ TEST(Fenetres, ChargementUniqueEtFinDuProgramme) {
     EXPECT_FALSE(autre.Charge());
     ui::Forms::Detruire();
     ui::FormPrincipale::Reinitialiser_Fin();
-    // The end left the application leaving its loops: one turn of its loop takes that back for the next test's windows.
+    // One turn of the application's loop clears the end for the next test's windows.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
@@ -74,9 +73,7 @@ TEST(BarreEtat, PanneauxParCle) {
 // A PNG under a .jpg name loads (the site serves both); an absent file is 53.
 TEST(Image, ChargerEtEffacer) {
     QTemporaryDir dossier;
-    QImage img(60, 40, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    ASSERT_TRUE(img.save(dossier.filePath("image_RZ.jpg"), "PNG"));
+    Ecrire_Fichier(dossier.filePath("image_RZ.jpg"), rz::test::Png(60, 40));
     ui::Image image;
     image.LoadPicture(dossier.filePath("image_RZ.jpg"));
     EXPECT_EQ(image.PictureWidthPixels(), 60);

@@ -2,11 +2,11 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QSignalSpy>
-#include <QToolTip>
 #include <QTest>
+#include <QToolTip>
 
-#include "ui/grille.h"
 #include "support/erreur_essai.h"
+#include "ui/grille.h"
 
 using ui::Grille;
 
@@ -18,7 +18,6 @@ void Preparer(Grille& g) {
     g.setRows(2);
     g.setFixedRows(1);
     g.setFixedCols(1);
-    g.setTextMatrix(0, 0, "  No");
     g.setTextMatrix(0, 1, "Numéro");
 }
 
@@ -111,10 +110,7 @@ TEST(Grille, CelluleCoupeeMontreSonTexteEnInfobulle) {
     g.setTextMatrix(2, 1, QStringLiteral("In-4"));
     g.setTextMatrix(1, 2, longue);
     EXPECT_EQ(g.Infobulle(1, 1), longue);
-    EXPECT_EQ(g.Infobulle(2, 1), QString());
-    EXPECT_EQ(g.Infobulle(1, 2), QString());
-    EXPECT_EQ(g.Infobulle(-1, 1), QString());
-
+    for (const auto& [r, c] : {std::pair{2, 1}, {1, 2}, {-1, 1}}) EXPECT_EQ(g.Infobulle(r, c), QString()) << r << ',' << c;
     // The mouse resting on the cut cell shows it.
     g.resize(600, 200);
     g.show();

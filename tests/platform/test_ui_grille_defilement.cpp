@@ -11,9 +11,7 @@ using ui::Grille;
 
 namespace {
 
-const QColor Fixe(0, 255, 255);
-const QColor Fond(255, 255, 255);
-const QColor Choix(255, 255, 204);
+const QColor Fixe(0, 255, 255), Fond(255, 255, 255), Choix(255, 255, 204);
 
 // Laid out as the main window's articles grid: six columns (893 pixels) in a grid 400 pixels wide.
 void Preparer(Grille& g) {
