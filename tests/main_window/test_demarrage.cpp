@@ -14,8 +14,6 @@ using namespace mGazettes;
 
 namespace {
 
-const QString Invite = QStringLiteral("Veuillez commencer par ouvrir votre base personnelle avec le menu \"Fichier - Ouvrir\"");
-
 class Demarrage : public PrincipaleEssai {};
 
 // Without a command line, or with a name without a folder (refused), nothing is open.
@@ -28,17 +26,15 @@ TEST_P(SansSession, RienNEstOuvert) {
                  Session.Chargement_En_Cours);
     EXPECT_EQ(Tables.Dossier_Bases + Tables.Fichier_Base_Personnelle, QString());
     EXPECT_EQ(f.Caption(), QStringLiteral("Gazettes et revues  Vastin"));
-    EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), Invite);
+    EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), "Veuillez commencer par ouvrir votre base personnelle avec le menu \"Fichier - Ouvrir\"");
     // What needs a session is hidden; what does not stays. No recent base: no entries, no separator.
     for (const char* nom : {"mFichierFermer", "mFichierExporter", "mFichierCompacter", "mFichierSauvegarder", "mFichierSep0",
                             "mEtats", "mEdition", "mAffichage", "Moutils", "mFichierSep3", "mFichierNom_0", "mFichierNom_2"})
         EXPECT_FALSE(Menu(f, nom)->isVisible()) << nom;
-    for (const char* nom : {"mFichierOuvrir", "mFichierTelecharger", "mFichierQuitter", "mAide"})
-        EXPECT_TRUE(Menu(f, nom)->isVisible()) << nom;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.ui.lbGazettes, f.ui.msNumeros, f.ui.msArticles,
-                                                     f.ui.msArticle_Perso, f.ui.bGazetteDetailler, f.ui.ckArchiverPerso})
-        EXPECT_FALSE(Visible(w)) << w->objectName().toStdString();
-    EXPECT_TRUE(Visible(f.ui.bQuitter));
+    for (const char* nom : {"mFichierOuvrir", "mFichierTelecharger", "mFichierQuitter", "mAide"}) EXPECT_TRUE(Menu(f, nom)->isVisible()) << nom;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui.lbGazettes, f.ui.msNumeros, f.ui.msArticles, f.ui.msArticle_Perso,
+                                                     f.ui.bGazetteDetailler, f.ui.ckArchiverPerso, f.ui.bQuitter})
+        EXPECT_EQ(Visible(w), w == f.ui.bQuitter) << w->objectName().toStdString();
 }
 INSTANTIATE_TEST_SUITE_P(LigneVideOuNomSansDossier, SansSession, ::testing::Bool());
 
@@ -108,14 +104,11 @@ TEST_F(Demarrage, AccueilPendantLeDemarrage) {
 
 // Waits until the running copy's lock file names its process (an empty one would pass for a stale lock).
 bool Verrou_Pris(const QProcess& processus) {
-    const QString verrou =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(QStringLiteral("Rayonnage.lock"));
-    for (QDeadlineTimer limite(60000); !limite.hasExpired() && processus.state() != QProcess::NotRunning;
-         QThread::msleep(20)) {
-        qint64 pid = 0;
-        QString hote, application;
+    const QString verrou = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(QStringLiteral("Rayonnage.lock"));
+    qint64 pid = 0;
+    QString hote, application;
+    for (QDeadlineTimer limite(60000); !limite.hasExpired() && processus.state() != QProcess::NotRunning; QThread::msleep(20))
         if (QLockFile(verrou).getLockInfo(&pid, &hote, &application) && pid == processus.processId()) return true;
-    }
     return false;
 }
 
@@ -125,8 +118,7 @@ TEST_F(Demarrage, DeuxiemeExemplaireRefuse) {
     QTemporaryDir reglagesPremier;
     auto environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), reglagesPremier.path());
-    environnement.insert(QStringLiteral("HOME"), reglagesPremier.path());
+    for (const char* v : {"XDG_CONFIG_HOME", "HOME"}) environnement.insert(QString::fromLatin1(v), reglagesPremier.path());
     premier.setProcessEnvironment(environnement);
     premier.start(QDir(qEnvironmentVariable("RZ_TEST_BINARY_DIR")).filePath(QStringLiteral("src/app/rayonnage")), {});
     ASSERT_TRUE(premier.waitForStarted(30000));

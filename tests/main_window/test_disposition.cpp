@@ -20,23 +20,18 @@ protected:
         site.Poser(QStringLiteral("gazettes/couverture.png"), rz::test::Png(400, 600));
         site.Poser(QStringLiteral("articles/portrait.png"), rz::test::Png(600, 400));
     }
-    static int Twips(int pixels) { return ui::PixelsVersTwips(pixels); }
-    // The grid's width and its buttons' places in the frame, in twips, with and without the picture beside them.
-    static void Verifier_Place(const QWidget* cadre, const QWidget* grille, const QWidget* detailler,
-                               const QWidget* ajouter, const QWidget* visualiser, bool image) {
-        const int L = Twips(cadre->width());
-        EXPECT_NEAR(Twips(grille->width()), L - (image ? 2140 : 480), ui::TwipsParPixel) << grille->objectName().toStdString();
-        EXPECT_NEAR(Twips(detailler->x()), L - (image ? 3975 : 2415), ui::TwipsParPixel);
-        EXPECT_NEAR(Twips(ajouter->x()), L - (image ? 2895 : 1335), ui::TwipsParPixel);
-        EXPECT_NEAR(Twips(visualiser->x()), L - (image ? 5055 : 3495), ui::TwipsParPixel);
-    }
-    // Both grids, each with or without its picture.
+    // Each grid's width and its buttons' places, in twips from its frame's right, with or without its picture beside them.
     static void Places(fGazettes& f, bool imageNumero, bool imageArticle) {
-        Verifier_Place(f.ui.frNumero, f.ui.msNumeros, f.ui.bNumeroDetailler, f.ui.bNumeroAjouter, f.ui.bNumeroVisualiser, imageNumero);
-        Verifier_Place(f.ui.frArticlesListe, f.ui.msArticles, f.ui.bArticleDetailler, f.ui.bArticleAjouter,
-                       f.ui.bArticleVisualiser, imageArticle);
+        const auto& u = f.ui;
+        const std::tuple<QWidget*, QWidget*, QWidget*, QWidget*, QWidget*, bool> grilles[] = {
+            {u.frNumero, u.msNumeros, u.bNumeroDetailler, u.bNumeroAjouter, u.bNumeroVisualiser, imageNumero},
+            {u.frArticlesListe, u.msArticles, u.bArticleDetailler, u.bArticleAjouter, u.bArticleVisualiser, imageArticle}};
+        for (const auto& [cadre, grille, detailler, ajouter, visualiser, image] : grilles)
+            for (const auto& [place, sans, avec] : {std::tuple{grille->width(), 480, 2140}, {detailler->x(), 2415, 3975},
+                                                    {ajouter->x(), 1335, 2895}, {visualiser->x(), 3495, 5055}})
+                EXPECT_NEAR(ui::PixelsVersTwips(place), ui::PixelsVersTwips(cadre->width()) - (image ? avec : sans), ui::TwipsParPixel)
+                    << grille->objectName().toStdString() << " " << sans;
     }
-
     rz::test::SiteLocal site;
     static QMap<QString, QRect> Geometries(fGazettes& f) {
         QMap<QString, QRect> g;
@@ -45,8 +40,6 @@ protected:
                 g.insert(w->objectName(), w->geometry());
         return g;
     }
-    static int Droite(const QWidget* w) { return w->x() + w->width(); }
-    static int Bas(const QWidget* w) { return w->y() + w->height(); }
 };
 
 // Just below the limits nothing moves; at them everything is placed.
@@ -74,15 +67,12 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimitesEtAlignements) {
     // The right-hand frames share one width inside the window, the list and copies frame end level, buttons stay inside.
     for (QWidget* fr : std::initializer_list<QWidget*>{f.ui.frNumero, f.ui.frArticlesListe, f.ui.frPersonnel})
         EXPECT_EQ(fr->width(), f.ui.frTitreGazette->width());
-    EXPECT_LE(Droite(f.ui.frTitreGazette), f.centralWidget()->width());
-    EXPECT_LE(Droite(f.ui.bQuitter), f.centralWidget()->width());
-    EXPECT_EQ(Bas(f.ui.frListeGazettes), Bas(f.ui.frPersonnel));
-    EXPECT_LE(Bas(f.ui.lbGazettes), f.ui.lnbGazettes->y());
-    for (QWidget* b : std::initializer_list<QWidget*>{f.ui.bGazetteAjouter, f.ui.bNumeroAjouter, f.ui.bArticleAjouter,
-                                                     f.ui.bPersoAjouter})
-        EXPECT_LE(Droite(b), b->parentWidget()->width()) << b->objectName().toStdString();
-    EXPECT_LE(Bas(f.ui.bPersoDetailler), f.ui.frPersonnel->height());
-    EXPECT_LE(Bas(f.ui.msArticle_Perso), f.ui.bPersoDetailler->y());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui.frTitreGazette, f.ui.bQuitter, f.ui.bGazetteAjouter, f.ui.bNumeroAjouter,
+                                                     f.ui.bArticleAjouter, f.ui.bPersoAjouter, f.ui.bPersoDetailler})
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_EQ(f.ui.frListeGazettes->geometry().bottom(), f.ui.frPersonnel->geometry().bottom());
+    EXPECT_LT(f.ui.lbGazettes->geometry().bottom(), f.ui.lnbGazettes->y());
+    EXPECT_LT(f.ui.msArticle_Perso->geometry().bottom(), f.ui.bPersoDetailler->y());
 
     // Each column of the three grids is aligned as its values read: centred or left, cells and header alike.
     const std::pair<ui::Grille*, QList<bool>> grilles[] = {
@@ -92,11 +82,10 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimitesEtAlignements) {
     for (const auto& [g, centres] : grilles) {
         ASSERT_EQ(g->Cols(), centres.size()) << g->objectName().toStdString();
         for (int c = 0; c < centres.size(); ++c) {
-            EXPECT_EQ(g->ColAlignment(c), centres[c] ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter)
-                << g->objectName().toStdString() << " " << c;
+            SCOPED_TRACE(g->objectName().toStdString() + " " + std::to_string(c));
+            EXPECT_EQ(g->ColAlignment(c), centres[c] ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter);
             EXPECT_EQ(Qt::Alignment(g->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()),
-                      (centres[c] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter)
-                << g->objectName().toStdString() << " " << c;
+                      (centres[c] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
         }
     }
 }
@@ -107,9 +96,8 @@ TEST_F(Disposition, CouvertureEtImageRetrecissentLesGrilles) {
     auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Illustrée"));
         Redaction::Numero n{QStringLiteral("1")};
-        n.image = QStringLiteral("couverture.png");
         Redaction::Article a{QStringLiteral("Portrait")};
-        a.image = QStringLiteral("portrait.png");
+        n.image = QStringLiteral("couverture.png"), a.image = QStringLiteral("portrait.png");
         const int illustre = r.Ajouter_Numero(titre, n);
         r.Ajouter_Article(illustre, a);
         r.Ajouter_Article(illustre, QStringLiteral("Sans portrait"));

@@ -17,9 +17,9 @@ protected:
         for (const char* d : {"Revues Été/Numéros 06 bis", "Revues Été/Archives"}) ASSERT_TRUE(QDir(m_racine.path()).mkpath(d));
     }
     QString Chemin(const QString& relatif) const { return QDir(m_racine.path()).filePath(relatif); }
-    // Runs the picker on `depart`; `pilote` drives it, then OK (or Annuler) is clicked.
+    // Runs the picker on `depart`; `pilote` drives it, then `bouton` (if any) is clicked.
     bool Choisir(const QString& depart, const std::function<void(fDossier&, ui::TextBox&)>& pilote, const char* bouton = "bOk") {
-        script.Modal<fDossier>([&](fDossier& f) { pilote(f, Boite(f, "tRep")), Cliquer(f, bouton); });
+        script.Modal<fDossier>([&](fDossier& f) { pilote(f, Boite(f, "tRep")); if (bouton) Cliquer(f, bouton); });
         return fDossier::Choisir(depart);
     }
     QTemporaryDir m_racine;
@@ -64,8 +64,7 @@ TEST_F(DossierTest, ControleDuCheminQuitte) {
         QApplication::setActiveWindow(&f);
         for (const auto& c : cas) {
             if (!c.message.isEmpty()) script.MessageBoutons(c.message, ui::vbExclamation);
-            tRep.setFocus(Qt::MouseFocusReason);
-            tRep.setText(c.saisi);
+            tRep.setFocus(Qt::MouseFocusReason), tRep.setText(c.saisi);
             Controle<QPushButton>(f, "bOk").setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             EXPECT_EQ(tRep.Text(), c.reste) << c.saisi.toStdString();
@@ -79,17 +78,13 @@ TEST_F(DossierTest, AnnulerEtEchapSansControle) {
     Session.Code_Demande = QStringLiteral("Travail");
     Session.Dossier_Choisi = QStringLiteral("/avant");
     for (const bool echap : {false, true}) {
-        script.Modal<fDossier>([&](fDossier& f) {
+        EXPECT_FALSE(Choisir(Chemin("Revues Été"), [&](fDossier& f, ui::TextBox& tRep) {
             QApplication::setActiveWindow(&f);
-            auto& tRep = Boite(f, "tRep");
-            tRep.setFocus(Qt::MouseFocusReason);
-            tRep.setText(QStringLiteral("revues/06 bis"));
+            tRep.setFocus(Qt::MouseFocusReason), tRep.setText(QStringLiteral("revues/06 bis"));
             QApplication::processEvents();
-            if (echap) QTest::keyClick(&tRep, Qt::Key_Escape);
-            else QTest::mouseClick(&Controle<QPushButton>(f, "bAnnuler"), Qt::LeftButton);
+            echap ? QTest::keyClick(&tRep, Qt::Key_Escape) : QTest::mouseClick(&Controle<QPushButton>(f, "bAnnuler"), Qt::LeftButton);
             EXPECT_FALSE(f.Charge()) << echap;
-        });
-        EXPECT_FALSE(fDossier::Choisir(Chemin("Revues Été")));
+        }, nullptr));
         EXPECT_EQ(Session.Dossier_Choisi, QStringLiteral("/avant"));
     }
 }

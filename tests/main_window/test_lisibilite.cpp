@@ -36,7 +36,6 @@
 #include "reports/fListeErreurGazette.h"
 #include "reports/fListeErreurNumero.h"
 #include "ui/combobox.h"
-#include "ui/grille.h"
 #include "ui/listview.h"
 #include "ui/tabstrip.h"
 
@@ -65,8 +64,7 @@ void Textes_Coupes(QWidget& w, QStringList& defauts) {
     } else if (auto* b = qobject_cast<QAbstractButton*>(&w)) {
         texte = Sans_Raccourci(b->text());
         QStyleOptionButton o;
-        o.initFrom(b);
-        o.text = b->text();
+        o.initFrom(b), o.text = b->text();
         place = w.style()->subElementRect(qobject_cast<QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
                                           : qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
                                                                            : QStyle::SE_PushButtonContents, &o, b);
@@ -140,36 +138,31 @@ const QString Balises = QStringLiteral("<b>gras</b> <i>italique</i>"), Titre_Bal
 // A row of these fields; with `cles`, its other key fields at Max.
 void Ligne(dao::Database& base, const char* table, const QVariantMap& champs, bool cles = false) {
     auto t = base.OpenRecordset(QString::fromUtf8(table));
-    t->AddNew();
+    QVariantMap tout;
     for (int i = 0; cles && i < t->FieldCount(); ++i)
-        if (t->Fields(i).Name().startsWith(QStringLiteral("NO_"))) (*t)[i] = Max;
-    for (auto it = champs.begin(); it != champs.end(); ++it) (*t)[it.key()] = it.value();
-    t->Update();
-    t->Close();
+        if (t->Fields(i).Name().startsWith(QStringLiteral("NO_"))) tout[t->Fields(i).Name()] = Max;
+    tout.insert(champs);
+    Poser(*t, tout), t->Close();
 }
 
 void Ecrire_Plus_Longs(const BasesTemp& bases) {
     auto ref = BasesTemp::ouvrir(bases.cheminReference()), perso = BasesTemp::ouvrir(bases.cheminPersonnel());
-    Ligne(*ref, "Gazettes", {{"NO_GAZETTE", Max}, {"TITRE_GAZETTE", Titre}, {"NO_PERIODICITE", 1}, {"DATE_MAJ", Jour},
-                             {"AUTEUR", Majeur}, {"VALIDATION", false}});
+    Ligne(*ref, "Gazettes", {{"NO_GAZETTE", Max}, {"TITRE_GAZETTE", Titre}, {"NO_PERIODICITE", 1}, {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"VALIDATION", false}});
     for (int cle : {Max - 1, Max}) {  // two issues of one article each: the copy can move between them
-        Ligne(*ref, "Numéros", {{"NO_NUMERO", cle}, {"NO_GAZETTE", Max}, {"NUM_NUMERO", Num}, {"JOUR", 28}, {"MOIS", 9},
-                                {"AN", 2026}, {"NB_PAGES", Max}, {"NO_FORMAT", 1}, {"NO_EDITEUR", 1}, {"NO_IMPRIMEUR", 1},
-                                {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
-        Ligne(*ref, "Articles", {{"NO_ARTICLE", cle}, {"NO_NUMERO", cle}, {"TITRE_ARTICLE", Titre}, {"NO_AUTEUR", 1},
-                                 {"NO_GENRE", 1}, {"NUM_PAGE", 9999}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
+        Ligne(*ref, "Numéros", {{"NO_NUMERO", cle}, {"NO_GAZETTE", Max}, {"NUM_NUMERO", Num}, {"JOUR", 28}, {"MOIS", 9}, {"AN", 2026}, {"NB_PAGES", Max},
+                                {"NO_FORMAT", 1}, {"NO_EDITEUR", 1}, {"NO_IMPRIMEUR", 1}, {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
+        Ligne(*ref, "Articles", {{"NO_ARTICLE", cle}, {"NO_NUMERO", cle}, {"TITRE_ARTICLE", Titre}, {"NO_AUTEUR", 1}, {"NO_GENRE", 1},
+                                 {"NUM_PAGE", 9999}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
     }
-    Ligne(*perso, "Articles", {{"NO_ARTICLE_PERSO", Max}, {"NO_GAZETTE", Max}, {"NO_ARTICLE", Max}, {"DOUBLE", true},
-                               {"NO_POSSESSION", 1}, {"NO_STOCKAGE", 1}, {"NO_ETAT", 1}, {"NO_SUPPORT", 1}, {"VALIDATION", false},
-                               {"ARCHIVE", true}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}});
+    Ligne(*perso, "Articles", {{"NO_ARTICLE_PERSO", Max}, {"NO_GAZETTE", Max}, {"NO_ARTICLE", Max}, {"DOUBLE", true}, {"NO_POSSESSION", 1}, {"NO_STOCKAGE", 1},
+                               {"NO_ETAT", 1}, {"NO_SUPPORT", 1}, {"VALIDATION", false}, {"ARCHIVE", true}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}});
     for (const char* table : {"Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"})
         Ligne(*perso, table, {{"TITRE_GAZETTE", Titre}, {"UTILISATEUR", Majeur}, {"NOM_CHAMP", "NO_PERIODICITE"}, {"CHAMP_AVANT", Num},
                               {"CHAMP_APRES", Num}, {"NOTE", Titre}, {"DATE_CORRECTION", Jour}}, true);
     // A report whose texts hold tags, as a collector may type them.
     Ligne(*perso, "Erreurs_Numero", {{"NO_ERRNUMERO", Max - 1}, {"NO_GAZETTE", Max}, {"NO_NUMERO", Max}, {"TITRE_GAZETTE", Titre},
                                      {"NOM_CHAMP", "NOTE"}, {"CHAMP_AVANT", Balises}, {"CHAMP_APRES", Balises}, {"NOTE", Titre_Balise}});
-    perso->Close();
-    ref->Close();
+    perso->Close(), ref->Close();
 }
 
 // Clicks each row of each list view of the window in turn, with `apres` after each.
@@ -219,9 +212,7 @@ protected:
         auto& f = ui::Forms::Instance<F>();
         f.Show();
         QApplication::processEvents();
-        if (premier) {
-            EXPECT_EQ(f.focusWidget() ? f.focusWidget()->objectName() : QString(), premier);
-        }
+        if (premier) { EXPECT_EQ(f.focusWidget() ? f.focusWidget()->objectName() : QString(), premier); }
         QStringList defauts;
         for (size_t i = 0; i < std::max<size_t>(1, etats.size()); ++i) {
             if (i < etats.size() && etats[i]) etats[i](f);
@@ -259,22 +250,14 @@ TEST_P(Lisibilite, ChaqueFenetre) {
         {&Tables.Table_Possessions, "POSSESSION"},   {&Tables.Table_Stockages, "STOCKAGE"}, {&Tables.Table_Etats, "ETAT"},
         {&Tables.Table_Supports, "SUPPORT"}};
     for (const auto& [table, champ] : listes) {
-        Contexte_Rubrique.Rubrique_Origine = QStringLiteral("Num.");
-        Contexte_Rubrique.Rubrique_Libelle = Contexte_Rubrique.Rubrique_Champ = QString::fromLatin1(champ);
-        Contexte_Rubrique.Rubrique_Table = *table;
-        Contexte_Rubrique.Rubrique_Index = Contexte_Rubrique.Rubrique_Champ_No = QStringLiteral("NO_") + champ;
-        Contexte_Rubrique.Rubrique_Modifiable = GetParam();
-        Contexte_Rubrique.Rubrique_Courante = 1;
+        auto& r = Contexte_Rubrique;
+        r.Rubrique_Origine = QStringLiteral("Num."), r.Rubrique_Table = *table, r.Rubrique_Modifiable = GetParam(), r.Rubrique_Courante = 1;
+        r.Rubrique_Libelle = r.Rubrique_Champ = QString::fromLatin1(champ);
+        r.Rubrique_Index = r.Rubrique_Champ_No = QStringLiteral("NO_") + champ;
         Verifier<fRubriques>();
     }
-    for (const char* code : {"TypeGen", "P", "N", "A", "T", "TypeUtilisateur"}) {
-        Session.Code_Table = QString::fromLatin1(code);
-        Verifier<fListe>();
-    }
-    for (const char* code : {"Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"}) {
-        Session.Code_Demande = QString::fromLatin1(code);
-        Verifier<fEtats>();
-    }
+    for (const char* code : {"TypeGen", "P", "N", "A", "T", "TypeUtilisateur"}) Session.Code_Table = QString::fromLatin1(code), Verifier<fListe>();
+    for (const char* code : {"Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"}) Session.Code_Demande = QString::fromLatin1(code), Verifier<fEtats>();
     // The corrections window on a file of the longest report, then of one holding tags.
     Verifier<fErreurMajNumero>({[&](fErreurMajNumero& c) { Importer(c, Titre, Num, Titre); },
                                 [&](fErreurMajNumero& c) {
@@ -284,13 +267,10 @@ TEST_P(Lisibilite, ChaqueFenetre) {
     // The copy editor as opened, then moved to the other issue and its article.
     Verifier<fArticles_Perso>({{}, [](fArticles_Perso& c) { Cliquer(c, "bNumeroPrecedent"), Cliquer(c, "bArticleSuivant"); }}, "cbPossession");
     // The options window on each of its tabs.
-    std::vector<std::function<void(fOptions&)>> onglets;
-    for (int i = 0; i < 3; ++i)
-        onglets.push_back([i](fOptions& f) {
-            auto& t = Controle<ui::TabStrip>(f, "tsOngletOpt");
-            QTest::mouseClick(&t, Qt::LeftButton, {}, t.tabRect(i).center());
-        });
-    Verifier<fOptions>(onglets);
+    const auto Onglet = [](int i) {
+        return [i](fOptions& f) { auto& t = Controle<ui::TabStrip>(f, "tsOngletOpt"); QTest::mouseClick(&t, Qt::LeftButton, {}, t.tabRect(i).center()); };
+    };
+    Verifier<fOptions>({Onglet(0), Onglet(1), Onglet(2)});
     // Stored tags were met in the issue reports' list (before, proposed, note) and corrections window (before, note).
     EXPECT_GE(Balisees.size(), 5) << QStringList(Balisees.values()).join(QStringLiteral(", ")).toStdString();
 }
@@ -334,18 +314,14 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
             EXPECT_GT(essais, 0) << e.fenetre;
             Cliquer(d, "bFermer");
         });
-        if (e.ouvreur[0] == 'm') Menu(principale, QString::fromLatin1(e.ouvreur))->trigger();
-        else Cliquer(principale, e.ouvreur);
+        e.ouvreur[0] == 'm' ? Menu(principale, QString::fromLatin1(e.ouvreur))->trigger() : Cliquer(principale, e.ouvreur);
     }
 
     // A long title shows from its start; a retyped date replaces each box as the focus hops: "3102" over 28/09 is 31/02.
     const QString long150 = QStringLiteral("« David Copperfield » Accompagnement musical ").repeated(4).left(150);
-    dao::Recordset& a = *mGazettes::Tables.Table_Articles;
-    Modifier(a, Max, "TITRE_ARTICLE", long150);
+    Modifier(*mGazettes::Tables.Table_Articles, Max, "TITRE_ARTICLE", long150);
     script.Modal(QStringLiteral("fArticle"), [&](QDialog& d) {
-        auto& titre = Boite(d, "tTitreArticle");
-        EXPECT_EQ(titre.Text(), long150);
-        EXPECT_EQ(titre.cursorPosition(), 0);
+        EXPECT_EQ(Boite(d, "tTitreArticle").Text() + "|" + QString::number(Boite(d, "tTitreArticle").cursorPosition()), long150 + "|0");
         Cliquer(d, "bFermer");
     });
     Cliquer(principale, "bArticleDetailler");
@@ -353,9 +329,8 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
     script.Modal(QStringLiteral("fNumeros"), [&](QDialog& d) {
         Boite(d, "tJour").setFocus(Qt::TabFocusReason);
         for (QChar c : QStringLiteral("3102199048")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
-        QStringList dates;
-        for (const char* nom : {"tJour", "tMois", "tAn", "tNbPages"}) dates << Boite(d, nom).Text();
-        EXPECT_EQ(dates, QStringList({"31", "02", "1990", "48"}));
+        EXPECT_EQ(Boite(d, "tJour").Text() + "/" + Boite(d, "tMois").Text() + "/" + Boite(d, "tAn").Text() + " " + Boite(d, "tNbPages").Text(),
+                  "31/02/1990 48");
         script.MessageContenant(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbNo);
         Cliquer(d, "bFermer");
     });
@@ -364,15 +339,12 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
 
 // The welcome window opens centred on the screen; every other window centred over its owner.
 TEST_F(FenetresLongues, CentreeSurSonProprietaire) {
-    const auto Pres = [](const QWidget& w, QPoint centre) {
-        return (w.frameGeometry().center() - centre).manhattanLength() <= 4 ? ::testing::AssertionSuccess()
-                                                                            : ::testing::AssertionFailure() << Decrire(w.frameGeometry()).toStdString();
-    };
+    const auto Ecart = [](const QWidget& w, QPoint centre) { return (w.frameGeometry().center() - centre).manhattanLength(); };
     BasesTemp bases(Echantillon());
     auto& principale = Demarrer_Sur(bases);
     auto& accueil = ui::Forms::Instance<fAccueil>();
     accueil.Show();
-    EXPECT_TRUE(Pres(accueil, accueil.screen()->availableGeometry().center()));
+    EXPECT_LE(Ecart(accueil, accueil.screen()->availableGeometry().center()), 4);
     accueil.Decharger_Force();
 
     principale.Show();
@@ -380,10 +352,10 @@ TEST_F(FenetresLongues, CentreeSurSonProprietaire) {
     QApplication::processEvents();
     auto& info = ui::Forms::Instance<fInfo>();
     info.Show();
-    EXPECT_TRUE(Pres(info, principale.frameGeometry().center()));
+    EXPECT_LE(Ecart(info, principale.frameGeometry().center()), 4);
     info.Decharger_Force();
     script.Modal(QStringLiteral("fTitresGazettes"), [&](QDialog& d) {
-        EXPECT_TRUE(Pres(d, principale.frameGeometry().center()));
+        EXPECT_LE(Ecart(d, principale.frameGeometry().center()), 4);
         Cliquer(d, "bFermer");
     });
     Cliquer(principale, "bGazetteDetailler");
