@@ -1,6 +1,5 @@
 #pragma once
-// Fixtures of the error-report tests: stored reports; the sample with its error tables open and empty, readers of
-// what the page engine drew; the main window on an administrator's bases.
+// Error-report fixtures: stored reports, the sample with empty error tables, what the page engine drew, the main window.
 #include <QDate>
 
 #include "catalogue/textes.h"
@@ -29,9 +28,7 @@ inline void Ecrire(dao::Recordset& t, const Rapport& r) {
     t.Update();
 }
 // The header of an issue-error list, as the export writes it.
-inline QByteArray Entete() {
-    return "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n";
-}
+inline QByteArray Entete() { return "NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n"; }
 // A line of an issue-error list: report `no` on issue `numero` of title `gazette`.
 inline QByteArray Ligne(int no, int gazette, int numero, const QByteArray& champ, const QByteArray& avant, const QByteArray& apres) {
     return QByteArray::number(no) + ";" + QByteArray::number(gazette) + ";" + QByteArray::number(numero) + ";T;U;" + champ + ";" + avant + ";" +
@@ -45,8 +42,8 @@ inline QString Change(qint16 numero, const char* champ, const QString& vaut, int
 }
 // Each test writes the reports it needs.
 inline void Vider() {
-    using namespace mGazettes;
-    for (auto* t : {&Tables.Table_Erreurs_Gazette, &Tables.Table_Erreurs_Numero, &Tables.Table_Erreurs_Article}) ::Vider(**t);
+    for (auto* t : {&mGazettes::Tables.Table_Erreurs_Gazette, &mGazettes::Tables.Table_Erreurs_Numero, &mGazettes::Tables.Table_Erreurs_Article})
+        ::Vider(**t);
 }
 // The question after an export of `n` lines (or images).
 inline QString Visualiser(int n, const QString& chemin, const char* quoi = " lignes") {
@@ -78,12 +75,10 @@ protected:
     static Ref Premier_Article() {
         using namespace mGazettes;
         dao::Recordset &a = *Tables.Table_Articles, &n = *Tables.Table_Numeros, &g = *Tables.Table_Gazettes;
-        a.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
-        a.MoveFirst();
+        a.setIndex(QStringLiteral("IDX_NO_ARTICLE")), a.MoveFirst();
         Ref r{0, a["NO_NUMERO"].Value().toInt(), a["NO_ARTICLE"].Value().toInt(), {}, {}, a["TITRE_ARTICLE"].Value().toString()};
         Existe(n, QStringLiteral("IDX_NUMERO_NO"), r.noNumero);
-        r.noGazette = n["NO_GAZETTE"].Value().toInt();
-        r.numNumero = n["NUM_NUMERO"].Value().toString();
+        r.noGazette = n["NO_GAZETTE"].Value().toInt(), r.numNumero = n["NUM_NUMERO"].Value().toString();
         r.titre = Valeur(g, QStringLiteral("IDX_GAZETTE_NO"), r.noGazette, QStringLiteral("TITRE_GAZETTE")).toString();
         return r;
     }
@@ -104,11 +99,7 @@ protected:
         return r;
     }
     // An engine in the preview drawing on a recording device, header time fixed.
-    void Moteur_Preparer() {
-        moteur.Mode_Sortie = QStringLiteral("A");
-        moteur.Sortie = &sortie;
-        moteur.Instant = QDateTime(QDate(2026, 12, 4), QTime(9, 5));
-    }
+    void Moteur_Preparer() { moteur.Mode_Sortie = QStringLiteral("A"), moteur.Sortie = &sortie, moteur.Instant = QDateTime(QDate(2026, 12, 4), QTime(9, 5)); }
 
     etats::Sortie_Enregistreuse sortie;
     etats::Moteur_Etat moteur;
@@ -126,13 +117,11 @@ protected:
     void Declencher(const char* menu) { Menu(ui::Forms::Instance<fGazettes>(), QString::fromLatin1(menu))->trigger(); }
     // Opens the corrections window from the administration menu; the driver works inside it, then it is closed.
     void Corrections(const std::function<void(fErreurMajNumero&)>& pilote) {
-        script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) { pilote(f), Cliquer(f, "bFermer"); });
-        Declencher("mOutilsAdminCorrectionsErreurs");
+        script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) { pilote(f), Cliquer(f, "bFermer"); }), Declencher("mOutilsAdminCorrectionsErreurs");
     }
     QString Fichier(const char* nom, const QByteArray& octets) {
         const QString chemin = m_dossier.filePath(QString::fromUtf8(nom));
-        Ecrire_Fichier(chemin, octets);
-        return chemin;
+        return Ecrire_Fichier(chemin, octets), chemin;
     }
 
     BasesTemp m_bases{Echantillon(2, true)};

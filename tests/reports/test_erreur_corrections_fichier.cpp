@@ -7,16 +7,19 @@ using namespace mGazettes;
 
 namespace {
 
-// The file's lines as the import reads them, after its examination.
-QList<QStringList> Lire(const QByteArray& octets, std::optional<QString>* refus = nullptr) {
+using Lues = QList<QPair<int, QStringList>>;  // each line's number and fields
+
+// The file's lines as the import reads them after its examination; its refusal, and the most text the reader held.
+Lues Lire(const QByteArray& octets, std::optional<QString>* refus = nullptr, qsizetype* tampon = nullptr) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("erreurs.csv"));
     Ecrire_Fichier(chemin, octets);
     const Examen examen = Corrections_Examiner(chemin);
     if (refus) *refus = examen.refus;
-    QList<QStringList> lignes;
+    Lues lignes;
     Lecteur_Corrections l(chemin, examen.codage);
-    while (const auto lue = l.Suivante()) lignes << lue->champs;
+    while (const auto lue = l.Suivante()) lignes << qMakePair(lue->ligne, lue->champs);
+    if (tampon) *tampon = l.Tampon_Max();
     return lignes;
 }
 
@@ -28,7 +31,7 @@ TEST(CorrectionsFichier, CodePage) {
         {"NOTE;\xC3\xA9 puis \xE9", "NOTE;Ã© puis é"},          // not UTF-8 as a whole
         // UTF-8 far into the file, a letter across two pieces of the reading.
         {QByteArray("aa\r\n").repeated(16383) + "aaa\xC3\xA9;b", "aaaé;b"}};
-    for (const auto& [octets, texte] : cas) EXPECT_EQ(Lire(octets).last().join(QLatin1Char(';')), QString::fromUtf8(texte));
+    for (const auto& [octets, texte] : cas) EXPECT_EQ(Lire(octets).last().second.join(QLatin1Char(';')), QString::fromUtf8(texte));
 }
 
 // A file beyond a corrections file's bounds is refused before any line shows; an unclosed quote costs one line.
@@ -47,26 +50,19 @@ TEST(CorrectionsFichier, Bornes) {
     for (const auto& [octets, message, nombre] : cas) {
         std::optional<QString> r;
         const auto lues = Lire(octets, &r);
-        EXPECT_EQ(r.value_or(QString()), message) << octets.left(40).toStdString();
-        if (!r) {
-            EXPECT_EQ(lues.size(), nombre) << octets.left(40).toStdString();
-        }
+        EXPECT_EQ(std::pair(r.value_or(QString()), r ? 0 : int(lues.size())), std::pair(message, nombre)) << octets.left(40).toStdString();
     }
 }
 
 // Skipped lines are let go as they are read: the text held stays within a few pieces.
 TEST(CorrectionsFichier, LignesPasseesLachees) {
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("erreurs.csv"));
-    Ecrire_Fichier(chemin, essai::Entete() + QByteArray("\r\n;;;\r\n\n;\r\n").repeated(1 << 18) + "4;5;321;T;U;NUM_NUMERO;99;99 bis;n;04/12/2026\r\n");
-    const Examen examen = Corrections_Examiner(chemin);
-    ASSERT_FALSE(examen.refus);
-    Lecteur_Corrections l(chemin, examen.codage);
-    ASSERT_TRUE(l.Suivante());  // the header
-    const auto rapport = l.Suivante();
-    ASSERT_TRUE(rapport);
-    EXPECT_EQ(std::pair(rapport->ligne, rapport->champs.at(6)), std::pair((4 << 18) + 2, QStringLiteral("99")));
-    EXPECT_LE(l.Tampon_Max(), 3 * Morceau_Lecture);
+    std::optional<QString> refus;
+    qsizetype tampon = 0;
+    const Lues lues = Lire(essai::Entete() + QByteArray("\r\n;;;\r\n\n;\r\n").repeated(1 << 18) + "4;5;321;T;U;NUM_NUMERO;99;99 bis;n;04/12/2026\r\n",
+                           &refus, &tampon);
+    ASSERT_TRUE(!refus && lues.size() == 2);  // the header and the report
+    EXPECT_EQ(std::pair(lues[1].first, lues[1].second.at(6)), std::pair((4 << 18) + 2, QStringLiteral("99")));
+    EXPECT_LE(tampon, 3 * Morceau_Lecture);
 }
 
 // One line past the ten named has its own wording, said once (the ten and the plural: the corrections window's test).
@@ -78,7 +74,7 @@ TEST(CorrectionsFichier, RefusCompte) {
 }
 
 TEST(CorrectionsFichier, LignesEtChamps) {
-    const std::pair<const char*, QList<QPair<int, QStringList>>> cas[] = {
+    const std::pair<const char*, Lues> cas[] = {
         {"a;b\r\nc;d\r\n", {{1, {"a", "b"}}, {2, {"c", "d"}}}},
         {"a;b\nc;d", {{1, {"a", "b"}}, {2, {"c", "d"}}}},
         {"a;b;\r\n\r\n;;\r\n;\nx", {{1, {"a", "b", ""}}, {5, {"x"}}}},
@@ -90,17 +86,11 @@ TEST(CorrectionsFichier, LignesEtChamps) {
         {"", {}},
     };
     for (const auto& [texte, lignes] : cas) {
-        SCOPED_TRACE(texte);
         Lecteur_Corrections l(QString::fromUtf8(texte));
-        for (const auto& [ligne, champs] : lignes) {
-            const auto lue = l.Suivante();
-            ASSERT_TRUE(lue.has_value());
-            EXPECT_EQ(std::pair(lue->ligne, lue->champs), std::pair(ligne, champs));
-        }
-        EXPECT_FALSE(l.Suivante().has_value());
-        QList<QStringList> champs;
-        for (const auto& ligne : lignes) champs << ligne.second;
-        EXPECT_EQ(Lire(texte), champs);  // the same read from the file, piece by piece
+        Lues lues;
+        while (const auto lue = l.Suivante()) lues << qMakePair(lue->ligne, lue->champs);
+        EXPECT_EQ(lues, lignes) << texte;
+        EXPECT_EQ(Lire(texte), lignes) << texte;  // the same read from the file, piece by piece
     }
 }
 
@@ -124,10 +114,7 @@ TEST(CorrectionsFichier, Nombres16Bits) {
     for (const auto& [texte, valeur] : cas) EXPECT_EQ(Nombre_16_Bits(QString::fromUtf8(texte)), valeur) << texte;
 }
 
-// A correction is written only into the issue as its report saw it: not once the issue's key was given to a
-// new issue, its field edited or the issue moved to another title, in the run that showed the report or in a
-// later one (a key given again in an earlier run); a report that still matches is written. The panel shows
-// only the report's own issue, and Détailler opens it only while it is the report's.
+// A correction is written only where its report's issue and before value still stand; the panel and Détailler show only that issue.
 using CorrectionsNumero = PrincipaleErreurs;
 
 TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
@@ -138,7 +125,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
         return Ajouter(numeros, {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", QString::fromLatin1(num)}, {"NB_PAGES", 32},
                                  {"DATE_MAJ", QDate(2026, 11, 2)}, {"NOTE", note}});
     };
-    // The last one first deleted: the issue editor gives its key again.
+    // The last one deleted first: the issue editor gives its key again.
     const qint16 b = Nouveau("12"), c = Nouveau("13"), d = Nouveau("14", QStringLiteral("Tirage limité\nsur vélin de Łódź")), a = Nouveau("99");
     const auto Lu = [&](qint16 n, const char* champ) { return Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), n, champ); };
     const auto Ligne = [&](int no, qint16 n, const QByteArray& champ, const QByteArray& avant, const QByteArray& apres) {
@@ -155,29 +142,20 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     const auto Issues = [&] { return QVariantList{Lu(a, "NUM_NUMERO"), Lu(b, "NB_PAGES"), Lu(c, "NUM_NUMERO"), Lu(d, "NOTE")}; };
 
     Corrections([&](fErreurMajNumero& f) {
-        script.FichierOuvrir(chemin);
-        Cliquer(f, "bImporter");
+        script.FichierOuvrir(chemin), Cliquer(f, "bImporter");
         script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
-            script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"99\" ?"), ui::vbYes);
-            Cliquer(e, "bSupprimer");
-            Cliquer(e, "bAjouter");
-            Boite(e, "tNumero").setText(QStringLiteral("101"));
-            Cliquer(e, "bEnregistrer");
-            Cliquer(e, "bFermer");
+            script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"99\" ?"), ui::vbYes), Cliquer(e, "bSupprimer"), Cliquer(e, "bAjouter");
+            Boite(e, "tNumero").setText(QStringLiteral("101")), Cliquer(e, "bEnregistrer"), Cliquer(e, "bFermer");
         });
         Cliquer(f, "bDetailler");
         ASSERT_EQ(Lu(a, "NUM_NUMERO"), QStringLiteral("101"));
-        script.Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
-        Cliquer(f, "bEnregistrer");
-        Cliquer(f, "bSuivant");
+        script.Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1)), Cliquer(f, "bEnregistrer"), Cliquer(f, "bSuivant");
         Modifier(numeros, b, "NB_PAGES", 40);
-        script.Message(essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2));
-        Cliquer(f, "bEnregistrer");
+        script.Message(essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2)), Cliquer(f, "bEnregistrer");
         EXPECT_TRUE(Detailler(f));
         Cliquer(f, "bSuivant");
         Modifier(numeros, c, "NO_GAZETTE", autre);
-        script.Message(ailleurs);
-        Cliquer(f, "bEnregistrer");
+        script.Message(ailleurs), Cliquer(f, "bEnregistrer");
         EXPECT_FALSE(Detailler(f));
         script.Message(inconnue), Cliquer(f, "bSuivant"), Cliquer(f, "bSuivant");  // past the report on an unknown title
         Cliquer(f, "bEnregistrer");
@@ -186,17 +164,14 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     const QVariantList apres{QStringLiteral("101"), 40, QStringLiteral("13"), QStringLiteral("Tirage de tête")};
     EXPECT_EQ(Issues(), apres);
 
-    // The file imported again: each report is refused as it is shown, the one written too (its issue holds
-    // its proposal now); the issue of another title shows none of its fields.
+    // Imported again: each report refused as shown, the written one too; the issue of another title shows none of its fields.
     Corrections([&](fErreurMajNumero& f) {
-        script.FichierOuvrir(chemin).Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
-        Cliquer(f, "bImporter");
+        script.FichierOuvrir(chemin).Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1)), Cliquer(f, "bImporter");
         const std::pair<QString, QString> lus[] = {{essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2), Numero_Libelle(b)}, {ailleurs, ""},
                                                    {inconnue, ""}, {essai::Change(d, "NOTE", QStringLiteral("Tirage de tête"), 4), Numero_Libelle(d)}};
         for (const auto& [message, edition] : lus) {
             Cliquer(f, "bEnregistrer");
-            script.Message(message);
-            Cliquer(f, "bSuivant");
+            script.Message(message), Cliquer(f, "bSuivant");
             EXPECT_EQ(std::pair(Texte(f, "lNoEdition"), Detailler(f)), std::pair(edition, !edition.isEmpty()));
             if (message == ailleurs) {
                 EXPECT_EQ(QStringList({Texte(f, "lNoGazette"), Texte(f, "lNumero"), Texte(f, "lNbPages"), Texte(f, "lDateMaj")}),

@@ -18,11 +18,7 @@ namespace {
 class ErreurFenetres : public ErreursEssai {
 protected:
     template <class F>
-    static F& Ouvrir() {
-        auto& f = Charger<F>();
-        f.show();
-        return f;
-    }
+    static F& Ouvrir() { auto& f = Charger<F>(); f.show(); return f; }
     static ui::ListView& Liste(QWidget& f) { return Controle<ui::ListView>(f, "lvErreurs"); }
     // Clicks row i (1-based); 0 clicks the empty part below the rows.
     static void Cliquer_Ligne(QWidget& f, int i) {
@@ -37,12 +33,9 @@ protected:
     }
     // Opens the issue dialog through its opener; the driver answers inside it (by default "Ok"), then the box `message`.
     void Numero(const QString& message, std::function<void(fErreurNumero&)> pilote = [](fErreurNumero& f) { Cliquer(f, "bOk"); }) {
-        script.Modal<fErreurNumero>(std::move(pilote)).Message(message);
-        Fenetre_Montrer(Fenetres().Erreur_Numero);
+        script.Modal<fErreurNumero>(std::move(pilote)).Message(message), Fenetre_Montrer(Fenetres().Erreur_Numero);
     }
-    static QString Confirmation(const QString& champ) {
-        return QStringLiteral("L'erreur sur le champ : \"") + champ + QStringLiteral("\" a bien été prise en compte.");
-    }
+    static QString Confirmation(const QString& champ) { return "L'erreur sur le champ : \"" + champ + "\" a bien été prise en compte."; }
     // The fields of report `no`; "<absent>" when there is none.
     static QStringList Champs(dao::Recordset& t, int no, const QStringList& noms) {
         if (!Existe(t, t.IndexNames().first(), no)) return {"<absent>"};
@@ -57,9 +50,7 @@ TEST_F(ErreurFenetres, ListeVidePuisLignesDesTroisListes) {
     EXPECT_EQ(Texte(vide, "lnbErreurs"), QStringLiteral("Aucun erreur"));
     script.Message(QStringLiteral("Aucun erreur n'est présente"), ui::vbExclamation, QString(), ui::vbOK)
         .Message(QStringLiteral("Aucune erreur sur les éditions est mémorisée !"), ui::vbInformation, QString(), ui::vbOK);
-    Cliquer_Ligne(vide, 0);
-    Cliquer(vide, "bSupprimerTout");
-    vide.Unload();
+    Cliquer_Ligne(vide, 0), Cliquer(vide, "bSupprimerTout"), vide.Unload();
 
     const QString long100 = QString(100, QChar(u'à'));
     Ecrire(EG(), {.no = 5, .gazette = 7, .titre = "L'Écho\u00A0des savanes", .champ = "TITRE_GAZETTE", .avant = "Echo", .apres = {}});
@@ -80,8 +71,7 @@ TEST_F(ErreurFenetres, ListeVidePuisLignesDesTroisListes) {
     EXPECT_EQ(Texte(a, "lNoEdition") + Texte(a, "lNoArticle"), QStringLiteral("Num.042Art.003"));
     Cliquer_Ligne(a, 2);
     EXPECT_EQ(Texte(a, "lNoArticle") + Texte(a, "lArticle"), QStringLiteral("Non défini"));
-    script.Message(QStringLiteral("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée."));
-    Cliquer(a, "bModifier");
+    script.Message(QStringLiteral("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée.")), Cliquer(a, "bModifier");
 }
 
 TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
@@ -90,47 +80,39 @@ TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
                   .note = "Ligne 1\r\nLigne 2"});
     Ecrire(EN(), {.no = 7, .numero = 32000});
     QStringList codes;
-    Fenetres().Etats = [&codes] {  // the report window leaves the table at its end
-        codes << Session.Code_Demande;
-        EN().MoveLast();
-        EN().MoveNext();
-    };
+    Fenetres().Etats = [&codes] { codes << Session.Code_Demande, EN().MoveLast(), EN().MoveNext(); };  // leaves the table at its end
     auto& f = Ouvrir<fListeErreurNumero>();
     Cliquer_Ligne(f, 2);
     EXPECT_EQ(Texte(f, "lNumero"), QString());  // an issue that is gone
     Cliquer_Ligne(f, 1);
     EXPECT_EQ(QStringList({Texte(f, "lNumeroErreur"), Texte(f, "lDateMaj"), Texte(f, "lNumero"), Texte(f, "lNote")}),
               QStringList({"Err. n°01", "04/12/2026", r.numNumero, "Ligne 1\r\nLigne 2"}));
-    EXPECT_FALSE(Liste(f).ListItems(2).Item()->font(0).bold());
-    EXPECT_TRUE(Liste(f).ListItems(1).Item()->font(0).bold());
-    EXPECT_EQ(Liste(f).ListItems(1).Item()->foreground(0).color(), QColor(0, 0, 255));
+    const auto Item = [&f](int i) { return Liste(f).ListItems(i).Item(); };
+    EXPECT_EQ(std::tuple(Item(1)->font(0).bold(), Item(1)->foreground(0).color(), Item(2)->font(0).bold()), std::tuple(true, QColor(0, 0, 255), false));
     Cliquer(f, "bImprimer");
     EXPECT_EQ(codes, QStringList{"Erreurs_Numero"});
 
     script.Modal<fErreurNumero>([&](fErreurNumero& d) {
         EXPECT_EQ(QStringList({Texte(d, "lChamp"), Boite(d, "tApres").Text(), Controle<ui::TextBoxMulti>(d, "tNote").Text()}),
                   QStringList({"JOUR", "6", "Ligne 1\r\nLigne 2"}));
-        Boite(d, "tApres").setText(QStringLiteral("7"));
-        Cliquer(d, "bOk");
+        Boite(d, "tApres").setText(QStringLiteral("7")), Cliquer(d, "bOk");
     });
-    script.Message(Confirmation(QStringLiteral("JOUR")));
-    Cliquer(f, "bModifier");
+    script.Message(Confirmation("JOUR")), Cliquer(f, "bModifier");
     // Modified in place; the issue's title as it stands now.
     EXPECT_EQ(Champs(EN(), 1, {"CHAMP_APRES", "TITRE_GAZETTE", "NO_GAZETTE"}), QStringList({"7", r.titre, QString::number(r.noGazette)}));
     EXPECT_EQ(Texte(f, "lNumeroErreur"), QString());
 
     Cliquer_Ligne(f, 2);
-    script.Question(QStringLiteral("Voulez-vous vraiment supprimer cette erreur n°07"), ui::vbNo);
-    Cliquer(f, "bSupprimer");
+    const QString supprimer = QStringLiteral("Voulez-vous vraiment supprimer cette erreur n°07");
+    script.Question(supprimer, ui::vbNo), Cliquer(f, "bSupprimer");
     EXPECT_EQ(EN().RecordCount(), 2);
     // Once deleted, nothing is selected any more.
-    script.Question(QStringLiteral("Voulez-vous vraiment supprimer cette erreur n°07"), ui::vbYes)
+    script.Question(supprimer, ui::vbYes)
         .Message(QStringLiteral("Veuillez sélectionner une erreur"))
         .Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier"));
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Texte(f, "lnbErreurs"), QStringLiteral("Une erreur"));
-    Cliquer(f, "bSupprimer");
-    Cliquer(f, "bModifier");
+    Cliquer(f, "bSupprimer"), Cliquer(f, "bModifier");
     script.Question(QStringLiteral("Voulez-vous effacer la liste des 1 erreurs mémorisées ?"), ui::vbYes)
         .Message(QStringLiteral("1 ont été supprimées."), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimerTout");
@@ -144,18 +126,12 @@ TEST_F(ErreurFenetres, ExporterPuisEffacer) {
     Ecrire(EG(), {});
     auto& f = Ouvrir<fListeErreurGazette>();
     Cliquer_Ligne(f, 1);
-    // Kept: the list as it was.
-    script.FichierEnregistrer(chemin).Question(effacer, ui::vbNo).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo);
-    Cliquer(f, "bExporter");
+    // Kept: the list as it was; deleted: the list filled again, nothing to modify.
+    script.FichierEnregistrer(chemin).Question(effacer, ui::vbNo).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo), Cliquer(f, "bExporter");
     EXPECT_EQ(Texte(f, "lNumeroErreur"), QStringLiteral("Err. n°01"));
-    // Deleted: the list filled again, nothing to modify.
-    script.FichierEnregistrer(chemin)
-        .Question(effacer, ui::vbYes)
-        .MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo)
-        .Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier"));
-    Cliquer(f, "bExporter");
+    script.FichierEnregistrer(chemin).Question(effacer, ui::vbYes).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo), Cliquer(f, "bExporter");
     EXPECT_EQ(EG().RecordCount() + Liste(f).Count(), 0);
-    Cliquer(f, "bModifier");
+    script.Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier")), Cliquer(f, "bModifier");
 }
 
 TEST_F(ErreurFenetres, NouveauRapportSurUnNumero) {
@@ -164,7 +140,7 @@ TEST_F(ErreurFenetres, NouveauRapportSurUnNumero) {
     Contexte_Erreur.Erreur_No_Numero = qint16(r.noNumero);
     Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NUM_NUMERO");
     const QString longue = QString(300, QChar(u'é'));
-    Numero(Confirmation(QStringLiteral("NUM_NUMERO")), [&](fErreurNumero& f) {
+    Numero(Confirmation("NUM_NUMERO"), [&](fErreurNumero& f) {
         EXPECT_EQ(QStringList({Texte(f, "lNoNumero"), Texte(f, "lNoTitre"), Texte(f, "lTitreGazette"), Texte(f, "lNumero")}),
                   QStringList({Numero_Libelle(qint16(r.noNumero)), Gazette_Libelle(qint16(r.noGazette)), r.titre, r.numNumero}));
         Boite(f, "tApres").setText(longue);
@@ -183,7 +159,7 @@ TEST_F(ErreurFenetres, EnregistrementsAbsentsEtNumeroMaximal) {
     // An issue the reference base no longer holds: numbers kept, texts empty.
     Contexte_Erreur.Erreur_No_Numero = 32000;
     Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NB_PAGES");
-    Numero(Confirmation(QStringLiteral("NB_PAGES")), [&](fErreurNumero& f) {
+    Numero(Confirmation("NB_PAGES"), [&](fErreurNumero& f) {
         EXPECT_EQ(Texte(f, "lNoNumero") + Texte(f, "lTitreGazette") + Texte(f, "lNumero"), QStringLiteral("Num.32000"));
         Cliquer(f, "bOk");
     });
@@ -191,22 +167,18 @@ TEST_F(ErreurFenetres, EnregistrementsAbsentsEtNumeroMaximal) {
 
     // A modified report keeps what it stored of a record that is gone.
     Ecrire(EN(), {.no = 2, .gazette = 12, .numero = 31000, .titre = "Le Temps d'autrefois", .champ = "AN"});
-    Contexte_Erreur.Erreur_Mode = -2;
-    Contexte_Erreur.Erreur_No_Numero = 31000;
+    Contexte_Erreur.Erreur_Mode = -2, Contexte_Erreur.Erreur_No_Numero = 31000;
     Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("AN");
-    Numero(Confirmation(QStringLiteral("AN")));
+    Numero(Confirmation("AN"));
     EXPECT_EQ(Champs(EN(), 2, {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE"}), QStringList({"31000", "12", "Le Temps d'autrefois"}));
 
-    // A report to modify that is gone: a message, nothing written.
+    // A report to modify that is gone, then no number left for a new report: a message, nothing written.
     Contexte_Erreur.Erreur_Mode = -9;
     Numero(QStringLiteral("L'erreur n°09 n'existe plus : la modification n'est pas enregistrée."));
     EXPECT_EQ(EN().RecordCount(), 2);
-
-    // No number left for a new report.
     Ecrire(EN(), {.no = 32767});
     Numero(QStringLiteral("Le nombre maximal de 32767 erreurs est atteint : cette erreur ne peut pas être enregistrée."));
-    EXPECT_EQ(EN().RecordCount(), 3);
-    EXPECT_EQ(EN().EditMode(), dao::dbEditNone);
+    EXPECT_EQ(std::pair(EN().RecordCount(), EN().EditMode()), (std::pair<long, int>(3, dao::dbEditNone)));
 }
 
 TEST_F(ErreurFenetres, TitreEtArticle) {
@@ -229,8 +201,7 @@ TEST_F(ErreurFenetres, TitreEtArticle) {
     });
     Fenetre_Montrer(Fenetres().Erreur_Article);
     EXPECT_EQ(EG().RecordCount() + EA().RecordCount(), 0);
-    script.Modal<fErreurArticle>([&](fErreurArticle& f) { Cliquer(f, "bOk"); });
-    script.Message(Confirmation(QStringLiteral("TITRE_ARTICLE")));
+    script.Modal<fErreurArticle>([&](fErreurArticle& f) { Cliquer(f, "bOk"); }).Message(Confirmation("TITRE_ARTICLE"));
     Fenetre_Montrer(Fenetres().Erreur_Article);
     EXPECT_EQ(Champs(EA(), 1, {"NO_GAZETTE", "NO_NUMERO", "NO_ARTICLE"}),
               QStringList({QString::number(r.noGazette), QString::number(r.noNumero), QString::number(r.noArticle)}));

@@ -1,12 +1,10 @@
-// Error-list exports and print requests from the menus; the administrator's corrections import: reports exported
-// and written back into the issue, and files that are not what the export writes.
+// Error-list exports and print requests from the menus; the corrections import: reports exported, written back, and hostile files.
 #include <QDir>
 
 #include "erreurs_essai.h"
 #include "ui/combobox.h"
 
 using namespace mGazettes;
-using essai::Ecrire;
 
 namespace {
 
@@ -15,8 +13,7 @@ protected:
     void SetUp() override {
         PrincipaleErreurs::SetUp();
         Fenetres().Etats = [this] { codes << Session.Code_Demande; };
-        // The last issue of the sample.
-        m_numero = qint16(Cle_Max(Numeros()));
+        m_numero = qint16(Cle_Max(Numeros()));  // the last issue of the sample
         m_gazette = qint16(Issue("NO_GAZETTE").toInt());
         Session.Base_Reference_Modifiee = false;
     }
@@ -34,31 +31,27 @@ protected:
 
 TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface) {
     // Empty tables: each export and print request says so and opens nothing.
-    script.Message(QStringLiteral("Aucune erreur sur les numéros est mémorisée !"), ui::vbInformation, QString(), ui::vbOK)
-        .Message(QStringLiteral("Aucune erreur sur les gazettes et revues est mémorisée !"))
-        .Message(QStringLiteral("Aucune erreur sur les articles est mémorisée !"))
-        .Message(QStringLiteral("Aucune erreur sur les numéros est mémorisée !"))
-        .Message(QStringLiteral("Aucune erreur sur les gazettes est mémorisée !"))
-        .Message(QStringLiteral("Aucune erreur sur les article est mémorisée !"));
-    for (const char* m : {"mFichierExporterErreursNumeros", "mFichierExporterErreursGazettes", "mFichierExporterErreursArticles",
-                          "mEtatsErreursNumeros", "mEtatsErreursGazettes", "mEtatsErreursArticles"})
-        Declencher(m);
+    const std::pair<const char*, const char*> vides[] = {
+        {"mFichierExporterErreursNumeros", "numéros"}, {"mFichierExporterErreursGazettes", "gazettes et revues"},
+        {"mFichierExporterErreursArticles", "articles"}, {"mEtatsErreursNumeros", "numéros"},
+        {"mEtatsErreursGazettes", "gazettes"},          {"mEtatsErreursArticles", "article"}};
+    for (const auto& [menu, quoi] : vides) {
+        script.Message("Aucune erreur sur les " + QString::fromUtf8(quoi) + " est mémorisée !", ui::vbInformation, QString(), ui::vbOK);
+        Declencher(menu);
+    }
     EXPECT_TRUE(codes.isEmpty());
     // One report each: the print requests name their list, the lists open from their menus.
-    for (auto* t : {&Tables.Table_Erreurs_Gazette, &Tables.Table_Erreurs_Numero, &Tables.Table_Erreurs_Article}) Ecrire(**t, {});
+    for (auto* t : {&Tables.Table_Erreurs_Gazette, &Tables.Table_Erreurs_Numero, &Tables.Table_Erreurs_Article}) essai::Ecrire(**t, {});
     for (const char* m : {"mEtatsErreursNumeros", "mEtatsErreursGazettes", "mEtatsErreursArticles"}) Declencher(m);
     EXPECT_EQ(codes, (QStringList{"Erreurs_Numero", "Erreurs_Gazette", "Erreurs_Article"}));
     for (const auto& [menu, fenetre] : {std::pair{"mAffichageErreursGazettes", "fListeErreurGazette"},
-                                        {"mAffichageErreursNumeros", "fListeErreurNumero"}, {"mAffichageErreursArticles", "fListeErreurArticle"}}) {
-        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Cliquer(d, "bFermer"); });
-        Declencher(menu);
-    }
+                                        {"mAffichageErreursNumeros", "fListeErreurNumero"}, {"mAffichageErreursArticles", "fListeErreurArticle"}})
+        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Cliquer(d, "bFermer"); }), Declencher(menu);
 
     // Cancel: nothing written, nothing said. Each save dialog asks before replacing a file.
     QStringList demandes;
     for (const char* m : {"mFichierExporterErreursNumeros", "mFichierExporterErreursGazettes", "mFichierExporterErreursArticles"}) {
-        script.FichierEnregistrer(QString());
-        Declencher(m);
+        script.FichierEnregistrer(QString()), Declencher(m);
         const auto& d = *script.DerniereDemande();
         demandes << d.titre + "|" + d.nomParDefaut.section(' ', 0, 0) + "|" + QString::number(d.confirmerEcrasement);
     }
@@ -73,7 +66,7 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // Yes to the delete question empties the table (the save dialog of every export: the reference list's test).
+    // Yes to the delete question empties the table.
     const QString chemin = m_dossier.filePath(QStringLiteral("articles.csv"));
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les articles ?"), ui::vbYes)
@@ -86,19 +79,16 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
 TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     // The format that the report proposes, typed in another case.
     const int format = Cle_Max(*Tables.Table_Formats);
-    const QString nomFormat = Valeur(*Tables.Table_Formats, QStringLiteral("NO_FORMAT"), format, QStringLiteral("FORMAT")).toString();
-    const QString note = QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\"");
-    // Each report's before value is the field as the issue editor showed it: a number blank for 0, a list's
-    // entry, a note with the CR LF of its box (for its line and paragraph separators too) cut to the report's
-    // column, beyond the export's code page; a report that saw an empty field is refused on a filled one.
+    const auto Format = [](int no) { return Valeur(*Tables.Table_Formats, QStringLiteral("NO_FORMAT"), no, QStringLiteral("FORMAT")).toString(); };
+    const QString nomFormat = Format(format), note = QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\"");
+    // Before values as the issue editor showed them (0 blank, a list's entry, a note's CR LF cut to the column); "" refused on a filled field.
     const QString suite = QStringLiteral("Tirage\u00A0: 500 exemplaires numérotés sur vélin d'Arches. ").repeated(6);
     Numeros().Edit(), Numeros()["NOTE"] = "Épuisé\u2028réimprimé à Łódź\u2029" + suite, Numeros()["NB_PAGES"] = 0, Numeros()["NO_FORMAT"] = format - 1;
     Numeros().Update();
     const auto Nombre = [this](const char* champ) { return Issue(champ).toInt() == 0 ? QString() : Issue(champ).toString(); };
-    const QString avantFormat = Valeur(*Tables.Table_Formats, QStringLiteral("NO_FORMAT"), format - 1, QStringLiteral("FORMAT")).toString();
     const essai::Rapport rapports[] = {
         {.no = 1, .gazette = m_gazette, .numero = m_numero, .champ = "NB_PAGES", .avant = "", .apres = "48", .note = "Compté deux fois"},
-        {.no = 2, .gazette = m_gazette, .numero = m_numero, .champ = "NO_FORMAT", .avant = avantFormat, .apres = nomFormat.toUpper()},
+        {.no = 2, .gazette = m_gazette, .numero = m_numero, .champ = "NO_FORMAT", .avant = Format(format - 1), .apres = nomFormat.toUpper()},
         {.no = 3, .gazette = m_gazette, .numero = m_numero, .champ = "NOTE", .avant = ("Épuisé\r\nréimprimé à Łódź\r\n" + suite).left(255), .apres = note,
          .note = "Ligne 1\r\nLigne 2;suite"},
         {.no = 4, .gazette = m_gazette, .numero = m_numero, .champ = "JOUR", .avant = Nombre("JOUR"), .apres = "45"},
@@ -107,49 +97,39 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     const QString chemin = m_dossier.filePath(QStringLiteral("numeros.csv"));
     // The user's own files beside the target: an earlier export kept aside, an empty one.
     const QByteArray ancienne = essai::Entete() + Rapport(1, "JOUR");
-    Ecrire_Fichier(chemin + ".backup", ancienne);
-    Ecrire_Fichier(chemin + ".ancien");
+    Ecrire_Fichier(chemin + ".backup", ancienne), Ecrire_Fichier(chemin + ".ancien");
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les éditions ?"), ui::vbNo)
         .Question(essai::Visualiser(5, chemin), ui::vbYes);
     script.Definir_Programme_Associe(QStringLiteral("tableur"));
     Declencher("mFichierExporterErreursNumeros");
     const auto& d = *script.DerniereDemande();
-    EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.dossierInitial}),
-              QStringList({"Enregistrer la liste des erreurs des numéros",
-                           "Liste_Erreur_Numéros_RZ_JM " + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + ".csv", m_dossier.path()}));
-    EXPECT_TRUE(d.confirmerEcrasement);
+    EXPECT_EQ(QStringList({d.nomParDefaut, d.dossierInitial}),
+              QStringList({"Liste_Erreur_Numéros_RZ_JM " + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + ".csv", m_dossier.path()}));
     EXPECT_EQ(script.Ouvertures().size() + script.Lancements().size(), 1);
     // Every column of the table in its order, dates as the user reads them; nothing else in the folder touched.
     EXPECT_TRUE(Contenu(chemin).startsWith(essai::Entete()) && Contenu(chemin).endsWith(";04/12/2026\r\n"));
     EXPECT_EQ(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"numeros.csv", "numeros.csv.ancien", "numeros.csv.backup"}));
     EXPECT_EQ(Contenu(chemin + ".backup") + "|" + Contenu(chemin + ".ancien"), ancienne + "|");
     const auto Courant = [] { return qMakePair(int(Courants.No_Gazette_Courant), int(Courants.No_Numero_Courant)); };
-    const auto courant = Courant();
-    ASSERT_NE(courant, qMakePair(int(m_gazette), int(m_numero)));
+    const auto courant = Courant(), rapporte = qMakePair(int(m_gazette), int(m_numero));
+    ASSERT_NE(courant, rapporte);
 
     Corrections([&](fErreurMajNumero& f) {
-        script.FichierOuvrir(chemin);
-        Cliquer(f, "bImporter");
+        script.FichierOuvrir(chemin), Cliquer(f, "bImporter");
         EXPECT_EQ(QStringList({Texte(f, "lNomFichier"), Texte(f, "lNoEdition"), Texte(f, "lnoErreur"), Texte(f, "lChamp"), Texte(f, "lNote")}),
                   QStringList({"numeros.csv", Numero_Libelle(m_numero), "Erreur n°1", "NB_PAGES", "Compté deux fois"}));
         // Détailler shows the report's issue; the main window then goes on with its own.
-        script.Modal(QStringLiteral("fNumeros"), [&](QDialog& d) {
-            EXPECT_EQ(Courant(), qMakePair(int(m_gazette), int(m_numero)));
-            d.close();
-        });
-        Cliquer(f, "bDetailler");
+        script.Modal(QStringLiteral("fNumeros"), [&](QDialog& d) { EXPECT_EQ(Courant(), rapporte); d.close(); }), Cliquer(f, "bDetailler");
         EXPECT_EQ(Courant(), courant);
         EXPECT_FALSE(Visible(f, "cbApres"));
         Cliquer(f, "bEnregistrer");
-        EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°1 corrigée"));
-        EXPECT_FALSE(Actif(f, "bEnregistrer"));
-        EXPECT_EQ(Issue("NB_PAGES").toInt(), 48);
+        EXPECT_EQ(std::tuple(Texte(f, "lnoErreur"), Actif(f, "bEnregistrer"), Issue("NB_PAGES").toInt()),
+                  std::tuple(QStringLiteral("Erreur n°1 corrigée"), false, 48));
 
         // A list field: the value proposed is chosen in its list.
         Cliquer(f, "bSuivant");
-        EXPECT_TRUE(Visible(f, "cbApres"));
-        EXPECT_EQ(Controle<ui::ComboBox>(f, "cbApres").Text(), nomFormat);
+        EXPECT_EQ(std::pair(Visible(f, "cbApres"), Controle<ui::ComboBox>(f, "cbApres").Text()), std::pair(true, nomFormat));
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Issue("NO_FORMAT").toInt(), format);
 
@@ -161,13 +141,10 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
         // The issue editor's own check refuses a day of 45: nothing written.
         Cliquer(f, "bSuivant");
         const QVariant jour = Issue("JOUR");
-        script.Message(QStringLiteral("Le jour de parution n'est pas correct"));
-        Cliquer(f, "bEnregistrer");
+        script.Message(QStringLiteral("Le jour de parution n'est pas correct")), Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Issue("JOUR"), jour);
 
-        script.Message(essai::Change(m_numero, "NUM_NUMERO", Issue("NUM_NUMERO").toString(), 5));
-        Cliquer(f, "bSuivant");
-        Cliquer(f, "bSuivant");
+        script.Message(essai::Change(m_numero, "NUM_NUMERO", Issue("NUM_NUMERO").toString(), 5)), Cliquer(f, "bSuivant"), Cliquer(f, "bSuivant");
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Lecture terminée des 5 corrections."));
     });
     EXPECT_EQ(QStringList({Issue("AUTEUR").toString(), Issue("AUTEUR_MAJ").toString(), Issue("DATE_MAJ").toDate().toString()}),
@@ -189,23 +166,19 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
                                                        QByteArray::number(m_gazette) + " \";\"" + QByteArray::number(m_numero) +
                                                        "\";\"NUM_NUMERO\";\"\xC3\x89t\xC3\xA9\";\"3-4\";\"a;b\"\r\n");
     const QString trop = Fichier("trop.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(32768));
-    // The header after a byte-order mark and an empty line, as the import reads it.
-    const QString marque = Fichier("marque.csv", "\xEF\xBB\xBF\r\n" + QByteArray("A;").repeated(30000));
     const QString illisibles = Fichier("illisibles.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(1000));
     const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
+    const QString aImporter = QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte");
     Corrections([&](fErreurMajNumero& f) {
         // A file beyond what a corrections file holds: one box, nothing read.
         script.FichierOuvrir(trop).Message(QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
         Cliquer(f, "bImporter");
-        script.FichierOuvrir(marque).Message(QStringLiteral("Ce fichier des erreurs a plus de 12 colonnes : il n'est pas pris en compte."));
-        Cliquer(f, "bImporter");
-        EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
+        EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), aImporter);
         // Unreadable lines: the first named, the rest counted in one box; the end at once, no question on the next import.
         script.FichierOuvrir(illisibles);
         for (int n = 2; n <= 11; ++n)
             script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));
-        script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
-        Cliquer(f, "bImporter");
+        script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte.")), Cliquer(f, "bImporter");
         EXPECT_FALSE(Visible(f, "bSuivant"));
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\"."));
         // A title-error file: its own key is unknown, and the error number is missing.
@@ -213,7 +186,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
             .Message(QStringLiteral("Ce champ : \"NO_ERRGAZETTE est inconnu."))
             .Message(QStringLiteral("Ce fichier n'est pas un fichier des erreurs sur les numéros : la colonne \"NO_ERRNUMERO\" est absente."));
         Cliquer(f, "bImporter");
-        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte"));
+        EXPECT_EQ(Texte(f, "lInfo"), aImporter);
         script.FichierOuvrir(vide).Message(QStringLiteral("Ce champ : \" est inconnu.")).MessageContenant(QStringLiteral("\"NO_ERRNUMERO\" est absente."));
         Cliquer(f, "bImporter");
 
@@ -224,32 +197,25 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
             .MessageContenant(QStringLiteral("La ligne n°5 "))
             .Message(QStringLiteral("Ce Gazette : Gz.999 est inconnu."));
         Cliquer(f, "bImporter");
-        EXPECT_FALSE(Actif(f, "bEnregistrer"));
-        EXPECT_EQ(Texte(f, "lNote"), QStringLiteral("n"));
-        script.Message(QStringLiteral("Ce numéro : \"Num.32000\" n'existe plus."));
-        Cliquer(f, "bSuivant");
+        EXPECT_EQ(std::pair(Actif(f, "bEnregistrer"), Texte(f, "lNote")), std::pair(false, QStringLiteral("n")));
+        script.Message(QStringLiteral("Ce numéro : \"Num.32000\" n'existe plus.")), Cliquer(f, "bSuivant");
         EXPECT_FALSE(Actif(f, "bDetailler"));
         script.Message(QStringLiteral("Le champ à corriger : \"VALIDATION\" est absent du fichier des erreurs.\n"
                                       "Cette erreur : Erreur n°7 ne sera pas prise en compte."),
                        ui::vbCritical, QString(), ui::vbOK);
         Cliquer(f, "bSuivant");
         EXPECT_EQ(std::pair(Actif(f, "bEnregistrer"), Actif(f, "bDetailler")), std::pair(false, true));  // its issue shown
-        script.Message(essai::Change(m_numero, "NB_PAGES", Issue("NB_PAGES").toString(), 8));
-        Cliquer(f, "bSuivant");
+        script.Message(essai::Change(m_numero, "NB_PAGES", Issue("NB_PAGES").toString(), 8)), Cliquer(f, "bSuivant");
         EXPECT_EQ(Texte(f, "lValeurAvant"), QStringLiteral("Été"));  // Windows-1252
 
         // A new import while a file is open: No keeps it, Yes leaves it.
-        script.Question(abandon, ui::vbNo);
-        Cliquer(f, "bImporter");
+        script.Question(abandon, ui::vbNo), Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°8"));
         script.Question(abandon, ui::vbYes).FichierOuvrir(tableur).Message(essai::Change(m_numero, "NUM_NUMERO", Issue("NUM_NUMERO").toString(), 9));
         Cliquer(f, "bImporter");
         EXPECT_EQ(QStringList({Texte(f, "lnoErreur"), Texte(f, "lValeurAvant"), Texte(f, "lNote"), Boite(f, "tValeurApres").Text()}),
                   QStringList({"Erreur n°9", "Été", "a;b", "3-4"}));
-
-        script.Question(abandon, ui::vbYes)
-            .FichierOuvrir(m_dossier.filePath(QStringLiteral("absent.csv")))
-            .MessageContenant(QStringLiteral("est inconnu."));
+        script.Question(abandon, ui::vbYes).FichierOuvrir(m_dossier.filePath(QStringLiteral("absent.csv"))).MessageContenant(QStringLiteral("est inconnu."));
         Cliquer(f, "bImporter");
     });
     EXPECT_FALSE(Session.Base_Reference_Modifiee);

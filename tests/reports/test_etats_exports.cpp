@@ -30,16 +30,14 @@ TEST_F(ExportsTest, ListeDeReference) {
     BasesTemp bases(Echantillon(0));
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), m_sortie.path());
     auto& f = Demarrer_Sur(bases);
-    script.FichierEnregistrer(QString());  // Cancel: nothing written, nothing said
-    f.ui.mFichierExporterReference->trigger();
+    const auto Exporter = [&f] { f.ui.mFichierExporterReference->trigger(); };
+    script.FichierEnregistrer(QString()), Exporter();  // Cancel: nothing written, nothing said
     EXPECT_TRUE(QDir(m_sortie.path()).isEmpty());
     const QString chemin = Sortie("Liste_Reference_Gazettes_RZ.csv");
-    script.FichierEnregistrer(chemin).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + chemin + "\"", ui::vbInformation);
-    f.ui.mFichierExporterReference->trigger();
+    script.FichierEnregistrer(chemin).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + chemin + "\"", ui::vbInformation), Exporter();
     EXPECT_EQ(Lignes_Fichier(chemin).size(), 1);
     // A folder that does not exist: the shared error message, the pointer back.
-    script.FichierEnregistrer(Sortie("absent/liste.csv")).MessageContenant(QStringLiteral("< Erreur n°75>"));
-    f.ui.mFichierExporterReference->trigger();
+    script.FichierEnregistrer(Sortie("absent/liste.csv")).MessageContenant(QStringLiteral("< Erreur n°75>")), Exporter();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // A base the session holds, by its name or through a link, and a file that may not be written: refused, left whole.
     ASSERT_TRUE(QFile::link(bases.cheminReference(), Sortie("lien.csv")));
@@ -48,21 +46,17 @@ TEST_F(ExportsTest, ListeDeReference) {
     for (const auto& [cible, numero] : {std::pair{bases.cheminPersonnel(), 3045}, {Sortie("lien.csv"), 3045}, {Sortie("protege.csv"), 75}}) {
         const QByteArray avant = Contenu(cible);
         const SansDroitDEcrirePartout sansDroit;
-        script.FichierEnregistrer(cible).MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero));
-        f.ui.mFichierExporterReference->trigger();
+        script.FichierEnregistrer(cible).MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero)), Exporter();
         EXPECT_EQ(Contenu(cible), avant) << cible.toStdString();
     }
 
-    const std::pair<dao::Recordset*, QVariantMap> lignes[] = {
-        {Tables.Table_Gazettes.get(), {{"NO_GAZETTE", 1}, {"TITRE_GAZETTE", "Le Rayon"}, {"NOTE", "ligne 1\r\nligne 2"}}},
-        {Tables.Table_Gazettes.get(), {{"NO_GAZETTE", 2}, {"TITRE_GAZETTE", "Gazette de Vastin"}}},
-        {Tables.Table_Numeros.get(), {{"NO_NUMERO", 11}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "3-4"}, {"NB_PAGES", 24}}},
-        {Tables.Table_Numeros.get(), {{"NO_NUMERO", 10}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "06 bis"}, {"JOUR", 4}, {"MOIS", 12}, {"AN", 1950}}},
-        {Tables.Table_Articles.get(), {{"NO_ARTICLE", 102}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Épilogue"}, {"NUM_PAGE", 9}}},
-        {Tables.Table_Articles.get(), {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0}}}};
-    for (const auto& [table, champs] : lignes) Poser(*table, champs);
-    script.FichierEnregistrer(chemin).Question(essai::Visualiser(4, chemin), ui::vbNo);
-    f.ui.mFichierExporterReference->trigger();
+    Poser(*Tables.Table_Gazettes, {{"NO_GAZETTE", 1}, {"TITRE_GAZETTE", "Le Rayon"}, {"NOTE", "ligne 1\r\nligne 2"}});
+    Poser(*Tables.Table_Gazettes, {{"NO_GAZETTE", 2}, {"TITRE_GAZETTE", "Gazette de Vastin"}});
+    Poser(*Tables.Table_Numeros, {{"NO_NUMERO", 11}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "3-4"}, {"NB_PAGES", 24}});
+    Poser(*Tables.Table_Numeros, {{"NO_NUMERO", 10}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "06 bis"}, {"JOUR", 4}, {"MOIS", 12}, {"AN", 1950}});
+    Poser(*Tables.Table_Articles, {{"NO_ARTICLE", 102}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Épilogue"}, {"NUM_PAGE", 9}});
+    Poser(*Tables.Table_Articles, {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0}});
+    script.FichierEnregistrer(chemin).Question(essai::Visualiser(4, chemin), ui::vbNo), Exporter();
     const auto& d = *script.DerniereDemande();
     EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.filtre, d.dossierInitial, d.extensionParDefaut, QString::number(d.cheminDoitExister),
                            QString::number(d.confirmerEcrasement)}),
@@ -86,8 +80,7 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     for (const auto& [nom, separateur] : {std::pair{"Liste_Images.csv", ";"}, {"Liste_Images.txt", "\t"}, {"Liste_Images.CSV", "\t"}}) {
         const QString chemin = Sortie(nom);
         Dossier_Images(images.path());
-        script.FichierEnregistrer(chemin).Question(essai::Visualiser(2, chemin, " images"), ui::vbNo);
-        f.Images_Exporter_Liste();
+        script.FichierEnregistrer(chemin).Question(essai::Visualiser(2, chemin, " images"), ui::vbNo), f.Images_Exporter_Liste();
         const QStringList l = Lignes_Fichier(chemin).replaceInStrings(QString::fromLatin1(separateur), QStringLiteral("|"));
         EXPECT_TRUE(l == QStringList({"No_Ligne|Image", "1|a.jpg", "2|b.png"}) || l == QStringList({"No_Ligne|Image", "1|b.png", "2|a.jpg"}))
             << nom << ": " << l.join(QLatin1Char(' ')).toStdString();
@@ -102,9 +95,8 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     Dossier_Images(QString());  // cancelling the picker ends the export before the save dialog
     f.Images_Exporter_Liste();
 
-    script.MessageBoutons(QStringLiteral("Etat inconnu : NonLiés"), ui::vbCritical)  // the report window knows none of them
-        .Modal<fEtats>([](fEtats& e) { e.Unload(); });
-    f.Etat_NonLies();
+    // The report window knows none of them.
+    script.MessageBoutons(QStringLiteral("Etat inconnu : NonLiés"), ui::vbCritical).Modal<fEtats>([](fEtats& e) { e.Unload(); }), f.Etat_NonLies();
     // Without the covers' folder the image lists say so and open nothing.
     script.MessageBoutons(QStringLiteral("Vous ne disposez pas du dossier contenant les images des couvertures pour établir cette liste."),
                           ui::vbExclamation);

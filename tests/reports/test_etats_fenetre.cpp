@@ -37,9 +37,7 @@ protected:
     void SetUp() override {
         ErreursEssai::SetUp();
         fEtats::Journaliser = true;
-        QPrinter& p = fEtats::Imprimante();
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(Pdf("liste"));
+        fEtats::Imprimante().setOutputFormat(QPrinter::PdfFormat), fEtats::Imprimante().setOutputFileName(Pdf("liste"));
     }
     void TearDown() override {
         fEtats::Journaliser = false;
@@ -57,13 +55,11 @@ protected:
         Session.Code_Demande = code;
         Fenetre_Montrer(Fenetres().Etats);
     }
-    static QString Panneau(const fEtats& f, const char* cle) {
-        return Controle<ui::BarreEtat>(f, "brEtat").Panels(QString::fromLatin1(cle)).Text();
-    }
+    static QString Panneau(const fEtats& f, const char* cle) { return Controle<ui::BarreEtat>(f, "brEtat").Panels(QString::fromLatin1(cle)).Text(); }
     QTemporaryDir m_dossier;
 };
 
-TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilletees) {
+TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilleteesEtImpressionAbandonnee) {
     Numeros(30);
     Demander(QStringLiteral("Erreurs_Numero"), [&](fEtats& f) {
         EXPECT_EQ(f.Caption(), QStringLiteral("Liste des erreurs sur les numéros (Aperçu)"));
@@ -73,20 +69,25 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilletees) {
                   QStringList({"3", "3", "sur 3", "Page 1"}));
         const auto& page = Controle<etats::Page_Apercu>(f, "pCadre");
         EXPECT_EQ(page.Page(), &f.Apercu()->Page_Image(0));
-        for (int attendu : {2, 3, 3}) {
-            Onglet(f, "Suivant");
-            EXPECT_EQ(f.Etat.No_Page, attendu);
-        }
+        // Two copies, abandoned from the print indicator while the first page prints: no file, the window usable.
+        script.Question(QStringLiteral("Voulez-vous abandonner l'impression en cours"), ui::vbYes);
+        QTimer::singleShot(0, &f, [&f] {
+            QLabel* imp = Controle<ui::BarreEtat>(f, "brEtat").Panels(QStringLiteral("ImpAnnuler")).Etiquette();
+            EXPECT_EQ(std::pair(imp->text(), Barre(f).isEnabled()), std::pair(QStringLiteral("IMP"), false));
+            QTest::mouseClick(imp, Qt::LeftButton);
+        });
+        Controle<ui::ComboBox>(f, "cbCopie").setListIndex(1);
+        Onglet(f, "Imprimer");
+        EXPECT_TRUE(f.isVisible() && Barre(f).isEnabled());
+        QList<int> vues;  // Suivant three times, then each press of a tab's mnemonic acts, the chosen tab's too
+        for (int i = 0; i < 3; ++i) Onglet(f, "Suivant"), vues << f.Etat.No_Page;
         EXPECT_EQ(page.Page(), &f.Apercu()->Page_Image(2));
         Onglet(f, "Précédent");
         EXPECT_EQ(Panneau(f, "noPage"), QStringLiteral("Page 2"));
         EXPECT_EQ(Textes(f.Apercu()->Journal(), 3).last(), QStringLiteral("page 3"));  // each page keeps its drawing
-        // Each press of a tab's mnemonic acts, the chosen tab's too.
         f.activateWindow();
-        for (const auto& [touche, attendu] : {std::pair{Qt::Key_P, 1}, {Qt::Key_S, 2}, {Qt::Key_S, 3}, {Qt::Key_P, 2}}) {
-            QTest::keyClick(&f, touche, Qt::AltModifier);
-            EXPECT_EQ(f.Etat.No_Page, attendu) << char(touche);
-        }
+        for (const Qt::Key touche : {Qt::Key_P, Qt::Key_S, Qt::Key_S, Qt::Key_P}) QTest::keyClick(&f, touche, Qt::AltModifier), vues << f.Etat.No_Page;
+        EXPECT_EQ(vues, QList<int>({2, 3, 3, 1, 2, 3, 2}));
         // At any width no control covers another, and the tabs are all seen where the window is wide enough.
         f.QWidget::setWindowState(Qt::WindowNoState);
         for (int largeur : {1400, 800, 420}) {
@@ -94,26 +95,26 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilletees) {
             QApplication::processEvents();
             const QWidget* controles[] = {&Barre(f), &Controle<QWidget>(f, "lPage"), &Controle<QWidget>(f, "cbPage"),
                                           &Controle<QWidget>(f, "lCopie"), &Controle<QWidget>(f, "cbCopie")};
+            QStringList defauts;
             for (const QWidget* a : controles) {
-                EXPECT_LE(a->geometry().right(), largeur) << a->objectName().toStdString() << " à " << largeur;
+                if (a->geometry().right() > largeur) defauts << a->objectName() + " dépasse";
                 for (const QWidget* b : controles)
-                    EXPECT_TRUE(a == b || !a->geometry().intersects(b->geometry()))
-                        << a->objectName().toStdString() << " sur " << b->objectName().toStdString() << " à " << largeur;
+                    if (a != b && a->geometry().intersects(b->geometry())) defauts << a->objectName() + " sur " + b->objectName();
             }
             for (int i = 0; largeur >= 800 && i < Barre(f).count(); ++i)
-                EXPECT_TRUE(Barre(f).tabRect(i).left() >= 0 && Barre(f).tabRect(i).right() <= Barre(f).width())
-                    << i << " à " << largeur << " : " << Barre(f).tabRect(i).right() << " / " << Barre(f).width();
+                if (!Barre(f).rect().contains(Barre(f).tabRect(i))) defauts << "onglet " + Barre(f).tabText(i);
+            EXPECT_EQ(defauts, QStringList()) << largeur;
         }
     });
     EXPECT_EQ(ui::Forms::Existante<fEtats>()->Apercu(), nullptr);
+    EXPECT_TRUE(QDir(m_dossier.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
 TEST_F(FenetreEtatsTest, EtatInconnuFenetreVideEtTouchesSansEffet) {
     script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical);
     Demander(QStringLiteral("Cohérence"), [&](fEtats& f) {
         for (const char* cle : {"Suivant", "Précédent", "Imprimer"}) Onglet(f, cle);
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_FALSE(QFile::exists(Pdf("liste")));
+        EXPECT_TRUE(f.isVisible() && !QFile::exists(Pdf("liste")));
         script.Imprimante(false);  // the printer set-up stays at hand
         Onglet(f, "Configurer");
     });
@@ -128,37 +129,15 @@ TEST_F(FenetreEtatsTest, TroisCopiesTroisFichiersPdf) {
     });
     for (const char* copie : {"liste-1", "liste-2", "liste-3"}) {
         const QString texte = Pdf_Texte(Pdf(copie));
-        EXPECT_TRUE(texte.contains(QStringLiteral("Liste des erreurs signalées sur les numéros")) && texte.contains(QStringLiteral("Err. n°12")) &&
-                    texte.contains(QStringLiteral("page 2"))) << copie << ": " << texte.toStdString();
+        for (const char* mot : {"Liste des erreurs signalées sur les numéros", "Err. n°12", "page 2"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(mot))) << copie << ": " << texte.toStdString();
     }
     EXPECT_FALSE(QFile::exists(Pdf("liste")));
     EXPECT_EQ(fEtats::Imprimante().outputFileName(), Pdf("liste"));  // the printer keeps the user's file name
     EXPECT_EQ(fEtats::Imprimante().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
-TEST_F(FenetreEtatsTest, AbandonEntreDeuxPagesSansFichierFenetreUtilisable) {
-    Numeros(30);
-    Demander(QStringLiteral("Erreurs_Numero"), [&](fEtats& f) {
-        script.Question(QStringLiteral("Voulez-vous abandonner l'impression en cours"), ui::vbYes);
-        // The user clicks the print indicator while the first page is being printed.
-        QTimer::singleShot(0, &f, [&f] {
-            QLabel* imp = Controle<ui::BarreEtat>(f, "brEtat").Panels(QStringLiteral("ImpAnnuler")).Etiquette();
-            EXPECT_EQ(imp->text(), QStringLiteral("IMP"));
-            EXPECT_FALSE(Barre(f).isEnabled());
-            QTest::mouseClick(imp, Qt::LeftButton);
-        });
-        Controle<ui::ComboBox>(f, "cbCopie").setListIndex(1);
-        Onglet(f, "Imprimer");
-        EXPECT_TRUE(f.isVisible() && Barre(f).isEnabled());
-        Onglet(f, "Suivant");
-        EXPECT_EQ(f.Etat.No_Page, 2);
-    });
-    EXPECT_TRUE(QDir(m_dossier.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
-}
-
-// The other two lists, of one page: no page list. A printer that cannot start, a PDF file that is a base of the
-// session (by its name, by a link): a message, the bases whole, the preview stays; the next print goes out on the
-// printer chosen then.
+// One-page lists; no printer, or a PDF that is a session base (name or link): a message, the bases whole, the preview stays.
 TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
     const QString personnelle = m_bases.cheminPersonnel(), reference = m_bases.cheminReference(), lien = Pdf("liste");
     ASSERT_TRUE(QFile::link(reference, lien));
@@ -177,8 +156,7 @@ TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
         Demander(QString::fromLatin1(c.code), [&](fEtats& f) {
             EXPECT_EQ(Textes(f.Apercu()->Journal()).at(2), QStringLiteral("Liste des erreurs signalées sur les ") + c.titre);
             EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
-            script.MessageBoutons(c.message, ui::vbExclamation);
-            Onglet(f, "Imprimer");
+            script.MessageBoutons(c.message, ui::vbExclamation), Onglet(f, "Imprimer");
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
         });
@@ -192,8 +170,7 @@ TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
     EXPECT_TRUE(QFile::exists(Pdf("ensuite")));
 }
 
-// The platform's printer set-up, from the menu and the report window, without print queue: the PDF file chosen there
-// is what "Imprimer" writes, and a reader finds its words.
+// The printer set-up, from the menu and the report window, without print queue: "Imprimer" writes the PDF file chosen there.
 class ImpressionPdf : public PrincipaleErreurs {
 protected:
     // The real dialog, the PDF file chosen in its printer list.
@@ -206,8 +183,7 @@ protected:
                 auto* boutons = d ? d->findChild<QDialogButtonBox*>() : nullptr;
                 if (!imprimantes || !fichier || !boutons) {
                     ADD_FAILURE() << "la configuration n'offre pas le choix de l'imprimante";
-                    if (d) d->reject();
-                    return;
+                    return d ? d->reject() : void();
                 }
                 imprimantes->setCurrentIndex(imprimantes->findText(QStringLiteral("Imprimer dans un fichier (PDF)")));
                 fichier->setText(chemin);
@@ -225,22 +201,19 @@ protected:
 
 TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
     const QString menu = m_dossier.filePath(QStringLiteral("menu.pdf")), liste = m_dossier.filePath(QStringLiteral("liste.pdf"));
-    script.Imprimante(true, Dialogue_Pdf(menu));
-    Declencher("mFichierConfigurer");
+    script.Imprimante(true, Dialogue_Pdf(menu)), Declencher("mFichierConfigurer");
     EXPECT_EQ(fEtats::Imprimante().outputFileName(), menu);
     essai::Ecrire(*Tables.Table_Erreurs_Numero,
                   {.no = 2315, .champ = QStringLiteral("TITRE_ARTICLE"), .avant = QStringLiteral("Jean-Baptiste et les articles"),
                    .apres = QStringLiteral("La fiche officielle"), .note = QStringLiteral("Efficace, attestée")});
     script.Modal<fEtats>([&](fEtats& f) {
-        script.Imprimante(true, Dialogue_Pdf(liste));
-        Onglet(f, "Configurer");
+        script.Imprimante(true, Dialogue_Pdf(liste)), Onglet(f, "Configurer");
         Onglet(f, "Imprimer");
     });
     Declencher("mEtatsErreursNumeros");
     EXPECT_FALSE(QFile::exists(menu));
     const QString texte = Pdf_Texte(liste);
-    for (const char* mot : {"La Gazette du Rayon", "Jean-Baptiste et les articles --> La fiche officielle", "Efficace, attestée",
-                            "Err. n°2315"})
+    for (const char* mot : {"La Gazette du Rayon", "Jean-Baptiste et les articles --> La fiche officielle", "Efficace, attestée", "Err. n°2315"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(mot))) << mot << " : " << texte.toStdString();
 }
 

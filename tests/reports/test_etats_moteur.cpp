@@ -1,5 +1,4 @@
-// Page engine: header, column titles, footer, frame, room check, text shortening, rounding, fonts, French dates; the
-// error-list reports on it: each report's lines, colours and cuts, order, separators, and a failing step.
+// Page engine (header, titles, footer, frame, room, cuts, rounding, fonts, dates) and the error-list reports drawn on it.
 #include <QLocale>
 
 #include "erreurs_essai.h"
@@ -14,24 +13,18 @@ class EtatsTest : public ErreursEssai {
 protected:
     void Trois_Colonnes(const QString& titre = QStringLiteral("Liste des essais")) {
         Moteur_Preparer();
-        moteur.Nb_Colonnes = 3;
+        moteur.Nb_Colonnes = 3, moteur.Positions_Colonnes = {10, 30, 70, 200}, moteur.Titre_Etat = titre;
         std::copy(Entete.end() - 3, Entete.end(), moteur.Titres_Colonnes.begin());
-        moteur.Positions_Colonnes = {10, 30, 70, 200};
         sortie.setFontSize(11);
         moteur.Format_Etat = QStringLiteral("A4V");
         moteur.Format_Page();
-        moteur.Titre_Etat = titre;
     }
     bool Commande(const char* c, bool cadre = true, bool seul = false, bool sansTitres = false) {
         return moteur.Etat_Commande(QString::fromLatin1(c), cadre, seul, sansTitres);
     }
-    QString Num_Numero(int no) {
-        return Valeur(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), no, QStringLiteral("NUM_NUMERO")).toString();
-    }
+    QString Num_Numero(int no) { return Valeur(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), no, QStringLiteral("NUM_NUMERO")).toString(); }
     const std::vector<Trace>& Construire(void (*constructeur)(Moteur_Etat&) = &Etat_Erreurs_Numeros) {
-        Moteur_Preparer();
-        constructeur(moteur);
-        return sortie.Journal();
+        return Moteur_Preparer(), constructeur(moteur), sortie.Journal();
     }
     // The report numbers drawn on page `page` (0: every page).
     static QStringList Rapports(const std::vector<Trace>& j, int page = 0) {
@@ -99,15 +92,14 @@ TEST_F(EtatsTest, TexteTronqueTientDansSaLargeur) {
     const QString long_ = QString(150, QLatin1Char('M'));
     const QString etroitPuisLarge = QString(60, QLatin1Char('i')) + QString(90, QLatin1Char('W'));
     const double l = sortie.TextWidth(QStringLiteral("Vastin"));
-    // The longest beginning that fits with its "..".
-    const auto coupe = [&](const QString& t) {
+    const auto coupe = [&](const QString& t) {  // the longest beginning that fits with its ".."
         int c = int(t.size());
         while (c > 0 && sortie.TextWidth(t.left(c) + "..") > 125) --c;
         return t.left(c) + "..";
     };
     const std::tuple<QString, double, QString> cas[] = {{QString(), 10, QString()}, {"Vastin", 0, QString()}, {"Vastin", -4, QString()},
-                                                        {"Vastin", l, "Vastin"},    {long_, 125, coupe(long_)},
-                                                        {etroitPuisLarge, 125, coupe(etroitPuisLarge)}, {"Vastin", 0.01, QString()}};
+                                                        {"Vastin", l, "Vastin"}, {"Vastin", 0.01, QString()}, {long_, 125, coupe(long_)},
+                                                        {etroitPuisLarge, 125, coupe(etroitPuisLarge)}};
     for (const auto& [texte, largeur, attendu] : cas) EXPECT_EQ(moteur.Texte_Tronque(texte, largeur), attendu) << largeur;
 }
 
@@ -125,10 +117,7 @@ TEST(DateEntete, FrancaiseQuelleQueSoitLaLangue) {
 
 TEST_F(EtatsTest, FormatInconnuEtPoliceInconnue) {
     Moteur_Preparer();
-    for (const char* format : {"A5V", "B5"}) {  // unknown: the size stays
-        moteur.Format_Etat = QString::fromLatin1(format);
-        moteur.Format_Page();
-    }
+    for (const char* format : {"A5V", "B5"}) moteur.Format_Etat = QString::fromLatin1(format), moteur.Format_Page();  // B5 unknown: the size stays
     EXPECT_DOUBLE_EQ(moteur.Largeur_Page, 149 * 56.7);
     script.MessageBoutons(QStringLiteral("La police Garamont est inconnue pour l'affichage"), ui::vbCritical);
     EXPECT_EQ(moteur.Selection_Police(QStringLiteral("Garamont")), QStringLiteral("Calibri"));
@@ -150,8 +139,7 @@ TEST_F(EtatsTest, UnRapportQuatreLignesSansSeparateur) {
                            Num_Numero(2), "NUM_NUMERO", "06 bis --> 6 bis", "Note", "Vu sur l'exemplaire de la bibliothèque"}));
     // Columns at 10 and 70 mm; the field name in bold, the values in red.
     EXPECT_DOUBLE_EQ(Dessin(j, "Err. n°07")->x + Dessin(j, "La Gazette")->x, 10 + 70);
-    EXPECT_TRUE(Dessin(j, "NUM_NUMERO")->gras);
-    EXPECT_EQ(Dessin(j, "06 bis")->couleur, 255);
+    EXPECT_EQ(std::pair(Dessin(j, "NUM_NUMERO")->gras, Dessin(j, "06 bis")->couleur), std::pair(true, 255));
     EXPECT_EQ(Lignes(j, 1).size(), 7u);  // no separator: the frame alone
 }
 
@@ -168,20 +156,15 @@ TEST_F(EtatsTest, ValeursVidesNotesLonguesEtNumeroDisparu) {
         const int k = t.x == 10 ? 0 : t.x == 30 ? 1 : t.x == 70 ? 2 : -1;
         if (t.ligne || k < 0 || t.y < 32) continue;
         Sortie_Enregistreuse mesure;
-        mesure.setFontSize(t.taille);
-        mesure.setFontBold(t.gras);
+        mesure.setFontSize(t.taille), mesure.setFontBold(t.gras);
         EXPECT_LE(t.x + mesure.TextWidth(t.texte), bords[k] - 1) << t.texte.toStdString();
     }
     const QStringList t = Textes(j);
     EXPECT_TRUE(t.contains(QStringLiteral("Err. n°2315")));
-    EXPECT_EQ(t.mid(t.indexOf(QStringLiteral("Num.32000")), 3),
-              (QStringList{"Num.32000", "NUM_NUMERO", "ligne un ligne deux\ret trois --> "}));
+    EXPECT_EQ(t.mid(t.indexOf(QStringLiteral("Num.32000")), 3), (QStringList{"Num.32000", "NUM_NUMERO", "ligne un ligne deux\ret trois --> "}));
     // Long texts cut with ".." (within their column: above), the title too.
-    for (const QString& debut : {QString(3, QChar(0xE9)), QStringLiteral("www")}) {
-        const Trace* c = Dessin(j, debut);
-        ASSERT_NE(c, nullptr);
-        EXPECT_TRUE(c->texte.endsWith(QStringLiteral(".."))) << c->texte.toStdString();
-    }
+    for (const QString& debut : {QString(3, QChar(0xE9)), QStringLiteral("www")})
+        EXPECT_TRUE(Dessin(j, debut) && Dessin(j, debut)->texte.endsWith(QStringLiteral(".."))) << debut.toStdString();
 }
 
 TEST_F(EtatsTest, OrdreDesNumerosSeparateursEtPages) {
@@ -193,14 +176,12 @@ TEST_F(EtatsTest, OrdreDesNumerosSeparateursEtPages) {
     // A separator across the frame above each block but the page's first.
     const auto l = Lignes(j, 1);
     QList<double> separateurs;
-    for (const auto& t : l)
-        if (t.y == t.y2 && t.y > 32 && t.y < l.back().y2 && t.x2 - t.x == 190) separateurs << t.y;
+    for (const auto& t : l) if (t.y == t.y2 && t.y > 32 && t.y < l.back().y2 && t.x2 - t.x == 190) separateurs << t.y;
     ASSERT_EQ(separateurs.size(), Rapports(j, 1).size() - 1);
     EXPECT_TRUE(separateurs[0] > Dessin(j, "Err. n°01")->y && separateurs[0] < Dessin(j, "Err. n°02")->y);
     // Each line of a block checks the room: nothing but the footer under the limit.
     ASSERT_GE(moteur.Nb_Pages, 3);
-    for (const auto& tr : j)
-        EXPECT_TRUE(tr.ligne || tr.taille != 11 || tr.y < 267.0 + 0.01) << tr.texte.toStdString();
+    for (const auto& tr : j) EXPECT_TRUE(tr.ligne || tr.taille != 11 || tr.y < 267.0 + 0.01) << tr.texte.toStdString();
 }
 
 TEST_F(EtatsTest, ListesDesTitresEtDesArticles) {
@@ -208,18 +189,15 @@ TEST_F(EtatsTest, ListesDesTitresEtDesArticles) {
     Ecrire(EA(), {.no = 3, .article = 2});
     // Titles: no issue line; an empty note prints nothing after "Note".
     QStringList t = Textes(Construire(&Etat_Erreurs_Gazettes));
-    EXPECT_EQ(t.mid(2, 1) + t.mid(7, 7), (QStringList{"Liste des erreurs signalées sur les gazettes", "Err. n°03", "Gz.005",
-                                                      "La Gazette du Rayon", "NUM_NUMERO", "06 bis --> 6 bis", "Note",
-                                                      "Rayonnage v1.0.1"}));
+    EXPECT_EQ(t.mid(2, 1) + t.mid(7, 7), (QStringList{"Liste des erreurs signalées sur les gazettes", "Err. n°03", "Gz.005", "La Gazette du Rayon",
+                                                      "NUM_NUMERO", "06 bis --> 6 bis", "Note", "Rayonnage v1.0.1"}));
     // Articles: the issue line, then the article's code and title.
-    const QString titre =
-        Valeur(*Tables.Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), 2, QStringLiteral("TITRE_ARTICLE")).toString();
+    const QString titre = Valeur(*Tables.Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), 2, QStringLiteral("TITRE_ARTICLE")).toString();
     const size_t avant = sortie.Journal().size();
     const auto& j = Construire(&Etat_Erreurs_Articles);
     t = Textes(std::vector<Trace>(j.begin() + long(avant), j.end()));
-    EXPECT_EQ(t.mid(2, 1) + t.mid(7, 8), (QStringList{"Liste des erreurs signalées sur les articles", "Err. n°03", "Gz.005",
-                                                      "La Gazette du Rayon", "Num.001", Num_Numero(1), "Art.002",
-                                                      moteur.Texte_Tronque(titre, 125), "NUM_NUMERO"}));
+    EXPECT_EQ(t.mid(2, 1) + t.mid(7, 8), (QStringList{"Liste des erreurs signalées sur les articles", "Err. n°03", "Gz.005", "La Gazette du Rayon",
+                                                      "Num.001", Num_Numero(1), "Art.002", moteur.Texte_Tronque(titre, 125), "NUM_NUMERO"}));
 }
 
 TEST_F(EtatsTest, EtapeEnEchecMessagePuisArret) {
