@@ -1,7 +1,9 @@
-// Lookup combos: fill, select, write back, note tip, names by number; Liste_Gerer around a stand-in editor.
+// Lookup combos: fill, select, note tip, names by number; Liste_Gerer around a stand-in editor. The field-presence
+// rule where the editors' flows do not reach: unvalidated record, lower-case letter, record type.
 #include "support/erreur_essai.h"
 #include "support/session_essai.h"
 #include "session/listes.h"
+#include "session/presence.h"
 #include "catalogue/textes.h"
 #include "ui/combobox.h"
 
@@ -9,7 +11,7 @@ using namespace mGazettes;
 
 namespace {
 
-class ListesTest : public SessionEssai {};
+using ListesTest = SessionEssai;
 
 QStringList Contenu(const ui::ComboBox& c) {
     QStringList r;
@@ -20,12 +22,8 @@ QStringList Contenu(const ui::ComboBox& c) {
 // Filled in the table's order, old entries gone, nothing selected; selecting runs Click and tips the entry's note.
 TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
     dao::Recordset& t = *Tables.Table_Supports;
-    for (const auto& [no, note] : {std::pair<int, QVariant>{1, QStringLiteral("Fragile")}, {2, QVariant()}}) {
-        ASSERT_TRUE(Existe(t, "NO_SUPPORT", no));
-        t.Edit();
-        t["NOTE"] = note;
-        t.Update();
-    }
+    Modifier(t, 1, "NOTE", QStringLiteral("Fragile"));
+    Modifier(t, 2, "NOTE", QVariant());
     QStringList attendu;
     for (t.MoveFirst(); !t.Eof(); t.MoveNext()) attendu << Sans_Null(t["SUPPORT"].Value()) + '=' + t["NO_SUPPORT"].Value().toString();
     ui::ComboBox combo;
@@ -39,10 +37,9 @@ TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
     QObject::connect(&combo, &ui::ComboBox::Click, [&] { ++clics; });
     Combo_Selectionner(t, combo, "NO_SUPPORT", 1);
     EXPECT_EQ(clics, 1);
-    combo.AddItem(QStringLiteral("fantôme"));  // an entry whose row is gone
-    combo.setItemData(combo.NewIndex(), 500);
-    combo.AddItem(QStringLiteral("doublon"));  // a number held twice: the first entry holding it
-    combo.setItemData(combo.NewIndex(), 1);
+    const auto ajouter = [&](const char* texte, int no) { combo.AddItem(QString::fromUtf8(texte)), combo.setItemData(combo.NewIndex(), no); };
+    ajouter("fantôme", 500);  // an entry whose row is gone
+    ajouter("doublon", 1);    // a number held twice: the first entry holding it
     // The number chosen (-1: held by none) -> its tip, each case after another tip.
     for (const auto& [no, bulle] : {std::pair{-1, ""}, {1, "Fragile"}, {500, ""}, {1, "Fragile"}, {2, ""}}) {
         Combo_Selectionner(t, combo, "NO_SUPPORT", qint16(no));
@@ -86,25 +83,45 @@ TEST_F(ListesTest, ListeGererStockeLeContexteEtResynchroniseLaListe) {
         }
         Contexte_Rubrique.Rubrique_Courante = rendu;
     };
-    Liste_Gerer(QStringLiteral("Art."), Tables.Table_Genres, combo, QStringLiteral("NO_GENRE"),
-                QStringLiteral("Genre de l'article"), QStringLiteral("GENRE"), false);
+    const auto gerer = [&](const char* libelle, bool modifiable) {
+        Liste_Gerer("Art.", Tables.Table_Genres, combo, "NO_GENRE", QString::fromUtf8(libelle), "GENRE", modifiable);
+    };
+    gerer("Genre de l'article", false);
     EXPECT_EQ(vu, 2);
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Origine, QStringLiteral("Art."));
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Libelle, QStringLiteral("Genre de l'article"));
+    EXPECT_EQ(QStringList({Contexte_Rubrique.Rubrique_Origine, Contexte_Rubrique.Rubrique_Libelle, Contexte_Rubrique.Rubrique_Info}),
+              QStringList({"Art.", "Genre de l'article", "inchangée"}));
     EXPECT_FALSE(Contexte_Rubrique.Rubrique_Modifiable);
-    EXPECT_EQ(Contexte_Rubrique.Rubrique_Info, QStringLiteral("inchangée"));
     EXPECT_EQ(combo.Text(), QStringLiteral("Ajouté"));
     EXPECT_EQ(combo.ToolTipText(), QString());
     // Nothing selected: the editor starts on the no-choice entry; a blank new entry (-1) selects nothing.
     rendu = -1;
     combo.setListIndex(-1);
-    Liste_Gerer(QStringLiteral("Art."), Tables.Table_Genres, combo, QStringLiteral("NO_GENRE"), QString(), QStringLiteral("GENRE"), true);
+    gerer("", true);
     EXPECT_EQ(std::make_pair(vu, combo.ListIndex()), std::make_pair(qint16(0), -1));
-
     Fenetres().Rubriques = nullptr;
-    EXPECT_THROW(Liste_Gerer(QStringLiteral("Art."), Tables.Table_Genres, combo, QStringLiteral("NO_GENRE"),
-                             QStringLiteral("Genre"), QStringLiteral("GENRE"), true),
-                 rz::Erreur);
+    EXPECT_THROW(gerer("Genre", true), rz::Erreur);
+}
+
+TEST_F(ListesTest, PresenceParLettreEtatEtType) {
+    Tables.Table_Rubriques = m_reference->OpenRecordset(QStringLiteral("Rubriques"));
+    const struct { const char* presence; int validation; const char* boite; bool resultat; } cas[] = {  // boite "": none
+        {"O", 0, "La rubrique \"Possession\" sera à compléter car cette information est obligatoire quand la fiche sera validée.", true},
+        {"O", 2, "La rubrique \"Possession\" doit être complétée car cette information est obligatoire quand la fiche est validée.", false},
+        {"R", 2, "", true}, {"o", 1, "", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.presence << " " << c.validation);
+        Regle(QStringLiteral("Possession"), QStringLiteral("P"), "PRESENCE", QString::fromLatin1(c.presence));
+        if (*c.boite) script.MessageBoutons(QString::fromUtf8(c.boite), ui::vbExclamation);
+        EXPECT_EQ(Controle_Presence_Rubrique(QStringLiteral("Possession"), 0, c.validation, QStringLiteral("P")), c.resultat);
+    }
+    EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Inconnue"), 0, 1));
+    // "Titre" is a rule of the titles and of the articles: the type picks the row, else the first one.
+    Regle(QStringLiteral("Titre"), QStringLiteral("T"), "PRESENCE", QStringLiteral("O"));
+    Regle(QStringLiteral("Titre"), QStringLiteral("A"), "PRESENCE", QStringLiteral("F"));
+    EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("A")));
+    script.MessageContenant(QStringLiteral("\"Titre\" doit")).MessageContenant(QStringLiteral("\"Titre\" doit"));
+    EXPECT_FALSE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("T")));
+    EXPECT_FALSE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("P")));
 }
 
 }  // namespace

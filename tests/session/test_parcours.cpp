@@ -1,6 +1,4 @@
-// Emptying a grid in one step leaves it as removing its rows one by one did: header and one blank
-// row naming nothing, the current row and selection brought back inside, the same events run, the
-// top shown. (The equal-range walk is checked by the issue lists and grids of the windows.)
+// Emptying a grid in one step leaves it as removing its rows one by one did (the equal-range walk: the windows' grids).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,14 +10,8 @@ using namespace mGazettes;
 
 namespace {
 
-struct EtatGrille {
-    int rows, row, rowSel, topRow, evenements;
-    long donnee1;
-    QString cellule1;
-    bool operator==(const EtatGrille&) const = default;
-};
-
-EtatGrille Vider_Et_Relever(int lignes, int courante, const std::function<void(ui::Grille&)>& vider) {
+// Rows, current row, selection end, top row, events run, then row 1's data and texts, after `vider`.
+QVariantList Vider_Et_Relever(int lignes, int courante, const std::function<void(ui::Grille&)>& vider) {
     ui::Grille g;
     g.setCols(6);
     g.setRows(lignes + 1);
@@ -34,9 +26,10 @@ EtatGrille Vider_Et_Relever(int lignes, int courante, const std::function<void(u
     for (auto signal : {&ui::Grille::RowColChange, &ui::Grille::EnterCell, &ui::Grille::LeaveCell, &ui::Grille::SelChange})
         QObject::connect(&g, signal, [&] { ++evenements; });
     vider(g);
-    return {g.Rows(), g.Row(), g.RowSel(), g.TopRow(), evenements, g.RowData(1), g.TextMatrix(1, 0) + g.TextMatrix(1, 2)};
+    return {g.Rows(), g.Row(), g.RowSel(), g.TopRow(), evenements, qlonglong(g.RowData(1)), g.TextMatrix(1, 0) + g.TextMatrix(1, 2)};
 }
 
+// Header and one blank row naming nothing, the current row and selection brought back inside, the same events, the top shown.
 TEST(ViderGrille, CommeLigneParLigne) {
     const auto unParUn = [](ui::Grille& g) {
         while (g.Rows() > 2) g.RemoveItem(g.Rows() - 1);
@@ -46,9 +39,8 @@ TEST(ViderGrille, CommeLigneParLigne) {
     };
     for (const auto& [lignes, courante] : {std::pair{1, 1}, {2, 2}, {5, 3}, {300, 300}, {300, 150}}) {
         SCOPED_TRACE(testing::Message() << lignes << " lignes, ligne " << courante);
-        const EtatGrille attendu = Vider_Et_Relever(lignes, courante, unParUn);
-        const EtatGrille obtenu = Vider_Et_Relever(lignes, courante, [](ui::Grille& g) { Remplissage_Grille::Vider(g); });
-        EXPECT_TRUE(obtenu == attendu) << obtenu.rows << " " << obtenu.row << " " << obtenu.rowSel << " " << obtenu.evenements;
+        EXPECT_EQ(Vider_Et_Relever(lignes, courante, [](ui::Grille& g) { Remplissage_Grille::Vider(g); }),
+                  Vider_Et_Relever(lignes, courante, unParUn));
     }
 }
 

@@ -19,12 +19,7 @@ class ReglagesTest : public ::testing::Test {
 protected:
     void SetUp() override { Effacer(); }
     void TearDown() override { Effacer(); }
-    static void Effacer() {
-        QSettings reglages(rz::registre::Organisation, rz::registre::Application);
-        reglages.clear();
-        reglages.sync();
-        Etat_Reinitialiser();
-    }
+    static void Effacer() { QSettings(rz::registre::Organisation, rz::registre::Application).clear(), Etat_Reinitialiser(); }
     static QStringList Cles() { return QSettings(rz::registre::Organisation, rz::registre::Application).allKeys(); }
 };
 
@@ -34,10 +29,9 @@ TEST_F(ReglagesTest, ClesEtValeursGardeesTellesQuelles) {
     SaveSetting(Section_Affichage, QStringLiteral("Durée_Accueil"), "7");
     EXPECT_EQ(GetSetting(Section_Affichage, QStringLiteral("Duree_Accueil"), "x"), "x");
     EXPECT_TRUE(Cles().contains(QStringLiteral("Affichage/Durée_Accueil"))) << Cles().join(" ").toStdString();
-    for (const QString& valeur : {QStringLiteral("Mes documents été"), QStringLiteral("a, b; c"),
-                                  QStringLiteral("@Variant"), QStringLiteral("  blancs  "), QStringLiteral("=x=")}) {
+    for (const char* valeur : {"Mes documents été", "a, b; c", "@Variant", "  blancs  ", "=x="}) {
         SaveSetting("Gazettes", "Fichier1", valeur);
-        EXPECT_EQ(GetSetting("Gazettes", "Fichier1", "?"), valeur) << valeur.toStdString();
+        EXPECT_EQ(GetSetting("Gazettes", "Fichier1", "?"), QString::fromUtf8(valeur));
     }
 }
 
@@ -58,23 +52,18 @@ TEST_F(ReglagesTest, DemarrageDefautsPuisValeursLues) {
     SaveSetting("Session", "Dossier_Sauvegarde", "s");
     Reglage_Dossier_Enregistrer(Cle_Dossier_Travail, "");
     Reglages_Lire_Demarrage();
-    EXPECT_EQ(QStringList({Session.Dossier_General, Session.Dossier_Travail, Session.Dossier_Sauvegarde}),
-              QStringList({"g", "", "s"}));
+    EXPECT_EQ(QStringList({Session.Dossier_General, Session.Dossier_Travail, Session.Dossier_Sauvegarde}), QStringList({"g", "", "s"}));
 }
 
-// Only "Oui" exactly shows the welcome grid.
-TEST_F(ReglagesTest, GrilleAccueilSeulOuiExact) {
+// Only "Oui" exactly shows the welcome grid; a duration not a number, or beyond 16 bits, is the default 2.
+TEST_F(ReglagesTest, GrilleSeulOuiExactDureeNonNumeriqueDonneDeux) {
     for (const auto& [stocke, affichee] : {std::pair{"Oui", true}, {"oui", false}, {"Non", false}, {" Oui", false}}) {
         SaveSetting(Section_Affichage, Cle_Grille_Accueil, stocke);
         Reglages_Lire_Accueil();
         EXPECT_EQ(Session.Grille_Accueil, affichee) << stocke;
     }
-}
-
-TEST_F(ReglagesTest, DureeAccueilNonNumeriqueDonneDeux) {
     for (const auto& [stocke, secondes] : std::initializer_list<std::pair<const char*, qint16>>{
-             {"0", 0}, {" 5 ", 5}, {"-3", -3}, {"32767", 32767},  // not a number, or beyond 16 bits: the default 2
-             {"", 2}, {"5s", 2}, {"32768", 2}, {"99999999999999999999", 2}}) {
+             {"0", 0}, {" 5 ", 5}, {"-3", -3}, {"32767", 32767}, {"", 2}, {"5s", 2}, {"32768", 2}, {"99999999999999999999", 2}}) {
         SaveSetting(Section_Affichage, Cle_Duree_Accueil, stocke);
         Reglages_Lire_Dossiers();
         EXPECT_EQ(Session.Duree_Accueil, secondes) << stocke;

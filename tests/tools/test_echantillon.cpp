@@ -10,10 +10,7 @@
 namespace {
 
 basemaker::Options Exemple(int titres, unsigned tirage) {
-    basemaker::Options o;
-    o.titres = titres, o.tirage = tirage, o.utilisateur = QStringLiteral("Marie Lefèvre");
-    o.fabrication = QDateTime(QDate(2024, 1, 2), QTime(9, 0));
-    return o;
+    return {.utilisateur = "Marie Lefèvre", .titres = titres, .tirage = tirage, .fabrication = QDateTime(QDate(2024, 1, 2), QTime(9, 0))};
 }
 
 // Every row of every table of both bases, in file order.
@@ -100,8 +97,7 @@ TEST(Fabrique, CatalogueVideTaillesDesTextesEtClesUniquesSur16Bits) {
             if (rs->Fields(i).Type() == dao::dbText) { EXPECT_EQ(rs->Fields(i).Size(), structure::Taille(rs->Fields(i).Name())); }
         if (t.index.empty()) return;  // Générale and Utilisateur: one row, no key
         ++cles;
-        const std::pair<int, long> essais[] = {{32767, 0}, {32767, rz::err::Doublon}, {32768, rz::err::Depassement}};
-        for (const auto& [valeur, erreur] : essais) {
+        for (const auto& [valeur, erreur] : {std::pair<int, long>{32767, 0}, {32767, rz::err::Doublon}, {32768, rz::err::Depassement}}) {
             rs->AddNew();
             EXPECT_EQ(erreurDe([&] { rs->Fields(t.champs.front().nom) = valeur, rs->Update(); }), erreur) << valeur;
             if (erreur) rs->CancelUpdate();

@@ -44,17 +44,13 @@ TEST(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
         lus << Colonne(*b.reference, "Générale", {}, c);
     for (const char* c : {"VERSION_BASE", "REVISION_BASE", "UTILISATEUR", "INITIALES"}) lus << Colonne(*b.personnelle, "Utilisateur", {}, c);
     EXPECT_EQ(lus, (QStringList{"0", "9", "1", "1", "Paul Durand", QDate::currentDate().toString(Qt::ISODate), "0", "9", "Jean Martin", "JM"}));
-    for (const auto& [table, index, cle] : {std::tuple{"Numéros", "IDX_NUMERO_NO", "NO_NUMERO"},
-                                            std::tuple{"Articles", "IDX_NO_ARTICLE", "NO_ARTICLE"}}) {
-        const QStringList cles = Colonne(*b.reference, table, index, cle);
-        EXPECT_EQ(cles.size(), 32767) << table;
-        EXPECT_EQ(cles.constLast(), "32767") << table;
-    }
+    // Exactly 32767 keys, the last 32767.
+    for (const auto& [table, index, cle] : {std::tuple{"Numéros", "IDX_NUMERO_NO", "NO_NUMERO"}, {"Articles", "IDX_NO_ARTICLE", "NO_ARTICLE"}})
+        EXPECT_EQ(Colonne(*b.reference, table, index, cle).mid(32766), QStringList{"32767"}) << table;
     const QStringList titres = Colonne(*b.reference, "Numéros", "IDX_NUMERO_NO", "NO_GAZETTE");
     EXPECT_EQ(titres.count("1"), 30);
     EXPECT_EQ(titres.constLast(), "25");
-    for (const char* t : {"Articles", "Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"})
-        EXPECT_GT(Lignes(*b.personnelle, t), 0) << t;
+    for (const char* t : {"Articles", "Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"}) EXPECT_GT(Lignes(*b.personnelle, t), 0) << t;
 }
 
 // Nothing is written (not even the folder), and bases already there stay as they were.
@@ -68,8 +64,7 @@ TEST(LigneDeCommande, EchecsAvecMessageEnFrancaisEtCodeDErreur) {
         {{dir.filePath("autre"), "--version-base", "un"}, "Version incorrecte"},
         {{dir.filePath("autre"), "--utilisateur", QString(structure::Taille("UTILISATEUR") + 1, 'x')}, "dépasse"},
         {{dir.filePath("autre"), "--fichier-personnel", structure::FichierReference}, "base personnelle incorrect"},
-        {{}, "dossier"},
-    };
+        {{}, "dossier"}};
     for (const auto& c : cas) {
         const auto [code, erreurs] = Lancer(c.arguments);
         EXPECT_NE(code, 0) << c.message;
@@ -93,8 +88,7 @@ TEST(SiteDemo, EcritLuEtServiCommeLeProgrammeLeLit) {
     QStringList blocs;
     while (lecteur.Suivant() == mGazettes::Lecteur_Version::Bloc)
         blocs << lecteur.Bloc_Lu().fichier + ' ' + lecteur.Bloc_Lu().version + ' ' + lecteur.Bloc_Lu().nouveau;
-    EXPECT_EQ(blocs, (QStringList{"gazettes.exe 1.0.1 Première version publiée",
-                                  "RZ_Base_Gazettes.mdb 1.0 Catalogue de démonstration"}));
+    EXPECT_EQ(blocs, (QStringList{"gazettes.exe 1.0.1 Première version publiée", "RZ_Base_Gazettes.mdb 1.0 Catalogue de démonstration"}));
 
     // One picture for every name the records give, and no other.
     const QString reference = dossier.filePath("bases/RZ_Base_Gazettes.mdb");
@@ -104,8 +98,7 @@ TEST(SiteDemo, EcritLuEtServiCommeLeProgrammeLeLit) {
         for (const QString& nom : Colonne(*b.reference, QString::fromUtf8(table), {}, "IMAGE"))
             if (nom != "<Null>" && !nom.isEmpty()) noms << nom;
         ASSERT_FALSE(noms.isEmpty()) << table;
-        for (const QString& nom : noms)
-            EXPECT_FALSE(ui::Charger_Image(dossier.filePath(images + nom)).isNull()) << nom.toStdString();
+        for (const QString& nom : noms) EXPECT_FALSE(ui::Charger_Image(dossier.filePath(images + nom)).isNull()) << nom.toStdString();
         EXPECT_EQ(QDir(dossier.filePath(images)).entryList(QDir::Files).size(), noms.size());
     }
 
