@@ -1,6 +1,7 @@
 #pragma once
 // Fixture of the browse-grid tests: the main window's, a writer of records into fresh bases, readers of the grids.
 #include <QStringList>
+#include <concepts>
 #include <memory>
 
 #include "support/images_essai.h"
@@ -21,56 +22,47 @@ inline void Copies_Anciennes(const QString& dossier, const QString& fichier) {
         Ecrire_Fichier(dossier + '/' + fGazettes::Nom_Sauvegarde(fichier, QDateTime::currentDateTime().addSecs(60 * minute)), "ancienne copie");
 }
 
-// Writes records into a pair of bases that no session holds; closes them when it goes.
+// Writes records into a pair of bases that no session holds; closes them when it goes. Fields left out take plain values;
+// a number or a title alone makes a plain issue or article.
 class Redaction {
 public:
     explicit Redaction(const BasesTemp& bases)
-        : m_reference(BasesTemp::ouvrir(bases.cheminReference())),
-          m_personnelle(BasesTemp::ouvrir(bases.cheminPersonnel())) {}
-    ~Redaction() {
-        m_personnelle->Close();
-        m_reference->Close();
-    }
+        : m_reference(BasesTemp::ouvrir(bases.cheminReference())), m_personnelle(BasesTemp::ouvrir(bases.cheminPersonnel())) {}
+    ~Redaction() { m_personnelle->Close(), m_reference->Close(); }
 
     struct Numero {
-        Numero(QString n) : num(std::move(n)) {}  // a printed number alone makes a plain issue
         QString num;
         int pages = 40;
         QVariant note = QStringLiteral("Numéro ordinaire");
-        QString image;
-        int jour = 0, mois = 0, an = 1950;
-        int editeur = 1, format = 1;
+        QString image{};
+        int jour = 0, mois = 0, an = 1950, editeur = 1, format = 1;
     };
     struct Article {
-        Article(QString t) : titre(std::move(t)) {}  // a title alone makes a plain article
         QString titre;
         int page = 1;
         QVariant note = QStringLiteral("Repris en volume");
-        QString image;
+        QString image{};
         int auteur = 1, genre = 1;
     };
-    struct Copie {
-        int article = 0;
-        bool archive = false;
-        QVariant note;
-        int support = 1;
-    };
+    struct Copie { int article = 0; bool archive = false; QVariant note{}; int support = 1; };
 
     int Titre(const QString& titre) {
-        return Ajouter(*m_reference, "Gazettes",
-                       {{"TITRE_GAZETTE", titre}, {"NO_PERIODICITE", 0}, {"VALIDATION", false}});
+        return Ajouter(*m_reference, "Gazettes", {{"TITRE_GAZETTE", titre}, {"NO_PERIODICITE", 0}, {"VALIDATION", false}});
     }
+    template <std::same_as<QString> S>
+    int Ajouter_Numero(int gazette, const S& num) { return Ajouter_Numero(gazette, Numero{.num = num}); }
     int Ajouter_Numero(int gazette, const Numero& n) {
         return Ajouter(*m_reference, "Numéros",
-                       {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", n.num}, {"JOUR", n.jour}, {"MOIS", n.mois},
-                        {"AN", n.an}, {"NB_PAGES", n.pages}, {"IMAGE", Image(n.image)}, {"NO_FORMAT", n.format},
-                        {"NO_EDITEUR", n.editeur}, {"NO_IMPRIMEUR", 0}, {"NOTE", n.note}, {"VALIDATION", false}});
+                       {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", n.num}, {"JOUR", n.jour}, {"MOIS", n.mois}, {"AN", n.an},
+                        {"NB_PAGES", n.pages}, {"IMAGE", Image(n.image)}, {"NO_FORMAT", n.format}, {"NO_EDITEUR", n.editeur},
+                        {"NO_IMPRIMEUR", 0}, {"NOTE", n.note}, {"VALIDATION", false}});
     }
+    template <std::same_as<QString> S>
+    int Ajouter_Article(int numero, const S& titre) { return Ajouter_Article(numero, Article{.titre = titre}); }
     int Ajouter_Article(int numero, const Article& a) {
         return Ajouter(*m_reference, "Articles",
-                       {{"NO_NUMERO", numero}, {"TITRE_ARTICLE", a.titre}, {"NO_AUTEUR", a.auteur},
-                        {"NO_GENRE", a.genre}, {"NUM_PAGE", a.page}, {"IMAGE", Image(a.image)}, {"NOTE", a.note},
-                        {"VALIDATION", false}});
+                       {{"NO_NUMERO", numero}, {"TITRE_ARTICLE", a.titre}, {"NO_AUTEUR", a.auteur}, {"NO_GENRE", a.genre},
+                        {"NUM_PAGE", a.page}, {"IMAGE", Image(a.image)}, {"NOTE", a.note}, {"VALIDATION", false}});
     }
     int Ajouter_Copie(int gazette, const Copie& c) {
         return Ajouter(*m_personnelle, "Articles",
@@ -92,10 +84,7 @@ private:
 };
 
 // A row of a grid clicked as the user does.
-inline void Cliquer(ui::Grille& g, int ligne) {
-    g.setRow(ligne);
-    emit g.Click();
-}
+inline void Cliquer(ui::Grille& g, int ligne) { g.setRow(ligne), emit g.Click(); }
 
 class GrillesEssai : public PrincipaleEssai {
 protected:
@@ -104,16 +93,14 @@ protected:
     fGazettes& Demarrer_Avec(F ecrire, bool administrateur = false) {
         m_echantillon =
             std::make_unique<BasesTemp>(Avec(Echantillon(2), [&](auto& o) { if (administrateur) o.utilisateur = o.administrateur; }));
-        {
-            Redaction r(*m_echantillon);
-            ecrire(r);
-        }
+        { Redaction r(*m_echantillon); ecrire(r); }  // the bases closed before the start
         return Demarrer_Sur(*m_echantillon);
     }
     std::unique_ptr<BasesTemp> m_echantillon;
 
     // Clicks the title whose number is no in the title list, as the user does.
     static void Choisir_Titre(fGazettes& f, int no) { Choisir(f, "lbGazettes", no); }
+    // Texts of a column below the header, or of a row.
     static QStringList Colonne(const ui::Grille& g, int col) {
         QStringList l;
         for (int r = 1; r < g.Rows(); ++r) l << g.TextMatrix(r, col);
@@ -136,8 +123,5 @@ protected:
         return QStringLiteral("%1 %2 %3").arg(c.No_Numero_Courant).arg(c.No_Article_Courant).arg(c.No_Article_Perso_Courant);
     }
     // Shown at a size where the grids and pictures have room.
-    static void Montrer(fGazettes& f) {
-        f.show();
-        f.Move(0, 0, 15000, 12000);
-    }
+    static void Montrer(fGazettes& f) { f.show(), f.Move(0, 0, 15000, 12000); }
 };

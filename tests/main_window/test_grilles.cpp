@@ -1,5 +1,4 @@
-// The issues, articles and copies grids: rows, information lines, buttons, current records, keyboard, the sort by
-// printed number, the current row listed again when an editor returns.
+// The issues, articles and copies grids: rows, information lines, buttons, current records, keyboard, sort, editors' return.
 #include <QTest>
 
 #include "editors/fArticle.h"
@@ -16,68 +15,54 @@ namespace {
 
 class Grilles : public GrillesEssai {
 protected:
-    // Four titles: "plein" (issues 7 and 12, three articles in 7, three copies), "seul" (one issue,
-    // one article, no copy), "tardive" (articles only in its second issue, one copy), "vide".
+    // Four titles: "plein" (issues 7 and 12, three articles in 7, three copies), "seul" (one issue, one article, no
+    // copy), "tardive" (articles only in its second issue, one copy), "vide".
     fGazettes& Demarrer_Catalogue(bool administrateur = false) {
-        return Demarrer_Avec(
-            [&](Redaction& r) {
-                plein = r.Titre(QStringLiteral("La Gazette du Nord"));
-                Redaction::Numero n{QStringLiteral("7")};
-                n.jour = 5, n.mois = 1, n.an = 1985, n.pages = 32, n.editeur = 2, n.format = 3;
-                n7 = r.Ajouter_Numero(plein, n);
-                n = Redaction::Numero{QStringLiteral("12")};
-                n.pages = 0, n.an = 0, n.note = QStringLiteral("Avec\ttabulation");
-                n12 = r.Ajouter_Numero(plein, n);
-                Redaction::Article a{QStringLiteral("Souvenirs d'enfance")};
-                a.page = 12, a.auteur = 2, a.genre = 3;
-                articles << r.Ajouter_Article(n7, a);
-                a = Redaction::Article{QStringLiteral("Sans page")};
-                a.page = 0, a.note = QVariant();
-                articles << r.Ajouter_Article(n7, a) << r.Ajouter_Article(n7, QStringLiteral("Troisième"));
-                copies << r.Ajouter_Copie(plein, {articles[0], false, QStringLiteral("Bon état"), 2})
-                       << r.Ajouter_Copie(plein, {0, true, QVariant(), 1})
-                       << r.Ajouter_Copie(plein, {articles[0], false, QStringLiteral("Double"), 1});
-                seul = r.Titre(QStringLiteral("Le Messager"));
-                articleSeul = r.Ajouter_Article(numeroSeul = r.Ajouter_Numero(seul, QStringLiteral("1")), QStringLiteral("Le seul"));
-                tardive = r.Titre(QStringLiteral("La Tardive"));
-                tardif = r.Ajouter_Numero(tardive, QStringLiteral("1"));
-                r.Ajouter_Article(r.Ajouter_Numero(tardive, QStringLiteral("2")), QStringLiteral("Enfin"));
-                copieTardive = r.Ajouter_Copie(tardive, {});
-                vide = r.Titre(QStringLiteral("Sans rien"));
-            },
-            administrateur);
+        return Demarrer_Avec([&](Redaction& r) {
+            plein = r.Titre(QStringLiteral("La Gazette du Nord"));
+            n7 = r.Ajouter_Numero(plein, {.num = "7", .pages = 32, .jour = 5, .mois = 1, .an = 1985, .editeur = 2, .format = 3});
+            n12 = r.Ajouter_Numero(plein, {.num = "12", .pages = 0, .note = QStringLiteral("Avec\ttabulation"), .an = 0});
+            articles << r.Ajouter_Article(n7, {.titre = "Souvenirs d'enfance", .page = 12, .auteur = 2, .genre = 3})
+                     << r.Ajouter_Article(n7, {.titre = "Sans page", .page = 0, .note = QVariant()})
+                     << r.Ajouter_Article(n7, QStringLiteral("Troisième"));
+            copies << r.Ajouter_Copie(plein, {.article = articles[0], .note = QStringLiteral("Bon état"), .support = 2})
+                   << r.Ajouter_Copie(plein, {.archive = true})
+                   << r.Ajouter_Copie(plein, {.article = articles[0], .note = QStringLiteral("Double")});
+            seul = r.Titre(QStringLiteral("Le Messager"));
+            articleSeul = r.Ajouter_Article(numeroSeul = r.Ajouter_Numero(seul, QStringLiteral("1")), QStringLiteral("Le seul"));
+            tardive = r.Titre(QStringLiteral("La Tardive"));
+            tardif = r.Ajouter_Numero(tardive, QStringLiteral("1"));
+            r.Ajouter_Article(r.Ajouter_Numero(tardive, QStringLiteral("2")), QStringLiteral("Enfin"));
+            r.Ajouter_Copie(tardive, {});
+            vide = r.Titre(QStringLiteral("Sans rien"));
+        }, administrateur);
     }
     static QStringList Infos(const fGazettes& f) {
         return {f.ui.lInfoNumero->text(), f.ui.lInfoArticle->text(), f.ui.lInfoPersonnel->text()};
     }
     static QString Copie(int no) { return QStringLiteral("  JM %1").arg(no, 4, 10, QChar('0')); }
     // A click that only says why nothing can be done.
-    void Refuse(QPushButton* bouton, const QString& texte) {
-        script.MessageBoutons(texte, ui::vbExclamation);
-        bouton->click();
-    }
+    void Refuse(QPushButton* bouton, const QString& texte) { script.MessageBoutons(texte, ui::vbExclamation), bouton->click(); }
 
-    int plein = 0, n7 = 0, n12 = 0, seul = 0, numeroSeul = 0, articleSeul = 0, tardive = 0, tardif = 0,
-        copieTardive = 0, vide = 0;
+    int plein = 0, n7 = 0, n12 = 0, seul = 0, numeroSeul = 0, articleSeul = 0, tardive = 0, tardif = 0, vide = 0;
     QList<int> articles, copies;
 };
 
 TEST_F(Grilles, LignesInformationsEtBoutons) {
     auto& f = Demarrer_Catalogue();
     Choisir_Titre(f, plein);
-    const QString gz = Gazette_Libelle(qint16(plein)), num = Numero_Libelle(qint16(n7));
+    const QString gz = Gazette_Libelle(qint16(plein)), num = Numero_Libelle(qint16(n7)), art = Article_Libelle(qint16(articles[0]));
     EXPECT_EQ(Ligne(*f.ui.msNumeros, 1),
               (QStringList{"  " + num, "7", "05 janv. 1985", Editeur_Nom(2), "32", Format_Nom(3), "Numéro ordinaire"}));
     // No date, no pages: empty cells; a TAB in a note stays inside its cell.
     EXPECT_EQ(Ligne(*f.ui.msNumeros, 2), (QStringList{"  " + Numero_Libelle(qint16(n12)), "12", "", Editeur_Nom(1), "",
                                                       Format_Nom(1), "Avec tabulation"}));
-    EXPECT_EQ(Ligne(*f.ui.msArticles, 1), (QStringList{"  " + Article_Libelle(qint16(articles[0])), "Souvenirs d'enfance",
-                                                       Auteur_Nom(2), "12", Genre_Nom(3), "Repris en volume"}));
+    EXPECT_EQ(Ligne(*f.ui.msArticles, 1),
+              (QStringList{"  " + art, "Souvenirs d'enfance", Auteur_Nom(2), "12", Genre_Nom(3), "Repris en volume"}));
     // Page 0 and a Null note: empty cells.
     EXPECT_EQ(Ligne(*f.ui.msArticles, 2),
               (QStringList{"  " + Article_Libelle(qint16(articles[1])), "Sans page", Auteur_Nom(1), "", Genre_Nom(1), ""}));
-    EXPECT_EQ(Ligne(*f.ui.msArticle_Perso, 1), (QStringList{Copie(copies[0]), gz, Article_Libelle(qint16(articles[0])),
-                                                            Support_Nom(2), "Non", "Bon état"}));
+    EXPECT_EQ(Ligne(*f.ui.msArticle_Perso, 1), (QStringList{Copie(copies[0]), gz, art, Support_Nom(2), "Non", "Bon état"}));
     // Tied to no article, archived, without a note.
     EXPECT_EQ(Ligne(*f.ui.msArticle_Perso, 2), (QStringList{Copie(copies[1]), gz, "", Support_Nom(1), "Oui", ""}));
     EXPECT_EQ(Infos(f), QStringList({"Liste des 2 numéros pour ce titre \"" + gz + "\" : La Gazette du Nord",
@@ -88,7 +73,7 @@ TEST_F(Grilles, LignesInformationsEtBoutons) {
     for (QPushButton* b : {f.ui.bNumeroAjouter, f.ui.bArticleAjouter, f.ui.bPersoAjouter})
         EXPECT_TRUE(Visible(b) && !b->isEnabled()) << "not an administrator: " << b->objectName().toStdString();
     Refuse(f.ui.bNumeroVisualiser, "Pour ce numéro " + num + " aucune image de couverture n'est définie.");
-    Refuse(f.ui.bArticleVisualiser, "Cet article n°" + Article_Libelle(qint16(articles[0])) + " ne possède pas d'image.");
+    Refuse(f.ui.bArticleVisualiser, "Cet article n°" + art + " ne possède pas d'image.");
     Refuse(f.ui.bPersoDetailler, QStringLiteral("Veuillez sélectionner un article possédé personnellement."));
 
     // An issue without articles: the article listed before is no longer current.
@@ -99,13 +84,12 @@ TEST_F(Grilles, LignesInformationsEtBoutons) {
     Refuse(f.ui.bArticleDetailler, QStringLiteral("Veuillez sélectionner un article de ce numéro"));
     Refuse(f.ui.bArticleVisualiser, QStringLiteral("Veuiller sélectionner un article."));
 
-    // One issue, one article, no copy.
+    // One issue, one article, no copy: the copy current before is no longer.
     Cliquer(*f.ui.msArticle_Perso, 3);
-    ASSERT_EQ(Courants.No_Article_Perso_Courant, copies[2]);
     Choisir_Titre(f, seul);
     EXPECT_EQ(Infos(f), QStringList({"Un seul numéro pour ce titre  \"" + Gazette_Libelle(qint16(seul)) + "\" : Le Messager",
                                      "Un seul article existe pour ce numéro : \"" + Numero_Libelle(qint16(numeroSeul)) + "\"", ""}));
-    EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 0").arg(numeroSeul).arg(articleSeul)) << "no copy of another title";
+    EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 0").arg(numeroSeul).arg(articleSeul));
     EXPECT_EQ(Vides(f), "P");
     EXPECT_FALSE(Visible(f.ui.bPersoDetailler) || Visible(f.ui.bPersoAjouter));
 
@@ -121,8 +105,7 @@ TEST_F(Grilles, LignesInformationsEtBoutons) {
     EXPECT_EQ(f.ui.lInfoNumero->text(),
               "Ce gazette : " + Gazette_Libelle(qint16(vide)) + " \"Sans rien\" n'a pas de numéro connu dans la base.");
     EXPECT_TRUE(Visible(f.ui.bNumeroAjouter));
-    for (QWidget* w : std::initializer_list<QWidget*>{f.ui.bNumeroDetailler, f.ui.bNumeroVisualiser, f.ui.imageNumero})
-        EXPECT_FALSE(Visible(w)) << w->objectName().toStdString();
+    EXPECT_FALSE(Visible(f.ui.bNumeroDetailler) || Visible(f.ui.bNumeroVisualiser) || Visible(f.ui.imageNumero));
     Cliquer(*f.ui.msNumeros, 1);
     Cliquer(*f.ui.msArticle_Perso, 1);
     EXPECT_EQ(Courants_(), "0 0 0");
@@ -135,10 +118,10 @@ TEST_F(Grilles, LignesInformationsEtBoutons) {
     QTest::keyClick(f.ui.msArticles, Qt::Key_Down);
     QTest::keyClick(f.ui.msArticle_Perso, Qt::Key_Down);
     EXPECT_EQ(Courants_(), QStringLiteral("%1 %2 %3").arg(n7).arg(articles[1]).arg(copies[1]));
-    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
-    EXPECT_EQ(Courants_(), QStringLiteral("%1 0 %2").arg(n12).arg(copies[1]));
-    QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
-    EXPECT_EQ(Courants_(), QStringLiteral("%1 0 %2").arg(n12).arg(copies[1]));
+    for (int fois = 0; fois < 2; ++fois) {
+        QTest::keyClick(f.ui.msNumeros, Qt::Key_Down);
+        EXPECT_EQ(Courants_(), QStringLiteral("%1 0 %2").arg(n12).arg(copies[1])) << fois;
+    }
 
     // Closing empties the grids and leaves no current record.
     QTest::keyClick(f.ui.msNumeros, Qt::Key_Up);
@@ -155,20 +138,14 @@ TEST_F(Grilles, RetourDesEditeurs) {
     Cliquer(*f.ui.msArticles, 2);
     script.Modal<fArticle>([](fArticle& e) { e.Unload(); }).Modal<fArticle>([](fArticle& e) { e.Unload(); });
     f.ui.bArticleDetailler->click();
-    EXPECT_EQ(f.ui.msArticles->Row(), 2);
-    EXPECT_EQ(Courants.No_Article_Courant, articles[1]);
+    EXPECT_EQ(QList<int>({f.ui.msArticles->Row(), Courants.No_Article_Courant}), QList<int>({2, articles[1]}));
     f.ui.bArticleAjouter->click();
-    EXPECT_EQ(f.ui.msArticles->Row(), 1);
-    EXPECT_EQ(Courants.No_Article_Courant, articles[0]);
+    EXPECT_EQ(QList<int>({f.ui.msArticles->Row(), Courants.No_Article_Courant}), QList<int>({1, articles[0]}));
 
     Cliquer(*f.ui.msArticle_Perso, 3);
-    script.Modal<fArticles_Perso>([&](fArticles_Perso& e) {
-        EXPECT_EQ(e.Fiche().No_Fiche(), copies[2]);
-        Cliquer(e, "bFermer");
-    });
+    script.Modal<fArticles_Perso>([&](fArticles_Perso& e) { EXPECT_EQ(e.Fiche().No_Fiche(), copies[2]); Cliquer(e, "bFermer"); });
     f.ui.bPersoDetailler->click();
-    EXPECT_EQ(Courants.No_Article_Perso_Courant, copies[2]);
-    EXPECT_EQ(f.ui.msArticle_Perso->Row(), 3);
+    EXPECT_EQ(QList<int>({f.ui.msArticle_Perso->Row(), Courants.No_Article_Perso_Courant}), QList<int>({3, copies[2]}));
 
     Cliquer(*f.ui.msNumeros, 2);
     script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });

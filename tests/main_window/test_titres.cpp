@@ -24,8 +24,7 @@ protected:
     // The list's title at this index is the current one, and the header shows it.
     static void Courant(fGazettes& f, int index) {
         const int no = f.ui.lbGazettes->ItemData(index);
-        EXPECT_EQ(f.ui.lbGazettes->ListIndex(), index);
-        EXPECT_EQ(Courants.No_Gazette_Courant, no);
+        EXPECT_EQ(QList<int>({f.ui.lbGazettes->ListIndex(), Courants.No_Gazette_Courant}), QList<int>({index, no}));
         EXPECT_EQ(f.ui.lNoGazette->text() + " " + f.ui.lGazetteTitre->text(),
                   Gazette_Libelle(qint16(no)) + " " + f.ui.lbGazettes->List(index));
     }
@@ -45,10 +44,8 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     f.ui.bGazetteDetailler->click();
     Courant(f, 3);
     // Deleted in the editor, the title hands the current place to its neighbour.
-    script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
-        Cliquer(t, "bSupprimer");
-        t.Unload();
-    }).Question(QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"Abeille\" ?"), ui::vbYes);
+    script.Modal<fTitresGazettes>([](fTitresGazettes& t) { Cliquer(t, "bSupprimer"), t.Unload(); })
+        .Question(QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"Abeille\" ?"), ui::vbYes);
     f.ui.bGazetteDetailler->click();
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("4 gazettes ou revues"));
     Courant(f, 3);
@@ -63,8 +60,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     // A title saved from "Ajouter" is listed and current.
     script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
         Boite(t, "tTitre").setText(QStringLiteral("Le Mercure « galant »"));
-        Cliquer(t, "bEnregistrer");
-        t.Unload();
+        Cliquer(t, "bEnregistrer"), t.Unload();
     });
     f.ui.bGazetteAjouter->click();
     EXPECT_EQ(Lignes(*f.ui.lbGazettes).mid(2), (QStringList{"Zéphyr", "Le Mercure « galant »"}));
@@ -74,23 +70,19 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
 TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
     BasesTemp bases(Echantillon(0));
     auto& f = Demarrer_Sur(bases);
-    EXPECT_EQ(f.ui.lbGazettes->ListIndex(), -1);
-    EXPECT_EQ(Courants.No_Gazette_Courant, 0);
+    EXPECT_EQ(QList<int>({f.ui.lbGazettes->ListIndex(), Courants.No_Gazette_Courant}), QList<int>({-1, 0}));
     EXPECT_EQ(f.ui.lGazetteTitre->text() + f.ui.lNoGazette->text(), QString());
-    EXPECT_FALSE(f.ui.bGazetteDetailler->isEnabled());
-    EXPECT_TRUE(f.ui.bGazetteAjouter->isEnabled());
+    EXPECT_TRUE(!f.ui.bGazetteDetailler->isEnabled() && f.ui.bGazetteAjouter->isEnabled());
 }
 
 // A long title whole in the header's tip. The search window: typing goes to the title, Enter searches, a choice closes.
 TEST_F(Titres, TitreLongEnInfobulleEtRechercheSaisieDirecteEtEntree) {
     // As long as the column allows (100), with no-break spaces as real catalogues hold them.
-    QString long100 = QStringLiteral("Bulletin de la Société des amis de l'auteur\u00a0: revue trimestrielle ");
-    while (long100.size() < 100) long100 += QStringLiteral("d'études et de documents\u00a0; ");
-    long100 = long100.left(100);
-    const QString titre40 = QStringLiteral("Cahiers de l'Association internationale");
+    const QString long100 = (QStringLiteral("Bulletin de la Société des amis de l'auteur\u00a0: revue trimestrielle ") +
+                             QStringLiteral("d'études et de documents\u00a0; ").repeated(2)).left(100);
     int moyen = 0, long_ = 0, temps = 0;
     auto& f = Demarrer_Avec([&](Redaction& r) {
-        moyen = r.Titre(titre40);
+        moyen = r.Titre(QStringLiteral("Cahiers de l'Association internationale"));
         long_ = r.Titre(long100);
         temps = r.Titre(QStringLiteral("Le Temps"));
     });
@@ -119,9 +111,7 @@ protected:
     static ui::ListBox& Liste(fChercherGazette& f) { return Controle<ui::ListBox>(f, "lbListe"); }
     static QPushButton& Bouton(fChercherGazette& f, const char* nom) { return Controle<QPushButton>(f, nom); }
     static void Chercher(fChercherGazette& f, int critere, const QString& texte) {
-        f.obCritere(critere)->setChecked(true);
-        f.tZone(critere)->setText(texte);
-        Bouton(f, "bChercher").click();
+        f.obCritere(critere)->setChecked(true), f.tZone(critere)->setText(texte), Bouton(f, "bChercher").click();
     }
 };
 
@@ -145,8 +135,7 @@ TEST_F(ChercherTest, TexteVideListeToutChoisirSelonLaListeEtParTitreDArticle) {
         .MessageBoutons(QStringLiteral("Aucune recherche n'a été faite"), ui::vbExclamation);
     Bouton(f, "bChoisir").click();
     f.obCritere(2)->setChecked(true);
-    EXPECT_EQ(Liste(f).ListCount(), 0);
-    EXPECT_TRUE(f.tZone(2)->isEnabled() && !f.tZone(0)->isEnabled());
+    EXPECT_TRUE(Liste(f).ListCount() == 0 && f.tZone(2)->isEnabled() && !f.tZone(0)->isEnabled());
     Bouton(f, "bChoisir").click();
     EXPECT_TRUE(f.Charge());
     Chercher(f, 2, QStringLiteral("Xylophage"));
@@ -156,8 +145,7 @@ TEST_F(ChercherTest, TexteVideListeToutChoisirSelonLaListeEtParTitreDArticle) {
     Chercher(f, 2, QString());
     EXPECT_EQ(Liste(f).ListCount(), avant + 2);
     Bouton(f, "bAnnuler").click();
-    EXPECT_EQ(Liste(f).ListCount(), 0);
-    EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled() || Bouton(f, "bAnnuler").isEnabled());
+    EXPECT_FALSE(Liste(f).ListCount() || Bouton(f, "bChoisir").isEnabled() || Bouton(f, "bAnnuler").isEnabled());
 }
 
 // Case folds; accents and punctuation match as typed. Clicking the "nothing found" line closes with no title.
@@ -180,8 +168,7 @@ TEST_F(ChercherTest, LaCasseSeuleEstIgnoree) {
     Chercher(f, 0, QStringLiteral("zebre"));
     EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
     Liste(f).setListIndex(0);
-    EXPECT_FALSE(f.Charge());
-    EXPECT_EQ(Courants.No_Gazette_Courant, 0);
+    EXPECT_FALSE(f.Charge() || Courants.No_Gazette_Courant);
 }
 
 TEST_F(ChercherTest, ParCodeDeNumero) {
@@ -192,8 +179,7 @@ TEST_F(ChercherTest, ParCodeDeNumero) {
     EXPECT_EQ(Lignes(Liste(f)), QStringList{Valeur(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette.toInt(), "TITRE_GAZETTE").toString()});
     // The only entry: Choisir takes it, selected or not.
     Bouton(f, "bChoisir").click();
-    EXPECT_EQ(Courants.No_Gazette_Courant, gazette.toInt());
-    EXPECT_FALSE(f.Charge());
+    EXPECT_TRUE(Courants.No_Gazette_Courant == gazette.toInt() && !f.Charge());
 
     // Closing keeps the issue found but not its title.
     Courants.No_Gazette_Courant = 2;
