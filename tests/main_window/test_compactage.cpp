@@ -49,8 +49,8 @@ TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     EXPECT_TRUE(Session.Base_Reference_Modifiee) << "the closing stamp survives the reopening";
 
     // An old kept copy: No changes nothing, Yes replaces it.
-    Ecrire_Fichier(Dans("RZ_Base_Gazettes_Personnels.bak"), "ancienne copie");
     const QString ancienne = Dans("RZ_Base_Gazettes_Personnels.bak");
+    Ecrire_Fichier(ancienne, "ancienne copie");
     const QString question = "Acceptez-vous de supprimer l'ancien fichier : \"RZ_Base_Gazettes_Personnels.bak\" créé le " +
                              QFileInfo(ancienne).lastModified().toString("dd/MM/yyyy");
     script.Message(question, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
@@ -61,15 +61,14 @@ TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     EXPECT_GT(QFileInfo(ancienne).size(), 14);
 }
 
-// A base named like its kept copy or like the compaction's work file (a recent-bases entry has no name test) is refused.
+// Without a base, no box. A base named like its kept copy or like the compaction's work file is refused.
 TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieOuSonTravailRefusee) {
     auto& f = Demarrer();
-    Menu(f, "mFichierCompacterPersonnelle")->trigger();  // no base: no box
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();
     for (const auto& [fichier, raison] : {std::pair{"RZ_Base_Gazettes_Personnels.bak", "sa copie porterait le même nom que lui."},
                                           {"Copie.mdb", "le fichier de travail du compactage (Copie.mdb) est une base ouverte."}}) {
         BasesTemp bases(Administrateur(QString::fromLatin1(fichier)));
-        Tables.Dossier_Bases = bases.dossier();
-        Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
+        Tables.Dossier_Bases = bases.dossier(), Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
         ASSERT_TRUE(Bases_Ouvrir());
         const QByteArray avant = Contenu(bases.cheminPersonnel());
         script.MessageBoutons(QStringLiteral("Le fichier : %1 ne peut pas être compacté : %2").arg(fichier, QString::fromUtf8(raison)),
@@ -86,33 +85,24 @@ TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
     QTemporaryDir sauvegardes;
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Sauvegarde"), sauvegardes.path());
     auto& f = Demarrer_Sur(m_bases);
-    const QString reference = m_bases.cheminReference(), personnelle = m_bases.cheminPersonnel();
-    const auto compacter = [&](const char* menu, const char* fichier) {
-        script.MessageBoutons(Compacte(fichier), ui::vbInformation);
-        Menu(f, menu)->trigger();
-    };
-    // The backup of one base alone: a copy of the other is already there, and kept.
-    const auto sauvegarder = [&](const QString& gardee) {
-        QDir(sauvegardes.path()).removeRecursively();
-        QDir().mkpath(sauvegardes.path());
-        Copies_Anciennes(sauvegardes.path(), QFileInfo(gardee).fileName());
-        script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
-            .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
-            .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
-        f.ui.mFichierSauvegarder->trigger();
-    };
-    const std::pair<QString, std::function<void()>> cas[] = {
-        {personnelle, [&] { compacter("mFichierCompacterReference", "RZ_Base_Gazettes.mdb"); }},
-        {reference, [&] { compacter("mFichierCompacterPersonnelle", "RZ_Base_Gazettes_Personnels.mdb"); }},
-        {personnelle, [&] { sauvegarder(personnelle); }},
-        {reference, [&] { sauvegarder(reference); }},
-    };
-    for (const auto& [tenue, commande] : cas) {
-        EXPECT_EQ(dao_test::prisesPendant(tenue, commande), 0) << tenue.toStdString();
+    const struct { bool reference; const char* menu; } cas[] = {
+        {true, "mFichierCompacterReference"}, {false, "mFichierCompacterPersonnelle"}, {true, "mFichierSauvegarder"},
+        {false, "mFichierSauvegarder"}};
+    for (const auto& [reference, menu] : cas) {
+        if (menu == std::string("mFichierSauvegarder")) {  // the backup of one base alone: the other's old copy is kept
+            for (const char* b : {"RZ_Base_Gazettes.mdb", "RZ_Base_Gazettes_Personnels.mdb"}) Copies_Anciennes(sauvegardes.path(), b);
+            script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes)
+                .MessageContenant(QStringLiteral("existe déjà"), reference ? ui::vbYes : ui::vbNo)
+                .MessageContenant(QStringLiteral("existe déjà"), reference ? ui::vbNo : ui::vbYes)
+                .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
+        } else {
+            script.MessageBoutons(Compacte(reference ? "RZ_Base_Gazettes.mdb" : "RZ_Base_Gazettes_Personnels.mdb"), ui::vbInformation);
+        }
+        const QString tenue = reference ? m_bases.cheminPersonnel() : m_bases.cheminReference();
+        EXPECT_EQ(dao_test::prisesPendant(tenue, [&] { Menu(f, menu)->trigger(); }), 0) << menu << " " << reference;
         ASSERT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte && Tables.Table_Gazettes &&
                     Tables.Table_Articles_Perso);
-        EXPECT_EQ(Tables.Table_Gazettes->RecordCount() + Tables.Table_Articles_Perso->RecordCount(),
-                  12 + m_bases.bilan.articlesPerso);
+        EXPECT_EQ(Tables.Table_Gazettes->RecordCount() + Tables.Table_Articles_Perso->RecordCount(), 12 + m_bases.bilan.articlesPerso);
     }
 }
 
@@ -124,8 +114,8 @@ TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
     static int tube = -1, effacees = 0;
     const int atteint = tuerApres(1, [&](int t) {
         auto& f = Demarrer_Sur(m_bases);
-        script.MessageContenant(QStringLiteral("Voulez-vous effacer"), ui::vbYes)
-            .MessageContenant(QStringLiteral("Confirmez-vous"), ui::vbYes);
+        script.MessageContenant(QStringLiteral("Voulez-vous effacer"), ui::vbYes).MessageContenant(QStringLiteral("Confirmez-vous"),
+                                                                                                ui::vbYes);
         tube = t;
         sqlite3_update_hook(Tables.Base_Personnelle->impl()->cx->db, [](void*, int operation, const char*, const char*, sqlite3_int64) {
             if (operation == SQLITE_DELETE && ++effacees == 3) signaler(tube, 1), raise(SIGKILL);
@@ -136,16 +126,15 @@ TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
     EXPECT_EQ(Nombre(chemin, "Articles"), copies);
 }
 
-// Killed after each step, in a child: the base still opens under its name with its titles, its kept copy is never a
-// second name of its file, the next compaction cleans what was left. A step failing before the base is replaced keeps
-// the base and no copy; one failing after keeps the provisional copy (the base as it was), whole and kept.
+// Failing or killed at each step: the base opens whole, never shares its file with its copy; copies of it as it was stay.
 TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
         SCOPED_TRACE(etapeFinale);
         BasesTemp bases({.titres = 5});
         const QDir dossier(bases.dossier());
         const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak"),
-                      travail = dossier.filePath("Copie.mdb"), provisoire = copie + ".provisoire";
+                      travail = dossier.filePath("Copie.mdb");
+        const auto fichiers = [&] { return dossier.entryList().join(", ").toStdString(); };
         if (etapeFinale <= 3) {
             auto tenue = BasesTemp::ouvrir(base);
             EXPECT_THROW(fGazettes::Compactage_Fichiers(*tenue, copie, travail, [&](int etape) {
@@ -153,20 +142,15 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
             }), rz::Erreur);
             EXPECT_EQ(tenue->IsOpen(), etapeFinale == 1) << "held still when nothing of it moved";
             tenue->Close();
-            if (etapeFinale == 3) {
-                ASSERT_TRUE(QFileInfo(provisoire).isFile()) << dossier.entryList().join(", ").toStdString();
-                EXPECT_EQ(Nombre(provisoire, "Gazettes"), 5);
-            } else {
-                EXPECT_EQ(dossier.entryList(QDir::Files).size(), 2) << dossier.entryList().join(", ").toStdString();
-            }
+            if (etapeFinale == 3) EXPECT_EQ(Nombre(copie + ".provisoire", "Gazettes"), 5) << fichiers();
+            else EXPECT_EQ(dossier.entryList(QDir::Files).size(), 2) << fichiers();
         }
-        const int etapes = tuerApres(etapeFinale, [&](int tube) {
+        ASSERT_EQ(tuerApres(etapeFinale, [&](int tube) {
             fGazettes::Compactage_Fichiers(*BasesTemp::ouvrir(base), copie, travail, [&](int etape) {
                 signaler(tube, etape);
                 if (etape == etapeFinale) pause();
             });
-        });
-        ASSERT_EQ(etapes, etapeFinale);
+        }), etapeFinale);
         struct stat b {}, c {};
         stat(QFile::encodeName(base).constData(), &b);
         EXPECT_TRUE(stat(QFile::encodeName(copie).constData(), &c) != 0 || b.st_ino != c.st_ino) << "a second name";
@@ -175,9 +159,9 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
         EXPECT_EQ(Nombre(base, "Gazettes") + Nombre(copie, "Gazettes"), 10);
         // Both provisional copies of the base as it was, the failed one's and the killed one's, stay.
         const QStringList ecartees = Copies_Ecartees(dossier);
-        EXPECT_EQ(ecartees.size(), etapeFinale == 3 ? 2 : 0) << dossier.entryList().join(", ").toStdString();
+        EXPECT_EQ(ecartees.size(), etapeFinale == 3 ? 2 : 0) << fichiers();
         for (const QString& e : ecartees) EXPECT_EQ(Nombre(dossier.filePath(e), "Gazettes"), 5) << e.toStdString();
-        EXPECT_EQ(dossier.entryList(QDir::Files).size(), 3 + ecartees.size()) << dossier.entryList().join(", ").toStdString();
+        EXPECT_EQ(dossier.entryList(QDir::Files).size(), 3 + ecartees.size()) << fichiers();
     }
 }
 
@@ -193,21 +177,15 @@ TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
             sqlite3* db = nullptr;
             const QByteArray sql = "BEGIN EXCLUSIVE; INSERT INTO Gazettes (NO_GAZETTE) VALUES (" + QByteArray::number(titre) + "); COMMIT";
             if (sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
-                signaler(tube, titre++);
+                sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) signaler(tube, titre++);
             sqlite3_close_v2(db);  // a refused transaction goes with the connection
         }
     }, 0, [&] {
         for (int tour = 0; tour < 6; ++tour) {
             usleep(5000);  // the other program's turn between two compactions
             std::shared_ptr<dao::Database> tenue;
-            for (QDeadlineTimer fin(5000); !tenue && !fin.hasExpired(); usleep(200)) {
-                try {
-                    tenue = BasesTemp::ouvrir(base);
-                } catch (const rz::Erreur& e) {
-                    ASSERT_EQ(e.Number(), rz::err::BaseVerrouillee);
-                }
-            }
+            for (QDeadlineTimer fin(5000); !tenue && !fin.hasExpired(); usleep(200))
+                try { tenue = BasesTemp::ouvrir(base); } catch (const rz::Erreur& e) { ASSERT_EQ(e.Number(), rz::err::BaseVerrouillee); }
             ASSERT_TRUE(tenue) << "the other program kept the base";
             QFile::remove(copie);
             // Slowed steps: time enough for the other program to try the base at each of them.

@@ -1,8 +1,8 @@
 // Downloads with their ".old" copies and dated backups from the File menu: questions asked, live bases never lost.
 #include <QDateTime>
-#include <atomic>
 #include <QDir>
 #include <QFileInfo>
+#include <atomic>
 
 #include "grilles_essai.h"
 #include "platform/test_dao_outils.h"
@@ -19,38 +19,44 @@ TEST(NomSauvegarde, DateEtHeure) {
               QStringLiteral("RZ_Base_Gazettes.mdb (04-12-2026 23 59)"));
 }
 
+const QString Confirmer_Reference =
+    QStringLiteral("Confirmez-vous votre demande de télécharger la nouvelle base de référence : \"RZ_Base_Gazettes.mdb\" ?");
+const QString Confirmer_Personnelle =
+    QStringLiteral("Confirmez-vous votre demande de télécharger la base personnelle : \"RZ_Base_Gazettes_Personnels.mdb\" ?");
+
 class Fichiers : public PrincipaleEssai {
 protected:
     void SetUp() override {
         PrincipaleEssai::SetUp();
-        // The site publishes a pair of data version 4.2.
-        publiees = std::make_unique<BasesTemp>(Avec(Echantillon(3), [](auto& o) { o.versionMaj = 4, o.revisionMaj = 2; }));
-        site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), Contenu(publiees->cheminReference()));
-        site.Poser(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb"), Contenu(publiees->cheminPersonnel()));
+        homeAvant = qgetenv("HOME"), qputenv("HOME", maison.path().toLocal8Bit());  // the documents folder is the test's
+        site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), Contenu(publiees.cheminReference()));
+        site.Poser(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb"), Contenu(publiees.cheminPersonnel()));
         site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
     }
+    void TearDown() override { qputenv("HOME", homeAvant), PrincipaleEssai::TearDown(); }
     static QString Ancienne(const QString& chemin) { return chemin.chopped(4) + QStringLiteral(".old"); }
-    static int Version_Donnees(const QString& chemin) { return Champ(chemin, "Générale", "VERSION_MAJ").toInt(); }
-    static QString Reussite(const char* base, const QString& dossier, bool copie) {
-        return QString::fromUtf8(base) + QStringLiteral(" a été téléchargée dans le dossier : ") + QDir::toNativeSeparators(dossier) +
-               (copie ? QStringLiteral("\net une copie de sauvegarde a été faite de l'ancienne version.") : QString());
+    static QString Chemin_De(const BasesTemp& b, bool reference) { return reference ? b.cheminReference() : b.cheminPersonnel(); }
+    static QString Reussite(bool reference, const QString& dossier, bool copie) {
+        return (reference ? "La base de référence" : "La base personnelle") + QStringLiteral(" a été téléchargée dans le dossier : ") +
+               QDir::toNativeSeparators(dossier) + (copie ? "\net une copie de sauvegarde a été faite de l'ancienne version." : "");
     }
     // Starts on the bases, backups going to `vers`.
     fGazettes& Demarrer_Vers(const QString& vers) {
-        dossier = vers;
-        Reglage("Session", "Dossier_Sauvegarde", dossier);
+        Reglage("Session", "Dossier_Sauvegarde", dossier = vers);
         return Demarrer_Sur(bases);
     }
     QString Question() const { return "Voulez-vous faire une sauvegarde des bases dans le dossier :\n\"" + dossier + "\""; }
-    QString Fin_Message(const QString& resume) const { return "Sauvegarde(s) réalisée(s) dans le dossier : \n" + dossier + "\n" + resume; }
+    QString Fin_Message(const QString& resume) const { return "Sauvegarde(s) réalisée(s) dans le dossier : \n" + dossier + '\n' + resume; }
     // The copies of one base: its name followed by " (".
     QStringList Copies(const char* fichier) const { return QDir(dossier).entryList({QString::fromUtf8(fichier) + " (*"}, QDir::Files); }
     QString Chemin(const QString& copie) const { return QDir(dossier).filePath(copie); }
+    // Where downloads go without a base folder.
+    QString Defaut() const { return maison.path() + QStringLiteral("/Documents/Ma Rayonnage/Bases"); }
     rz::test::SiteLocal site;
-    std::unique_ptr<BasesTemp> publiees;
-    BasesTemp bases{Echantillon(2)};
-    QTemporaryDir sauvegardes;
+    BasesTemp bases{Echantillon(2)}, publiees{Avec(Echantillon(3), [](auto& o) { o.versionMaj = 4, o.revisionMaj = 2; })};  // on the site
+    QTemporaryDir sauvegardes, maison;
     QString dossier;
+    QByteArray homeAvant;
 };
 
 TEST_F(Fichiers, DeuxBasesCopieesEtSessionRouverte) {
@@ -63,8 +69,8 @@ TEST_F(Fichiers, DeuxBasesCopieesEtSessionRouverte) {
     f.ui.mFichierSauvegarder->trigger();
     const QStringList reference = Copies("RZ_Base_Gazettes.mdb"), personnelle = Copies("RZ_Base_Gazettes_Personnels.mdb");
     ASSERT_TRUE(reference.size() == 1 && personnelle.size() == 1);
-    EXPECT_EQ(script.Messages().last(), Fin_Message("- Base de référence : \"" + reference[0] + "\"\n- Base personnelle : \"" +
-                                                    personnelle[0] + "\""));
+    EXPECT_EQ(script.Messages().last(),
+              Fin_Message("- Base de référence : \"" + reference[0] + "\"\n- Base personnelle : \"" + personnelle[0] + "\""));
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Nombre(Chemin(reference[0]), "Gazettes"), 2) << "the copies are whole bases";
     EXPECT_EQ(Champ(Chemin(personnelle[0]), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
@@ -72,11 +78,9 @@ TEST_F(Fichiers, DeuxBasesCopieesEtSessionRouverte) {
 
 // Copies already there, beside the bases themselves: each kept or replaced as answered, the bases untouched.
 TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
-    Copies_Anciennes(bases.dossier(), "RZ_Base_Gazettes.mdb");
-    Copies_Anciennes(bases.dossier(), "RZ_Base_Gazettes_Personnels.mdb");
+    for (const char* b : {"RZ_Base_Gazettes.mdb", "RZ_Base_Gazettes_Personnels.mdb"}) Copies_Anciennes(bases.dossier(), b);
     auto& f = Demarrer_Vers(bases.dossier());
-    script.Question(Question(), ui::vbYes)
-        .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes.mdb ("), ui::vbNo)
+    script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes.mdb ("), ui::vbNo)
         .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes_Personnels.mdb ("), ui::vbYes)
         .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
     f.ui.mFichierSauvegarder->trigger();
@@ -87,8 +91,7 @@ TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
 
     // Both kept: nothing listed, the session open again, its changes still counted for its closing stamp.
     Session.Base_Reference_Modifiee = true;
-    script.Question(Question(), ui::vbYes)
-        .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
+    script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
         .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
         .Message(Fin_Message(QString()), ui::vbInformation, QStringLiteral("Sauvegarde des bases"), ui::vbOK);
     f.ui.mFichierSauvegarder->trigger();
@@ -100,26 +103,22 @@ TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
 }
 
-const QString Confirmer_Reference =
-    QStringLiteral("Confirmez-vous votre demande de télécharger la nouvelle base de référence : \"RZ_Base_Gazettes.mdb\" ?");
-const QString Confirmer_Personnelle =
-    QStringLiteral("Confirmez-vous votre demande de télécharger la base personnelle : \"RZ_Base_Gazettes_Personnels.mdb\" ?");
-
 TEST_F(Fichiers, AncienneSauvegardeConfirmationRefuseeOuPasUneBaseLaBaseResteIntacte) {
-    ASSERT_TRUE(QFile::copy(bases.cheminReference(), Ancienne(bases.cheminReference())));
-    const QString date = QFileInfo(Ancienne(bases.cheminReference())).lastModified().toString("dd/MM/yyyy HH:mm:ss");
+    const QString ancienne = Ancienne(bases.cheminReference());
+    ASSERT_TRUE(QFile::copy(bases.cheminReference(), ancienne));
+    const QString date = QFileInfo(ancienne).lastModified().toString("dd/MM/yyyy HH:mm:ss");
     auto& f = Demarrer_Sur(bases);
     script.Question("Acceptez-vous de supprimer l'ancienne sauvegarde\nde la base de référence en date du " + date + " ?", ui::vbNo);
     f.ui.mFichierTelechargerReference->trigger();
     EXPECT_FALSE(Tables.Base_Reference_Ouverte) << "the session is closed first, whatever the answers";
-    EXPECT_TRUE(QFile::exists(Ancienne(bases.cheminReference())));
+    EXPECT_TRUE(QFile::exists(ancienne));
 
     // The old copy deleted at the first question stays deleted; the refused confirmation leaves the base.
     script.MessageContenant(QStringLiteral("Acceptez-vous de supprimer l'ancienne sauvegarde\n"), ui::vbYes)
         .Question(Confirmer_Reference, ui::vbNo);
     f.ui.mFichierTelechargerReference->trigger();
-    EXPECT_FALSE(QFile::exists(Ancienne(bases.cheminReference())));
-    EXPECT_EQ(Version_Donnees(bases.cheminReference()), 1);
+    EXPECT_FALSE(QFile::exists(ancienne));
+    EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "VERSION_MAJ").toInt(), 1);
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes.mdb")), 0);
 
     // A download that brings a file that is no base leaves the base in place under its own name.
@@ -133,53 +132,43 @@ TEST_F(Fichiers, AncienneSauvegardeConfirmationRefuseeOuPasUneBaseLaBaseResteInt
     EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 2);
 }
 
-// After a program killed in a commit (hot journal) or a base left in WAL mode, a download puts the published bytes
-// in place and the kept copy holds exactly what was committed: the journal never meets the new file.
+// After a kill mid-commit (hot journal) or a WAL left: the published bytes in place, the .old holding what was committed.
 TEST_F(Fichiers, TelechargementApresUnArret) {
     auto& f = Demarrer();
     Tables.Dossier_Bases = bases.dossier();
-    const char* chaud = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) ";
-    const struct { bool reference, wal; } cas[] = {{true, false}, {true, true}, {false, false}, {false, true}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::string(c.reference ? "reference" : "personal") + (c.wal ? ", WAL" : ", hot journal"));
-        const QString cible = c.reference ? bases.cheminReference() : bases.cheminPersonnel();
-        const char* table = c.reference ? "Gazettes" : "Articles";
+    for (const auto& [reference, wal] : {std::pair{true, false}, {true, true}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(std::string(reference ? "reference" : "personal") + (wal ? ", WAL" : ", hot journal"));
+        const QString cible = Chemin_De(bases, reference), publiee = Chemin_De(publiees, reference);
+        const QByteArray table = reference ? "Gazettes" : "Articles", cle = reference ? "NO_GAZETTE" : "NO_ARTICLE_PERSO";
         const long avant = Nombre(cible, table);
-        const QByteArray sql = c.wal ? QByteArray("DELETE FROM ") + table
-                                     : QByteArray(chaud) + (c.reference ? "INSERT INTO Gazettes (NO_GAZETTE) SELECT x + 100 FROM c"
-                                                                        : "INSERT INTO Articles (NO_ARTICLE_PERSO) SELECT x + 1000 FROM c");
-        dao_test::laisserJournal(cible, sql.constData(), c.wal);
+        const QByteArray sql = wal ? "DELETE FROM " + table
+                                   : "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) INSERT INTO " + table +
+                                         " (" + cle + ") SELECT x + 1000 FROM c";
+        dao_test::laisserJournal(cible, sql.constData(), wal);
         QFile::remove(Ancienne(cible));
         std::atomic<int> prise = -1;  // while the site answers, no other program takes the base
-        site.Avant_Reponse("bases/" + QFileInfo(cible).fileName(), [&, nom = QFile::encodeName(cible)] { prise = dao_test::prenable(nom); });
-        script.Question(c.reference ? Confirmer_Reference : Confirmer_Personnelle, ui::vbYes)
-            .Message(Reussite(c.reference ? "La base de référence" : "La base personnelle", bases.dossier(), true));
-        (c.reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();
+        site.Avant_Reponse("bases/" + QFileInfo(cible).fileName(), [&, n = QFile::encodeName(cible)] { prise = dao_test::prenable(n); });
+        script.Question(reference ? Confirmer_Reference : Confirmer_Personnelle, ui::vbYes)
+            .Message(Reussite(reference, bases.dossier(), true));
+        (reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();
         EXPECT_EQ(prise, 0);
-        const QString publiee = c.reference ? publiees->cheminReference() : publiees->cheminPersonnel();
-        EXPECT_EQ(Contenu(cible), Contenu(publiee));
         EXPECT_EQ(Nombre(cible, table), Nombre(publiee, table));
-        EXPECT_EQ(Nombre(Ancienne(cible), table), c.wal ? 0 : avant);
-        EXPECT_EQ(Contenu(cible), Contenu(publiee)) << "opening it changed nothing";
-        EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), c.reference ? 3 : 4) << "the bases and their .old copies alone";
+        EXPECT_EQ(Nombre(Ancienne(cible), table), wal ? 0 : avant);
+        EXPECT_EQ(Contenu(cible), Contenu(publiee)) << "the published bytes, unchanged by opening them";
+        EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), reference ? 3 : 4) << "the bases and their .old copies alone";
     }
 }
 
-// A base that another program holds is neither renamed nor downloaded over: before any question, the shared
-// error message says the file is in use. Once it is let go, the session's own base is fetched over.
+// A base another program holds: the in-use error before any question, nothing renamed or fetched; let go, it is fetched over.
 TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
     auto& f = Demarrer();
     Tables.Dossier_Bases = bases.dossier();
     Ecrire_Fichier(Ancienne(bases.cheminPersonnel()), "ancienne sauvegarde");
     for (const bool reference : {true, false}) {
         SCOPED_TRACE(reference ? "reference" : "personal");
-        const QString cible = reference ? bases.cheminReference() : bases.cheminPersonnel();
+        const QString cible = Chemin_De(bases, reference);
         const QByteArray avant = Contenu(cible);
-        const int tenue = tuerApres(1, [&](int tube) {
-            auto base = BasesTemp::ouvrir(cible);
-            signaler(tube, 1);
-            pause();
-        }, 0, [&] {
+        const int tenue = tuerApres(1, [&](int tube) { const auto base = BasesTemp::ouvrir(cible); signaler(tube, 1), pause(); }, 0, [&] {
             script.MessageBoutons("< Erreur n°3045>\n<Fichier déjà utilisé. (" + cible + ")>\nAttention, ce traitement va être abandonné !",
                                   ui::vbCritical);
             (reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();
@@ -193,10 +182,9 @@ TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
 
     Demarrer_Sur(bases);
     script.MessageContenant(QStringLiteral("Acceptez-vous de supprimer l'ancienne sauvegarde\n"), ui::vbYes)
-        .Question(Confirmer_Personnelle, ui::vbYes)
-        .Message(Reussite("La base personnelle", bases.dossier(), true));
+        .Question(Confirmer_Personnelle, ui::vbYes).Message(Reussite(false, bases.dossier(), true));
     f.ui.mFichierTelechargerPersonnelle->trigger();
-    EXPECT_EQ(Contenu(bases.cheminPersonnel()), Contenu(publiees->cheminPersonnel()));
+    EXPECT_EQ(Contenu(bases.cheminPersonnel()), Contenu(publiees.cheminPersonnel()));
     EXPECT_EQ(Champ(Ancienne(bases.cheminPersonnel()), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
 }
 
@@ -207,70 +195,45 @@ TEST_F(Fichiers, PersonnelleSousSonNomACoteDUneAutre) {
     script.Question(Confirmer_Personnelle, ui::vbNo);
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte && Tables.Base_Reference_Ouverte);
-    script.Question(Confirmer_Personnelle, ui::vbYes).Message(Reussite("La base personnelle", autre.dossier(), false));
+    script.Question(Confirmer_Personnelle, ui::vbYes).Message(Reussite(false, autre.dossier(), false));
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte || Tables.Base_Reference_Ouverte);
-    EXPECT_EQ(Contenu(QDir(autre.dossier()).filePath("RZ_Base_Gazettes_Personnels.mdb")), Contenu(publiees->cheminPersonnel()));
+    EXPECT_EQ(Contenu(QDir(autre.dossier()).filePath("RZ_Base_Gazettes_Personnels.mdb")), Contenu(publiees.cheminPersonnel()));
     EXPECT_TRUE(QFile::exists(autre.cheminPersonnel()));
     EXPECT_FALSE(QFile::exists(Ancienne(autre.cheminPersonnel())));
 }
 
 // Without a base folder the download goes to "Ma Rayonnage/Bases" of the documents folder.
-class DossierParDefaut : public Fichiers {
-protected:
-    void SetUp() override {
-        Fichiers::SetUp();
-        homeAvant = qgetenv("HOME");
-        qputenv("HOME", maison.path().toLocal8Bit());
-    }
-    void TearDown() override {
-        qputenv("HOME", homeAvant);
-        Fichiers::TearDown();
-    }
-    QString Defaut() const { return maison.path() + QStringLiteral("/Documents/Ma Rayonnage/Bases"); }
-    QTemporaryDir maison;
-    QByteArray homeAvant;
-};
-
-TEST_F(DossierParDefaut, PremierTelechargement) {
+TEST_F(Fichiers, PremierTelechargementDansLeDossierParDefaut) {
     auto& f = Demarrer();
     Session.Dossier_General = maison.path();
-    script.Question(Confirmer_Reference, ui::vbYes).Message(Reussite("La base de référence", Defaut(), false));
+    script.Question(Confirmer_Reference, ui::vbYes).Message(Reussite(true, Defaut(), false));
     f.ui.mFichierTelechargerReference->trigger();
     EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(Defaut()));
-    EXPECT_EQ(Version_Donnees(Defaut() + "/RZ_Base_Gazettes.mdb"), 4);
+    EXPECT_EQ(Champ(Defaut() + "/RZ_Base_Gazettes.mdb", "Générale", "VERSION_MAJ").toInt(), 4);
 }
 
-// A missing general folder at "Ouvrir...": refused, nothing made; accepted, the documents folders and a download hint.
-TEST_F(DossierParDefaut, OuvrirSansDossierGeneral) {
-    Reglage("Session", "Dossier_General", QStringLiteral("/nulle/part/rayonnage"));
+// A missing general folder at "Ouvrir..." or a download: refused, nothing made or fetched; accepted, the documents folders.
+TEST_F(Fichiers, DossierGeneralAbsent) {
     auto& f = Demarrer();
-    const QString question = QStringLiteral("Le dossier : \"/nulle/part/rayonnage\" n'existe pas.\nVoulez-vous le créer ?");
-    script.Question(question, ui::vbNo);
+    Session.Dossier_General = QDir(maison.path()).filePath(QStringLiteral("absent"));
+    const QString question = "Le dossier : \"" + Session.Dossier_General + "\" n'existe pas.\nVoulez-vous le créer";
+    script.Question(question + " ?", ui::vbNo);
     f.ui.mFichierOuvrir->trigger();
-    EXPECT_FALSE(QFileInfo::exists(maison.path() + QStringLiteral("/Documents/Ma Rayonnage")));
-    script.Question(question, ui::vbYes)
+    EXPECT_FALSE(QFileInfo::exists(maison.path() + QStringLiteral("/Documents")));
+    script.Question(question + " ?", ui::vbYes)
         .Message(QStringLiteral("Il vous faut télécharger les deux bases avec le menu :\n\"Fichier  - Télécharger\""),
                  ui::vbInformation, QString(), ui::vbOK);
     f.ui.mFichierOuvrir->trigger();
     EXPECT_TRUE(QFileInfo(Defaut()).isDir());
-    EXPECT_FALSE(QDir(QStringLiteral("/nulle/part/rayonnage")).exists());
-}
 
-// A missing general folder: refused, nothing is fetched; accepted, only the documents folders are made.
-TEST_F(DossierParDefaut, DossierGeneralAbsent) {
-    auto& f = Demarrer();
-    Session.Dossier_General = QDir(maison.path()).filePath(QStringLiteral("absent"));
-    const QString question = "Le dossier : \"" + QDir::toNativeSeparators(Session.Dossier_General) +
-                             "\" n'existe pas.\nVoulez-vous le créer pour télécharger les deux bases ?";
-    script.Question(Confirmer_Personnelle, ui::vbYes).Question(question, ui::vbNo);
+    ASSERT_TRUE(QDir(maison.path() + QStringLiteral("/Documents")).removeRecursively());
+    script.Question(Confirmer_Personnelle, ui::vbYes).Question(question + " pour télécharger les deux bases ?", ui::vbNo);
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_FALSE(QFileInfo::exists(Defaut()));
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb")), 0);
-
-    script.Question(Confirmer_Personnelle, ui::vbYes)
-        .Question(question, ui::vbYes)
-        .Message(Reussite("La base personnelle", Defaut(), false));
+    script.Question(Confirmer_Personnelle, ui::vbYes).Question(question + " pour télécharger les deux bases ?", ui::vbYes)
+        .Message(Reussite(false, Defaut(), false));
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_TRUE(QFile::exists(Defaut() + "/RZ_Base_Gazettes_Personnels.mdb"));
     EXPECT_FALSE(QFileInfo::exists(Session.Dossier_General));

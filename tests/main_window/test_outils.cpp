@@ -13,7 +13,7 @@ using namespace mGazettes;
 
 namespace {
 
-class Outils : public PrincipaleEssai {
+class Outils : public GrillesEssai {
 protected:
     fGazettes& Demarrer_Admin(int titres = 4) {
         m_bases = std::make_unique<BasesTemp>(Echantillon(titres, true));
@@ -31,8 +31,7 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     auto& f = Demarrer_Admin();
     const QString chemin = m_bases->cheminPersonnel();
     const long supports = Tables.Table_Supports->RecordCount();
-    const QString question =
-        QStringLiteral("Voulez-vous vraiment vider la base personnelle de tous ses articles et de toutes ses erreurs ?");
+    const QString question = "Voulez-vous vraiment vider la base personnelle de tous ses articles et de toutes ses erreurs ?";
     script.Message(question, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
     Menu(f, "mOutilsBaseVide")->trigger();
     EXPECT_GT(Tables.Table_Articles_Perso->RecordCount(), 0);
@@ -41,53 +40,48 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     Menu(f, "mOutilsBaseVide")->trigger();
     EXPECT_TRUE(f.ui.msArticle_Perso->Vide()) << "the personal-copies grid is filled again";
     Bases_Liberer();
-    for (const char* table : {"Articles", "Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"})
-        EXPECT_EQ(Nombre(chemin, table), 0) << table;
-    EXPECT_EQ(Nombre(chemin, "Stockages"), 1) << "entry 0 stays";
-    EXPECT_EQ(Nombre(chemin, "Supports"), supports);
+    for (const auto& [table, n] : {std::pair<const char*, long>{"Articles", 0}, {"Erreurs_Gazette", 0}, {"Erreurs_Numero", 0},
+                                   {"Erreurs_Article", 0}, {"Stockages", 1}, {"Supports", supports}})  // Stockages: entry 0 stays
+        EXPECT_EQ(Nombre(chemin, table), n) << table;
     EXPECT_EQ(Champ(chemin, "Utilisateur", "UTILISATEUR").toString() + Champ(chemin, "Utilisateur", "INITIALES").toString(), "");
     EXPECT_EQ(Champ(chemin, "Utilisateur", "DATE_MAJ").toDate(), QDate::currentDate());
 }
 
-// "Visualisation des tables": six tables whole, cells as text. Two questions, then the copies go, their table empty.
+// "Visualisation des tables": six tables whole (1000 records at most), cells as text. Two questions, then the copies go.
 TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
-    auto& f = Demarrer_Admin();
-    auto& copies = *Tables.Table_Articles_Perso;
+    auto& f = Demarrer_Admin(40);
+    auto &copies = *Tables.Table_Articles_Perso, &articles = *Tables.Table_Articles;
+    ASSERT_GT(articles.RecordCount(), 1000);
+    for (articles.setIndex(QStringLiteral("IDX_NO_ARTICLE")); articles.RecordCount() > 1000; articles.Delete()) articles.MoveLast();
     // A copy of no reference article (number 0) is counted apart.
-    Poser(copies, {{"NO_ARTICLE_PERSO", 700}, {"NO_ARTICLE", 0}, {"NOTE", QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage")},
-                   {"ARCHIVE", true}, {"DATE_MAJ", QDate(2024, 3, 9)}});
-    const std::shared_ptr<dao::Recordset> Etat_Tables::*entrees[] = {&Etat_Tables::Table_Generale, &Etat_Tables::Table_Gazettes,
-        &Etat_Tables::Table_Numeros, &Etat_Tables::Table_Articles, &Etat_Tables::Table_Articles_Perso, &Etat_Tables::Table_Utilisateur};
-    for (int i = 0; i < 6; ++i) {
-        dao::Recordset& table = *(Tables.*(entrees[i]));
-        Voir(f, i, [&](fListe&, ui::Grille& g) {
-            ASSERT_EQ(g.Cols(), table.FieldCount());
-            for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(0, c), table.Fields(c).Name());
-            EXPECT_EQ(g.Rows(), table.RecordCount() + 1) << i;
+    const QString note = QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage");
+    Poser(copies, {{"NO_ARTICLE_PERSO", 700}, {"NO_ARTICLE", 0}, {"NOTE", note}, {"ARCHIVE", true}, {"DATE_MAJ", QDate(2024, 3, 9)}});
+    int i = 0;
+    for (dao::Recordset* table : {Tables.Table_Generale.get(), Tables.Table_Gazettes.get(), Tables.Table_Numeros.get(), &articles, &copies,
+                                  Tables.Table_Utilisateur.get()}) {
+        if (table == &articles) script.MessageBoutons("Seuls les 1000 premiers enregistrements peuvent être affichés.", ui::vbInformation);
+        Voir(f, i++, [&](fListe&, ui::Grille& g) {
+            ASSERT_EQ(g.Cols(), table->FieldCount());
+            for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(0, c), table->Fields(c).Name());
+            EXPECT_EQ(g.Rows(), table->RecordCount() + 1) << table->Name().toStdString();
         });
     }
     Voir(f, 4, [&](fListe&, ui::Grille& g) {
-        QMap<QString, int> col;
-        for (int c = 0; c < g.Cols(); ++c) col[g.TextMatrix(0, c)] = c;
-        int r = 1;
-        while (r < g.Rows() - 1 && g.TextMatrix(r, col["NO_ARTICLE_PERSO"]) != "700") ++r;
-        EXPECT_EQ(QStringList({g.TextMatrix(r, col["NOTE"]), g.TextMatrix(r, col["ARCHIVE"]), g.TextMatrix(r, col["DATE_MAJ"])}),
-                  (QStringList{"Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage", "Vrai", "09/03/2024"}));
+        const QStringList noms = Ligne(g, 0), ligne = Ligne(g, Colonne(g, noms.indexOf("NO_ARTICLE_PERSO")).indexOf("700") + 1);
+        EXPECT_EQ(QStringList({ligne[noms.indexOf("NOTE")], ligne[noms.indexOf("ARCHIVE")], ligne[noms.indexOf("DATE_MAJ")]}),
+                  (QStringList{note, "Vrai", "09/03/2024"}));
     });
     const long n = copies.RecordCount();
     long m = 0;
     for (copies.MoveFirst(); !copies.Eof(); copies.MoveNext()) m += copies["NO_ARTICLE"].Value().toInt() > 0;
-    const QString titre = QStringLiteral("Effacement des articles personnels");
-    const QString premiere = QStringLiteral("Voulez-vous effacer dans la base personnelle, les %1 articles présents\ndont %2 "
-                                            "articles sont intégrés.").arg(n).arg(m);
-    const QString seconde = QStringLiteral("Confirmez-vous vraiment cette suppression ?");
-    script.Message(premiere, ui::vbYesNo + ui::vbQuestion, titre, ui::vbNo)
-        .Question(premiere, ui::vbYes)
+    const QString titre = QStringLiteral("Effacement des articles personnels"), seconde = "Confirmez-vous vraiment cette suppression ?";
+    const QString premiere = QStringLiteral("Voulez-vous effacer dans la base personnelle, les %1 articles présents\ndont %2 articles "
+                                            "sont intégrés.").arg(n).arg(m);
+    script.Message(premiere, ui::vbYesNo + ui::vbQuestion, titre, ui::vbNo).Question(premiere, ui::vbYes)
         .Message(seconde, ui::vbYesNo + ui::vbQuestion, titre, ui::vbNo);
     for (int essai = 0; essai < 2; ++essai) Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     EXPECT_EQ(copies.RecordCount(), n);
-    script.Question(premiere, ui::vbYes)
-        .Question(seconde, ui::vbYes)
+    script.Question(premiere, ui::vbYes).Question(seconde, ui::vbYes)
         .Message(QStringLiteral("%1 articles ont été supprimés de la base personnelle").arg(n), ui::vbInformation, titre, ui::vbOK)
         .Message(QStringLiteral("La liste des articles personnels est vide."), ui::vbExclamation, titre, ui::vbOK)
         .MessageBoutons(QStringLiteral("La table des articles personnels est vide"), ui::vbInformation);
@@ -100,23 +94,13 @@ TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     Menu(f, "mOutilsGestionCoherence")->trigger();
 }
 
-TEST_F(Outils, MilleEnregistrementsAuPlus) {
-    auto& f = Demarrer_Admin(40);
-    auto& articles = *Tables.Table_Articles;
-    ASSERT_GT(articles.RecordCount(), 1000);
-    for (articles.setIndex(QStringLiteral("IDX_NO_ARTICLE")); articles.RecordCount() > 1000; articles.Delete()) articles.MoveLast();
-    script.MessageBoutons(QStringLiteral("Seuls les 1000 premiers enregistrements peuvent être affichés."), ui::vbInformation);
-    Voir(f, 3, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1001); });
-}
-
 // "Affichage - Rubriques" opens the lookup-list editor on each list, on the no-choice entry; an administrator's alone.
 class MenusRubriques : public Outils, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {
     const bool administrateur = GetParam();
-    const struct {
-        const char *menu, *champ, *legende, *info, *origine;  // origine: "Gz.", "Num.", "Art." or the user's initials
-    } cas[] = {
+    // origine: "Gz.", "Num.", "Art." or the user's initials.
+    const struct { const char *menu, *champ, *legende, *info, *origine; } cas[] = {
         {"mAffichageGazettesPeriodicites", "PERIODICITE", "Définition des périodicités", "Liste des périodicité des gazettes", "Gz."},
         {"mAffichageArticlesGenres", "GENRE", "Définition des genres", "Liste des genres des articles", "Art."},
         {"mAffichageArticlesPersoSupports", "SUPPORT", "Définition des supports", "Liste des supports des articles", "JM"},
@@ -132,10 +116,9 @@ TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {
             r.Unload();
         });
         Menu(f, c.menu)->trigger();
-        EXPECT_EQ(Contexte_Rubrique.Rubrique_Champ + " " + Contexte_Rubrique.Rubrique_Origine,
-                  QString::fromLatin1(c.champ) + " " + c.origine) << c.menu;
-        EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, 0) << c.menu;
-        EXPECT_EQ(Contexte_Rubrique.Rubrique_Modifiable, administrateur) << c.menu;
+        const auto& r = Contexte_Rubrique;
+        EXPECT_EQ(QString("%1 %2 %3 %4").arg(r.Rubrique_Champ, r.Rubrique_Origine).arg(r.Rubrique_Courante).arg(r.Rubrique_Modifiable),
+                  QStringLiteral("%1 %2 0 %3").arg(c.champ, c.origine).arg(administrateur)) << c.menu;
     }
 }
 INSTANTIATE_TEST_SUITE_P(AdministrateurOuCollectionneur, MenusRubriques, ::testing::Bool());
@@ -147,9 +130,7 @@ protected:
         Reglage(Section_Session, Cle_Dossier_Travail, QStringLiteral("/avant"));
         m_f = &Demarrer_Sur(m_bases);
     }
-    void Question(int reponse) {
-        script.Message("Voulez-vous enregistrer les modifications ?", ui::vbYesNoCancel + ui::vbQuestion, QString(), reponse);
-    }
+    void Question(int r) { script.Message("Voulez-vous enregistrer les modifications ?", ui::vbYesNoCancel + ui::vbQuestion, {}, r); }
     // Opens the window from its menu on tab `onglet`; `pilote` drives it, then the close box is used.
     void Ouvrir(int onglet, const std::function<void(fOptions&)>& pilote) {
         script.Modal<fOptions>([&](fOptions& f) {
@@ -193,10 +174,8 @@ TEST_F(Options, RemplissagesSansQuestionPuisDossierNonOuiEtParcourir) {
 }
 
 TEST_F(Options, DureeQuitteeEtDefauts) {
-    const struct {
-        const char *saisi, *message, *reste;  // message nullptr: accepted
-        qint16 duree;
-    } cas[] = {{"15", nullptr, "15", 15},
+    const struct { const char *saisi, *message, *reste; qint16 duree; } cas[] = {  // message nullptr: accepted
+               {"15", nullptr, "15", 15},
                {"16", "La durée de l'affichage ne peut être supérieure à 15 secondes", "15", 2},
                {"deux", "La durée de l'affichage doit être numérique", "", 2},
                {"-1", "La durée de l'affichage doit être comprise entre 0 et 15 secondes", "0", 2}};
@@ -223,10 +202,8 @@ TEST_F(Options, DureeQuitteeEtDefauts) {
 TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
     // A name of exactly the column's size is taken; one more character is refused.
     const int taille = (*Tables.Table_Utilisateur)["UTILISATEUR"].Size();
-    const struct {
-        QString nom, initiales;
-        bool admin;
-    } cas[] = {{"Paul Durand", "PD", true}, {QString(taille, QChar(u'é')), "EE", false}, {"Jeanne Martin-Lefèvre", "JM", false}};
+    const struct { QString nom, initiales; bool admin; } cas[] = {
+        {"Paul Durand", "PD", true}, {QString(taille, QChar(u'é')), "EE", false}, {"Jeanne Martin-Lefèvre", "JM", false}};
     for (const auto& c : cas) {
         Ouvrir(3, [&](fOptions& f) {
             Boite(f, "tNom").setText(c.nom);

@@ -1,5 +1,5 @@
 // Opening the session: upgrades, update warning, new user, administrator; the recent-bases list and Open command.
-#include <QDate>
+#include <QDateTime>
 #include <QDir>
 
 #include "support/lecture_seule.h"
@@ -8,42 +8,32 @@
 using namespace mGazettes;
 
 namespace {
+const QDateTime Autrefois(QDate(2020, 1, 1), QTime(9, 0));  // the bases' stamps before the test
 
 class Ouverture : public PrincipaleEssai {
 protected:
-    QStringList Legendes(fGazettes& f) {
-        return {ui::Legende(Menu(f, "mFichierNom", 0)), ui::Legende(Menu(f, "mFichierNom", 1)),
-                ui::Legende(Menu(f, "mFichierNom", 2))};
-    }
-    QStringList Enregistres() {
-        return {Lire("Gazettes", "Fichier1"), Lire("Gazettes", "Fichier2"), Lire("Gazettes", "Fichier3")};
-    }
+    QStringList Legendes(fGazettes& f) { QStringList l; for (int i : {0, 1, 2}) l << ui::Legende(Menu(f, "mFichierNom", i)); return l; }
+    QStringList Enregistres() { return {Lire("Gazettes", "Fichier1"), Lire("Gazettes", "Fichier2"), Lire("Gazettes", "Fichier3")}; }
     static QString Entree(int n, const QString& chemin) { return QStringLiteral("&%1 %2").arg(n).arg(chemin); }
 };
 
 // Structure stamps of the reference base: an older one upgrades and dates both bases, a newer one is refused.
-// (Every other test opens bases of the program's own stamps: no upgrade box.)
 class StructureReference : public PrincipaleEssai, public ::testing::WithParamInterface<std::pair<int, int>> {};
-
 TEST_P(StructureReference, MiseANiveauOuRefus) {
     const auto [version, revision] = GetParam();
-    BasesTemp bases(Avec(Echantillon(2), [&](auto& o) { o.versionBase = version, o.revisionBase = revision; }));
-    const QDate autrefois(2020, 1, 1);
-    Changer(bases.cheminReference(), "Générale", "DATE_MAJ_BASE", autrefois);
-    Changer(bases.cheminPersonnel(), "Utilisateur", "DATE_MAJ", autrefois);
+    BasesTemp bases(Avec(Echantillon(2), [&](auto& o) { o.versionBase = version, o.revisionBase = revision, o.fabrication = Autrefois; }));
     const QString v = QStringLiteral("%1.%2").arg(version).arg(revision);
     if (version * 10 + revision > 10) {
-        script.Message(QStringLiteral("Cette version de programme n'est pas compatible avec la base de référence :\n"
-                                      "\t- Base de référence : version ") + v +
-                           QStringLiteral("\n\t- Version du programme : version 1.0\nVeuillez télécharger la dernière version du programme"),
+        script.Message("Cette version de programme n'est pas compatible avec la base de référence :\n\t- Base de référence : version " +
+                           v + "\n\t- Version du programme : version 1.0\nVeuillez télécharger la dernière version du programme",
                        ui::vbOKOnly, QString(), ui::vbOK);
         EXPECT_THROW(Demarrer_Sur(bases), Fin);
         EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "REVISION_BASE").toInt(), revision);
         return;
     }
     for (const char* base : {"de référence", "personnelle"})
-        script.Message(QStringLiteral("Cette base est passée de la version v ") + v + QStringLiteral(" à v 1.0 avec :"),
-                       ui::vbInformation, QStringLiteral("Mise à niveau de la base ") + QString::fromUtf8(base), ui::vbOK);
+        script.Message("Cette base est passée de la version v " + v + " à v 1.0 avec :", ui::vbInformation,
+                       "Mise à niveau de la base " + QString::fromUtf8(base), ui::vbOK);
     Demarrer_Sur(bases).ui.mFichierFermer->trigger();
     for (const auto& [chemin, table, date] : {std::tuple{bases.cheminReference(), "Générale", "DATE_MAJ_BASE"},
                                               std::tuple{bases.cheminPersonnel(), "Utilisateur", "DATE_MAJ"}}) {
@@ -52,8 +42,7 @@ TEST_P(StructureReference, MiseANiveauOuRefus) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, StructureReference,
-                         ::testing::Values(std::pair{0, 9}, std::pair{1, 1}));
+INSTANTIATE_TEST_SUITE_P(Versions, StructureReference, ::testing::Values(std::pair{0, 9}, std::pair{1, 1}));
 
 TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
     BasesTemp bases(Avec(Echantillon(1), [](auto& o) { o.generaleVide = true; }));
@@ -68,21 +57,14 @@ TEST_F(Ouverture, DossierEnLectureSeuleTermineLeProgramme) {
     const QStringList avant = contenu();
     DossierEnLectureSeule lectureSeule(bases.dossier());
     if (!lectureSeule.refuse()) GTEST_SKIP() << "this account writes into read-only folders";
-    script.Message(QStringLiteral("< Erreur n°3027>\n<Impossible de mettre à jour. Base de données ou objet en lecture seule. (") +
-                       bases.dossier() + QStringLiteral(")>\nAttention, ce traitement va être abandonné !"),
-                   ui::vbCritical, QString(), ui::vbOK);
+    script.Message("< Erreur n°3027>\n<Impossible de mettre à jour. Base de données ou objet en lecture seule. (" + bases.dossier() +
+                       ")>\nAttention, ce traitement va être abandonné !", ui::vbCritical, QString(), ui::vbOK);
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
     EXPECT_EQ(contenu(), avant);
 }
 
-// The update warning once the site's version is read (0.0 is a version a site may publish); a Null
-// stamp shows empty. (Every other test opens before any site's version is read: no warning.)
-struct CasAvertissement {
-    int versionSite, revisionSite;
-    QVariant versionBase;  // a null QVariant: Null in "Générale"
-    const char* actuelle;
-};
-
+// The update warning once the site's version is read (0.0 is a version a site may publish); a Null stamp shows empty.
+struct CasAvertissement { qint16 versionSite, revisionSite; QVariant versionBase; const char* actuelle; };  // null: Null in "Générale"
 class AvertissementMiseAJour : public PrincipaleEssai, public ::testing::WithParamInterface<CasAvertissement> {};
 
 TEST_P(AvertissementMiseAJour, SelonLeSiteLu) {
@@ -90,9 +72,7 @@ TEST_P(AvertissementMiseAJour, SelonLeSiteLu) {
     BasesTemp bases(Echantillon(1));
     Changer(bases.cheminReference(), "Générale", "VERSION_MAJ", cas.versionBase);
     Changer(bases.cheminReference(), "Générale", "REVISION_MAJ", 2);
-    Session.Version_Site_Lue = true;
-    Session.Version_Maj_Site = qint16(cas.versionSite);
-    Session.Revision_Maj_Site = qint16(cas.revisionSite);
+    Session.Version_Site_Lue = true, Session.Version_Maj_Site = cas.versionSite, Session.Revision_Maj_Site = cas.revisionSite;
     script.Message(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
                                   "- version actuelle : %1\n- version nouvelle : %2.%3\nUtilisez le menu : \"Fichier - Télécharger\"")
                        .arg(QString::fromUtf8(cas.actuelle)).arg(cas.versionSite).arg(cas.revisionSite),
@@ -104,23 +84,20 @@ TEST_P(AvertissementMiseAJour, SelonLeSiteLu) {
 INSTANTIATE_TEST_SUITE_P(Ouverture, AvertissementMiseAJour,
                          ::testing::Values(CasAvertissement{0, 0, 1, "1.2"}, CasAvertissement{1, 3, QVariant(), ".2"}));
 
-// A new personal base asks for the user's name, then initials (cut to the column's size), and keeps them.
-class NouvelUtilisateur : public PrincipaleEssai,
-                          public ::testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {};
-
+// A new personal base asks for the user's name, then initials (cut to the column's size, a character whole or not at all).
+using Reponses = std::tuple<const char*, const char*, const char*>;
+class NouvelUtilisateur : public PrincipaleEssai, public ::testing::WithParamInterface<Reponses> {};
 TEST_P(NouvelUtilisateur, NomPuisInitiales) {
     const auto [saisi, initialesSaisies, gardees] = GetParam();  // saisi nullptr: the name box is cancelled
     const QString nom = QString::fromUtf8(saisi), initiales = QString::fromUtf8(gardees);
     BasesTemp bases(Avec(Echantillon(1), [](auto& o) { o.utilisateur.clear(), o.initiales.clear(); }));
     const QString invite = QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?");
     saisi ? script.Saisie(invite, nom) : script.SaisieAnnulee(invite);
-    script.Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"),
-                  QString::fromUtf8(initialesSaisies));
+    script.Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"), initialesSaisies);
     auto& f = Demarrer_Sur(bases);
     EXPECT_EQ(QStringList({Session.Nom_Utilisateur, Session.Initiales_Utilisateur, Session.Prefixe_Perso,
-                           f.ui.barreEtat->PanelText("Utilisateur")}),
-              QStringList({nom, initiales, initiales, nom}));
-    EXPECT_FALSE(Session.Mode_Administrateur) << "a user without a name is no administrator without a name";
+                           f.ui.barreEtat->PanelText("Utilisateur")}), QStringList({nom, initiales, initiales, nom}));
+    EXPECT_FALSE(Session.Mode_Administrateur);
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), nom);
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "INITIALES").toString(), initiales);
@@ -128,19 +105,13 @@ TEST_P(NouvelUtilisateur, NomPuisInitiales) {
 
 INSTANTIATE_TEST_SUITE_P(Reponses, NouvelUtilisateur,
                          ::testing::Values(std::tuple{"Claire Dubois", "CD", "CD"}, std::tuple{nullptr, "ABCDEFGH", "ABCDE"},
-                                           // A character is kept whole or not at all.
                                            std::tuple{"Zoé 😀", "ABCD😀", "ABCD"}));
 
 // Who is administrator: ADMINISTRATEUR of Générale equal to the user, or the initials "KX", exactly.
-class Administrateur : public PrincipaleEssai,
-                       public ::testing::WithParamInterface<std::tuple<const char*, const char*, bool>> {};
-
+class Administrateur : public PrincipaleEssai, public ::testing::WithParamInterface<std::tuple<const char*, const char*, bool>> {};
 TEST_P(Administrateur, Decision) {
     const auto [utilisateur, initiales, administrateur] = GetParam();
-    basemaker::Options o = Echantillon(1);
-    o.utilisateur = QString::fromUtf8(utilisateur);
-    o.initiales = QString::fromUtf8(initiales);
-    BasesTemp bases(o);
+    BasesTemp bases(Avec(Echantillon(1), [&](auto& o) { o.utilisateur = QString::fromUtf8(utilisateur), o.initiales = initiales; }));
     auto& f = Demarrer_Sur(bases);
     EXPECT_EQ(Session.Mode_Administrateur, administrateur);
     EXPECT_EQ(f.ui.barreEtat->PanelText("Administrateur"), administrateur ? "Administrateur" : "Utilisateur");
@@ -155,15 +126,14 @@ INSTANTIATE_TEST_SUITE_P(Cas, Administrateur,
 
 // A personal base of any other version is restamped; the reference base is dated only when it was changed.
 TEST_F(Ouverture, PersonnelleRestampeeEtReferenceDateeSiModifiee) {
-    BasesTemp bases(Echantillon(1));
+    BasesTemp bases(Avec(Echantillon(1), [](auto& o) { o.fabrication = Autrefois; }));
     Changer(bases.cheminPersonnel(), "Utilisateur", "VERSION_BASE", 3);
-    Changer(bases.cheminReference(), "Générale", "DATE_MAJ", QDate(2020, 1, 1));
-    script.Message(QStringLiteral("Cette base est passée de la version v 3.0 à v 1.0 avec :"), ui::vbInformation,
-                   QStringLiteral("Mise à niveau de la base personnelle"), ui::vbOK);
+    script.Message("Cette base est passée de la version v 3.0 à v 1.0 avec :", ui::vbInformation,
+                   "Mise à niveau de la base personnelle", ui::vbOK);
     auto& f = Demarrer_Sur(bases);
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "VERSION_BASE").toInt(), 1);
-    EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ").toDate(), QDate(2020, 1, 1));
+    EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ").toDate(), Autrefois.date());
 
     f.ui.mFichierNom_0->trigger();
     Session.Base_Reference_Modifiee = true;
@@ -187,6 +157,7 @@ TEST_F(Ouverture, EntreesPerimeesEffaceesAuDemarrage) {
     EXPECT_EQ(Enregistres(), (QStringList{QString(), QString(), bases.cheminPersonnel()}));
 }
 
+// Entries of the list reopen their base (checked, the title commands back), closing the one open before.
 TEST_F(Ouverture, CyclesOuvrirFermerParLeMenu) {
     BasesTemp premiere(Echantillon(2));
     BasesTemp seconde(Avec(Echantillon(3), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels_2.mdb"); }));
@@ -195,14 +166,10 @@ TEST_F(Ouverture, CyclesOuvrirFermerParLeMenu) {
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Legendes(f), (QStringList{Entree(1, premiere.cheminPersonnel()), Entree(2, seconde.cheminPersonnel()), QString()}));
     EXPECT_FALSE(f.ui.bGazetteDetailler->isEnabled());
-
-    // Reopening from the list: the entry of the open base is the one checked, the title commands are back.
     f.ui.mFichierNom_0->trigger();
     EXPECT_TRUE(Menu(f, "mFichierNom", 0)->isChecked());
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
     EXPECT_TRUE(f.ui.bGazetteDetailler->isEnabled());
-
-    // Opening the second base from the list closes the first.
     f.ui.mFichierNom_1->trigger();
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 3);
     EXPECT_FALSE(Menu(f, "mFichierNom", 0)->isChecked());
