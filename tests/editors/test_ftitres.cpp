@@ -98,7 +98,6 @@ TEST_F(TitresTest, Validation) {
     const QString variante = Champ(2, "TITRE_GAZETTE").toString().toUpper().replace(QLatin1Char(' '), QStringLiteral(" - "))
                                  .normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
     const struct { QString saisi, message; /* "" accepted */ } cas[] = {
-        {QStringLiteral(" \u00a0 "), QStringLiteral("Le titre du gazette ou de la revue est absent")},
         {QString(taille + 1, QChar(0xe9)), QStringLiteral("Le titre est trop long\n") + QString(taille, QChar(0xe9))},
         {variante, QStringLiteral("Ce titre :\n") + variante + QStringLiteral("\nest déjà connu pour le titre n°Gz.002")},
         {QString(taille, QChar(0xe9)), {}},
@@ -146,7 +145,7 @@ TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
         auto& note = Controle<ui::TextBoxMulti>(f, "tNote");
         note.setText(QStringLiteral("après\r\nrelue"));
         if (c.validation == Decochee) Controle<QCheckBox>(f, "ckFicheValidee").setChecked(false);
-        if (c.sans_titre) Titre(f).setText(QString()), script.Message(QStringLiteral("Le titre du gazette ou de la revue est absent"));
+        if (c.sans_titre) Titre(f).setText(QStringLiteral(" \u00a0 ")), script.Message(QStringLiteral("Le titre du gazette ou de la revue est absent"));
         if (c.chemin == Fermer) script.Message(Question_Fermer, c.reponse);
         if (c.validation == Toujours)
             script.Message(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation, "Mise à jour", ui::vbOK);

@@ -47,22 +47,13 @@ TEST_F(Enregistrement, IndexADeuxColonnesSeekSurLaPremiereEtChangementDIndex) {
     EXPECT_EQ(no(), 4);
 }
 
-// A failed Seek leaves no current record.
-TEST_F(Enregistrement, ComparaisonsDeSeek) {
+// A failed Seek leaves no current record (each comparison, against a model: the deletes' test).
+TEST_F(Enregistrement, SeekRateSansEnregistrementCourant) {
     for (int n : {10, 20, 30}) ajouterNumero(*numeros, n, 1, "x");
     numeros->setIndex("IDX_NUMERO_NO");
-    const struct { const char* comparaison; int cle, attendu; /* 0: no match */ } cas[] = {
-        {"=", 20, 20}, {"=", 15, 0},  {">=", 20, 20}, {">=", 15, 20}, {">=", 31, 0}, {">", 20, 30}, {">", 30, 0},
-        {"<=", 20, 20}, {"<=", 25, 20}, {"<=", 5, 0}, {"<", 20, 10},  {"<", 10, 0},  {"<", 99, 30},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::string(c.comparaison) + ' ' + std::to_string(c.cle));
-        numeros->Seek(c.comparaison, {c.cle});
-        EXPECT_EQ(std::pair(numeros->NoMatch(), numeros->Eof()), std::pair(!c.attendu, !c.attendu));
-        EXPECT_EQ(lecture(), c.attendu ? 0 : PasEnregistrementCourant);
-        if (c.attendu) { EXPECT_EQ(no(), c.attendu); }
-    }
-    numeros->Seek("=", {15});
+    numeros->Seek("<", {10});
+    EXPECT_TRUE(numeros->NoMatch() && numeros->Eof());
+    EXPECT_EQ(lecture(), PasEnregistrementCourant);
     EXPECT_EQ(erreurDe([&] { numeros->Edit(); }), PasEnregistrementCourant);
     EXPECT_EQ(erreurDe([&] { numeros->Delete(); }), PasEnregistrementCourant);
     EXPECT_EQ(numeros->RecordCount(), 3);

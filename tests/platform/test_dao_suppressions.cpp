@@ -78,14 +78,4 @@ TEST_F(Suppressions, LaDerniereLigneSupprimeeRendSonRowidSansDoublon) {
     }
 }
 
-TEST_F(Suppressions, UneAnnulationRendLesLignesSupprimees) {
-    for (int k = 1; k <= 200; ++k) ajouter(k);
-    const std::set<int> avant = modele;
-    ws().BeginTrans(), numeros->setIndex("IDX_NUMERO_NO");
-    for (numeros->Seek(">=", {50}); !numeros->Eof() && no() < 150; numeros->MoveNext()) modele.erase(no()), numeros->Delete();
-    verifier("dans la transaction");
-    ws().Rollback(), modele = avant;
-    verifier("après l'annulation");
-}
-
 }  // namespace

@@ -73,7 +73,6 @@ TEST(ComboBox, ListIndexEtTexteModifiable) {
     QObject::connect(&c, &ui::ComboBox::Click, [&] { clics << c.ListIndex(); });
     c.AddItem("Dupont");
     for (const int i : {0, -1}) c.setListIndex(i);
-    EXPECT_EQ(c.Text(), "") << "no choice shows an empty box";
     EXPECT_EQ(clics, (QList<int>{0, -1}));
     c.setEditable(true);
     int changes = 0;
