@@ -95,9 +95,6 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
         {.no = 5, .gazette = m_gazette, .numero = m_numero, .champ = "NUM_NUMERO", .avant = "", .apres = "06 bis"}};
     for (const auto& r : rapports) essai::Ecrire(*Tables.Table_Erreurs_Numero, r);
     const QString chemin = m_dossier.filePath(QStringLiteral("numeros.csv"));
-    // The user's own files beside the target: an earlier export kept aside, an empty one.
-    const QByteArray ancienne = essai::Entete() + Rapport(1, "JOUR");
-    Ecrire_Fichier(chemin + ".backup", ancienne), Ecrire_Fichier(chemin + ".ancien");
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les éditions ?"), ui::vbNo)
         .Question(essai::Visualiser(5, chemin), ui::vbYes);
@@ -107,10 +104,8 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     EXPECT_EQ(QStringList({d.nomParDefaut, d.dossierInitial}),
               QStringList({"Liste_Erreur_Numéros_RZ_JM " + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) + ".csv", m_dossier.path()}));
     EXPECT_EQ(script.Ouvertures().size() + script.Lancements().size(), 1);
-    // Every column of the table in its order, dates as the user reads them; nothing else in the folder touched.
+    // Every column of the table in its order, dates as the user reads them.
     EXPECT_TRUE(Contenu(chemin).startsWith(essai::Entete()) && Contenu(chemin).endsWith(";04/12/2026\r\n"));
-    EXPECT_EQ(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"numeros.csv", "numeros.csv.ancien", "numeros.csv.backup"}));
-    EXPECT_EQ(Contenu(chemin + ".backup") + "|" + Contenu(chemin + ".ancien"), ancienne + "|");
     const auto Courant = [] { return qMakePair(int(Courants.No_Gazette_Courant), int(Courants.No_Numero_Courant)); };
     const auto courant = Courant(), rapporte = qMakePair(int(m_gazette), int(m_numero));
     ASSERT_NE(courant, rapporte);

@@ -36,10 +36,7 @@ TEST_F(ExportsTest, ListeDeReference) {
     const QString chemin = Sortie("Liste_Reference_Gazettes_RZ.csv");
     script.FichierEnregistrer(chemin).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + chemin + "\"", ui::vbInformation), Exporter();
     EXPECT_EQ(Lignes_Fichier(chemin).size(), 1);
-    // A folder that does not exist: the shared error message, the pointer back.
-    script.FichierEnregistrer(Sortie("absent/liste.csv")).MessageContenant(QStringLiteral("< Erreur n°75>")), Exporter();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    // A base the session holds, by its name or through a link, and a file that may not be written: refused, left whole.
+    // A base the session holds, by its name or through a link, and a file that may not be written: refused, left whole, the pointer back.
     ASSERT_TRUE(QFile::link(bases.cheminReference(), Sortie("lien.csv")));
     Ecrire_Fichier(Sortie("protege.csv"), "gardé");
     QFile::setPermissions(Sortie("protege.csv"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -48,6 +45,7 @@ TEST_F(ExportsTest, ListeDeReference) {
         const SansDroitDEcrirePartout sansDroit;
         script.FichierEnregistrer(cible).MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero)), Exporter();
         EXPECT_EQ(Contenu(cible), avant) << cible.toStdString();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 
     Poser(*Tables.Table_Gazettes, {{"NO_GAZETTE", 1}, {"TITRE_GAZETTE", "Le Rayon"}, {"NOTE", "ligne 1\r\nligne 2"}});

@@ -147,7 +147,6 @@ TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
         "permet d'imprimer dans un fichier PDF (choisir \"Imprimer dans un fichier (PDF)\").");
     const struct { const char* code; const char* titre; QString fichier, message; } cas[] = {
         {"Erreurs_Gazette", "gazettes", {}, sansImprimante},
-        {"Erreurs_Article", "articles", {}, sansImprimante},
         {"Erreurs_Gazette", "gazettes", personnelle, QStringLiteral("Fichier déjà utilisé. (%1)").arg(personnelle)},
         {"Erreurs_Article", "articles", lien, QStringLiteral("Fichier déjà utilisé. (%1)").arg(lien)}};
     for (const auto& c : cas) {

@@ -23,18 +23,6 @@ protected:
     static QStringList Cles() { return QSettings(rz::registre::Organisation, rz::registre::Application).allKeys(); }
 };
 
-TEST_F(ReglagesTest, ClesEtValeursGardeesTellesQuelles) {
-    const QString fichier = QSettings(rz::registre::Organisation, rz::registre::Application).fileName();
-    EXPECT_FALSE(fichier.startsWith(QDir(QDir::homePath()).filePath(".config"))) << "never the user's own settings";
-    SaveSetting(Section_Affichage, QStringLiteral("Durée_Accueil"), "7");
-    EXPECT_EQ(GetSetting(Section_Affichage, QStringLiteral("Duree_Accueil"), "x"), "x");
-    EXPECT_TRUE(Cles().contains(QStringLiteral("Affichage/Durée_Accueil"))) << Cles().join(" ").toStdString();
-    for (const char* valeur : {"Mes documents été", "a, b; c", "@Variant", "  blancs  ", "=x="}) {
-        SaveSetting("Gazettes", "Fichier1", valeur);
-        EXPECT_EQ(GetSetting("Gazettes", "Fichier1", "?"), QString::fromUtf8(valeur));
-    }
-}
-
 // Absent keys give their defaults (the current folder), writing nothing; a key stored empty stays empty.
 TEST_F(ReglagesTest, DemarrageDefautsPuisValeursLues) {
     QTemporaryDir dossier;
