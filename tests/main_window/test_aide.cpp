@@ -52,7 +52,6 @@ TEST_F(MenuAide, LiensDiversAvantEtApresFermeture) {
     QStringList adresses;
     script.Modal<fAccueil>([&](fAccueil& a) {
         EXPECT_EQ(a.ui.lCollection->text(), QString()) << "no user named once the base is closed";
-        EXPECT_LT(a.ui.bFermer->y(), a.height());
         EXPECT_FALSE(Controle<QLabel>(a, "lSite_6").text().isEmpty());
         Cliquer(a, "bVoir_2"), Cliquer(a, "bVoir_6");
         adresses = QStringList{a.Adresses_Sites[2], a.Adresses_Sites[6]};

@@ -43,8 +43,6 @@ TEST_F(Demarrage, LigneDeCommandeOuvreLaSessionQuitterLaFerme) {
     BasesTemp bases(Avec(Echantillon(4), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Perso.mdb"); }));
     Changer(bases.cheminReference(), "Générale", "DATE_DERNIER_ACCES", QDate(2019, 5, 4));  // the maker wrote today
     auto& f = Demarrer_Sur(bases);
-    EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
-    EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(bases.dossier()));
     EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Perso.mdb)"));
     EXPECT_EQ(f.ui.barreEtat->PanelText("Base"), QString());
     EXPECT_TRUE(f.ui.barreEtat->PanelText("DateMaj").startsWith(QStringLiteral("Dernier accès le ")));

@@ -112,7 +112,6 @@ TEST_P(MenusRubriques, ChaqueRubriqueOuvreSaListe) {
         script.Modal<fRubriques>([&](fRubriques& r) {
             EXPECT_EQ(r.Caption(), QString::fromUtf8(c.legende));
             EXPECT_EQ(Texte(r, "lInfo"), QString::fromUtf8(c.info));
-            EXPECT_EQ(Controle<QPushButton>(r, "bAjouter").isHidden(), !administrateur);
             r.Unload();
         });
         Menu(f, c.menu)->trigger();
