@@ -2,6 +2,7 @@
 // under a "bak" name, then the session opened again.
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "core/erreur.h"
 #include "dao/dao.h"
@@ -19,6 +20,8 @@ namespace {
 const QString LF = QStringLiteral("\n");
 // The compaction's own scratch file in the bases' folder.
 const QString Fichier_Travail = QStringLiteral("Copie.mdb");
+// Added to the kept copy's name: the old file under it until the compacted one has the base's name.
+const QString Suffixe_Provisoire = QStringLiteral(".provisoire");
 
 [[noreturn]] void Echec_Fichier(const QString& chemin) {
     throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + chemin);
@@ -62,7 +65,7 @@ void fGazettes::Compactage_Fichiers(dao::Database& base, const QString& copie, c
         if (etape) etape(n);
     };
     const QString chemin = base.Name();
-    const QString copieProvisoire = copie + QStringLiteral(".provisoire");
+    const QString copieProvisoire = copie + Suffixe_Provisoire;
     // The work file of an interrupted compaction is never a base's only copy.
     if (QFileInfo::exists(travail) && !QFile::remove(travail)) Echec_Fichier(travail);
     Copie_Provisoire_Ecarter(copieProvisoire, chemin, copie);
@@ -98,25 +101,37 @@ void fGazettes::Compactage_Fichiers(dao::Database& base, const QString& copie, c
     base.Close();
 }
 
+namespace {
+
+// Why the compaction of `fichier` may not begin: a file it deletes, renames over or writes is one the session holds
+// (a recent-bases entry opens a base of any name). Nothing when it may.
+std::optional<QString> Compactage_Refuse(const QString& fichier, const QString& base, const QString& copie,
+                                         const QString& travail) {
+    // Of the provisional copy, a second name of the base itself (a killed compaction's) is only taken away.
+    const QString provisoire = copie + Suffixe_Provisoire;
+    const std::pair<bool, QString> obstacles[] = {
+        {fichier == fGazettes::Nom_Copie_Compactee(fichier), QStringLiteral("sa copie porterait le même nom que lui.")},
+        {dao::FichierTenu(copie), QStringLiteral("sa copie (") + QFileInfo(copie).fileName() + QStringLiteral(") est une base ouverte.")},
+        {dao::FichierTenu(provisoire) && !rz::chemins::Meme_Fichier(provisoire, base),
+         QStringLiteral("sa copie provisoire (") + QFileInfo(provisoire).fileName() + QStringLiteral(") est une base ouverte.")},
+        {dao::FichierTenu(travail),
+         QStringLiteral("le fichier de travail du compactage (") + Fichier_Travail + QStringLiteral(") est une base ouverte.")}};
+    for (const auto& [refuse, raison] : obstacles)
+        if (refuse) return QStringLiteral("Le fichier : ") + fichier + QStringLiteral(" ne peut pas être compacté : ") + raison;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void fGazettes::Base_Compacter(bool reference) {
     const QString fichier = reference ? Tables.Fichier_Base_Reference : Tables.Fichier_Base_Personnelle;
     if (fichier.isEmpty()) return;
     const QString copie = Nom_Copie_Compactee(fichier);
-    // A base named like its own kept copy would be deleted by the question below.
-    if (copie == fichier) {
-        ui::MsgBox(QStringLiteral("Le fichier : ") + fichier +
-                       QStringLiteral(" ne peut pas être compacté : sa copie porterait le même nom que lui."),
-                   ui::vbExclamation);
-        return;
-    }
     const QString cheminBase = rz::chemins::Joindre(Tables.Dossier_Bases, fichier);
     const QString cheminCopie = rz::chemins::Joindre(Tables.Dossier_Bases, copie);
     const QString cheminTravail = rz::chemins::Joindre(Tables.Dossier_Bases, Fichier_Travail);
-    // The work file is removed and written over: a base named like it would be lost.
-    if (dao::FichierTenu(cheminTravail)) {
-        ui::MsgBox(QStringLiteral("Le fichier : ") + fichier + QStringLiteral(" ne peut pas être compacté : le fichier de travail du compactage (") +
-                       Fichier_Travail + QStringLiteral(") est une base ouverte."),
-                   ui::vbExclamation);
+    if (const std::optional<QString> refus = Compactage_Refuse(fichier, cheminBase, cheminCopie, cheminTravail)) {
+        ui::MsgBox(*refus, ui::vbExclamation);
         return;
     }
     if (rz::chemins::FichierExiste(cheminCopie)) {
