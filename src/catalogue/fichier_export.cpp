@@ -27,16 +27,20 @@ QString Debut_Travail(const QString& nomCible) { return QLatin1Char('.') + nomCi
 
 bool Lettre(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-// Removes the work files of this target that exports killed midway left.
+// Removes the work files of this target that exports killed midway left; 3045, with none removed, when one of
+// them is a file the session holds (a recent-bases entry opens a base of any name).
 void Restes_Supprimer(const QFileInfo& cible) {
     const QString debut = Debut_Travail(cible.fileName());
+    QStringList restes;
     // Compared as text: a name holding "[" or "*" is no pattern.
     for (const QFileInfo& f : cible.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString nom = f.fileName();
         if (nom.size() == debut.size() + Lettres && nom.startsWith(debut) && !f.isSymLink() &&
             std::all_of(nom.begin() + debut.size(), nom.end(), Lettre))
-            QFile::remove(f.absoluteFilePath());
+            restes << f.absoluteFilePath();
     }
+    for (const QString& reste : restes) dao::RefuserSiTenu(reste);
+    for (const QString& reste : restes) QFile::remove(reste);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ public:
     // target's name, a fixed word, random letters), after removing the work files of
     // this target that killed exports left. Nothing else in the folder is touched.
     // Failure, or a target that may not be written, raises rz::Erreur 75; a target that
-    // leads to a file the session holds (a base, its journal), rz::Erreur 3045.
+    // leads to a file the session holds (a base, its journal), or such a file left under a
+    // work file's name, rz::Erreur 3045, before anything is touched.
     // The separator is ";" unless a file format says otherwise (TAB).
     explicit Fichier_Export(const QString& chemin, QChar separateur = QLatin1Char(';'));
     // A work file not completed is removed; the target is left as it was.

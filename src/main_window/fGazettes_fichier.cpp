@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "core/erreur.h"
+#include "dao/dao.h"
 #include "main_window/fGazettes.h"
 #include "services/chemins.h"
 #include "session/bases_telechargement.h"
@@ -131,6 +132,17 @@ void fGazettes::mFichierSauvegarder_Click() {
 
     QString resume;
     const QDateTime instant = QDateTime::currentDateTime();
+    // Each copy deletes and writes its dated file: one that leads to a base the session holds stops the backup before
+    // anything is closed or touched.
+    for (const QString& fichier : {Tables.Fichier_Base_Reference, Tables.Fichier_Base_Personnelle}) {
+        const QString copie = Nom_Sauvegarde(fichier, instant);
+        if (dao::FichierTenu(rz::chemins::Joindre(Session.Dossier_Sauvegarde, copie))) {
+            ui::MsgBox(QStringLiteral("La base : \"") + copie + QStringLiteral("\" du dossier :") + LF + Session.Dossier_Sauvegarde + LF +
+                           QStringLiteral("est une base ouverte : elle ne peut pas être remplacée."),
+                       ui::vbExclamation, Titre_Sauvegarde);
+            return;
+        }
+    }
     // Whatever happens to a copy, the session is opened again on the bases as they are (a
     // base not copied stays held throughout), and the reference changes of this session
     // still get their stamp at its close.

@@ -53,7 +53,30 @@ bool Base_Valide(const QString& chemin, bool reference) {
     }
 }
 
+QString Ancienne_Sauvegarde(const QString& cible) { return cible.left(cible.size() - 4) + QStringLiteral(".old"); }
+QString Arrivee(const QString& cible) { return cible + QStringLiteral(".telechargement"); }
+
+// The download deletes the old copy and the new file's name, and the journals beside them, then renames onto
+// them: one that is a file the session holds stops it, before the session is closed or anything asked. Nothing
+// when it may go on.
+std::optional<QString> Telechargement_Refuse(const Base_A_Telecharger& base) {
+    const QString dossier = Tables.Dossier_Bases.isEmpty() ? Dossier_Bases_Defaut() : Tables.Dossier_Bases;
+    const QString cible = rz::chemins::Joindre(dossier, base.fichier);
+    for (const auto& [chemin, nom] : {std::pair{Ancienne_Sauvegarde(cible), QStringLiteral("l'ancienne sauvegarde")},
+                                      {Arrivee(cible), QStringLiteral("le fichier du téléchargement")}})
+        for (const char* suite : {"", "-journal", "-wal", "-shm"})
+            if (dao::FichierTenu(chemin + QLatin1String(suite)))
+                return (base.reference ? QStringLiteral("La base de référence") : QStringLiteral("La base personnelle")) +
+                       QStringLiteral(" ne peut pas être téléchargée : ") + nom + QStringLiteral(" (") +
+                       QFileInfo(chemin).fileName() + QLatin1String(suite) + QStringLiteral(") est une base ouverte.");
+    return std::nullopt;
+}
+
 void Base_Telecharger(const Base_A_Telecharger& base) {
+    if (const std::optional<QString> refus = Telechargement_Refuse(base)) {
+        ui::MsgBox(*refus, ui::vbExclamation);
+        return;
+    }
     if (base.reference && !Tables.Fichier_Base_Reference.isEmpty())
         Bases_Fermer();
     if (Tables.Dossier_Bases.isEmpty())
@@ -61,7 +84,7 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
 
     const QString adresse = Site_Programme() + QStringLiteral("/bases/") + base.fichier;
     const QString cible = rz::chemins::Joindre(Tables.Dossier_Bases, base.fichier);
-    const QString ancienne = cible.left(cible.size() - 4) + QStringLiteral(".old");
+    const QString ancienne = Ancienne_Sauvegarde(cible);
 
     // The base in place is taken as an opening takes it before anything is asked or fetched, and
     // held until the new file has its name: no other program can take it in between, and one
@@ -117,7 +140,7 @@ void Base_Telecharger(const Base_A_Telecharger& base) {
     ui::Pointeur_Sablier();
     // The new file is fetched and checked beside the target; the base in place is
     // replaced only by a file that opens as a base of the same kind.
-    const QString arrivee = cible + QStringLiteral(".telechargement");
+    const QString arrivee = Arrivee(cible);
     bool reussi = Telecharger_Fichier(adresse, arrivee, Session.Message_Telechargement);
     bool copie = false;
     if (reussi) {

@@ -222,10 +222,18 @@ QByteArray Octets_Vus_D_Ailleurs(const QString& chemin) {
 TEST_F(Compactage, FichierDUneEtapeQuiEstUneBaseOuverteRefuseAvantTout) {
     auto& f = Demarrer();
     const QString compacte = QStringLiteral("Le fichier : RZ_Base_Gazettes.mdb ne peut pas être compacté : "), ouverte = ") est une base ouverte.";
+    const QString reference = QStringLiteral("La base de référence ne peut pas être téléchargée : ");
     const struct { QString fichier; std::string menu; QString message; } cas[] = {
         {"RZ_Base_Gazettes.bak", "mFichierCompacterReference", compacte + "sa copie (RZ_Base_Gazettes.bak" + ouverte},
         {"RZ_Base_Gazettes.bak.provisoire", "mFichierCompacterReference", compacte + "sa copie provisoire (RZ_Base_Gazettes.bak.provisoire" + ouverte},
-        {"Copie.mdb", "mFichierCompacterReference", compacte + "le fichier de travail du compactage (Copie.mdb" + ouverte}};
+        {"Copie.mdb", "mFichierCompacterReference", compacte + "le fichier de travail du compactage (Copie.mdb" + ouverte},
+        {"RZ_Base_Gazettes.old", "mFichierTelechargerReference", reference + "l'ancienne sauvegarde (RZ_Base_Gazettes.old" + ouverte},
+        {"RZ_Base_Gazettes.mdb.telechargement", "mFichierTelechargerReference",
+         reference + "le fichier du téléchargement (RZ_Base_Gazettes.mdb.telechargement" + ouverte},
+        {"RZ_Base_Gazettes_Personnels.old", "mFichierTelechargerPersonnelle",
+         "La base personnelle ne peut pas être téléchargée : l'ancienne sauvegarde (RZ_Base_Gazettes_Personnels.old" + ouverte},
+        {".Liste.csv.rayonnage-export-abcdefgh", "mFichierExporterReference", "< Erreur n°3045>\n<Fichier déjà utilisé. ("},
+        {structure::FichierPersonnel, "mFichierSauvegarder", "\nest une base ouverte : elle ne peut pas être remplacée."}};
     for (const auto& [fichier, menu, message] : cas) {
         SCOPED_TRACE(fichier.toStdString());
         BasesTemp bases(Administrateur(fichier));
@@ -233,6 +241,13 @@ TEST_F(Compactage, FichierDUneEtapeQuiEstUneBaseOuverteRefuseAvantTout) {
         Tables.Dossier_Bases = bases.dossier();
         Tables.Fichier_Base_Personnelle = fichier;
         ASSERT_TRUE(Bases_Ouvrir());
+        Session.Dossier_Sauvegarde = bases.dossier();
+        if (menu == "mFichierSauvegarder") {  // the copy's name at this minute and the next leads to the personal base
+            for (int minute = 0; minute < 2; ++minute)
+                QFile::link(bases.cheminPersonnel(), dossier.filePath(fGazettes::Nom_Sauvegarde("RZ_Base_Gazettes.mdb", QDateTime::currentDateTime().addSecs(60 * minute))));
+            script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes);
+        }
+        if (menu == "mFichierExporterReference") script.FichierEnregistrer(dossier.filePath("Liste.csv"));
         const QString chemins[] = {bases.cheminReference(), bases.cheminPersonnel()};
         const QByteArrayList avant{Octets_Vus_D_Ailleurs(chemins[0]), Octets_Vus_D_Ailleurs(chemins[1])};
         script.MessageContenant(message);
