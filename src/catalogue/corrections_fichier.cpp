@@ -6,6 +6,7 @@
 #include "catalogue/ansi.h"
 #include "catalogue/routines.h"
 #include "core/erreur.h"
+#include "dao/dao.h"
 
 namespace erreurs {
 
@@ -20,6 +21,8 @@ bool Ascii(const QByteArray& octets) {
 }
 
 std::unique_ptr<QFile> Ouvrir(const QString& chemin) {
+    // Closing any descriptor of a held base would let its locks go: 3045 before it is opened.
+    dao::RefuserSiTenu(chemin);
     auto fichier = std::make_unique<QFile>(chemin);
     if (!fichier->open(QIODevice::ReadOnly))
         throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au fichier ") + chemin);

@@ -37,6 +37,7 @@ struct Examen {
     QStringList entete{QString()};  // an empty file: one column without a name
     std::optional<QString> refus;
 };
+// A file the session holds raises rz::Erreur 3045 before it is opened.
 Examen Corrections_Examiner(const QString& chemin);
 
 // One line of the file, with the number of the physical line it starts on.
@@ -56,7 +57,8 @@ class Lecteur_Corrections {
 public:
     // A text already read.
     explicit Lecteur_Corrections(QString texte);
-    // A file, read piece by piece in its code page. Failure raises rz::Erreur 75.
+    // A file, read piece by piece in its code page. Failure raises rz::Erreur 75; a file the
+    // session holds (a base, its journal), rz::Erreur 3045 before it is opened.
     Lecteur_Corrections(const QString& chemin, Codage codage);
     ~Lecteur_Corrections();
     Lecteur_Corrections(Lecteur_Corrections&&) noexcept;

@@ -1,6 +1,7 @@
 // Reading an error-list file: code page, fields, quotes, numbers; a correction written only where its report saw it.
 #include "catalogue/corrections_fichier.h"
 #include "erreurs_essai.h"
+#include "platform/test_dao_outils.h"
 
 using namespace erreurs;
 using namespace mGazettes;
@@ -181,6 +182,22 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
         Cliquer(f, "bEnregistrer");
     });
     EXPECT_EQ(Issues(), apres);
+}
+
+// A base the session holds, typed as the file to import: refused before the reader opens it, which would let its locks go.
+TEST_F(CorrectionsNumero, BaseTenueRefuseeAvantDEtreLue) {
+    const QString bases[] = {m_bases.cheminPersonnel(), m_bases.cheminReference()};
+    Corrections([&](fErreurMajNumero& f) {
+        for (const QString& base : bases) {
+            script.FichierOuvrir(base).MessageBoutons("Erreur d'exécution '3045' :\n\nFichier déjà utilisé. (" + base + ")", ui::vbCritical);
+            Cliquer(f, "bImporter");
+            for (const QString& b : bases) EXPECT_FALSE(dao_test::prenable(QFile::encodeName(b))) << b.toStdString();
+        }
+        script.FichierOuvrir(Fichier("vide.csv", essai::Entete()));  // still usable
+        Cliquer(f, "bImporter");
+        EXPECT_EQ(Texte(f, "lNomFichier"), QStringLiteral("vide.csv"));
+    });
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);  // the session goes on
 }
 
 }  // namespace
