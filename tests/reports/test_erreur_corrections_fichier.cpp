@@ -1,4 +1,5 @@
 // Reading an error-list file: code page, fields, quotes, numbers; a correction written only where its report saw it.
+#include "catalogue/ansi.h"
 #include "catalogue/corrections_fichier.h"
 #include "erreurs_essai.h"
 #include "platform/test_dao_outils.h"
@@ -198,6 +199,35 @@ TEST_F(CorrectionsNumero, BaseTenueRefuseeAvantDEtreLue) {
         EXPECT_EQ(Texte(f, "lNomFichier"), QStringLiteral("vide.csv"));
     });
     EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);  // the session goes on
+}
+
+// A note with frame marks is shown by its box as paragraphs: a report that saw them so is taken. An issue deleted in the
+// editor opened by Détailler is gone at Enregistrer, and Détailler goes off.
+TEST_F(CorrectionsNumero, NoteAuxMarquesDeCadrePuisNumeroSupprimeDepuisDetailler) {
+    dao::Recordset& numeros = *Tables.Table_Numeros;
+    const qint16 gazette = qint16(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), Cle_Max(numeros), QStringLiteral("NO_GAZETTE")).toInt());
+    const QString note = QStringLiteral("Tirage\uFDD0numéroté\uFDD1sur vélin");
+    const qint16 n = Ajouter(numeros, {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", QStringLiteral("12")}, {"NB_PAGES", 32}, {"NOTE", note}});
+    ui::TextBoxMulti boite;  // the issue editor's note box: what a report filed from it saw
+    boite.setText(note);
+    const QString chemin = Fichier("numeros.csv", essai::Entete() + essai::Ligne(1, gazette, n, "NOTE", '"' + Texte_Vers_Ansi(boite.Text()) + '"', "Tir\xE9") +
+                                                      essai::Ligne(2, gazette, n, "NUM_NUMERO", "12", "12 bis"));
+    Corrections([&](fErreurMajNumero& f) {
+        script.FichierOuvrir(chemin);
+        Cliquer(f, "bImporter");
+        Cliquer(f, "bEnregistrer");
+        EXPECT_EQ(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), n, QStringLiteral("NOTE")), QStringLiteral("Tiré"));
+        Cliquer(f, "bSuivant");
+        script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
+            script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"12\" ?"), ui::vbYes);
+            Cliquer(e, "bSupprimer");
+            Cliquer(e, "bFermer");
+        });
+        Cliquer(f, "bDetailler");
+        script.Message("Ce numéro : \"" + Numero_Libelle(n) + "\" n'existe plus.");
+        Cliquer(f, "bEnregistrer");
+        EXPECT_FALSE(Controle<QWidget>(f, "bDetailler").isEnabled());
+    });
 }
 
 }  // namespace
