@@ -182,10 +182,19 @@ QString Moteur_Etat::Selection_Police(const QString& Nom) const {
 
 void Moteur_Etat::Format_Page() {
     double largeur = 0, hauteur = 0;
-    if (Format_Etat == A4V) largeur = 210, hauteur = 297;
-    else if (Format_Etat == QLatin1String("A4H")) largeur = 297, hauteur = 210;
-    else if (Format_Etat == QLatin1String("A5V")) largeur = 149, hauteur = 210;
-    else if (Format_Etat == QLatin1String("A5H")) largeur = 210, hauteur = 149;
+    if (Format_Etat == A4V) {
+        largeur = 210;
+        hauteur = 297;
+    } else if (Format_Etat == QLatin1String("A4H")) {
+        largeur = 297;
+        hauteur = 210;
+    } else if (Format_Etat == QLatin1String("A5V")) {
+        largeur = 149;
+        hauteur = 210;
+    } else if (Format_Etat == QLatin1String("A5H")) {
+        largeur = 210;
+        hauteur = 149;
+    }
     if (largeur == 0) return;  // another code leaves the page size as it was
     Sortie->Papier(largeur, hauteur);
     if (!Apercu()) return;

@@ -207,8 +207,8 @@ void Controle_Version(bool signaler) {
     services::DeleteUrlCacheEntry(adresse);
     QString message;
     // Without its private temporary folder the check writes nowhere else.
-    const bool recu = temporaire.isEmpty() ? (message = QStringLiteral("Erreur iconnue."), false)
-                                           : Telecharger_Fichier(adresse, copie, message, services::SorteTelechargement::Version);
+    if (temporaire.isEmpty()) message = QStringLiteral("Erreur iconnue.");
+    const bool recu = !temporaire.isEmpty() && Telecharger_Fichier(adresse, copie, message, services::SorteTelechargement::Version);
     if (!recu) {
         ui::Pointeur_Reinitialiser();
         ui::MsgBox(QStringLiteral("Erreur rencontrée lors du contrôle de la version :") + LF + message + LF +

@@ -21,13 +21,16 @@ protected:
         EditeursEssai::SetUp();
         Session.Mode_Administrateur = false;
         Tables.Table_Rubriques = m_reference->OpenRecordset(QStringLiteral("Rubriques"));
-        numero1 = Numero(QStringLiteral("06 bis"), {{"JOUR", 1}, {"MOIS", 4}, {"AN", 1990}}), numero2 = Numero(QStringLiteral("3-4"));
+        numero1 = Numero(QStringLiteral("06 bis"), {{"JOUR", 1}, {"MOIS", 4}, {"AN", 1990}});
+        numero2 = Numero(QStringLiteral("3-4"));
         article1 = Article(numero1, QStringLiteral("L'Été à Saint-Éloi"));
         article2 = Article(numero1, QString(150, QChar(0x00E9)));
         article3 = Article(numero2, QStringLiteral("Lettre\u00a0inédite"));
         possession = Ajouter(Tables.Table_Possessions, {{"POSSESSION", QStringLiteral("Exemplaire d'origine")}});
         support = Ajouter(Tables.Table_Supports, {{"SUPPORT", QStringLiteral("Papier")}});
-        Courants.No_Gazette_Courant = titre, Courants.No_Numero_Courant = numero1, Courants.No_Article_Courant = article1;
+        Courants.No_Gazette_Courant = titre;
+        Courants.No_Numero_Courant = numero1;
+        Courants.No_Article_Courant = article1;
     }
     qint16 Copie(qint16 article, QVariantMap champs = {}) {
         champs.insert({{"NO_GAZETTE", titre}, {"NO_ARTICLE", article}, {"NO_POSSESSION", possession}, {"NO_SUPPORT", support}});
@@ -52,7 +55,8 @@ TEST_F(CopiesTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
     auto& f = Ouvrir();
     EXPECT_EQ(Texte(f, "lNumNumero") + "|" + Texte(f, "lTitreArticle") + "|" + Texte(f, "lInfoNumero"),
               "06 bis|L'Été à Saint-Éloi|Numéro de rattachement n°" + Numero_Libelle(numero1));
-    Choisir<ui::ComboBox>(f, "cbPossession", possession), Choisir<ui::ComboBox>(f, "cbSupport", support);
+    Choisir<ui::ComboBox>(f, "cbPossession", possession);
+    Choisir<ui::ComboBox>(f, "cbSupport", support);
     Case(f, "ckDouble").setChecked(true);
     const QString note = QStringLiteral("Acheté aux puces\r\nà\u00a0Lyon");
     Controle<ui::TextBoxMulti>(f, "tNoteArticlePerso").setText(note);
@@ -95,7 +99,8 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(QList<int>({f.Numero_Rattache(), f.Article_Rattache(), Stocke(copie, "NO_ARTICLE").toInt()}), QList<int>({numero1, article2, article2}));
 
-    Cliquer(f, "bNumeroSuivant"), Cliquer(f, "bArticlePrecedent");
+    Cliquer(f, "bNumeroSuivant");
+    Cliquer(f, "bArticlePrecedent");
     script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbCancel).MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbYes);
     Cliquer(f, "bFermer");  // the attachment alone is asked about
     EXPECT_TRUE(f.Charge());

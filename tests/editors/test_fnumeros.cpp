@@ -30,7 +30,9 @@ protected:
     }
     template <class F>
     F& Ouvrir(qint16 numero, qint16 article = 0) {
-        Courants.No_Gazette_Courant = titre, Courants.No_Numero_Courant = numero, Courants.No_Article_Courant = article;
+        Courants.No_Gazette_Courant = titre;
+        Courants.No_Numero_Courant = numero;
+        Courants.No_Article_Courant = article;
         return Charger<F>();
     }
     static QString Numero_Stocke(qint16 cle, const char* champ) { return Lu(Tables.Table_Numeros, cle, champ).toString(); }
@@ -43,11 +45,13 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbNumero")), (QStringList{"Numéro 06 bis\tavril 1990", "Numéro 3-4\t05 janv. 1985", "Numéro 12\t"}));
     EXPECT_EQ(Lignes(Controle<ui::ListBox>(f, "lbArticles")), (QStringList{"L'Été à Saint-Éloi", QString(150, QChar(0x00E9))}));
     EXPECT_EQ(Texte(f, "lnbNumeros") + "|" + Texte(f, "lNoNumero"), "3 numéros|Num." + Nombre_Zeros(d34, 4));
-    Boite(f, "tJour").setText(QString()), Boite(f, "tNbPages").setText("40000");
+    Boite(f, "tJour").setText(QString());
+    Boite(f, "tNbPages").setText("40000");
     script.Message("Le nombre de pages n'est pas correct", ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(Numero_Stocke(d34, "NB_PAGES"), "48");
-    Boite(f, "tNbPages").setText("52"), Controle<ui::ComboBox>(f, "cbEditeur").setListIndex(2);
+    Boite(f, "tNbPages").setText("52");
+    Controle<ui::ComboBox>(f, "cbEditeur").setListIndex(2);
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(QStringList({Numero_Stocke(d34, "JOUR"), Numero_Stocke(d34, "NB_PAGES"), Numero_Stocke(d34, "NO_EDITEUR"), Numero_Stocke(d34, "AUTEUR")}),
               QStringList({"0", "52", QString::number(Controle<ui::ComboBox>(f, "cbEditeur").ItemData(2)), "Jean Martin"}));
@@ -63,7 +67,9 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
     script.Message("Ce numéro est encore cité dans l'article n°" + QString::number(premier), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Numero_Stocke(d34, "NUM_NUMERO"), "3-4");
-    Cliquer(f, "bAjouter"), Boite(f, "tNumero").setText("13"), Cliquer(f, "bEnregistrer");  // under the current title
+    Cliquer(f, "bAjouter");
+    Boite(f, "tNumero").setText("13");
+    Cliquer(f, "bEnregistrer");  // under the current title
     const qint16 nouveau = Cle_Max(*Tables.Table_Numeros);
     EXPECT_EQ(Numero_Stocke(nouveau, "NUM_NUMERO") + "|" + Numero_Stocke(nouveau, "NO_GAZETTE"), "13|" + QString::number(titre));
     Cliquer(f, "bFermer");
@@ -79,7 +85,8 @@ TEST_F(NumerosTest, NumeroDUnAutreTitreNonAfficheEtSansTitreRienNEstAjoute) {
     Boite(f, "tNumero").setText("1");
     script.Message("Veuillez au préalable sélectionner un gazette.", ui::vbExclamation, QString(), ui::vbOK)
         .MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
-    Cliquer(f, "bEnregistrer"), Cliquer(f, "bFermer");
+    Cliquer(f, "bEnregistrer");
+    Cliquer(f, "bFermer");
     EXPECT_EQ(Tables.Table_Numeros->RecordCount(), avant);
 }
 
@@ -89,7 +96,8 @@ TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
     QApplication::setActiveWindow(&f);
     Boite(f, "tJour").setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Boite(f, "tJour").hasFocus(); }));
-    Boite(f, "tMois").setText(QString()), Boite(f, "tAn").setText(QString());  // filled by the program: the focus stays
+    Boite(f, "tMois").setText(QString());
+    Boite(f, "tAn").setText(QString());  // filled by the program: the focus stays
     Boite(f, "tJour").selectAll();
     for (auto [texte, vers] : {std::pair{"1", "tJour"}, {"2", "tMois"}, {"03", "tAn"}, {"198", "tAn"}, {"7", "tNbPages"}}) {
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(texte));
@@ -108,7 +116,8 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     script.Message("Cet article est encore cité dans l'article personnel JM " + Nombre_Zeros(copie, 4), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimerArticle");
     EXPECT_EQ(Article_Stocke(premier, "TITRE_ARTICLE"), "L'Été à Saint-Éloi");
-    Choisir(f, "lbArticles", valide), Boite(f, "tPageNoArticle").setText("3");
+    Choisir(f, "lbArticles", valide);
+    Boite(f, "tPageNoArticle").setText("3");
     script.Message("La fiche est toujours validée.\nLa mise à jour est interdite.", ui::vbExclamation, "Mise à jour", ui::vbOK);
     Cliquer(f, "bEnregistrerArticle");
     EXPECT_EQ(Article_Stocke(valide, "NUM_PAGE"), "");
@@ -122,7 +131,9 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     EXPECT_EQ(Texte(f, "lGazette") + "|" + Texte(f, "lNumero") + "|" + Texte(f, "lDate"),
               "Le Courrier de l'Été|3-4|05 janv. 1985");
     EXPECT_EQ(Controle<ui::ComboBox>(f, "cbAuteur").ListIndex(), -1);  // no author for a new article
-    Boite(f, "tTitreArticle").setText("Lettre inédite"), Boite(f, "tPageNoArticle").setText("7"), Cliquer(f, "bEnregistrerArticle");
+    Boite(f, "tTitreArticle").setText("Lettre inédite");
+    Boite(f, "tPageNoArticle").setText("7");
+    Cliquer(f, "bEnregistrerArticle");
     const qint16 nouveau = Cle_Max(*Tables.Table_Articles);
     QStringList stocke;
     for (const char* champ : {"TITRE_ARTICLE", "NO_NUMERO", "NUM_PAGE", "NO_AUTEUR", "AUTEUR_MAJ"}) stocke << Article_Stocke(nouveau, champ);
@@ -135,7 +146,9 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
 TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
     Tables.Table_Erreurs_Article = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
     const long rapports = Tables.Table_Erreurs_Article->RecordCount();
-    Courants.No_Gazette_Courant = titre, Courants.No_Numero_Courant = d34, Courants.No_Article_Courant = premier;
+    Courants.No_Gazette_Courant = titre;
+    Courants.No_Numero_Courant = d34;
+    Courants.No_Article_Courant = premier;
     ui::ServiceBoites* const scripte = ui::Installer_Service(nullptr);
     const auto Bouton = [](QWidget& w, const char* nom) {
         QPushButton* b = nom ? w.findChild<QPushButton*>(QString::fromLatin1(nom)) : static_cast<QMessageBox&>(w).defaultButton();
@@ -143,7 +156,10 @@ TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
     };
     QWidget* focus = nullptr;
     const std::pair<const char*, std::function<void(QWidget&)>> etapes[] = {
-        {"fArticle", [&](QWidget& f) { QTest::mouseClick(&Boite(f, "tTitreArticle"), Qt::LeftButton), Bouton(f, "bErreur"); }},
+        {"fArticle", [&](QWidget& f) {
+            QTest::mouseClick(&Boite(f, "tTitreArticle"), Qt::LeftButton);
+            Bouton(f, "bErreur");
+        }},
         {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "Est-ce bien le champ : ...": Oui
         {"fErreurArticle", [&](QWidget& e) { Bouton(e, "bOk"); }},
         {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "... a bien été prise en compte."
@@ -211,7 +227,10 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
             Cliquer(f, c.bouton);
             EXPECT_EQ(Etat(), QString::number(montree) + "-") << c.combo << (ajouter ? " -1" : " même entrée");
         }
-        script.Modal<fRubriques>([&](fRubriques& r) { Choisir(r, "lbRubriques", autre), Cliquer(r, "bFermer"); });
+        script.Modal<fRubriques>([&](fRubriques& r) {
+            Choisir(r, "lbRubriques", autre);
+            Cliquer(r, "bFermer");
+        });
         Cliquer(f, c.bouton);
         EXPECT_EQ(Etat(), QString::number(autre) + "+ rouge") << c.combo;
         script.MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
@@ -281,13 +300,16 @@ QString Question_Champ(const char* champ) {
 TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
     int premier = 0, titre = 0, numero = 0, article = 0;
     auto& f = Demarrer_Avec([&](Redaction& r) {
-        premier = r.Titre(QStringLiteral("Le Chat noir")), titre = r.Titre(QStringLiteral("La Gazette du Nord"));
-        numero = r.Ajouter_Numero(titre, QStringLiteral("1")), article = r.Ajouter_Article(numero, QStringLiteral("Souvenirs d'enfance"));
+        premier = r.Titre(QStringLiteral("Le Chat noir"));
+        titre = r.Titre(QStringLiteral("La Gazette du Nord"));
+        numero = r.Ajouter_Numero(titre, QStringLiteral("1"));
+        article = r.Ajouter_Article(numero, QStringLiteral("Souvenirs d'enfance"));
         r.Ajouter_Numero(titre, QStringLiteral("2"));
     }, true);
     Choisir_Titre(f, premier);
     script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
-        Cliquer(t, "bApres"), Boite(t, "tTitre").setText(QStringLiteral("Le Mercure galant"));
+        Cliquer(t, "bApres");
+        Boite(t, "tTitre").setText(QStringLiteral("Le Mercure galant"));
         script.Message(Question_Fermer, ui::vbYes);
         t.Unload();
     });
@@ -309,7 +331,8 @@ TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
         EXPECT_TRUE(Controle<QPushButton>(e, "bEnregistrerArticle").isHidden());
         emit Boite(e, "tTitreArticle").LostFocus();
         script.Question(Question_Champ("TITRE_ARTICLE"), ui::vbYes);
-        Cliquer(e, "bErreur"), Cliquer(e, "bFermer");
+        Cliquer(e, "bErreur");
+        Cliquer(e, "bFermer");
     });
     Menu(f, QStringLiteral("mAffichageArticles"))->trigger();
     EXPECT_EQ(signale, QString::number(article));

@@ -17,10 +17,15 @@ protected:
     // The editor on one lookup table, as its openers leave the context; its label is the field's name.
     fRubriques& Ouvrir(const std::shared_ptr<dao::Recordset>& table, const QString& champ, qint16 courante = 0,
                        const QString& origine = QStringLiteral("Num."), bool modifiable = true) {
-        m_table = table, m_champ = champ;
+        m_table = table;
+        m_champ = champ;
         auto& c = Contexte_Rubrique;
-        c.Rubrique_Origine = origine, c.Rubrique_Libelle = c.Rubrique_Champ = champ, c.Rubrique_Table = table;
-        c.Rubrique_Index = c.Rubrique_Champ_No = "NO_" + champ, c.Rubrique_Modifiable = modifiable, c.Rubrique_Courante = courante;
+        c.Rubrique_Origine = origine;
+        c.Rubrique_Libelle = c.Rubrique_Champ = champ;
+        c.Rubrique_Table = table;
+        c.Rubrique_Index = c.Rubrique_Champ_No = "NO_" + champ;
+        c.Rubrique_Modifiable = modifiable;
+        c.Rubrique_Courante = courante;
         return Charger<fRubriques>();
     }
     // A field of entry `cle` of the table last opened (its name by default); invalid once the entry is gone.
@@ -32,7 +37,9 @@ protected:
     static QStringList Livres(const fRubriques& f) { return Lignes(Controle<ui::ListBox>(f, "lbLivres")); }
     // Adds an entry through the window; returns its number.
     static int Ajouter(const fRubriques& f, const QString& nom) {
-        Cliquer(f, "bAjouter"), Nom(f).setText(nom), Cliquer(f, "bEnregistrer");
+        Cliquer(f, "bAjouter");
+        Nom(f).setText(nom);
+        Cliquer(f, "bEnregistrer");
         return Contexte_Rubrique.Rubrique_Courante;
     }
 
@@ -50,7 +57,9 @@ TEST_F(RubriquesTest, AjoutDUneEntree) {
         EXPECT_EQ(Texte(f, "lnbRubriques"), vide ? "aucun nom" : QString::number(n) + " noms");
         Cliquer(f, "bAjouter");
         EXPECT_TRUE(Liste(f).ListIndex() == -1 && !Actif(f, "bEnregistrer"));  // nothing typed yet
-        Nom(f).setText(QStringLiteral("In-octavo zèbre")), Note(f).setText(QStringLiteral("Grand\r\nformat")), Cliquer(f, "bEnregistrer");
+        Nom(f).setText(QStringLiteral("In-octavo zèbre"));
+        Note(f).setText(QStringLiteral("Grand\r\nformat"));
+        Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, cle);
         EXPECT_EQ(Lu(cle).toString() + '|' + Lu(cle, "NOTE").toString() + '|' + Lu(cle, "DATE_MAJ").toDate().toString(),
                   "In-octavo zèbre|Grand\r\nformat|" + QDate::currentDate().toString());
@@ -77,7 +86,8 @@ TEST_F(RubriquesTest, TitresConcernesEtRenommer) {
     Cliquer(f, "bEnregistrer");
     EXPECT_TRUE(Actif(f, "bEnregistrer") && Lu(1).toString() != plein + 'b');
     for (const QString& nom : {plein, Lu(2).toString()}) {
-        Nom(f).setText(nom), Cliquer(f, "bEnregistrer");
+        Nom(f).setText(nom);
+        Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Lu(1).toString(), nom);
     }
 }
@@ -137,7 +147,8 @@ TEST_F(RubriquesTest, OuvrirDeplacerAnnuler) {
     EXPECT_EQ(Lu(3, "NOTE").toString(), QStringLiteral("Maison fondée en 1850\r\nà Lyon"));
     EXPECT_TRUE(Liste(f).ListIndex() == 4 && Contexte_Rubrique.Rubrique_Courante == Liste(f).ItemData(4));  // the line clicked
 
-    Note(f).setText(QStringLiteral("brouillon")), Cliquer(f, "bAnnuler");
+    Note(f).setText(QStringLiteral("brouillon"));
+    Cliquer(f, "bAnnuler");
     EXPECT_EQ(Note(f).Text() + (Actif(f, "bEnregistrer") ? "+" : ""), Sans_Null(Lu(Contexte_Rubrique.Rubrique_Courante, "NOTE")));
     Cliquer(f, "bDernier");
     EXPECT_FALSE(Actif(f, "bApres"));
@@ -198,7 +209,8 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
     EXPECT_FALSE(Actif(f, "bEnregistrer") || Actif(f, "bAnnuler"));
     Liste(f).setListIndex(3);
     EXPECT_EQ(Contexte_Rubrique.Rubrique_Courante, Liste(f).ItemData(3));
-    Cliquer(f, "bAjouter"), Cliquer(f, "bFermer");
+    Cliquer(f, "bAjouter");
+    Cliquer(f, "bFermer");
     EXPECT_FALSE(f.Charge() || t.RecordCount() != n);
 
     auto& g = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 2);
@@ -208,7 +220,8 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
     EXPECT_FALSE(g.Charge());
     auto& h = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"), 3);
     EXPECT_EQ(Nom(h).Text() + '|' + Lu(3).toString() + '|' + Lu(2).toString(), trois + '|' + trois + '|' + deux);
-    Nom(h).setText(QStringLiteral("Oblong")), Cliquer(h, "bFermer");
+    Nom(h).setText(QStringLiteral("Oblong"));
+    Cliquer(h, "bFermer");
     EXPECT_FALSE(h.Charge());
     EXPECT_EQ(Lu(3).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), QStringLiteral("Oblong|3"));
 }

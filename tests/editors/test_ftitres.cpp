@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
-    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NOTE"), Contexte_Erreur.Erreur_Note = QStringLiteral("ancienne note");
+    Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("NOTE");
+    Contexte_Erreur.Erreur_Note = QStringLiteral("ancienne note");
     auto& f = Ouvrir(3);
     EXPECT_EQ(Contexte_Erreur.Erreur_Nom_Champ + '|' + f.Caption(), QStringLiteral("|Définition des titres des gazettes et des revues "));  // from another record: forgotten
     EXPECT_EQ(Texte(f, "lnbGazettes") + ' ' + Etat(f) + ' ' + QString::number(Liste(f).ItemData(5)), "6 titres " + Montree(3) + " 6");  // key order
@@ -145,7 +146,10 @@ TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
         auto& note = Controle<ui::TextBoxMulti>(f, "tNote");
         note.setText(QStringLiteral("après\r\nrelue"));
         if (c.validation == Decochee) Controle<QCheckBox>(f, "ckFicheValidee").setChecked(false);
-        if (c.sans_titre) Titre(f).setText(QStringLiteral(" \u00a0 ")), script.Message(QStringLiteral("Le titre du gazette ou de la revue est absent"));
+        if (c.sans_titre) {
+            Titre(f).setText(QStringLiteral(" \u00a0 "));
+            script.Message(QStringLiteral("Le titre du gazette ou de la revue est absent"));
+        }
         if (c.chemin == Fermer) script.Message(Question_Fermer, c.reponse);
         if (c.validation == Toujours)
             script.Message(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation, "Mise à jour", ui::vbOK);

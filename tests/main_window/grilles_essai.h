@@ -28,7 +28,10 @@ class Redaction {
 public:
     explicit Redaction(const BasesTemp& bases)
         : m_reference(BasesTemp::ouvrir(bases.cheminReference())), m_personnelle(BasesTemp::ouvrir(bases.cheminPersonnel())) {}
-    ~Redaction() { m_personnelle->Close(), m_reference->Close(); }
+    ~Redaction() {
+        m_personnelle->Close();
+        m_reference->Close();
+    }
 
     struct Numero {
         QString num;
@@ -84,7 +87,10 @@ private:
 };
 
 // A row of a grid clicked as the user does.
-inline void Cliquer(ui::Grille& g, int ligne) { g.setRow(ligne), emit g.Click(); }
+inline void Cliquer(ui::Grille& g, int ligne) {
+    g.setRow(ligne);
+    emit g.Click();
+}
 
 class GrillesEssai : public PrincipaleEssai {
 protected:
@@ -123,5 +129,8 @@ protected:
         return QStringLiteral("%1 %2 %3").arg(c.No_Numero_Courant).arg(c.No_Article_Courant).arg(c.No_Article_Perso_Courant);
     }
     // Shown at a size where the grids and pictures have room.
-    static void Montrer(fGazettes& f) { f.show(), f.Move(0, 0, 15000, 12000); }
+    static void Montrer(fGazettes& f) {
+        f.show();
+        f.Move(0, 0, 15000, 12000);
+    }
 };

@@ -10,13 +10,19 @@ namespace {
 
 class MenuAide : public PrincipaleEssai {
 protected:
-    void SetUp() override { PrincipaleEssai::SetUp(), Publier(); }
+    void SetUp() override {
+        PrincipaleEssai::SetUp();
+        Publier();
+    }
     void Publier(const QString& blocs = {}) { site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n") + blocs); }
     // Starts on a sample of these options and shows "? - Informations" to `pilote`.
     void Info(const basemaker::Options& o, const std::function<void(fInfo&)>& pilote) {
         m_bases = std::make_unique<BasesTemp>(o);
         auto& f = Demarrer_Sur(*m_bases);
-        script.Modal<fInfo>([&](fInfo& info) { pilote(info), info.ui.bOk->click(); });
+        script.Modal<fInfo>([&](fInfo& info) {
+            pilote(info);
+            info.ui.bOk->click();
+        });
         Menu(f, "mAideInfo")->trigger();
         EXPECT_FALSE(ui::Forms::Instance<fInfo>().Charge());
     }
@@ -53,7 +59,8 @@ TEST_F(MenuAide, LiensDiversAvantEtApresFermeture) {
     script.Modal<fAccueil>([&](fAccueil& a) {
         EXPECT_EQ(a.ui.lCollection->text(), QString()) << "no user named once the base is closed";
         EXPECT_FALSE(Controle<QLabel>(a, "lSite_6").text().isEmpty());
-        Cliquer(a, "bVoir_2"), Cliquer(a, "bVoir_6");
+        Cliquer(a, "bVoir_2");
+        Cliquer(a, "bVoir_6");
         adresses = QStringList{a.Adresses_Sites[2], a.Adresses_Sites[6]};
         a.ui.bFermer->click();
     });

@@ -68,7 +68,8 @@ TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieOuSonTravailRefusee) {
     for (const auto& [fichier, raison] : {std::pair{"RZ_Base_Gazettes_Personnels.bak", "sa copie porterait le même nom que lui."},
                                           {"Copie.mdb", "le fichier de travail du compactage (Copie.mdb) est une base ouverte."}}) {
         BasesTemp bases(Administrateur(QString::fromLatin1(fichier)));
-        Tables.Dossier_Bases = bases.dossier(), Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
+        Tables.Dossier_Bases = bases.dossier();
+        Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
         ASSERT_TRUE(Bases_Ouvrir());
         const QByteArray avant = Contenu(bases.cheminPersonnel());
         script.MessageBoutons(QStringLiteral("Le fichier : %1 ne peut pas être compacté : %2").arg(fichier, QString::fromUtf8(raison)),
@@ -118,7 +119,10 @@ TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
                                                                                                 ui::vbYes);
         tube = t;
         sqlite3_update_hook(Tables.Base_Personnelle->impl()->cx->db, [](void*, int operation, const char*, const char*, sqlite3_int64) {
-            if (operation == SQLITE_DELETE && ++effacees == 3) signaler(tube, 1), raise(SIGKILL);
+            if (operation == SQLITE_DELETE && ++effacees == 3) {
+                signaler(tube, 1);
+                raise(SIGKILL);
+            }
         }, nullptr);
         Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     });

@@ -97,11 +97,13 @@ TEST_F(Disposition, CouvertureEtImageRetrecissentLesGrilles) {
         titre = r.Titre(QStringLiteral("Illustrée"));
         Redaction::Numero n{QStringLiteral("1")};
         Redaction::Article a{QStringLiteral("Portrait")};
-        n.image = QStringLiteral("couverture.png"), a.image = QStringLiteral("portrait.png");
+        n.image = QStringLiteral("couverture.png");
+        a.image = QStringLiteral("portrait.png");
         const int illustre = r.Ajouter_Numero(titre, n);
         r.Ajouter_Article(illustre, a);
         r.Ajouter_Article(illustre, QStringLiteral("Sans portrait"));
-        n.num = QStringLiteral("2"), n.image = a.image = QStringLiteral("introuvable.png");
+        n.num = QStringLiteral("2");
+        n.image = a.image = QStringLiteral("introuvable.png");
         r.Ajouter_Article(r.Ajouter_Numero(titre, n), a);
         r.Ajouter_Numero(titre, QStringLiteral("3"));
     });

@@ -64,7 +64,8 @@ TEST_F(DossierTest, ControleDuCheminQuitte) {
         QApplication::setActiveWindow(&f);
         for (const auto& c : cas) {
             if (!c.message.isEmpty()) script.MessageBoutons(c.message, ui::vbExclamation);
-            tRep.setFocus(Qt::MouseFocusReason), tRep.setText(c.saisi);
+            tRep.setFocus(Qt::MouseFocusReason);
+            tRep.setText(c.saisi);
             Controle<QPushButton>(f, "bOk").setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             EXPECT_EQ(tRep.Text(), c.reste) << c.saisi.toStdString();

@@ -42,7 +42,10 @@ protected:
     }
     static QString Copie(int no) { return QStringLiteral("  JM %1").arg(no, 4, 10, QChar('0')); }
     // A click that only says why nothing can be done.
-    void Refuse(QPushButton* bouton, const QString& texte) { script.MessageBoutons(texte, ui::vbExclamation), bouton->click(); }
+    void Refuse(QPushButton* bouton, const QString& texte) {
+        script.MessageBoutons(texte, ui::vbExclamation);
+        bouton->click();
+    }
 
     int plein = 0, n7 = 0, n12 = 0, seul = 0, numeroSeul = 0, articleSeul = 0, tardive = 0, tardif = 0, vide = 0;
     QList<int> articles, copies;

@@ -64,7 +64,8 @@ void Textes_Coupes(QWidget& w, QStringList& defauts) {
     } else if (auto* b = qobject_cast<QAbstractButton*>(&w)) {
         texte = Sans_Raccourci(b->text());
         QStyleOptionButton o;
-        o.initFrom(b), o.text = b->text();
+        o.initFrom(b);
+        o.text = b->text();
         place = w.style()->subElementRect(qobject_cast<QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
                                           : qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
                                                                            : QStyle::SE_PushButtonContents, &o, b);
@@ -142,7 +143,8 @@ void Ligne(dao::Database& base, const char* table, const QVariantMap& champs, bo
     for (int i = 0; cles && i < t->FieldCount(); ++i)
         if (t->Fields(i).Name().startsWith(QStringLiteral("NO_"))) tout[t->Fields(i).Name()] = Max;
     tout.insert(champs);
-    Poser(*t, tout), t->Close();
+    Poser(*t, tout);
+    t->Close();
 }
 
 void Ecrire_Plus_Longs(const BasesTemp& bases) {
@@ -162,7 +164,8 @@ void Ecrire_Plus_Longs(const BasesTemp& bases) {
     // A report whose texts hold tags, as a collector may type them.
     Ligne(*perso, "Erreurs_Numero", {{"NO_ERRNUMERO", Max - 1}, {"NO_GAZETTE", Max}, {"NO_NUMERO", Max}, {"TITRE_GAZETTE", Titre},
                                      {"NOM_CHAMP", "NOTE"}, {"CHAMP_AVANT", Balises}, {"CHAMP_APRES", Balises}, {"NOTE", Titre_Balise}});
-    perso->Close(), ref->Close();
+    perso->Close();
+    ref->Close();
 }
 
 // Clicks each row of each list view of the window in turn, with `apres` after each.
@@ -251,13 +254,22 @@ TEST_P(Lisibilite, ChaqueFenetre) {
         {&Tables.Table_Supports, "SUPPORT"}};
     for (const auto& [table, champ] : listes) {
         auto& r = Contexte_Rubrique;
-        r.Rubrique_Origine = QStringLiteral("Num."), r.Rubrique_Table = *table, r.Rubrique_Modifiable = GetParam(), r.Rubrique_Courante = 1;
+        r.Rubrique_Origine = QStringLiteral("Num.");
+        r.Rubrique_Table = *table;
+        r.Rubrique_Modifiable = GetParam();
+        r.Rubrique_Courante = 1;
         r.Rubrique_Libelle = r.Rubrique_Champ = QString::fromLatin1(champ);
         r.Rubrique_Index = r.Rubrique_Champ_No = QStringLiteral("NO_") + champ;
         Verifier<fRubriques>();
     }
-    for (const char* code : {"TypeGen", "P", "N", "A", "T", "TypeUtilisateur"}) Session.Code_Table = QString::fromLatin1(code), Verifier<fListe>();
-    for (const char* code : {"Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"}) Session.Code_Demande = QString::fromLatin1(code), Verifier<fEtats>();
+    for (const char* code : {"TypeGen", "P", "N", "A", "T", "TypeUtilisateur"}) {
+        Session.Code_Table = QString::fromLatin1(code);
+        Verifier<fListe>();
+    }
+    for (const char* code : {"Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"}) {
+        Session.Code_Demande = QString::fromLatin1(code);
+        Verifier<fEtats>();
+    }
     // The corrections window on a file of the longest report, then of one holding tags.
     Verifier<fErreurMajNumero>({[&](fErreurMajNumero& c) { Importer(c, Titre, Num, Titre); },
                                 [&](fErreurMajNumero& c) {
@@ -265,7 +277,12 @@ TEST_P(Lisibilite, ChaqueFenetre) {
                                     Importer(c, QStringLiteral("<i>Revue</i>"), Balises, Titre_Balise);
                                 }});
     // The copy editor as opened, then moved to the other issue and its article.
-    Verifier<fArticles_Perso>({{}, [](fArticles_Perso& c) { Cliquer(c, "bNumeroPrecedent"), Cliquer(c, "bArticleSuivant"); }}, "cbPossession");
+    Verifier<fArticles_Perso>({{},
+                               [](fArticles_Perso& c) {
+                                   Cliquer(c, "bNumeroPrecedent");
+                                   Cliquer(c, "bArticleSuivant");
+                               }},
+                              "cbPossession");
     // The options window on each of its tabs.
     const auto Onglet = [](int i) {
         return [i](fOptions& f) { auto& t = Controle<ui::TabStrip>(f, "tsOngletOpt"); QTest::mouseClick(&t, Qt::LeftButton, {}, t.tabRect(i).center()); };

@@ -28,12 +28,16 @@ class Fichiers : public PrincipaleEssai {
 protected:
     void SetUp() override {
         PrincipaleEssai::SetUp();
-        homeAvant = qgetenv("HOME"), qputenv("HOME", maison.path().toLocal8Bit());  // the documents folder is the test's
+        homeAvant = qgetenv("HOME");
+        qputenv("HOME", maison.path().toLocal8Bit());  // the documents folder is the test's
         site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), Contenu(publiees.cheminReference()));
         site.Poser(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb"), Contenu(publiees.cheminPersonnel()));
         site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n"));
     }
-    void TearDown() override { qputenv("HOME", homeAvant), PrincipaleEssai::TearDown(); }
+    void TearDown() override {
+        qputenv("HOME", homeAvant);
+        PrincipaleEssai::TearDown();
+    }
     static QString Ancienne(const QString& chemin) { return chemin.chopped(4) + QStringLiteral(".old"); }
     static QString Chemin_De(const BasesTemp& b, bool reference) { return reference ? b.cheminReference() : b.cheminPersonnel(); }
     static QString Reussite(bool reference, const QString& dossier, bool copie) {
@@ -168,7 +172,11 @@ TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
         SCOPED_TRACE(reference ? "reference" : "personal");
         const QString cible = Chemin_De(bases, reference);
         const QByteArray avant = Contenu(cible);
-        const int tenue = tuerApres(1, [&](int tube) { const auto base = BasesTemp::ouvrir(cible); signaler(tube, 1), pause(); }, 0, [&] {
+        const int tenue = tuerApres(1, [&](int tube) {
+            const auto base = BasesTemp::ouvrir(cible);
+            signaler(tube, 1);
+            pause();
+        }, 0, [&] {
             script.MessageBoutons("< Erreur n°3045>\n<Fichier déjà utilisé. (" + cible + ")>\nAttention, ce traitement va être abandonné !",
                                   ui::vbCritical);
             (reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();

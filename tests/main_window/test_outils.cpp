@@ -21,7 +21,10 @@ protected:
     }
     // Opens entry `index` of the table viewer and hands its grid to `verifier` before closing.
     void Voir(fGazettes& f, int index, const std::function<void(fListe&, ui::Grille&)>& verifier) {
-        script.Modal<fListe>([&](fListe& l) { verifier(l, Controle<ui::Grille>(l, "gListe")), Cliquer(l, "bFermer"); });
+        script.Modal<fListe>([&](fListe& l) {
+            verifier(l, Controle<ui::Grille>(l, "gListe"));
+            Cliquer(l, "bFermer");
+        });
         Menu(f, "mOutilsVisuTable", index)->trigger();
     }
     std::unique_ptr<BasesTemp> m_bases;

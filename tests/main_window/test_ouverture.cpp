@@ -72,7 +72,9 @@ TEST_P(AvertissementMiseAJour, SelonLeSiteLu) {
     BasesTemp bases(Echantillon(1));
     Changer(bases.cheminReference(), "Générale", "VERSION_MAJ", cas.versionBase);
     Changer(bases.cheminReference(), "Générale", "REVISION_MAJ", 2);
-    Session.Version_Site_Lue = true, Session.Version_Maj_Site = cas.versionSite, Session.Revision_Maj_Site = cas.revisionSite;
+    Session.Version_Site_Lue = true;
+    Session.Version_Maj_Site = cas.versionSite;
+    Session.Revision_Maj_Site = cas.revisionSite;
     script.Message(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
                                   "- version actuelle : %1\n- version nouvelle : %2.%3\nUtilisez le menu : \"Fichier - Télécharger\"")
                        .arg(QString::fromUtf8(cas.actuelle)).arg(cas.versionSite).arg(cas.revisionSite),

@@ -44,7 +44,10 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     f.ui.bGazetteDetailler->click();
     Courant(f, 3);
     // Deleted in the editor, the title hands the current place to its neighbour.
-    script.Modal<fTitresGazettes>([](fTitresGazettes& t) { Cliquer(t, "bSupprimer"), t.Unload(); })
+    script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
+        Cliquer(t, "bSupprimer");
+        t.Unload();
+    })
         .Question(QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"Abeille\" ?"), ui::vbYes);
     f.ui.bGazetteDetailler->click();
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("4 gazettes ou revues"));
@@ -60,7 +63,8 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     // A title saved from "Ajouter" is listed and current.
     script.Modal<fTitresGazettes>([](fTitresGazettes& t) {
         Boite(t, "tTitre").setText(QStringLiteral("Le Mercure « galant »"));
-        Cliquer(t, "bEnregistrer"), t.Unload();
+        Cliquer(t, "bEnregistrer");
+        t.Unload();
     });
     f.ui.bGazetteAjouter->click();
     EXPECT_EQ(Lignes(*f.ui.lbGazettes).mid(2), (QStringList{"Zéphyr", "Le Mercure « galant »"}));
@@ -111,7 +115,9 @@ protected:
     static ui::ListBox& Liste(fChercherGazette& f) { return Controle<ui::ListBox>(f, "lbListe"); }
     static QPushButton& Bouton(fChercherGazette& f, const char* nom) { return Controle<QPushButton>(f, nom); }
     static void Chercher(fChercherGazette& f, int critere, const QString& texte) {
-        f.obCritere(critere)->setChecked(true), f.tZone(critere)->setText(texte), Bouton(f, "bChercher").click();
+        f.obCritere(critere)->setChecked(true);
+        f.tZone(critere)->setText(texte);
+        Bouton(f, "bChercher").click();
     }
 };
 

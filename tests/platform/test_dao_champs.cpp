@@ -33,7 +33,8 @@ TEST_F(Champs, NomsTypesTaillesEtValeursRelues) {
             EXPECT_EQ(numeros->Fields(QString::fromLatin1(c.nom).toLower()).Name(), c.nom);
             if (passe) { EXPECT_EQ(numeros->Fields(c.nom).Value(), c.valeur); }
         }
-        rouvrir(), numeros->MoveFirst();
+        rouvrir();
+        numeros->MoveFirst();
     }
     EXPECT_EQ(numeros->Fields("NO_NUMERO").Value().typeId(), QMetaType::Int);
     EXPECT_EQ(erreurDe([&] { numeros->Fields("INCONNU"); }), rz::err::ChampInconnu);
@@ -42,7 +43,9 @@ TEST_F(Champs, NomsTypesTaillesEtValeursRelues) {
     numeros->Edit();
     for (const auto& c : colonnes)
         if (std::string_view(c.nom) != "NO_NUMERO") numeros->Fields(c.nom) = QVariant();
-    numeros->Update(), rouvrir(), numeros->MoveFirst();
+    numeros->Update();
+    rouvrir();
+    numeros->MoveFirst();
     for (const auto& c : colonnes)
         if (std::string_view(c.nom) != "NO_NUMERO" && std::string_view(c.nom) != "VALIDATION")
             { EXPECT_TRUE(numeros->Fields(c.nom).IsNull() && !numeros->Fields(c.nom).Value().isValid()) << c.nom; }
@@ -52,15 +55,21 @@ TEST_F(Champs, NomsTypesTaillesEtValeursRelues) {
 // Error 3163: nothing of the record is written, the edit stays pending; exactly the size fits.
 TEST_F(Champs, TexteTropLongRefuseSansRienEcrire) {
     remplir(1);
-    numeros->MoveFirst(), numeros->Edit();
-    numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'é')), numeros->Fields("NO_GAZETTE") = 9;
+    numeros->MoveFirst();
+    numeros->Edit();
+    numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'é'));
+    numeros->Fields("NO_GAZETTE") = 9;
     EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::ChampTropLong);
     EXPECT_EQ(numeros->EditMode(), dao::dbEditInProgress);
-    numeros->CancelUpdate(), numeros->AddNew();
-    numeros->Fields("NO_NUMERO") = 2, numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'x'));
+    numeros->CancelUpdate();
+    numeros->AddNew();
+    numeros->Fields("NO_NUMERO") = 2;
+    numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'x'));
     EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::ChampTropLong);
-    numeros->Fields("NUM_NUMERO") = QString(20, QChar(u'é')), numeros->Update();
-    rouvrir(), numeros->MoveFirst();
+    numeros->Fields("NUM_NUMERO") = QString(20, QChar(u'é'));
+    numeros->Update();
+    rouvrir();
+    numeros->MoveFirst();
     EXPECT_EQ(num(), "n°1");
     EXPECT_EQ(numeros->Fields("NO_GAZETTE").Value().toInt(), 1);
     numeros->MoveNext();
@@ -82,11 +91,16 @@ TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
     int no = 0;
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.champ) + " = " + c.valeur.toString().toStdString());
-        numeros->AddNew(), numeros->Fields("NO_NUMERO") = ++no;
-        const long e = erreurDe([&] { numeros->Fields(c.champ) = c.valeur, numeros->Update(); });
+        numeros->AddNew();
+        numeros->Fields("NO_NUMERO") = ++no;
+        const long e = erreurDe([&] {
+            numeros->Fields(c.champ) = c.valeur;
+            numeros->Update();
+        });
         EXPECT_EQ(e, c.erreur);
         if (e) numeros->CancelUpdate();
-        rouvrir(), aller(no);
+        rouvrir();
+        aller(no);
         ASSERT_EQ(numeros->NoMatch(), e != 0);
         if (!e) { EXPECT_EQ(numeros->Fields(c.champ).Value().toLongLong(), c.valeur.toLongLong()); }
     }
@@ -94,10 +108,12 @@ TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
 
 TEST_F(Champs, SignetsEtDernierModifie) {
     remplir(3);
-    numeros->MoveFirst(), numeros->MoveNext();
+    numeros->MoveFirst();
+    numeros->MoveNext();
     const QVariant signet = numeros->Bookmark();
     modifier(*numeros, "NB_PAGES", 12);
-    numeros->MoveLast(), numeros->setBookmark(numeros->LastModified());
+    numeros->MoveLast();
+    numeros->setBookmark(numeros->LastModified());
     EXPECT_EQ(no(), 2);
     numeros->Delete();
     EXPECT_EQ(erreurDe([&] { numeros->setBookmark(signet); }), rz::err::SignetInvalide);

@@ -9,7 +9,8 @@ namespace {
 class Enregistrement : public BaseTest {};
 
 TEST_F(Enregistrement, ParcoursDansLOrdreDeLIndex) {
-    numeros->setIndex("IDX_NUMERO_NO"), numeros->MoveLast();  // a writer's "last key + 1" finds an empty table this way
+    numeros->setIndex("IDX_NUMERO_NO");
+    numeros->MoveLast();  // a writer's "last key + 1" finds an empty table this way
     EXPECT_TRUE(numeros->Eof() && numeros->Bof());
     EXPECT_EQ(lecture(), PasEnregistrementCourant);
     numeros->MoveFirst();
@@ -33,7 +34,8 @@ TEST_F(Enregistrement, IndexADeuxColonnesSeekSurLaPremiereEtChangementDIndex) {
     // Key, title, printed number: 5's "a" equals 3's "A" without regard to case and goes after it; Null sorts first.
     const std::tuple<int, int, QVariant> lignes[] = {{1, 2, "b"}, {2, 1, "z"}, {3, 2, "A"}, {4, 3, "a"}, {5, 2, "a"}, {6, 2, {}}};
     for (const auto& [cle, gazette, num] : lignes) ajouterNumero(*numeros, cle, gazette, num);
-    numeros->setIndex("IDX_NUMERO_GAZETTE"), numeros->Seek("=", {2});
+    numeros->setIndex("IDX_NUMERO_GAZETTE");
+    numeros->Seek("=", {2});
     EXPECT_EQ(suite(*numeros), (QList<int>{6, 3, 5, 1, 4}));
     numeros->Seek("=", {2, "B"});
     EXPECT_EQ(no(), 1);
@@ -41,7 +43,8 @@ TEST_F(Enregistrement, IndexADeuxColonnesSeekSurLaPremiereEtChangementDIndex) {
     EXPECT_EQ(no(), 1) << "the current record stays";
     numeros->MoveNext();
     EXPECT_EQ(no(), 2) << "moves follow the new index";
-    numeros->setIndex("IDX_NUMERO_GAZETTE"), numeros->MoveNext();
+    numeros->setIndex("IDX_NUMERO_GAZETTE");
+    numeros->MoveNext();
     EXPECT_EQ(no(), 6);
     numeros->Seek("=", {3, "A"});
     EXPECT_EQ(no(), 4);
@@ -68,7 +71,8 @@ TEST_F(Enregistrement, ApresAddNewLEnregistrementCourantReste) {
     numeros->setBookmark(numeros->LastModified());
     EXPECT_EQ(no(), 10);
     // An edit that moves the record in the index keeps it current.
-    aller(1), modifier(*numeros, "NO_NUMERO", 20);
+    aller(1);
+    modifier(*numeros, "NO_NUMERO", 20);
     EXPECT_EQ(no(), 20);
     numeros->MovePrevious();
     EXPECT_EQ(no(), 10);
@@ -77,16 +81,20 @@ TEST_F(Enregistrement, ApresAddNewLEnregistrementCourantReste) {
 
 TEST_F(Enregistrement, ApresDeletePasDEnregistrementCourantEtMoveNextVaAuSuivant) {
     remplir(5);
-    aller(3), numeros->Delete();
+    aller(3);
+    numeros->Delete();
     EXPECT_EQ(numeros->RecordCount(), 4);
     EXPECT_FALSE(numeros->Eof());
     EXPECT_EQ(lecture(), PasEnregistrementCourant);
     EXPECT_EQ(erreurDe([&] { numeros->Delete(); }), PasEnregistrementCourant);
     numeros->MoveNext();
     EXPECT_EQ(no(), 4);
-    numeros->Delete(), numeros->MovePrevious();
+    numeros->Delete();
+    numeros->MovePrevious();
     EXPECT_EQ(no(), 2);
-    numeros->MoveLast(), numeros->Delete(), numeros->MoveNext();  // deleting the last record, then MoveNext: end of file
+    numeros->MoveLast();
+    numeros->Delete();
+    numeros->MoveNext();  // deleting the last record, then MoveNext: end of file
     EXPECT_TRUE(numeros->Eof());
     rouvrir("IDX_NUMERO_NO");
     EXPECT_EQ(tout(), (QList<int>{1, 2}));
@@ -95,7 +103,9 @@ TEST_F(Enregistrement, ApresDeletePasDEnregistrementCourantEtMoveNextVaAuSuivant
 TEST_F(Enregistrement, DeuxRecordsetsSurLaMemeTable) {
     remplir(3);
     auto autre = base->OpenRecordset(QStringLiteral("numéros"));
-    aller(2), autre->setIndex("IDX_NUMERO_NO"), autre->Seek("=", {2});
+    aller(2);
+    autre->setIndex("IDX_NUMERO_NO");
+    autre->Seek("=", {2});
     modifier(*autre, "NUM_NUMERO", "changé");
     EXPECT_EQ(num(), "changé");
     ajouterNumero(*autre, 4, 1, "quatre");
@@ -120,12 +130,14 @@ TEST_F(Enregistrement, ErreursDIndexEtDEdition) {
     EXPECT_EQ(numeros->IndexNames(), (QStringList{"IDX_NUMERO_NO", "IDX_NUMERO_GAZETTE"}));
     numeros->MoveFirst();
     EXPECT_EQ(erreurDe([&] { numeros->Fields("NUM_NUMERO") = "x"; }), rz::err::PasDEdition);
-    numeros->Edit(), numeros->Fields("NUM_NUMERO") = "x";
+    numeros->Edit();
+    numeros->Fields("NUM_NUMERO") = "x";
     EXPECT_EQ(num(), "x");
     numeros->CancelUpdate();
     EXPECT_EQ(num(), "n°1");
     // A move abandons a pending edit.
-    numeros->Edit(), numeros->Fields("NUM_NUMERO") = "perdu";
+    numeros->Edit();
+    numeros->Fields("NUM_NUMERO") = "perdu";
     EXPECT_EQ(numeros->EditMode(), dao::dbEditInProgress);
     numeros->MoveNext();
     EXPECT_EQ(numeros->EditMode(), dao::dbEditNone);
@@ -136,7 +148,8 @@ TEST_F(Enregistrement, ErreursDIndexEtDEdition) {
 TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     remplir(2);
     EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, 2, 5, "doublon"); }), rz::err::Doublon);
-    numeros->CancelUpdate(), aller(1);
+    numeros->CancelUpdate();
+    aller(1);
     EXPECT_EQ(erreurDe([&] { modifier(*numeros, "NO_NUMERO", 2); }), rz::err::Doublon);
     numeros->CancelUpdate();
     rouvrir("IDX_NUMERO_NO");
@@ -144,15 +157,22 @@ TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     // Case does not tell two texts apart in a unique index; Nulls never collide.
     base->CreateTable({QStringLiteral("Genres"), {{"GENRE", dao::dbText, 20}}, {{"IDX_GENRE", {"GENRE"}, true}}});
     auto g = base->OpenRecordset(QStringLiteral("Genres"));
-    const auto ajouter = [&](const QVariant& genre) { g->AddNew(), g->Fields("GENRE") = genre, g->Update(); };
-    ajouter("Conte"), ajouter("été");
+    const auto ajouter = [&](const QVariant& genre) {
+        g->AddNew();
+        g->Fields("GENRE") = genre;
+        g->Update();
+    };
+    ajouter("Conte");
+    ajouter("été");
     EXPECT_EQ(erreurDe([&] { ajouter("CONTE"); }), rz::err::Doublon);
     g->CancelUpdate();
     // A row given another key collides as a new one does: "ÉTÉ" with "été" too, which SQLite's NOCASE keeps apart.
-    g->setIndex("IDX_GENRE"), g->Seek("=", {"Conte"});
+    g->setIndex("IDX_GENRE");
+    g->Seek("=", {"Conte"});
     EXPECT_EQ(erreurDe([&] { modifier(*g, "GENRE", "ÉTÉ"); }), rz::err::Doublon);
     g->CancelUpdate();
-    ajouter(QVariant()), ajouter(QVariant());
+    ajouter(QVariant());
+    ajouter(QVariant());
     EXPECT_EQ(g->RecordCount(), 4);
 }
 
@@ -171,10 +191,12 @@ TEST_F(Enregistrement, UpdateDeplaceSelonLaCleChangee) {
     };
     remplir(9);
     for (const auto& c : cas) {
-        aller(c.no), numeros->Edit();
+        aller(c.no);
+        numeros->Edit();
         if (c.gazette.isValid()) numeros->Fields("NO_GAZETTE") = c.gazette;
         if (c.num.isValid()) numeros->Fields("NUM_NUMERO") = c.num;
-        numeros->Fields("NOTE") = QStringLiteral("revu\r\nle 6 décembre"), numeros->Update();
+        numeros->Fields("NOTE") = QStringLiteral("revu\r\nle 6 décembre");
+        numeros->Update();
         EXPECT_EQ(no(), c.no) << "the edited record stays current";
         EXPECT_EQ(tout("IDX_NUMERO_GAZETTE"), c.attendu) << c.no;
         EXPECT_EQ(tout("IDX_NUMERO_NO"), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));

@@ -37,7 +37,11 @@ inline dao::DefTable tableListe(const QString& nom, const QString& champ) {
 }
 
 inline void ajouterNumero(dao::Recordset& rs, int no, int gazette, const QVariant& num) {
-    rs.AddNew(), rs["NO_NUMERO"] = no, rs["NO_GAZETTE"] = gazette, rs["NUM_NUMERO"] = num, rs.Update();
+    rs.AddNew();
+    rs["NO_NUMERO"] = no;
+    rs["NO_GAZETTE"] = gazette;
+    rs["NUM_NUMERO"] = num;
+    rs.Update();
 }
 
 // Runs sql on the file with plain SQLite; the first value of the last row it gives.
@@ -46,9 +50,13 @@ inline QString sqlBrut(const QString& fichier, const char* sql) {
     EXPECT_EQ(sqlite3_open(QFile::encodeName(fichier).constData(), &brut), SQLITE_OK);
     QString valeur;
     char* message = nullptr;
-    const auto lire = [](void* v, int, char** t, char**) { return *static_cast<QString*>(v) = QString::fromUtf8(t[0]), 0; };
+    const auto lire = [](void* v, int, char** t, char**) {
+        *static_cast<QString*>(v) = QString::fromUtf8(t[0]);
+        return 0;
+    };
     EXPECT_EQ(sqlite3_exec(brut, sql, lire, &valeur, &message), SQLITE_OK) << (message ? message : "");
-    sqlite3_free(message), sqlite3_close(brut);
+    sqlite3_free(message);
+    sqlite3_close(brut);
     return valeur;
 }
 
@@ -72,7 +80,10 @@ inline int prisesPendant(const QString& fichier, const std::function<void()>& pe
         const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDWR);
         for (int tour = 0, prises = 0; fd >= 0 && tour < 20'000'000; ++tour) {
             if (tour == 1000) signaler(tube, 0);  // running
-            if (verrouSqlite(fd, F_WRLCK) && (verrouSqlite(fd, F_UNLCK), prises++ < 1000)) signaler(tube, 1);
+            if (verrouSqlite(fd, F_WRLCK)) {
+                verrouSqlite(fd, F_UNLCK);
+                if (prises++ < 1000) signaler(tube, 1);
+            }
         }
     }, 0, pendant) - 1;
 }
@@ -92,7 +103,11 @@ inline void laisserJournal(const QString& fichier, const char* sql, bool wal = f
 }
 
 // Edit, one field, Update.
-inline void modifier(dao::Recordset& rs, const QString& champ, const QVariant& valeur) { rs.Edit(), rs.Fields(champ) = valeur, rs.Update(); }
+inline void modifier(dao::Recordset& rs, const QString& champ, const QVariant& valeur) {
+    rs.Edit();
+    rs.Fields(champ) = valeur;
+    rs.Update();
+}
 
 // Keys of the records from the current one to the end, moving with MoveNext.
 inline QList<int> suite(dao::Recordset& rs, const QString& champ = QStringLiteral("NO_NUMERO")) {
@@ -114,10 +129,15 @@ protected:
         if (base) fermer();
     }
     QString chemin(const QString& nom = QStringLiteral("RZ_Base_Gazettes.mdb")) const { return dossier.filePath(nom); }
-    void fermer() { numeros.reset(), base->Close(); }
+    void fermer() {
+        numeros.reset();
+        base->Close();
+    }
     // Closes and opens the base again, so that values come from the file.
     void rouvrir(const QString& index = {}) {
-        fermer(), base = ouvrirBase(chemin()), numeros = base->OpenRecordset(QStringLiteral("Numéros"));
+        fermer();
+        base = ouvrirBase(chemin());
+        numeros = base->OpenRecordset(QStringLiteral("Numéros"));
         if (!index.isEmpty()) numeros->setIndex(index);
     }
     // Issues 1..n of titles 1 and 2 alternately, printed numbers "n°<no>"; then the index.
@@ -126,7 +146,10 @@ protected:
         if (!index.isEmpty()) numeros->setIndex(index);
     }
     // The issue of that key made current under the key index.
-    void aller(int cle) { numeros->setIndex("IDX_NUMERO_NO"), numeros->Seek("=", {cle}); }
+    void aller(int cle) {
+        numeros->setIndex("IDX_NUMERO_NO");
+        numeros->Seek("=", {cle});
+    }
     int no() { return numeros->Fields("NO_NUMERO").Value().toInt(); }
     QString num() { return numeros->Fields("NUM_NUMERO").Value().toString(); }
     // Error raised by reading a field: 3021 when there is no current record.
@@ -134,7 +157,8 @@ protected:
     // Every key in the order of that index (by default the current one), from the first record.
     QList<int> tout(const QString& index = {}) {
         if (!index.isEmpty()) numeros->setIndex(index);
-        return numeros->MoveFirst(), suite(*numeros);
+        numeros->MoveFirst();
+        return suite(*numeros);
     }
 
     QTemporaryDir dossier;

@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         BaseTest::SetUp();
         ajouterNumero(*numeros, 1, 1, "un");
-        fermer(), base.reset();
+        fermer();
+        base.reset();
     }
     long ouvrirErreur(const QString& c, const QString& connect = Connexion) {
         return erreurDe([&] { ws().OpenDatabase(c, true, false, connect); });
@@ -56,7 +57,10 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBasesOuHostiles) {
     QByteArray abimee = octets;
     for (int i = 4096; i < abimee.size(); i += 7) abimee[i] = char(0x5a);
     sqlBrut(chemin("etrangere.mdb"), "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);");
-    const auto hostile = [&](const char* nom, const char* sql) { return sqlBrut(copie(nom), sql), chemin(nom); };
+    const auto hostile = [&](const char* nom, const char* sql) {
+        sqlBrut(copie(nom), sql);
+        return chemin(nom);
+    };
     const struct { QString fichier; bool compacte; } cas[] = {
         {copie("texte.mdb", "Ceci n'est pas une base.\r\n"), false}, {copie("vide.mdb", QByteArray()), false},
         {copie("tronquee.mdb", octets.left(octets.size() / 2)), true}, {copie("abimee.mdb", abimee), true},
@@ -119,7 +123,8 @@ TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
     const auto tenir = [&](int tube) {
         signaler(pid[1], getpid());
         const auto db = ouvrirBase(chemin());
-        signaler(tube, 1), pause();
+        signaler(tube, 1);
+        pause();
     };
     const int tenue = tuerApres(1, tenir, 0, [&] {
         EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
@@ -133,9 +138,13 @@ TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
     ASSERT_EQ(read(pid[0], enfants, sizeof enfants), ssize_t(sizeof enfants));
     const bool vivant = kill(enfants[1], 0) == 0;  // so is a child killed but not waited for
     EXPECT_FALSE(vivant) << "the child still runs";
-    if (vivant) kill(enfants[1], SIGKILL), waitpid(enfants[1], nullptr, 0);
+    if (vivant) {
+        kill(enfants[1], SIGKILL);
+        waitpid(enfants[1], nullptr, 0);
+    }
     EXPECT_EQ(nombre(*ouvrirBase(chemin())), 1);
-    close(pid[0]), close(pid[1]);
+    close(pid[0]);
+    close(pid[1]);
 }
 
 // A killed program's hot journal is rolled back, its WAL kept and ended, by the opening or before a copy or replace.
@@ -173,7 +182,8 @@ TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
     copie(QStringLiteral("tenue.mdb"));
     tuerApres(1, [&](int tube) {
         const auto tenue = ouvrirBase(chemin("tenue.mdb"));
-        signaler(tube, 1), pause();
+        signaler(tube, 1);
+        pause();
     }, 0, [&] {
         ouvrirBase(chemin())->Close();
         const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);

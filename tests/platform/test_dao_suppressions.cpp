@@ -11,7 +11,10 @@ namespace {
 class Suppressions : public BaseTest {
 protected:
     // Printed numbers that sort as the keys do, under both indexes.
-    void ajouter(int k) { ajouterNumero(*numeros, k, k % 3, QStringLiteral("%1").arg(k, 5, 10, QChar('0'))), modele.insert(k); }
+    void ajouter(int k) {
+        ajouterNumero(*numeros, k, k % 3, QStringLiteral("%1").arg(k, 5, 10, QChar('0')));
+        modele.insert(k);
+    }
     // Every key in each index's order, against the model.
     void verifier(const char* quand) {
         SCOPED_TRACE(quand);
@@ -23,7 +26,8 @@ protected:
         if (modele.empty()) return;
         numeros->MoveLast();
         EXPECT_EQ(no(), parTitre.back());
-        numeros->setIndex("IDX_NUMERO_NO"), numeros->MoveLast();
+        numeros->setIndex("IDX_NUMERO_NO");
+        numeros->MoveLast();
         EXPECT_EQ(no(), *modele.rbegin());
     }
     std::set<int> modele;
@@ -50,7 +54,9 @@ TEST_F(Suppressions, LesMouvementsEtLesRecherchesNeVoientJamaisUneLigneSupprimee
         if (!trouve) continue;
         const int vu = avant ? *std::prev(it) : *it;
         ASSERT_EQ(no(), vu) << c.toStdString() << cle;
-        autre->Seek("=", {vu}), numeros->Delete(), modele.erase(vu);
+        autre->Seek("=", {vu});
+        numeros->Delete();
+        modele.erase(vu);
         // The other recordset stood on the deleted row: its moves start from its place.
         const auto suivant = modele.upper_bound(vu);
         const bool avance = hasard() % 2;
@@ -71,8 +77,10 @@ TEST_F(Suppressions, LesMouvementsEtLesRecherchesNeVoientJamaisUneLigneSupprimee
 TEST_F(Suppressions, LaDerniereLigneSupprimeeRendSonRowidSansDoublon) {
     for (int k = 1; k <= 5; ++k) ajouter(k);
     for (int fois = 0; fois < 3; ++fois) {
-        numeros->setIndex("IDX_NUMERO_NO"), numeros->MoveLast();
-        modele.erase(no()), numeros->Delete();
+        numeros->setIndex("IDX_NUMERO_NO");
+        numeros->MoveLast();
+        modele.erase(no());
+        numeros->Delete();
         ajouter(10 + fois);  // SQLite hands out the deleted row's rowid again
         verifier("après l'ajout");
     }

@@ -16,14 +16,24 @@ int tube = -1;
 bool avant = false;
 sqlite3_vfs vfs, *systeme = nullptr;
 int supprimer(sqlite3_vfs*, const char* nom, int sync) {
-    if (std::strstr(nom, "-mj") && avant) signaler(tube, 1), pause();
+    if (std::strstr(nom, "-mj") && avant) {
+        signaler(tube, 1);
+        pause();
+    }
     const int rc = systeme->xDelete(systeme, nom, sync);
-    if (std::strstr(nom, "-mj")) signaler(tube, 1), pause();
+    if (std::strstr(nom, "-mj")) {
+        signaler(tube, 1);
+        pause();
+    }
     return rc;
 }
 void armer(int t, bool avantSuppression) {
-    vfs = *(systeme = sqlite3_vfs_find(nullptr)), vfs.zName = "rz-apres-super", vfs.xDelete = supprimer;
-    tube = t, avant = avantSuppression, sqlite3_vfs_register(&vfs, 1);
+    vfs = *(systeme = sqlite3_vfs_find(nullptr));
+    vfs.zName = "rz-apres-super";
+    vfs.xDelete = supprimer;
+    tube = t;
+    avant = avantSuppression;
+    sqlite3_vfs_register(&vfs, 1);
 }
 }  // namespace apres_super
 
@@ -37,19 +47,31 @@ int verifier(sqlite3_file* f, int* tenu) {
     const int rc = systeme->xCheckReservedLock(f, tenu);
     if (rc == SQLITE_OK && *tenu && liberer >= 0) {
         (void)!write(std::exchange(liberer, -1), "x", 1);
-        for (int t = 1, n = 0; t && n < 50000; ++n) systeme->xCheckReservedLock(f, &t), usleep(100);
+        for (int t = 1, n = 0; t && n < 50000; ++n) {
+            systeme->xCheckReservedLock(f, &t);
+            usleep(100);
+        }
     }
     return rc;
 }
 int ouvrir(sqlite3_vfs*, const char* nom, sqlite3_file* f, int drapeaux, int* sortie) {
     const int rc = unix_->xOpen(unix_, nom, f, drapeaux, sortie);
-    if (rc == SQLITE_OK && f->pMethods && (drapeaux & SQLITE_OPEN_MAIN_DB))
-        systeme = f->pMethods, methodes = *f->pMethods, methodes.xCheckReservedLock = verifier, f->pMethods = &methodes;
+    if (rc == SQLITE_OK && f->pMethods && (drapeaux & SQLITE_OPEN_MAIN_DB)) {
+        systeme = f->pMethods;
+        methodes = *f->pMethods;
+        methodes.xCheckReservedLock = verifier;
+        f->pMethods = &methodes;
+    }
     return rc;
 }
 void armer(int l) {
-    if (!unix_) vfs = *(unix_ = sqlite3_vfs_find(nullptr)), vfs.zName = "rz-octet-lache", vfs.xOpen = ouvrir;  // once: listed
-    liberer = l, sqlite3_vfs_register(&vfs, 1);
+    if (!unix_) {  // once: listed
+        vfs = *(unix_ = sqlite3_vfs_find(nullptr));
+        vfs.zName = "rz-octet-lache";
+        vfs.xOpen = ouvrir;
+    }
+    liberer = l;
+    sqlite3_vfs_register(&vfs, 1);
 }
 }  // namespace octet_lache
 
@@ -63,27 +85,66 @@ protected:
         perso->CreateTable(tableListe(QStringLiteral("Etats"), QStringLiteral("ETAT")));
         etats = perso->OpenRecordset(QStringLiteral("Etats"));
     }
-    void TearDown() override { BaseTest::TearDown(), fermerPerso(); }
-    void ouvrirPerso() { perso = ouvrirBase(chemin(Perso)), etats = perso->OpenRecordset(QStringLiteral("Etats")); }
-    void fermerPerso() { etats.reset(), perso->Close(); }
-    void rouvrirLesDeux() { fermer(), fermerPerso(), rouvrir("IDX_NUMERO_NO"), ouvrirPerso(); }
-    void ajouterEtat(int no) { etats->AddNew(), (*etats)["NO_ETAT"] = no, (*etats)["ETAT"] = QStringLiteral("état %1").arg(no), etats->Update(); }
+    void TearDown() override {
+        BaseTest::TearDown();
+        fermerPerso();
+    }
+    void ouvrirPerso() {
+        perso = ouvrirBase(chemin(Perso));
+        etats = perso->OpenRecordset(QStringLiteral("Etats"));
+    }
+    void fermerPerso() {
+        etats.reset();
+        perso->Close();
+    }
+    void rouvrirLesDeux() {
+        fermer();
+        fermerPerso();
+        rouvrir("IDX_NUMERO_NO");
+        ouvrirPerso();
+    }
+    void ajouterEtat(int no) {
+        etats->AddNew();
+        (*etats)["NO_ETAT"] = no;
+        (*etats)["ETAT"] = QStringLiteral("état %1").arg(no);
+        etats->Update();
+    }
     // Issue i and state i, committed together.
     void ajouterLesDeux(int i, const QString& num = QStringLiteral("quatre")) {
-        ws().BeginTrans(), ajouterNumero(*numeros, i, 1, num), ajouterEtat(i), ws().CommitTrans();
+        ws().BeginTrans();
+        ajouterNumero(*numeros, i, 1, num);
+        ajouterEtat(i);
+        ws().CommitTrans();
     }
-    void changer(int cle, const QString& champ, const QVariant& valeur) { aller(cle), modifier(*numeros, champ, valeur); }
-    QString numero(int cle) { return aller(cle), num(); }
+    void changer(int cle, const QString& champ, const QVariant& valeur) {
+        aller(cle);
+        modifier(*numeros, champ, valeur);
+    }
+    QString numero(int cle) {
+        aller(cle);
+        return num();
+    }
     // What the files hold, each base closed and opened again.
-    long etatsDuFichier() { return fermerPerso(), ouvrirPerso(), etats->RecordCount(); }
-    long numerosDuFichier() { return rouvrir("IDX_NUMERO_NO"), numeros->RecordCount(); }
+    long etatsDuFichier() {
+        fermerPerso();
+        ouvrirPerso();
+        return etats->RecordCount();
+    }
+    long numerosDuFichier() {
+        rouvrir("IDX_NUMERO_NO");
+        return numeros->RecordCount();
+    }
     // A child's commit over both bases (issue cle "06 bis", state cle) killed around its super-journal's delete; 1 if so.
     int tuerLeCommit(int cle, bool avantSuppression) {
-        fermer(), fermerPerso();
+        fermer();
+        fermerPerso();
         return tuerApres(1, [&](int tube) {
             apres_super::armer(tube, avantSuppression);
             rouvrirLesDeux();
-            ws().BeginTrans(), changer(cle, "NUM_NUMERO", "06 bis"), ajouterEtat(cle), ws().CommitTrans();
+            ws().BeginTrans();
+            changer(cle, "NUM_NUMERO", "06 bis");
+            ajouterEtat(cle);
+            ws().CommitTrans();
             _exit(0);  // the super-journal was never deleted
         });
     }
@@ -99,7 +160,8 @@ TEST_F(Transactions, RollbackOuFermetureDefaitToutDansLesDeuxBases) {
         ws().BeginTrans();
         ajouterNumero(*numeros, 4, 1, "quatre");
         changer(2, "NUM_NUMERO", "modifié");
-        numeros->Seek("=", {3}), numeros->Delete();
+        numeros->Seek("=", {3});
+        numeros->Delete();
         ajouterEtat(1);
         fermeture ? perso->Close() : ws().Rollback();
         EXPECT_FALSE(ws().EnTransaction());
@@ -121,7 +183,9 @@ TEST_F(Transactions, CommitGardeToutDansLesDeuxBases) {
     // A refused write inside the transaction leaves the others in place.
     EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, 1, 1, "doublon"); }), rz::err::Doublon);
     numeros->CancelUpdate();
-    ajouterNumero(*numeros, 4, 1, "quatre"), ajouterEtat(1), ws().CommitTrans();
+    ajouterNumero(*numeros, 4, 1, "quatre");
+    ajouterEtat(1);
+    ws().CommitTrans();
     dao::DBEngine::instance().Idle(dao::dbFreeLocks);
     EXPECT_EQ(std::pair(numerosDuFichier(), etatsDuFichier()), std::pair(4L, 1L));
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), (QStringList{"RZ_Base_Gazettes.mdb", Perso}))
@@ -129,7 +193,9 @@ TEST_F(Transactions, CommitGardeToutDansLesDeuxBases) {
 }
 
 TEST_F(Transactions, AnnulerEnCoursAbandonneLesEditions) {
-    numeros->MoveFirst(), numeros->Edit(), numeros->Fields("NUM_NUMERO") = "jamais";
+    numeros->MoveFirst();
+    numeros->Edit();
+    numeros->Fields("NUM_NUMERO") = "jamais";
     etats->AddNew();
     dao::DBEngine::instance().AnnulerEnCours();
     EXPECT_EQ(numeros->EditMode(), dao::dbEditNone);
@@ -142,11 +208,19 @@ TEST_F(Transactions, UneBaseResteTenueQuandLAutreSeFermeEtSeRouvre) {
     for (const bool reference : {true, false})
         for (int tour = 0; tour < 5; ++tour) {
             SCOPED_TRACE(reference ? "the reference closes" : "the personal base closes");
-            fermer(), fermerPerso();
+            fermer();
+            fermerPerso();
             if (!reference) ouvrirPerso();
             rouvrir("IDX_NUMERO_NO");
             if (reference) ouvrirPerso();
-            const auto refermer = [&] { reference ? rouvrir("IDX_NUMERO_NO") : (fermerPerso(), ouvrirPerso()); };
+            const auto refermer = [&] {
+                if (reference) {
+                    rouvrir("IDX_NUMERO_NO");
+                } else {
+                    fermerPerso();
+                    ouvrirPerso();
+                }
+            };
             EXPECT_EQ(prisesPendant(reference ? chemin(Perso) : chemin(), refermer), 0);
         }
     ajouterLesDeux(4);
@@ -158,14 +232,18 @@ TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
     std::mt19937 hasard(7);
     long rendus = 0;
     for (int essai = 0; essai < 30; ++essai) {
-        fermer(), fermerPerso();
+        fermer();
+        fermerPerso();
         if (essai % 5 == 1) sqlBrut(chemin(), "PRAGMA journal_mode=WAL");
         if (essai % 5 == 3)
             laisserJournal(chemin(Perso), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
                                           "INSERT INTO Etats (NO_ETAT, ETAT) SELECT -x, 'jamais écrit' FROM c");
         rendus += tuerApres(1 + essai % 3, [&](int tube) {
             rouvrirLesDeux();
-            for (int i = 1000 * (essai + 1);; ++i) ajouterLesDeux(i, QString(20, QChar(u'é'))), signaler(tube, i);
+            for (int i = 1000 * (essai + 1);; ++i) {
+                ajouterLesDeux(i, QString(20, QChar(u'é')));
+                signaler(tube, i);
+            }
         }, hasard() % 3000);
         const long ajoutes = numerosDuFichier() - 3;
         EXPECT_EQ(ajoutes, etatsDuFichier()) << "kill " << essai;
@@ -189,8 +267,13 @@ TEST_F(Transactions, JournauxDUnCommitTueApresSonSuperJournal) {
         }
         rouvrirLesDeux();
         EXPECT_EQ(QDir(dossier.path()).entryList({"*-journal"}, QDir::Files | QDir::Hidden), QStringList());
-        ws().BeginTrans(), changer(cle, "NUM_NUMERO", "annulé"), ajouterEtat(10 + cle), ws().Rollback();
-        ws().BeginTrans(), changer(1, "NB_PAGES", 48), ws().CommitTrans();
+        ws().BeginTrans();
+        changer(cle, "NUM_NUMERO", "annulé");
+        ajouterEtat(10 + cle);
+        ws().Rollback();
+        ws().BeginTrans();
+        changer(1, "NB_PAGES", 48);
+        ws().CommitTrans();
         for (int passe = 0; passe < 2; ++passe) {
             EXPECT_EQ(numero(cle), "06 bis") << "pass " << passe;
             rouvrir("IDX_NUMERO_NO");
@@ -210,14 +293,16 @@ TEST_F(Transactions, JournalChaudPasseSousUnVerrouEtranger) {
         if (fcntl(fd, F_SETLK, &octet) == 0) signaler(tube, 1);
         char c;
         (void)!read(rendre[0], &c, 1);
-        octet.l_type = F_UNLCK, fcntl(fd, F_SETLK, &octet);
+        octet.l_type = F_UNLCK;
+        fcntl(fd, F_SETLK, &octet);
         pause();
     }, 0, [&] {
         octet_lache::armer(rendre[1]);
         rouvrirLesDeux();
         sqlite3_vfs_register(octet_lache::unix_, 1);  // the default again; the bases opened keep the other
     });
-    close(rendre[0]), close(rendre[1]);
+    close(rendre[0]);
+    close(rendre[1]);
     EXPECT_EQ(octet_lache::liberer, -1) << "SQLite never found the byte held";
     EXPECT_EQ(numero(2), "n°2");
     EXPECT_EQ(etatsDuFichier(), 0);
@@ -231,7 +316,8 @@ TEST_F(BaseTest, ProcessusTueAuMilieuDUneTransaction) {
         rouvrir();
         ws().BeginTrans();
         for (int i = 3; i < 500; ++i) ajouterNumero(*numeros, i, 1, QString(20, QChar(u'x')));
-        numeros->MoveFirst(), numeros->Delete();
+        numeros->MoveFirst();
+        numeros->Delete();
         signaler(tube, 1);
         for (int i = 500; i < 5000; ++i) ajouterNumero(*numeros, i, 1, "suite");  // maybe still writing when killed
     });
@@ -243,7 +329,10 @@ TEST_F(BaseTest, ChaqueUpdateRenduEstEcrit) {
     fermer();
     const int rendus = tuerApres(40, [&](int tube) {
         rouvrir();
-        for (int i = 1; i < 30000; ++i) ajouterNumero(*numeros, i, 1, QStringLiteral("n°%1").arg(i)), signaler(tube, i);
+        for (int i = 1; i < 30000; ++i) {
+            ajouterNumero(*numeros, i, 1, QStringLiteral("n°%1").arg(i));
+            signaler(tube, i);
+        }
     });
     rouvrir("IDX_NUMERO_NO");
     ASSERT_GE(rendus, 40);
@@ -259,7 +348,10 @@ TEST_F(BaseTest, ChaqueUpdateRenduEstEcrit) {
 // The copy keeps the data, indexes and password; what an interrupted compaction left is no obstacle.
 TEST_F(BaseTest, CompactageGardeLesDonneesEtLeMotDePasse) {
     remplir(50, "IDX_NUMERO_NO");
-    for (int i = 1; i <= 50; i += 2) numeros->Seek("=", {i}), numeros->Delete();
+    for (int i = 1; i <= 50; i += 2) {
+        numeros->Seek("=", {i});
+        numeros->Delete();
+    }
     base->CreateTable(tableListe(QStringLiteral("Périodicités"), QStringLiteral("PERIODICITE")));
     fermer();
     const QString cible = chemin("RZ_Base_Gazettes_compacte.mdb");

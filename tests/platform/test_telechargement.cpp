@@ -90,7 +90,10 @@ TEST_P(TelechargementEchoue, DonneSonCodeEtLaisseLaCibleIntacte) {
 
 const services::LimitesTelechargement Courtes{1500ms, 256 * 1024};
 const CasEchec CAS_ECHEC[] = {
-    {"Statut404", [](SiteLocal& s) { s.Poser("f", "refusé"), s.Repondre_Statut("f", 404); }},
+    {"Statut404", [](SiteLocal& s) {
+        s.Poser("f", "refusé");
+        s.Repondre_Statut("f", 404);
+    }},
     {"Coupure", [](SiteLocal& s) { s.Couper("f", QByteArray(50000, 'x'), 200000); }},
     {"SilenceAvantReponse", [](SiteLocal& s) { s.Bloquer("f"); }},
     {"SilenceEnCours", [](SiteLocal& s) { s.Bloquer("f", QByteArray(1000, 'y')); }},

@@ -87,7 +87,10 @@ TEST(BoitesQt, EnregistrerDemandeAvantDeRemplacer) {
         Quand_Modale<QFileDialog>([&](QFileDialog& d) {
             sansQuestion = d.testOption(QFileDialog::DontConfirmOverwrite);
             if (!confirmer) return d.reject();
-            Quand_Modale<QMessageBox>([&](QMessageBox& m) { question = m.text(), m.button(QMessageBox::Yes)->click(); });
+            Quand_Modale<QMessageBox>([&](QMessageBox& m) {
+                question = m.text();
+                m.button(QMessageBox::Yes)->click();
+            });
             QMetaObject::invokeMethod(&d, "accept");
         });
         EXPECT_EQ(ui::ServiceBoitesQt().FichierEnregistrer(demande), confirmer ? existant : QString());
@@ -102,13 +105,19 @@ TEST(BoitesQt, ProprietaireLaFenetreQuiOuvre) {
     principale.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
     QWidget* parent = nullptr;
-    Quand_Modale<QMessageBox>([&](QMessageBox& m) { parent = m.parentWidget(), m.accept(); });
+    Quand_Modale<QMessageBox>([&](QMessageBox& m) {
+        parent = m.parentWidget();
+        m.accept();
+    });
     ui::ServiceBoitesQt().MsgBox(QStringLiteral("Liens divers"), ui::vbOKOnly, QString());
     EXPECT_EQ(parent, &principale);
 
     QDialog liens;
     QWindow* transitoire = nullptr;
-    Quand_Modale<QDialog>([&](QDialog& d) { transitoire = d.windowHandle() ? d.windowHandle()->transientParent() : nullptr, d.reject(); });
+    Quand_Modale<QDialog>([&](QDialog& d) {
+        transitoire = d.windowHandle() ? d.windowHandle()->transientParent() : nullptr;
+        d.reject();
+    });
     ui::ServiceBoitesQt().MontrerModal(liens);
     EXPECT_EQ(transitoire, principale.windowHandle());
 }
@@ -119,7 +128,10 @@ TEST(BoitesQt, BoutonParDefaut) {
         {ui::vbDefaultButton1, QMessageBox::Yes}, {ui::vbDefaultButton2, QMessageBox::No}, {ui::vbDefaultButton3, QMessageBox::Cancel}};
     for (const auto& [bits, attendu] : cas) {
         QMessageBox::StandardButton defaut = QMessageBox::NoButton;
-        Quand_Modale<QMessageBox>([&](QMessageBox& m) { defaut = m.standardButton(m.defaultButton()), m.reject(); });
+        Quand_Modale<QMessageBox>([&](QMessageBox& m) {
+            defaut = m.standardButton(m.defaultButton());
+            m.reject();
+        });
         ui::ServiceBoitesQt().MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + bits, QString());
         EXPECT_EQ(defaut, attendu) << bits;
     }

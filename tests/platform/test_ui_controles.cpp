@@ -105,9 +105,11 @@ TEST(TextBox, PositionsEnCrLfEtMaxLengthNeCoupePasUnCaractere) {
     ui::TextBoxMulti m;
     EXPECT_EQ(t.MaxLength() + m.MaxLength(), 0) << "an unset limit reads 0";
     m.setText("ab\ncd");
-    m.setSelStart(4), m.setSelLength(2);
+    m.setSelStart(4);
+    m.setSelLength(2);
     EXPECT_EQ(m.SelText(), "cd");
-    m.setSelStart(0), m.setSelLength(6);
+    m.setSelStart(0);
+    m.setSelLength(6);
     EXPECT_EQ(m.SelText(), "ab\r\ncd");
     const auto couper = [](auto& boite, int limite, const QString& texte) {
         return boite.setMaxLength(limite), boite.setText(texte), boite.Text();

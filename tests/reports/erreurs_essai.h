@@ -75,10 +75,12 @@ protected:
     static Ref Premier_Article() {
         using namespace mGazettes;
         dao::Recordset &a = *Tables.Table_Articles, &n = *Tables.Table_Numeros, &g = *Tables.Table_Gazettes;
-        a.setIndex(QStringLiteral("IDX_NO_ARTICLE")), a.MoveFirst();
+        a.setIndex(QStringLiteral("IDX_NO_ARTICLE"));
+        a.MoveFirst();
         Ref r{0, a["NO_NUMERO"].Value().toInt(), a["NO_ARTICLE"].Value().toInt(), {}, {}, a["TITRE_ARTICLE"].Value().toString()};
         Existe(n, QStringLiteral("IDX_NUMERO_NO"), r.noNumero);
-        r.noGazette = n["NO_GAZETTE"].Value().toInt(), r.numNumero = n["NUM_NUMERO"].Value().toString();
+        r.noGazette = n["NO_GAZETTE"].Value().toInt();
+        r.numNumero = n["NUM_NUMERO"].Value().toString();
         r.titre = Valeur(g, QStringLiteral("IDX_GAZETTE_NO"), r.noGazette, QStringLiteral("TITRE_GAZETTE")).toString();
         return r;
     }
@@ -99,7 +101,11 @@ protected:
         return r;
     }
     // An engine in the preview drawing on a recording device, header time fixed.
-    void Moteur_Preparer() { moteur.Mode_Sortie = QStringLiteral("A"), moteur.Sortie = &sortie, moteur.Instant = QDateTime(QDate(2026, 12, 4), QTime(9, 5)); }
+    void Moteur_Preparer() {
+        moteur.Mode_Sortie = QStringLiteral("A");
+        moteur.Sortie = &sortie;
+        moteur.Instant = QDateTime(QDate(2026, 12, 4), QTime(9, 5));
+    }
 
     etats::Sortie_Enregistreuse sortie;
     etats::Moteur_Etat moteur;
@@ -117,11 +123,16 @@ protected:
     void Declencher(const char* menu) { Menu(ui::Forms::Instance<fGazettes>(), QString::fromLatin1(menu))->trigger(); }
     // Opens the corrections window from the administration menu; the driver works inside it, then it is closed.
     void Corrections(const std::function<void(fErreurMajNumero&)>& pilote) {
-        script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) { pilote(f), Cliquer(f, "bFermer"); }), Declencher("mOutilsAdminCorrectionsErreurs");
+        script.Modal<fErreurMajNumero>([&](fErreurMajNumero& f) {
+            pilote(f);
+            Cliquer(f, "bFermer");
+        });
+        Declencher("mOutilsAdminCorrectionsErreurs");
     }
     QString Fichier(const char* nom, const QByteArray& octets) {
         const QString chemin = m_dossier.filePath(QString::fromUtf8(nom));
-        return Ecrire_Fichier(chemin, octets), chemin;
+        Ecrire_Fichier(chemin, octets);
+        return chemin;
     }
 
     BasesTemp m_bases{Echantillon(2, true)};

@@ -144,22 +144,33 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     const auto Issues = [&] { return QVariantList{Lu(a, "NUM_NUMERO"), Lu(b, "NB_PAGES"), Lu(c, "NUM_NUMERO"), Lu(d, "NOTE")}; };
 
     Corrections([&](fErreurMajNumero& f) {
-        script.FichierOuvrir(chemin), Cliquer(f, "bImporter");
+        script.FichierOuvrir(chemin);
+        Cliquer(f, "bImporter");
         script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
-            script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"99\" ?"), ui::vbYes), Cliquer(e, "bSupprimer"), Cliquer(e, "bAjouter");
-            Boite(e, "tNumero").setText(QStringLiteral("101")), Cliquer(e, "bEnregistrer"), Cliquer(e, "bFermer");
+            script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"99\" ?"), ui::vbYes);
+            Cliquer(e, "bSupprimer");
+            Cliquer(e, "bAjouter");
+            Boite(e, "tNumero").setText(QStringLiteral("101"));
+            Cliquer(e, "bEnregistrer");
+            Cliquer(e, "bFermer");
         });
         Cliquer(f, "bDetailler");
         ASSERT_EQ(Lu(a, "NUM_NUMERO"), QStringLiteral("101"));
-        script.Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1)), Cliquer(f, "bEnregistrer"), Cliquer(f, "bSuivant");
+        script.Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
+        Cliquer(f, "bEnregistrer");
+        Cliquer(f, "bSuivant");
         Modifier(numeros, b, "NB_PAGES", 40);
-        script.Message(essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2)), Cliquer(f, "bEnregistrer");
+        script.Message(essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2));
+        Cliquer(f, "bEnregistrer");
         EXPECT_TRUE(Detailler(f));
         Cliquer(f, "bSuivant");
         Modifier(numeros, c, "NO_GAZETTE", autre);
-        script.Message(ailleurs), Cliquer(f, "bEnregistrer");
+        script.Message(ailleurs);
+        Cliquer(f, "bEnregistrer");
         EXPECT_FALSE(Detailler(f));
-        script.Message(inconnue), Cliquer(f, "bSuivant"), Cliquer(f, "bSuivant");  // past the report on an unknown title
+        script.Message(inconnue);
+        Cliquer(f, "bSuivant");
+        Cliquer(f, "bSuivant");  // past the report on an unknown title
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°4 corrigée"));
     });
@@ -168,12 +179,14 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
 
     // Imported again: each report refused as shown, the written one too; the issue of another title shows none of its fields.
     Corrections([&](fErreurMajNumero& f) {
-        script.FichierOuvrir(chemin).Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1)), Cliquer(f, "bImporter");
+        script.FichierOuvrir(chemin).Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
+        Cliquer(f, "bImporter");
         const std::pair<QString, QString> lus[] = {{essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2), Numero_Libelle(b)}, {ailleurs, ""},
                                                    {inconnue, ""}, {essai::Change(d, "NOTE", QStringLiteral("Tirage de tête"), 4), Numero_Libelle(d)}};
         for (const auto& [message, edition] : lus) {
             Cliquer(f, "bEnregistrer");
-            script.Message(message), Cliquer(f, "bSuivant");
+            script.Message(message);
+            Cliquer(f, "bSuivant");
             EXPECT_EQ(std::pair(Texte(f, "lNoEdition"), Detailler(f)), std::pair(edition, !edition.isEmpty()));
             if (message == ailleurs) {
                 EXPECT_EQ(QStringList({Texte(f, "lNoGazette"), Texte(f, "lNumero"), Texte(f, "lNbPages"), Texte(f, "lDateMaj")}),

@@ -33,7 +33,8 @@ protected:
     }
     // Opens the issue dialog through its opener; the driver answers inside it (by default "Ok"), then the box `message`.
     void Numero(const QString& message, std::function<void(fErreurNumero&)> pilote = [](fErreurNumero& f) { Cliquer(f, "bOk"); }) {
-        script.Modal<fErreurNumero>(std::move(pilote)).Message(message), Fenetre_Montrer(Fenetres().Erreur_Numero);
+        script.Modal<fErreurNumero>(std::move(pilote)).Message(message);
+        Fenetre_Montrer(Fenetres().Erreur_Numero);
     }
     static QString Confirmation(const QString& champ) { return "L'erreur sur le champ : \"" + champ + "\" a bien été prise en compte."; }
     // The fields of report `no`; "<absent>" when there is none.
@@ -50,7 +51,9 @@ TEST_F(ErreurFenetres, ListeVidePuisLignesDesTroisListes) {
     EXPECT_EQ(Texte(vide, "lnbErreurs"), QStringLiteral("Aucun erreur"));
     script.Message(QStringLiteral("Aucun erreur n'est présente"), ui::vbExclamation, QString(), ui::vbOK)
         .Message(QStringLiteral("Aucune erreur sur les éditions est mémorisée !"), ui::vbInformation, QString(), ui::vbOK);
-    Cliquer_Ligne(vide, 0), Cliquer(vide, "bSupprimerTout"), vide.Unload();
+    Cliquer_Ligne(vide, 0);
+    Cliquer(vide, "bSupprimerTout");
+    vide.Unload();
 
     const QString long100 = QString(100, QChar(u'à'));
     Ecrire(EG(), {.no = 5, .gazette = 7, .titre = "L'Écho\u00A0des savanes", .champ = "TITRE_GAZETTE", .avant = "Echo", .apres = {}});
@@ -71,7 +74,8 @@ TEST_F(ErreurFenetres, ListeVidePuisLignesDesTroisListes) {
     EXPECT_EQ(Texte(a, "lNoEdition") + Texte(a, "lNoArticle"), QStringLiteral("Num.042Art.003"));
     Cliquer_Ligne(a, 2);
     EXPECT_EQ(Texte(a, "lNoArticle") + Texte(a, "lArticle"), QStringLiteral("Non défini"));
-    script.Message(QStringLiteral("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée.")), Cliquer(a, "bModifier");
+    script.Message(QStringLiteral("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée."));
+    Cliquer(a, "bModifier");
 }
 
 TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
@@ -80,7 +84,11 @@ TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
                   .note = "Ligne 1\r\nLigne 2"});
     Ecrire(EN(), {.no = 7, .numero = 32000});
     QStringList codes;
-    Fenetres().Etats = [&codes] { codes << Session.Code_Demande, EN().MoveLast(), EN().MoveNext(); };  // leaves the table at its end
+    Fenetres().Etats = [&codes] {
+        codes << Session.Code_Demande;
+        EN().MoveLast();
+        EN().MoveNext();  // leaves the table at its end
+    };
     auto& f = Ouvrir<fListeErreurNumero>();
     Cliquer_Ligne(f, 2);
     EXPECT_EQ(Texte(f, "lNumero"), QString());  // an issue that is gone
@@ -95,16 +103,19 @@ TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
     script.Modal<fErreurNumero>([&](fErreurNumero& d) {
         EXPECT_EQ(QStringList({Texte(d, "lChamp"), Boite(d, "tApres").Text(), Controle<ui::TextBoxMulti>(d, "tNote").Text()}),
                   QStringList({"JOUR", "6", "Ligne 1\r\nLigne 2"}));
-        Boite(d, "tApres").setText(QStringLiteral("7")), Cliquer(d, "bOk");
+        Boite(d, "tApres").setText(QStringLiteral("7"));
+        Cliquer(d, "bOk");
     });
-    script.Message(Confirmation("JOUR")), Cliquer(f, "bModifier");
+    script.Message(Confirmation("JOUR"));
+    Cliquer(f, "bModifier");
     // Modified in place; the issue's title as it stands now.
     EXPECT_EQ(Champs(EN(), 1, {"CHAMP_APRES", "TITRE_GAZETTE", "NO_GAZETTE"}), QStringList({"7", r.titre, QString::number(r.noGazette)}));
     EXPECT_EQ(Texte(f, "lNumeroErreur"), QString());
 
     Cliquer_Ligne(f, 2);
     const QString supprimer = QStringLiteral("Voulez-vous vraiment supprimer cette erreur n°07");
-    script.Question(supprimer, ui::vbNo), Cliquer(f, "bSupprimer");
+    script.Question(supprimer, ui::vbNo);
+    Cliquer(f, "bSupprimer");
     EXPECT_EQ(EN().RecordCount(), 2);
     // Once deleted, nothing is selected any more.
     script.Question(supprimer, ui::vbYes)
@@ -112,7 +123,8 @@ TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
         .Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier"));
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Texte(f, "lnbErreurs"), QStringLiteral("Une erreur"));
-    Cliquer(f, "bSupprimer"), Cliquer(f, "bModifier");
+    Cliquer(f, "bSupprimer");
+    Cliquer(f, "bModifier");
     script.Question(QStringLiteral("Voulez-vous effacer la liste des 1 erreurs mémorisées ?"), ui::vbYes)
         .Message(QStringLiteral("1 ont été supprimées."), ui::vbExclamation, QString(), ui::vbOK);
     Cliquer(f, "bSupprimerTout");
@@ -127,11 +139,14 @@ TEST_F(ErreurFenetres, ExporterPuisEffacer) {
     auto& f = Ouvrir<fListeErreurGazette>();
     Cliquer_Ligne(f, 1);
     // Kept: the list as it was; deleted: the list filled again, nothing to modify.
-    script.FichierEnregistrer(chemin).Question(effacer, ui::vbNo).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo), Cliquer(f, "bExporter");
+    script.FichierEnregistrer(chemin).Question(effacer, ui::vbNo).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo);
+    Cliquer(f, "bExporter");
     EXPECT_EQ(Texte(f, "lNumeroErreur"), QStringLiteral("Err. n°01"));
-    script.FichierEnregistrer(chemin).Question(effacer, ui::vbYes).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo), Cliquer(f, "bExporter");
+    script.FichierEnregistrer(chemin).Question(effacer, ui::vbYes).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo);
+    Cliquer(f, "bExporter");
     EXPECT_EQ(EG().RecordCount() + Liste(f).Count(), 0);
-    script.Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier")), Cliquer(f, "bModifier");
+    script.Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier"));
+    Cliquer(f, "bModifier");
 }
 
 TEST_F(ErreurFenetres, NouveauRapportSurUnNumero) {
@@ -167,7 +182,8 @@ TEST_F(ErreurFenetres, EnregistrementsAbsentsEtNumeroMaximal) {
 
     // A modified report keeps what it stored of a record that is gone.
     Ecrire(EN(), {.no = 2, .gazette = 12, .numero = 31000, .titre = "Le Temps d'autrefois", .champ = "AN"});
-    Contexte_Erreur.Erreur_Mode = -2, Contexte_Erreur.Erreur_No_Numero = 31000;
+    Contexte_Erreur.Erreur_Mode = -2;
+    Contexte_Erreur.Erreur_No_Numero = 31000;
     Contexte_Erreur.Erreur_Nom_Champ = QStringLiteral("AN");
     Numero(Confirmation("AN"));
     EXPECT_EQ(Champs(EN(), 2, {"NO_NUMERO", "NO_GAZETTE", "TITRE_GAZETTE"}), QStringList({"31000", "12", "Le Temps d'autrefois"}));

@@ -45,13 +45,16 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     for (const char* m : {"mEtatsErreursNumeros", "mEtatsErreursGazettes", "mEtatsErreursArticles"}) Declencher(m);
     EXPECT_EQ(codes, (QStringList{"Erreurs_Numero", "Erreurs_Gazette", "Erreurs_Article"}));
     for (const auto& [menu, fenetre] : {std::pair{"mAffichageErreursGazettes", "fListeErreurGazette"},
-                                        {"mAffichageErreursNumeros", "fListeErreurNumero"}, {"mAffichageErreursArticles", "fListeErreurArticle"}})
-        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Cliquer(d, "bFermer"); }), Declencher(menu);
+                                        {"mAffichageErreursNumeros", "fListeErreurNumero"}, {"mAffichageErreursArticles", "fListeErreurArticle"}}) {
+        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Cliquer(d, "bFermer"); });
+        Declencher(menu);
+    }
 
     // Cancel: nothing written, nothing said. Each save dialog asks before replacing a file.
     QStringList demandes;
     for (const char* m : {"mFichierExporterErreursNumeros", "mFichierExporterErreursGazettes", "mFichierExporterErreursArticles"}) {
-        script.FichierEnregistrer(QString()), Declencher(m);
+        script.FichierEnregistrer(QString());
+        Declencher(m);
         const auto& d = *script.DerniereDemande();
         demandes << d.titre + "|" + d.nomParDefaut.section(' ', 0, 0) + "|" + QString::number(d.confirmerEcrasement);
     }
@@ -83,7 +86,10 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     const QString nomFormat = Format(format), note = QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\"");
     // Before values as the issue editor showed them (0 blank, a list's entry, a note's CR LF cut to the column); "" refused on a filled field.
     const QString suite = QStringLiteral("Tirage\u00A0: 500 exemplaires numérotés sur vélin d'Arches. ").repeated(6);
-    Numeros().Edit(), Numeros()["NOTE"] = "Épuisé\u2028réimprimé à Łódź\u2029" + suite, Numeros()["NB_PAGES"] = 0, Numeros()["NO_FORMAT"] = format - 1;
+    Numeros().Edit();
+    Numeros()["NOTE"] = "Épuisé\u2028réimprimé à Łódź\u2029" + suite;
+    Numeros()["NB_PAGES"] = 0;
+    Numeros()["NO_FORMAT"] = format - 1;
     Numeros().Update();
     const auto Nombre = [this](const char* champ) { return Issue(champ).toInt() == 0 ? QString() : Issue(champ).toString(); };
     const essai::Rapport rapports[] = {
@@ -111,11 +117,13 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     ASSERT_NE(courant, rapporte);
 
     Corrections([&](fErreurMajNumero& f) {
-        script.FichierOuvrir(chemin), Cliquer(f, "bImporter");
+        script.FichierOuvrir(chemin);
+        Cliquer(f, "bImporter");
         EXPECT_EQ(QStringList({Texte(f, "lNomFichier"), Texte(f, "lNoEdition"), Texte(f, "lnoErreur"), Texte(f, "lChamp"), Texte(f, "lNote")}),
                   QStringList({"numeros.csv", Numero_Libelle(m_numero), "Erreur n°1", "NB_PAGES", "Compté deux fois"}));
         // Détailler shows the report's issue; the main window then goes on with its own.
-        script.Modal(QStringLiteral("fNumeros"), [&](QDialog& d) { EXPECT_EQ(Courant(), rapporte); d.close(); }), Cliquer(f, "bDetailler");
+        script.Modal(QStringLiteral("fNumeros"), [&](QDialog& d) { EXPECT_EQ(Courant(), rapporte); d.close(); });
+        Cliquer(f, "bDetailler");
         EXPECT_EQ(Courant(), courant);
         EXPECT_FALSE(Visible(f, "cbApres"));
         Cliquer(f, "bEnregistrer");
@@ -136,10 +144,13 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
         // The issue editor's own check refuses a day of 45: nothing written.
         Cliquer(f, "bSuivant");
         const QVariant jour = Issue("JOUR");
-        script.Message(QStringLiteral("Le jour de parution n'est pas correct")), Cliquer(f, "bEnregistrer");
+        script.Message(QStringLiteral("Le jour de parution n'est pas correct"));
+        Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Issue("JOUR"), jour);
 
-        script.Message(essai::Change(m_numero, "NUM_NUMERO", Issue("NUM_NUMERO").toString(), 5)), Cliquer(f, "bSuivant"), Cliquer(f, "bSuivant");
+        script.Message(essai::Change(m_numero, "NUM_NUMERO", Issue("NUM_NUMERO").toString(), 5));
+        Cliquer(f, "bSuivant");
+        Cliquer(f, "bSuivant");
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Lecture terminée des 5 corrections."));
     });
     EXPECT_EQ(QStringList({Issue("AUTEUR").toString(), Issue("AUTEUR_MAJ").toString(), Issue("DATE_MAJ").toDate().toString()}),
@@ -173,7 +184,8 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         script.FichierOuvrir(illisibles);
         for (int n = 2; n <= 11; ++n)
             script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));
-        script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte.")), Cliquer(f, "bImporter");
+        script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
+        Cliquer(f, "bImporter");
         EXPECT_FALSE(Visible(f, "bSuivant"));
         EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\"."));
         // A title-error file: its own key is unknown, and the error number is missing.
@@ -193,18 +205,21 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
             .Message(QStringLiteral("Ce Gazette : Gz.999 est inconnu."));
         Cliquer(f, "bImporter");
         EXPECT_EQ(std::pair(Actif(f, "bEnregistrer"), Texte(f, "lNote")), std::pair(false, QStringLiteral("n")));
-        script.Message(QStringLiteral("Ce numéro : \"Num.32000\" n'existe plus.")), Cliquer(f, "bSuivant");
+        script.Message(QStringLiteral("Ce numéro : \"Num.32000\" n'existe plus."));
+        Cliquer(f, "bSuivant");
         EXPECT_FALSE(Actif(f, "bDetailler"));
         script.Message(QStringLiteral("Le champ à corriger : \"VALIDATION\" est absent du fichier des erreurs.\n"
                                       "Cette erreur : Erreur n°7 ne sera pas prise en compte."),
                        ui::vbCritical, QString(), ui::vbOK);
         Cliquer(f, "bSuivant");
         EXPECT_EQ(std::pair(Actif(f, "bEnregistrer"), Actif(f, "bDetailler")), std::pair(false, true));  // its issue shown
-        script.Message(essai::Change(m_numero, "NB_PAGES", Issue("NB_PAGES").toString(), 8)), Cliquer(f, "bSuivant");
+        script.Message(essai::Change(m_numero, "NB_PAGES", Issue("NB_PAGES").toString(), 8));
+        Cliquer(f, "bSuivant");
         EXPECT_EQ(Texte(f, "lValeurAvant"), QStringLiteral("Été"));  // Windows-1252
 
         // A new import while a file is open: No keeps it, Yes leaves it.
-        script.Question(abandon, ui::vbNo), Cliquer(f, "bImporter");
+        script.Question(abandon, ui::vbNo);
+        Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lnoErreur"), QStringLiteral("Erreur n°8"));
         script.Question(abandon, ui::vbYes).FichierOuvrir(tableur).Message(essai::Change(m_numero, "NUM_NUMERO", Issue("NUM_NUMERO").toString(), 9));
         Cliquer(f, "bImporter");

@@ -21,7 +21,10 @@ protected:
     // The export's first question, then the folder picker answered with `dossier` (cancelled when empty).
     void Dossier_Images(const QString& dossier) {
         script.MessageBoutons(QStringLiteral("Veuillez sélectionner le dossier contenant les images"), ui::vbInformation)
-            .Modal<fDossier>([dossier](fDossier& d) { Boite(d, "tRep").setText(dossier), Cliquer(d, dossier.isEmpty() ? "bAnnuler" : "bOk"); });
+            .Modal<fDossier>([dossier](fDossier& d) {
+                Boite(d, "tRep").setText(dossier);
+                Cliquer(d, dossier.isEmpty() ? "bAnnuler" : "bOk");
+            });
     }
     QTemporaryDir m_sortie;
 };
@@ -31,10 +34,12 @@ TEST_F(ExportsTest, ListeDeReference) {
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), m_sortie.path());
     auto& f = Demarrer_Sur(bases);
     const auto Exporter = [&f] { f.ui.mFichierExporterReference->trigger(); };
-    script.FichierEnregistrer(QString()), Exporter();  // Cancel: nothing written, nothing said
+    script.FichierEnregistrer(QString());
+    Exporter();  // Cancel: nothing written, nothing said
     EXPECT_TRUE(QDir(m_sortie.path()).isEmpty());
     const QString chemin = Sortie("Liste_Reference_Gazettes_RZ.csv");
-    script.FichierEnregistrer(chemin).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + chemin + "\"", ui::vbInformation), Exporter();
+    script.FichierEnregistrer(chemin).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + chemin + "\"", ui::vbInformation);
+    Exporter();
     EXPECT_EQ(Lignes_Fichier(chemin).size(), 1);
     // A base the session holds, by its name or through a link, and a file that may not be written: refused, left whole, the pointer back.
     ASSERT_TRUE(QFile::link(bases.cheminReference(), Sortie("lien.csv")));
@@ -43,7 +48,8 @@ TEST_F(ExportsTest, ListeDeReference) {
     for (const auto& [cible, numero] : {std::pair{bases.cheminPersonnel(), 3045}, {Sortie("lien.csv"), 3045}, {Sortie("protege.csv"), 75}}) {
         const QByteArray avant = Contenu(cible);
         const SansDroitDEcrirePartout sansDroit;
-        script.FichierEnregistrer(cible).MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero)), Exporter();
+        script.FichierEnregistrer(cible).MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero));
+        Exporter();
         EXPECT_EQ(Contenu(cible), avant) << cible.toStdString();
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
@@ -54,7 +60,8 @@ TEST_F(ExportsTest, ListeDeReference) {
     Poser(*Tables.Table_Numeros, {{"NO_NUMERO", 10}, {"NO_GAZETTE", 2}, {"NUM_NUMERO", "06 bis"}, {"JOUR", 4}, {"MOIS", 12}, {"AN", 1950}});
     Poser(*Tables.Table_Articles, {{"NO_ARTICLE", 102}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Épilogue"}, {"NUM_PAGE", 9}});
     Poser(*Tables.Table_Articles, {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0}});
-    script.FichierEnregistrer(chemin).Question(essai::Visualiser(4, chemin), ui::vbNo), Exporter();
+    script.FichierEnregistrer(chemin).Question(essai::Visualiser(4, chemin), ui::vbNo);
+    Exporter();
     const auto& d = *script.DerniereDemande();
     EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.filtre, d.dossierInitial, d.extensionParDefaut, QString::number(d.cheminDoitExister),
                            QString::number(d.confirmerEcrasement)}),
@@ -78,7 +85,8 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     for (const auto& [nom, separateur] : {std::pair{"Liste_Images.csv", ";"}, {"Liste_Images.txt", "\t"}, {"Liste_Images.CSV", "\t"}}) {
         const QString chemin = Sortie(nom);
         Dossier_Images(images.path());
-        script.FichierEnregistrer(chemin).Question(essai::Visualiser(2, chemin, " images"), ui::vbNo), f.Images_Exporter_Liste();
+        script.FichierEnregistrer(chemin).Question(essai::Visualiser(2, chemin, " images"), ui::vbNo);
+        f.Images_Exporter_Liste();
         const QStringList l = Lignes_Fichier(chemin).replaceInStrings(QString::fromLatin1(separateur), QStringLiteral("|"));
         EXPECT_TRUE(l == QStringList({"No_Ligne|Image", "1|a.jpg", "2|b.png"}) || l == QStringList({"No_Ligne|Image", "1|b.png", "2|a.jpg"}))
             << nom << ": " << l.join(QLatin1Char(' ')).toStdString();
@@ -94,7 +102,8 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     f.Images_Exporter_Liste();
 
     // The report window knows none of them.
-    script.MessageBoutons(QStringLiteral("Etat inconnu : NonLiés"), ui::vbCritical).Modal<fEtats>([](fEtats& e) { e.Unload(); }), f.Etat_NonLies();
+    script.MessageBoutons(QStringLiteral("Etat inconnu : NonLiés"), ui::vbCritical).Modal<fEtats>([](fEtats& e) { e.Unload(); });
+    f.Etat_NonLies();
     // Without the covers' folder the image lists say so and open nothing.
     script.MessageBoutons(QStringLiteral("Vous ne disposez pas du dossier contenant les images des couvertures pour établir cette liste."),
                           ui::vbExclamation);

@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         ErreursEssai::SetUp();
         fEtats::Journaliser = true;
-        fEtats::Imprimante().setOutputFormat(QPrinter::PdfFormat), fEtats::Imprimante().setOutputFileName(Pdf("liste"));
+        fEtats::Imprimante().setOutputFormat(QPrinter::PdfFormat);
+        fEtats::Imprimante().setOutputFileName(Pdf("liste"));
     }
     void TearDown() override {
         fEtats::Journaliser = false;
@@ -80,13 +81,19 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilleteesEtImpressionAbandonnee) {
         Onglet(f, "Imprimer");
         EXPECT_TRUE(f.isVisible() && Barre(f).isEnabled());
         QList<int> vues;  // Suivant three times, then each press of a tab's mnemonic acts, the chosen tab's too
-        for (int i = 0; i < 3; ++i) Onglet(f, "Suivant"), vues << f.Etat.No_Page;
+        for (int i = 0; i < 3; ++i) {
+            Onglet(f, "Suivant");
+            vues << f.Etat.No_Page;
+        }
         EXPECT_EQ(page.Page(), &f.Apercu()->Page_Image(2));
         Onglet(f, "Précédent");
         EXPECT_EQ(Panneau(f, "noPage"), QStringLiteral("Page 2"));
         EXPECT_EQ(Textes(f.Apercu()->Journal(), 3).last(), QStringLiteral("page 3"));  // each page keeps its drawing
         f.activateWindow();
-        for (const Qt::Key touche : {Qt::Key_P, Qt::Key_S, Qt::Key_S, Qt::Key_P}) QTest::keyClick(&f, touche, Qt::AltModifier), vues << f.Etat.No_Page;
+        for (const Qt::Key touche : {Qt::Key_P, Qt::Key_S, Qt::Key_S, Qt::Key_P}) {
+            QTest::keyClick(&f, touche, Qt::AltModifier);
+            vues << f.Etat.No_Page;
+        }
         EXPECT_EQ(vues, QList<int>({2, 3, 3, 1, 2, 3, 2}));
         // At any width no control covers another, and the tabs are all seen where the window is wide enough.
         f.QWidget::setWindowState(Qt::WindowNoState);
@@ -155,7 +162,8 @@ TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
         Demander(QString::fromLatin1(c.code), [&](fEtats& f) {
             EXPECT_EQ(Textes(f.Apercu()->Journal()).at(2), QStringLiteral("Liste des erreurs signalées sur les ") + c.titre);
             EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
-            script.MessageBoutons(c.message, ui::vbExclamation), Onglet(f, "Imprimer");
+            script.MessageBoutons(c.message, ui::vbExclamation);
+            Onglet(f, "Imprimer");
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
         });
@@ -200,13 +208,15 @@ protected:
 
 TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
     const QString menu = m_dossier.filePath(QStringLiteral("menu.pdf")), liste = m_dossier.filePath(QStringLiteral("liste.pdf"));
-    script.Imprimante(true, Dialogue_Pdf(menu)), Declencher("mFichierConfigurer");
+    script.Imprimante(true, Dialogue_Pdf(menu));
+    Declencher("mFichierConfigurer");
     EXPECT_EQ(fEtats::Imprimante().outputFileName(), menu);
     essai::Ecrire(*Tables.Table_Erreurs_Numero,
                   {.no = 2315, .champ = QStringLiteral("TITRE_ARTICLE"), .avant = QStringLiteral("Jean-Baptiste et les articles"),
                    .apres = QStringLiteral("La fiche officielle"), .note = QStringLiteral("Efficace, attestée")});
     script.Modal<fEtats>([&](fEtats& f) {
-        script.Imprimante(true, Dialogue_Pdf(liste)), Onglet(f, "Configurer");
+        script.Imprimante(true, Dialogue_Pdf(liste));
+        Onglet(f, "Configurer");
         Onglet(f, "Imprimer");
     });
     Declencher("mEtatsErreursNumeros");

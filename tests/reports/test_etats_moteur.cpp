@@ -13,7 +13,9 @@ class EtatsTest : public ErreursEssai {
 protected:
     void Trois_Colonnes(const QString& titre = QStringLiteral("Liste des essais")) {
         Moteur_Preparer();
-        moteur.Nb_Colonnes = 3, moteur.Positions_Colonnes = {10, 30, 70, 200}, moteur.Titre_Etat = titre;
+        moteur.Nb_Colonnes = 3;
+        moteur.Positions_Colonnes = {10, 30, 70, 200};
+        moteur.Titre_Etat = titre;
         std::copy(Entete.end() - 3, Entete.end(), moteur.Titres_Colonnes.begin());
         sortie.setFontSize(11);
         moteur.Format_Etat = QStringLiteral("A4V");
@@ -24,7 +26,9 @@ protected:
     }
     QString Num_Numero(int no) { return Valeur(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_NO"), no, QStringLiteral("NUM_NUMERO")).toString(); }
     const std::vector<Trace>& Construire(void (*constructeur)(Moteur_Etat&) = &Etat_Erreurs_Numeros) {
-        return Moteur_Preparer(), constructeur(moteur), sortie.Journal();
+        Moteur_Preparer();
+        constructeur(moteur);
+        return sortie.Journal();
     }
     // The report numbers drawn on page `page` (0: every page).
     static QStringList Rapports(const std::vector<Trace>& j, int page = 0) {
@@ -117,7 +121,10 @@ TEST(DateEntete, FrancaiseQuelleQueSoitLaLangue) {
 
 TEST_F(EtatsTest, FormatInconnuEtPoliceInconnue) {
     Moteur_Preparer();
-    for (const char* format : {"A5V", "B5"}) moteur.Format_Etat = QString::fromLatin1(format), moteur.Format_Page();  // B5 unknown: the size stays
+    for (const char* format : {"A5V", "B5"}) {  // B5 unknown: the size stays
+        moteur.Format_Etat = QString::fromLatin1(format);
+        moteur.Format_Page();
+    }
     EXPECT_DOUBLE_EQ(moteur.Largeur_Page, 149 * 56.7);
     script.MessageBoutons(QStringLiteral("La police Garamont est inconnue pour l'affichage"), ui::vbCritical);
     EXPECT_EQ(moteur.Selection_Police(QStringLiteral("Garamont")), QStringLiteral("Calibri"));
@@ -156,7 +163,8 @@ TEST_F(EtatsTest, ValeursVidesNotesLonguesEtNumeroDisparu) {
         const int k = t.x == 10 ? 0 : t.x == 30 ? 1 : t.x == 70 ? 2 : -1;
         if (t.ligne || k < 0 || t.y < 32) continue;
         Sortie_Enregistreuse mesure;
-        mesure.setFontSize(t.taille), mesure.setFontBold(t.gras);
+        mesure.setFontSize(t.taille);
+        mesure.setFontBold(t.gras);
         EXPECT_LE(t.x + mesure.TextWidth(t.texte), bords[k] - 1) << t.texte.toStdString();
     }
     const QStringList t = Textes(j);

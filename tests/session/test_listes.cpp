@@ -37,7 +37,10 @@ TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
     QObject::connect(&combo, &ui::ComboBox::Click, [&] { ++clics; });
     Combo_Selectionner(t, combo, "NO_SUPPORT", 1);
     EXPECT_EQ(clics, 1);
-    const auto ajouter = [&](const char* texte, int no) { combo.AddItem(QString::fromUtf8(texte)), combo.setItemData(combo.NewIndex(), no); };
+    const auto ajouter = [&](const char* texte, int no) {
+        combo.AddItem(QString::fromUtf8(texte));
+        combo.setItemData(combo.NewIndex(), no);
+    };
     ajouter("fantôme", 500);  // an entry whose row is gone
     ajouter("doublon", 1);    // a number held twice: the first entry holding it
     // The number chosen (-1: held by none) -> its tip, each case after another tip.

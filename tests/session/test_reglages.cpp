@@ -19,7 +19,10 @@ class ReglagesTest : public ::testing::Test {
 protected:
     void SetUp() override { Effacer(); }
     void TearDown() override { Effacer(); }
-    static void Effacer() { QSettings(rz::registre::Organisation, rz::registre::Application).clear(), Etat_Reinitialiser(); }
+    static void Effacer() {
+        QSettings(rz::registre::Organisation, rz::registre::Application).clear();
+        Etat_Reinitialiser();
+    }
     static QStringList Cles() { return QSettings(rz::registre::Organisation, rz::registre::Application).allKeys(); }
 };
 

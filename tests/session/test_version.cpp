@@ -70,7 +70,10 @@ const QString Version_De_Test = QStringLiteral("Pour information, vous disposez 
 
 class ControleVersion : public FenetresEssai {
 protected:
-    void SetUp() override { FenetresEssai::SetUp(), QFile::remove(Copie_Locale()); }
+    void SetUp() override {
+        FenetresEssai::SetUp();
+        QFile::remove(Copie_Locale());
+    }
     void TearDown() override { if (Tables.Base_Reference) Tables.Base_Reference->Close(); FenetresEssai::TearDown(); }
     void Publier(const QString& blocs) { site.Poser_Texte_Ansi("rz_version.txt", "[Versions]\n" + blocs); }
 
@@ -142,7 +145,10 @@ TEST_F(ControleVersion, BaseDifferentePuisRienAComparer) {
     Publier(Bloc(Nom_Base_Reference, "2.3"));
     Controle_Version(true);
     auto& generale = *Tables.Table_Generale;
-    generale.MoveFirst(), generale.Edit(), generale["REVISION_MAJ"] = QVariant(), generale.Update();
+    generale.MoveFirst();
+    generale.Edit();
+    generale["REVISION_MAJ"] = QVariant();
+    generale.Update();
     Publier(Bloc(Nom_Base_Reference, "2.9"));
     Controle_Version(false);
     Publier(Bloc(Nom_Base_Reference, "3.0"));

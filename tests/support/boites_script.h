@@ -101,9 +101,13 @@ public:
         if (a && a->accepte && a->choixImprimante) a->choixImprimante(imprimante);
         return a && a->accepte;
     }
-    bool OuvrirDocument(const QString& cheminOuAdresse) override { return m_ouvertures << cheminOuAdresse, m_ouvertureReussie; }
+    bool OuvrirDocument(const QString& cheminOuAdresse) override {
+        m_ouvertures << cheminOuAdresse;
+        return m_ouvertureReussie;
+    }
     bool LancerProgramme(const QString& programme, const QStringList& arguments) override {
-        return m_lancements.append({programme, arguments}), m_ouvertureReussie;
+        m_lancements.append({programme, arguments});
+        return m_ouvertureReussie;
     }
     QString ProgrammeAssocie(const QString&) override { return m_programmeAssocie; }
     int MontrerModal(QDialog& fenetre) override {
@@ -143,7 +147,10 @@ private:
                                      "dialogue d'enregistrement", "configuration de l'imprimante", "fenêtre modale"};
         return noms[int(sorte)] + (texte.isEmpty() ? std::string() : " « " + texte.toStdString() + " »");
     }
-    BoitesScript& Attendre(Attendu a) { return m_attendus.push_back(std::move(a)), *this; }
+    BoitesScript& Attendre(Attendu a) {
+        m_attendus.push_back(std::move(a));
+        return *this;
+    }
     std::optional<Attendu> Prendre(Sorte sorte, const QString& quoi) {
         const bool memeSorte = !m_attendus.empty() && (m_attendus.front().sorte == sorte ||
                                                        (sorte == Sorte::Message && m_attendus.front().sorte == Sorte::Contenant));

@@ -36,10 +36,16 @@ inline int tuerApres(int signaux, const std::function<void(int)>& f, useconds_t 
         pid_t enfant;
         int tube;
         void tuer() {
-            if (enfant > 0) kill(enfant, SIGKILL), waitpid(enfant, nullptr, 0);  // never kill(-1): every process of the account
+            if (enfant > 0) {
+                kill(enfant, SIGKILL);  // never kill(-1): every process of the account
+                waitpid(enfant, nullptr, 0);
+            }
             enfant = 0;
         }
-        ~Fin() { tuer(), close(tube); }
+        ~Fin() {
+            tuer();
+            close(tube);
+        }
     } fin{enfant, tube[0]};
     if (enfant < 0) {
         ADD_FAILURE() << "no child";

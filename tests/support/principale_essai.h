@@ -70,9 +70,14 @@ protected:
         auto base = BasesTemp::ouvrir(chemin);
         auto rs = base->OpenRecordset(table);
         rs->MoveFirst();
-        if (nouvelle) rs->Edit(), (*rs)[champ] = *nouvelle, rs->Update();
+        if (nouvelle) {
+            rs->Edit();
+            (*rs)[champ] = *nouvelle;
+            rs->Update();
+        }
         const QVariant v = (*rs)[champ].Value();
-        rs->Close(), base->Close();
+        rs->Close();
+        base->Close();
         return v;
     }
     static void Changer(const QString& chemin, const QString& table, const QString& champ, const QVariant& v) { Champ(chemin, table, champ, v); }

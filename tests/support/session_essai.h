@@ -54,7 +54,9 @@ inline QVariant Valeur(dao::Recordset& table, const QString& index, int cle, con
 // Sets one field of row `cle`, found by the table's key.
 inline void Modifier(dao::Recordset& t, int cle, const QString& champ, const QVariant& v) {
     ASSERT_TRUE(Existe(t, t.IndexNames().first(), cle)) << cle;
-    t.Edit(), t[champ] = v, t.Update();
+    t.Edit();
+    t[champ] = v;
+    t.Update();
 }
 // A row of exactly these fields, its key among them.
 inline void Poser(dao::Recordset& t, const QVariantMap& champs) {
@@ -72,7 +74,10 @@ inline qint16 Ajouter(dao::Recordset& t, const QVariantMap& champs) {
 }
 inline qint16 Ajouter(const std::shared_ptr<dao::Recordset>& t, const QVariantMap& champs) { return Ajouter(*t, champs); }
 inline void Vider(dao::Recordset& t) {
-    while (t.RecordCount() > 0) t.MoveFirst(), t.Delete();
+    while (t.RecordCount() > 0) {
+        t.MoveFirst();
+        t.Delete();
+    }
 }
 
 inline QStringList Lignes(const ui::ListBox& l) {
@@ -99,7 +104,9 @@ protected:
     // `titres` generated titles, user Jean Martin (JM).
     static basemaker::Options Echantillon(int titres = 6) {
         basemaker::Options o;
-        o.titres = titres, o.utilisateur = QStringLiteral("Jean Martin"), o.initiales = QStringLiteral("JM");
+        o.titres = titres;
+        o.utilisateur = QStringLiteral("Jean Martin");
+        o.initiales = QStringLiteral("JM");
         return o;
     }
 
@@ -148,7 +155,11 @@ protected:
         for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
             if (r["RUBRIQUE"].Value().toString() != rubrique || !r["TABLE"].Value().toString().startsWith(type)) continue;
             if (!cle) cle = r["NO_RUBRIQUE"].Value().toInt();
-            if (champ) r.Edit(), r[champ] = v, r.Update();
+            if (champ) {
+                r.Edit();
+                r[champ] = v;
+                r.Update();
+            }
         }
         return cle;
     }

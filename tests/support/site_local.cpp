@@ -71,7 +71,10 @@ void SiteLocal::Regler(const QString& chemin, std::function<void(httplib::Respon
 }
 
 void SiteLocal::Repondre_Statut(const QString& chemin, int statut) {
-    Regler(chemin, [statut](httplib::Response& r) { r.status = statut, r.set_content("statut " + std::to_string(statut), "text/plain"); });
+    Regler(chemin, [statut](httplib::Response& r) {
+        r.status = statut;
+        r.set_content("statut " + std::to_string(statut), "text/plain");
+    });
 }
 
 void SiteLocal::Rediriger(const QString& chemin, const QString& cible) {
@@ -83,7 +86,10 @@ void SiteLocal::Couper(const QString& chemin, const QByteArray& debut, qint64 lo
     Regler(chemin, [this, debut = debut.toStdString(), bloquer, longueurAnnoncee](httplib::Response& r) {
         r.set_content_provider(std::max<size_t>(longueurAnnoncee, debut.size() + 1), TYPE_BINAIRE,
                                [this, debut, bloquer](size_t offset, size_t, httplib::DataSink& sortie) {
-                                   if (offset < debut.size()) return sortie.write(debut.data() + offset, debut.size() - offset), true;
+                                   if (offset < debut.size()) {
+                                       sortie.write(debut.data() + offset, debut.size() - offset);
+                                       return true;
+                                   }
                                    if (bloquer) Attendre_Arret(BLOCAGE_MAXIMUM);
                                    return false;
                                });
@@ -92,7 +98,10 @@ void SiteLocal::Couper(const QString& chemin, const QByteArray& debut, qint64 lo
 
 void SiteLocal::Bloquer(const QString& chemin, const QByteArray& debut) {
     if (!debut.isEmpty()) return Couper(chemin, debut, 0, true);
-    Regler(chemin, [this](httplib::Response& r) { Attendre_Arret(BLOCAGE_MAXIMUM), r.status = 503; });
+    Regler(chemin, [this](httplib::Response& r) {
+        Attendre_Arret(BLOCAGE_MAXIMUM);
+        r.status = 503;
+    });
 }
 
 // Until the client gives up or the site stops.

@@ -13,7 +13,10 @@ struct BasesOuvertes {
     BasesOuvertes(const QString& chemin_reference, const QString& chemin_personnel)
         : reference(BasesTemp::ouvrir(chemin_reference)), personnelle(BasesTemp::ouvrir(chemin_personnel)) {}
     explicit BasesOuvertes(const BasesTemp& b) : BasesOuvertes(b.cheminReference(), b.cheminPersonnel()) {}
-    ~BasesOuvertes() { reference->Close(), personnelle->Close(); }
+    ~BasesOuvertes() {
+        reference->Close();
+        personnelle->Close();
+    }
     dao::Database& de(bool perso) const { return perso ? *personnelle : *reference; }
 };
 

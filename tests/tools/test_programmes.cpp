@@ -117,7 +117,8 @@ TEST(SiteDemo, EcritLuEtServiCommeLeProgrammeLeLit) {
     ASSERT_TRUE(recue) << message.toStdString();
     EXPECT_EQ(Contenu(copie), Contenu(reference));
     EXPECT_FALSE(mGazettes::Telecharger_Fichier(racine + QStringLiteral("gazettes/absente.jpg"), copie, message));
-    serveur.kill(), serveur.waitForFinished();
+    serveur.kill();
+    serveur.waitForFinished();
 }
 
 }  // namespace

@@ -45,7 +45,10 @@ void DriveList::setDrive(const QString& chemin) {
     for (int i = 0; i < count(); ++i) {
         const QString r = itemText(i);
         const bool tient = c == r || c.startsWith(r.endsWith(QLatin1Char('/')) ? r : r + QLatin1Char('/'));
-        if (tient && r.size() > longueur) meilleur = i, longueur = int(r.size());
+        if (tient && r.size() > longueur) {
+            meilleur = i;
+            longueur = int(r.size());
+        }
     }
     if (meilleur < 0) throw rz::Erreur(68, QStringLiteral("Périphérique non disponible"));
     if (meilleur == currentIndex()) emit Change();

@@ -270,7 +270,10 @@ void Grille::AddItem(const QString& texte, int index) {
     insertRow(LigneModele(index));
     const QStringList cellules = texte.split(QLatin1Char('\t'));
     for (int c = 0; c < cellules.size() && c < Cols(); ++c) setTextMatrix(index, c, cellules[c]);
-    if (m_row >= index && n > index) ++m_row, ++m_rowSel;
+    if (m_row >= index && n > index) {
+        ++m_row;
+        ++m_rowSel;
+    }
     viewport()->update();
 }
 
