@@ -112,7 +112,9 @@ TEST(TextBox, PositionsEnCrLfEtMaxLengthNeCoupePasUnCaractere) {
     m.setSelLength(6);
     EXPECT_EQ(m.SelText(), "ab\r\ncd");
     const auto couper = [](auto& boite, int limite, const QString& texte) {
-        return boite.setMaxLength(limite), boite.setText(texte), boite.Text();
+        boite.setMaxLength(limite);
+        boite.setText(texte);
+        return boite.Text();
     };
     EXPECT_EQ(couper(m, 3, "ab\r\ncd"), "ab");
     EXPECT_EQ(couper(t, 3, cle), "ab");
