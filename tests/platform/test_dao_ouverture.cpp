@@ -6,6 +6,7 @@
 
 #include "dao/interne.h"
 #include "test_dao_outils.h"
+#include "verrou_etranger.h"
 
 using namespace dao_test;
 
@@ -181,6 +182,30 @@ TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
             << "the other program's work file stays: " << restes.join(", ").toStdString();
         EXPECT_EQ(restes.filter(QRegularExpression("-mj[0-9A-F]{9}$")), QStringList{QString::fromLatin1(enAttente)});
     });
+}
+
+// Passed over while another program held the write-lock byte, a killed one-base commit (its journal names no
+// super-journal) is played back before the file is read, whether the file alone is no base or holds half the commit.
+TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
+    const char* const milliers = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000) INSERT INTO "
+                                 "\"Numéros\" (NO_NUMERO, NUM_NUMERO, NB_PAGES) SELECT x + 1, 'n°' || x, 10 FROM c";
+    const struct { const char *avant, *tuee; } cas[] = {
+        {milliers, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0"},
+        {milliers, "UPDATE \"Numéros\" SET NB_PAGES = 20"}};
+    for (const auto& e : cas) {
+        SCOPED_TRACE(e.tuee);
+        const QString c = copie(QStringLiteral("tuee-%1.mdb").arg(e.tuee[0]));
+        const char* const contenu = "SELECT count(*) || ' ' || total(NO_NUMERO) || ' ' || total(NB_PAGES) FROM \"Numéros\"";
+        sqlBrut(c, e.avant);
+        const QString avant = sqlBrut(c, contenu);
+        laisserJournal(c, e.tuee);
+        long erreur = -1;
+        EXPECT_TRUE(sousVerrouEtranger(c, [&] { erreur = erreurDe([&] { ouvrirBase(c)->Close(); }); }))
+            << "SQLite never found the byte held";
+        EXPECT_EQ(erreur, 0);
+        EXPECT_FALSE(QFileInfo::exists(c + "-journal"));
+        EXPECT_EQ(sqlBrut(c, contenu), avant);
+    }
 }
 
 }  // namespace

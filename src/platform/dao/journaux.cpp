@@ -79,6 +79,18 @@ QString cheminJournal(sqlite3* db, const char* schema) {
     return nom ? QFile::decodeName(nom) : QString();
 }
 
+int prendreBase(const QString& chemin, const Prise& prise) {
+    for (int essai = 1;; ++essai) {
+        prise.brancher();
+        const int rc = prise.verrouiller();
+        const bool lu = rc == SQLITE_OK || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+        const QString journal = prise.journal();
+        if (!lu || journal.isEmpty() || !journalChaud(journal)) return rc;
+        prise.lacher();
+        if (essai == 3) lever(rz::err::BaseVerrouillee, chemin);
+    }
+}
+
 QByteArray modeJournal(Connexion& cx, const char* nouveau) {
     QByteArray sql = "PRAGMA \"" + cx.schema + "\".journal_mode";
     if (nouveau) sql += QByteArray("=") + nouveau;

@@ -65,30 +65,29 @@ BaseTenue::BaseTenue(const QString& chemin) {
             throw;
         }
     };
-    for (int essai = 1;; ++essai) {
-        db = detail::ouvrirFichier(QFile::encodeName(chemin), SQLITE_OPEN_READWRITE);
-        // Taking the lock rolls back a journal left by a killed commit; what no engine can
-        // read as a database no opener can hold.
-        int rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT",
-                              nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            rc = sqlite3_extended_errcode(db);
-            if ((rc & 0xff) == SQLITE_NOTADB) {
-                detail::fermerConnexion(db);
-                return;
-            }
-            if ((rc & 0xff) == SQLITE_BUSY) {
-                detail::fermerConnexion(db);
-                detail::lever(rz::err::BaseVerrouillee, chemin);
-            }
-            echec(rc);
-        }
-        // Passed over while another program held the write lock's byte: taken again, played back.
-        if (!detail::journalChaud(detail::cheminJournal(db, "main"))) break;
+    // Taking the lock rolls back a journal left by a killed commit (taken again when SQLite passed
+    // over it); what no engine can read as a database no opener can hold.
+    const int rc = detail::prendreBase(chemin, {
+        [&] { db = detail::ouvrirFichier(QFile::encodeName(chemin), SQLITE_OPEN_READWRITE); },
+        [&] {
+            const int r = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT",
+                                       nullptr, nullptr, nullptr);
+            return r == SQLITE_OK ? r : sqlite3_extended_errcode(db);
+        },
+        [&] { return detail::cheminJournal(db, "main"); },
+        [&] {
+            detail::fermerConnexion(db);
+            db = nullptr;
+        }});
+    if ((rc & 0xff) == SQLITE_NOTADB) {
         detail::fermerConnexion(db);
-        db = nullptr;
-        if (essai == 3) detail::lever(rz::err::BaseVerrouillee, chemin);
+        return;
     }
+    if ((rc & 0xff) == SQLITE_BUSY) {
+        detail::fermerConnexion(db);
+        detail::lever(rz::err::BaseVerrouillee, chemin);
+    }
+    if (rc != SQLITE_OK) echec(rc);
     auto cx = std::make_shared<detail::Connexion>();
     cx->chemin = chemin;
     cx->cle = cle;
