@@ -208,4 +208,24 @@ TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
     }
 }
 
+// A path is a held file as the system follows it: a folder's link before "..", a file's chain of links, a second name;
+// the names SQLite gives a base opened through a link and the work file's journal, none of them on disk.
+TEST_F(Ouverture, FichierTenuSuitLeCheminCommeLeSysteme) {
+    copie("b.mdb");
+    const QDir d(dossier.path());
+    ASSERT_TRUE(d.mkpath("sous") && d.mkpath("ailleurs"));
+    ASSERT_TRUE(QFile::link("b.mdb", chemin("lien.mdb")) && QFile::link("../sous", chemin("ailleurs/s")));
+    ASSERT_TRUE(QFile::link("../lien.mdb", chemin("ailleurs/chaine.mdb")) && link(qPrintable(chemin()), qPrintable(chemin("dur.mdb"))) == 0);
+    Ecrire_Fichier(chemin("notes.txt"), "à côté");
+    const auto a = ouvrirBase(chemin());
+    const auto b = ouvrirBase(chemin("lien.mdb"));
+    const QStringList travail = d.entryList({".rayonnage-hote-*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(travail.size(), 1);
+    const struct { QString nom; bool tenu; } cas[] = {
+        {"ailleurs/s/../RZ_Base_Gazettes.mdb-wal", true}, {"ailleurs/s/../RZ_Base_Gazettes.mdb-journal", true},
+        {"b.mdb-journal", true}, {"ailleurs/chaine.mdb", true}, {"dur.mdb", true}, {travail[0] + "-journal", true},
+        {"notes.txt", false}};
+    for (const auto& c : cas) EXPECT_EQ(dao::FichierTenu(chemin(c.nom)), c.tenu) << c.nom.toStdString();
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 // A base's file held while it is renamed or replaced: frozen, with no journal that
 // its old name would keep or its close would delete.
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,24 +20,26 @@ void figer(detail::Connexion& cx) {
     cx.lectureSeule = true;
 }
 
-// The name a path ends at once its links are followed, in its folder's own name: a file
-// not yet there compares too.
-QString nomFinal(const QString& chemin) {
-    const QFileInfo fi(rz::chemins::Cible_Liens(chemin));
-    const QString dossier = QFileInfo(fi.absolutePath()).canonicalFilePath();
-    return QDir(dossier.isEmpty() ? fi.absolutePath() : dossier).filePath(fi.fileName());
+// The files SQLite keeps for one database of a connection, under the names it gave them (its
+// links followed): the file, its journal, and its WAL and shared index.
+QStringList fichiersSqlite(sqlite3* db, const char* schema) {
+    const char* fichier = sqlite3_db_filename(db, schema);
+    if (!fichier || !*fichier) return {};
+    const QString nom = QFile::decodeName(fichier);
+    return {nom, detail::cheminJournal(db, schema), QFile::decodeName(sqlite3_filename_wal(fichier)), nom + QStringLiteral("-shm")};
 }
 
 }  // namespace
 
 bool FichierTenu(const QString& chemin) {
-    const QString cible = nomFinal(chemin);
+    const QString cible = rz::chemins::Chemin_Resolu(chemin);
     for (detail::Connexion* cx : detail::connexions()) {
-        QStringList tenus;
-        for (const char* suite : {"", "-journal", "-wal", "-shm"}) tenus << cx->chemin + QLatin1String(suite);
-        if (cx->hote && !cx->hote->travail.isEmpty()) tenus << cx->hote->travail << cx->hote->travail + QStringLiteral("-journal");
+        if (!cx->db) continue;
+        QStringList tenus = fichiersSqlite(cx->db, cx->schema.constData());
+        if (cx->hote && !cx->hote->travail.isEmpty()) tenus << fichiersSqlite(cx->hote->db, "main");
         for (const QString& tenu : tenus)
-            if (nomFinal(tenu) == cible || rz::chemins::Meme_Fichier(tenu, chemin)) return true;
+            if ((!cible.isEmpty() && rz::chemins::Chemin_Resolu(tenu) == cible) || rz::chemins::Meme_Fichier(tenu, chemin))
+                return true;
     }
     return false;
 }
