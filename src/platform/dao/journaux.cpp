@@ -166,7 +166,9 @@ bool journalResoudre(const QString& chemin) {
         sqlite3_busy_timeout(db, 0);
         Borne borne;
         borne.armer(db);
-        // Reading takes the lock and rolls the hot journal back; leaving WAL mode checkpoints.
+        // Reading takes the lock and rolls the hot journal back, unless SQLite passed over it while
+        // another program held the write lock's byte: a journal still hot then stays, and the file
+        // is not resolved. Leaving WAL mode checkpoints.
         if (sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
                 SQLITE_OK &&
             !journalChaud(chemin + QStringLiteral("-journal"))) {

@@ -72,7 +72,8 @@ bool Ecriture_Permise(const QString& chemin) {
 #ifdef Q_OS_WIN
     return QFileInfo(chemin).isWritable();
 #else
-    // The effective rights: access() would judge by the real user's, for whom root writes anything.
+    // With the capabilities the program runs with: for root, access() counts every capability it is
+    // permitted, not the effective ones, and would say yes where the write is refused.
     return ::faccessat(AT_FDCWD, QFile::encodeName(chemin).constData(), W_OK, AT_EACCESS) == 0;
 #endif
 }
