@@ -6,6 +6,7 @@
 
 #include "grilles_essai.h"
 #include "platform/test_dao_outils.h"
+#include "platform/verrou_etranger.h"
 #include "support/site_local.h"
 
 using namespace mGazettes;
@@ -245,6 +246,44 @@ TEST_F(Fichiers, DossierGeneralAbsent) {
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_TRUE(QFile::exists(Defaut() + "/RZ_Base_Gazettes_Personnels.mdb"));
     EXPECT_FALSE(QFileInfo::exists(Session.Dossier_General));
+}
+
+// A killed commit passed over under another program's lock: the download still replaces the base, and the .old copy
+// holds what was committed before the kill, its journal played back, none left beside it.
+TEST_F(Fichiers, TelechargementSousUnVerrouEtranger) {
+    auto& f = Demarrer();
+    Tables.Dossier_Bases = bases.dossier();
+    const QString cible = bases.cheminReference();
+    const long avant = Nombre(cible, "Gazettes");
+    dao_test::laisserJournal(cible, "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
+                                    "INSERT INTO Gazettes (NO_GAZETTE) SELECT x + 1000 FROM c");
+    script.Question(Confirmer_Reference, ui::vbYes).Message(Reussite(true, bases.dossier(), true));
+    EXPECT_TRUE(dao_test::sousVerrouEtranger(cible, [&] { f.ui.mFichierTelechargerReference->trigger(); }));
+    EXPECT_EQ(QDir(bases.dossier()).entryList({"*-journal"}, QDir::Files), QStringList());
+    EXPECT_EQ(Nombre(Ancienne(cible), "Gazettes"), avant);
+    EXPECT_EQ(Contenu(cible), Contenu(publiees.cheminReference()));
+}
+
+// A base put in the session's place by a program killed amid a commit, passed over under another program's lock at
+// the backup: the copy is refused, and neither the base nor a copy keeps half the commit.
+TEST_F(Fichiers, SauvegardeSousUnVerrouEtranger) {
+    const QString perso = bases.cheminPersonnel();
+    const QString tuee = perso + ".tuee";
+    ASSERT_TRUE(QFile::copy(perso, tuee));
+    dao_test::sqlBrut(tuee, "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000) "
+                            "INSERT INTO Articles (NO_ARTICLE_PERSO, NO_GAZETTE) SELECT x + 1000, 1 FROM c");
+    const char* const somme = "SELECT count(*) || ' ' || total(NO_GAZETTE) FROM Articles";
+    const QString avant = dao_test::sqlBrut(tuee, somme);
+    dao_test::laisserJournal(tuee, "UPDATE Articles SET NO_GAZETTE = 2");
+    auto& f = Demarrer_Vers(sauvegardes.path());
+    ASSERT_TRUE(QFile::remove(perso) && QFile::rename(tuee, perso) && QFile::rename(tuee + "-journal", perso + "-journal"));
+    script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("Erreur d'accès au chemin/fichier"));
+    EXPECT_TRUE(dao_test::sousVerrouEtranger(perso, [&] { f.ui.mFichierSauvegarder->trigger(); }));
+    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
+    f.ui.mFichierFermer->trigger();
+    EXPECT_EQ(Copies("RZ_Base_Gazettes_Personnels.mdb"), QStringList());
+    EXPECT_FALSE(QFile::exists(perso + "-journal"));
+    EXPECT_EQ(dao_test::sqlBrut(perso, somme), avant);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "dao/interne.h"
 #include "test_dao_outils.h"
+#include "verrou_etranger.h"
 
 using namespace dao_test;
 
@@ -191,6 +192,50 @@ TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
             << "the other program's work file stays: " << restes.join(", ").toStdString();
         EXPECT_EQ(restes.filter(QRegularExpression("-mj[0-9A-F]{9}$")), QStringList{QString::fromLatin1(enAttente)});
     });
+}
+
+// Passed over while another program held the write-lock byte, a killed one-base commit (its journal names no
+// super-journal) is played back before the file is read, whether the file alone is no base or holds half the commit.
+TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
+    const char* const milliers = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000) INSERT INTO "
+                                 "\"Numéros\" (NO_NUMERO, NUM_NUMERO, NB_PAGES) SELECT x + 1, 'n°' || x, 10 FROM c";
+    const struct { const char *avant, *tuee; } cas[] = {
+        {milliers, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0"},
+        {milliers, "UPDATE \"Numéros\" SET NB_PAGES = 20"}};
+    for (const auto& e : cas) {
+        SCOPED_TRACE(e.tuee);
+        const QString c = copie(QStringLiteral("tuee-%1.mdb").arg(e.tuee[0]));
+        const char* const contenu = "SELECT count(*) || ' ' || total(NO_NUMERO) || ' ' || total(NB_PAGES) FROM \"Numéros\"";
+        sqlBrut(c, e.avant);
+        const QString avant = sqlBrut(c, contenu);
+        laisserJournal(c, e.tuee);
+        long erreur = -1;
+        EXPECT_TRUE(sousVerrouEtranger(c, [&] { erreur = erreurDe([&] { ouvrirBase(c)->Close(); }); }))
+            << "SQLite never found the byte held";
+        EXPECT_EQ(erreur, 0);
+        EXPECT_FALSE(QFileInfo::exists(c + "-journal"));
+        EXPECT_EQ(sqlBrut(c, contenu), avant);
+    }
+}
+
+// A path is a held file as the system follows it: a folder's link before "..", a file's chain of links, a second name;
+// the names SQLite gives a base opened through a link and the work file's journal, none of them on disk.
+TEST_F(Ouverture, FichierTenuSuitLeCheminCommeLeSysteme) {
+    copie("b.mdb");
+    const QDir d(dossier.path());
+    ASSERT_TRUE(d.mkpath("sous") && d.mkpath("ailleurs"));
+    ASSERT_TRUE(QFile::link("b.mdb", chemin("lien.mdb")) && QFile::link("../sous", chemin("ailleurs/s")));
+    ASSERT_TRUE(QFile::link("../lien.mdb", chemin("ailleurs/chaine.mdb")) && link(qPrintable(chemin()), qPrintable(chemin("dur.mdb"))) == 0);
+    Ecrire_Fichier(chemin("notes.txt"), "à côté");
+    const auto a = ouvrirBase(chemin());
+    const auto b = ouvrirBase(chemin("lien.mdb"));
+    const QStringList travail = d.entryList({".rayonnage-hote-*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(travail.size(), 1);
+    const struct { QString nom; bool tenu; } cas[] = {
+        {"ailleurs/s/../RZ_Base_Gazettes.mdb-wal", true}, {"ailleurs/s/../RZ_Base_Gazettes.mdb-journal", true},
+        {"b.mdb-journal", true}, {"ailleurs/chaine.mdb", true}, {"dur.mdb", true}, {travail[0] + "-journal", true},
+        {"notes.txt", false}};
+    for (const auto& c : cas) EXPECT_EQ(dao::FichierTenu(chemin(c.nom)), c.tenu) << c.nom.toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "test_dao_outils.h"
+#include "verrou_etranger.h"
 
 using namespace dao_test;
 
@@ -36,44 +37,6 @@ void armer(int t, bool avantSuppression) {
     sqlite3_vfs_register(&vfs, 1);
 }
 }  // namespace apres_super
-
-// Here: SQLite, first finding a base's write-lock byte held elsewhere, has the holder let go (a byte on `liberer`), waits.
-namespace octet_lache {
-int liberer = -1;
-const sqlite3_io_methods* systeme = nullptr;
-sqlite3_io_methods methodes;
-sqlite3_vfs vfs, *unix_ = nullptr;
-int verifier(sqlite3_file* f, int* tenu) {
-    const int rc = systeme->xCheckReservedLock(f, tenu);
-    if (rc == SQLITE_OK && *tenu && liberer >= 0) {
-        (void)!write(std::exchange(liberer, -1), "x", 1);
-        for (int t = 1, n = 0; t && n < 50000; ++n) {
-            systeme->xCheckReservedLock(f, &t);
-            usleep(100);
-        }
-    }
-    return rc;
-}
-int ouvrir(sqlite3_vfs*, const char* nom, sqlite3_file* f, int drapeaux, int* sortie) {
-    const int rc = unix_->xOpen(unix_, nom, f, drapeaux, sortie);
-    if (rc == SQLITE_OK && f->pMethods && (drapeaux & SQLITE_OPEN_MAIN_DB)) {
-        systeme = f->pMethods;
-        methodes = *f->pMethods;
-        methodes.xCheckReservedLock = verifier;
-        f->pMethods = &methodes;
-    }
-    return rc;
-}
-void armer(int l) {
-    if (!unix_) {  // once: listed
-        vfs = *(unix_ = sqlite3_vfs_find(nullptr));
-        vfs.zName = "rz-octet-lache";
-        vfs.xOpen = ouvrir;
-    }
-    liberer = l;
-    sqlite3_vfs_register(&vfs, 1);
-}
-}  // namespace octet_lache
 
 // Issues 1..3 in the reference base and an empty "Etats" in the personal one.
 class Transactions : public BaseTest {

@@ -379,26 +379,28 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
 
     Borne borne;
     try {
-        for (int essai = 1;; ++essai) {
-            brancher(*cx, seule, borne);
-            // Takes the lock at once (kept until Close in exclusive mode); busy means another opener.
-            cx->executer(exclusif && !cx->lectureSeule ? "BEGIN EXCLUSIVE" : "BEGIN");
-            controlerObjets(*cx);
-            if (meta(*cx, "format") != QLatin1String(Format)) lever(rz::err::BaseInvalide, chemin);
-            if (connect && meta(*cx, "empreinte") != empreinte(meta(*cx, "sel"), motDePasse(*connect)))
-                lever(rz::err::MotDePasse);
-            if (!creer && sante) controlerSante(*cx);
-            cx->lireSchema();
-            // Nothing was written: ending without a commit keeps the lock and syncs no file
-            // (a commit over several held bases writes and syncs a super-journal).
-            cx->executer("ROLLBACK");
-            // SQLite passes over a hot journal while another program holds the write lock's
-            // byte: let go and taken again, the lock plays the journal back.
-            if (!exclusif || cx->lectureSeule || !journalChaud(cheminJournal(cx->db, cx->schema.constData()))) break;
-            borne.desarmer();
-            debrancher(*cx);
-            if (essai == 3) lever(rz::err::BaseVerrouillee, chemin);
-        }
+        const bool tenue = exclusif && !cx->lectureSeule;
+        // Takes the lock at once (kept until Close in exclusive mode); busy means another opener.
+        // A journal passed over is played back before anything of the file is read.
+        const int rc = prendreBase(chemin, {
+            [&] { brancher(*cx, seule, borne); },
+            [&] { return sqlite3_exec(cx->db, tenue ? "BEGIN EXCLUSIVE" : "BEGIN", nullptr, nullptr, nullptr); },
+            [&] { return tenue ? cheminJournal(cx->db, cx->schema.constData()) : QString(); },
+            [&] {
+                if (!sqlite3_get_autocommit(cx->db)) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
+                borne.desarmer();
+                debrancher(*cx);
+            }});
+        if (rc != SQLITE_OK) leverSqlite(cx->db, rc);
+        controlerObjets(*cx);
+        if (meta(*cx, "format") != QLatin1String(Format)) lever(rz::err::BaseInvalide, chemin);
+        if (connect && meta(*cx, "empreinte") != empreinte(meta(*cx, "sel"), motDePasse(*connect)))
+            lever(rz::err::MotDePasse);
+        if (!creer && sante) controlerSante(*cx);
+        cx->lireSchema();
+        // Nothing was written: ending without a commit keeps the lock and syncs no file
+        // (a commit over several held bases writes and syncs a super-journal).
+        cx->executer("ROLLBACK");
         if (!cx->lectureSeule) journalRetablir(*cx);
         if (exclusif && !cx->lectureSeule) {
             journalOublier(*cx);

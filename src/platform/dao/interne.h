@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -258,15 +259,32 @@ std::vector<Connexion*> connexions();
 QString cleChemin(const QString& chemin);
 
 // Once an opening holds the base: a WAL-mode file goes back to a rollback journal (a file
-// that cannot is refused), a journal left unplayed is dropped, and the super-journals and
-// work files that nothing will read again leave the base's folder.
+// that cannot is refused), a journal SQLite would not play back (zeroed, or naming a
+// super-journal that is gone) is dropped while a hot one refuses the base (3045) and stays,
+// and the super-journals and work files that nothing will read again leave the base's folder.
 void journalRetablir(Connexion& cx);
 // sansJournal: the base keeps no journal from then on (mode OFF), before its file is renamed.
 void journalOublier(Connexion& cx, bool sansJournal = false);
 // True when SQLite would roll the journal back into its base: its header is a journal's,
 // and it names no super-journal or one that is still there.
 bool journalChaud(const QString& journal);
+// The journal of a base of the connection, as SQLite names it (beside the file a link leads to).
 QString cheminJournal(sqlite3* db, const char* schema);
+
+// How an opener takes a base's file: connect it, take its lock (an SQLite code), name its
+// journal as SQLite does (empty when no hot journal is to be looked for), let the file go.
+struct Prise {
+    std::function<void()> brancher;
+    std::function<int()> verrouiller;
+    std::function<QString()> journal;
+    std::function<void()> lacher;
+};
+// Connects the base and takes its lock, again while its journal is hot once the lock is
+// held, and returns the code of the last taking. SQLite passes over a hot journal while
+// another program holds the write lock's byte during its check, then reads the file as the
+// killed commit left it: what it reads may even look damaged. Let go and taken again, the
+// lock plays the journal back. After three tries: 3045, the journal kept.
+int prendreBase(const QString& chemin, const Prise& prise);
 // The base's journal mode, after setting it to nouveau when given (what SQLite took, lower case).
 QByteArray modeJournal(Connexion& cx, const char* nouveau = nullptr);
 void dossierNettoyer(const QString& dossier);

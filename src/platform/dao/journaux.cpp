@@ -79,6 +79,18 @@ QString cheminJournal(sqlite3* db, const char* schema) {
     return nom ? QFile::decodeName(nom) : QString();
 }
 
+int prendreBase(const QString& chemin, const Prise& prise) {
+    for (int essai = 1;; ++essai) {
+        prise.brancher();
+        const int rc = prise.verrouiller();
+        const bool lu = rc == SQLITE_OK || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+        const QString journal = prise.journal();
+        if (!lu || journal.isEmpty() || !journalChaud(journal)) return rc;
+        prise.lacher();
+        if (essai == 3) lever(rz::err::BaseVerrouillee, chemin);
+    }
+}
+
 QByteArray modeJournal(Connexion& cx, const char* nouveau) {
     QByteArray sql = "PRAGMA \"" + cx.schema + "\".journal_mode";
     if (nouveau) sql += QByteArray("=") + nouveau;
@@ -154,7 +166,9 @@ bool journalResoudre(const QString& chemin) {
         sqlite3_busy_timeout(db, 0);
         Borne borne;
         borne.armer(db);
-        // Reading takes the lock and rolls the hot journal back; leaving WAL mode checkpoints.
+        // Reading takes the lock and rolls the hot journal back, unless SQLite passed over it while
+        // another program held the write lock's byte: a journal still hot then stays, and the file
+        // is not resolved. Leaving WAL mode checkpoints.
         if (sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
                 SQLITE_OK &&
             !journalChaud(chemin + QStringLiteral("-journal"))) {

@@ -1,6 +1,5 @@
 // A base's file held while it is renamed or replaced: frozen, with no journal that
 // its old name would keep or its close would delete.
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,24 +20,26 @@ void figer(detail::Connexion& cx) {
     cx.lectureSeule = true;
 }
 
-// The name a path ends at once its links are followed, in its folder's own name: a file
-// not yet there compares too.
-QString nomFinal(const QString& chemin) {
-    const QFileInfo fi(rz::chemins::Cible_Liens(chemin));
-    const QString dossier = QFileInfo(fi.absolutePath()).canonicalFilePath();
-    return QDir(dossier.isEmpty() ? fi.absolutePath() : dossier).filePath(fi.fileName());
+// The files SQLite keeps for one database of a connection, under the names it gave them (its
+// links followed): the file, its journal, and its WAL and shared index.
+QStringList fichiersSqlite(sqlite3* db, const char* schema) {
+    const char* fichier = sqlite3_db_filename(db, schema);
+    if (!fichier || !*fichier) return {};
+    const QString nom = QFile::decodeName(fichier);
+    return {nom, detail::cheminJournal(db, schema), QFile::decodeName(sqlite3_filename_wal(fichier)), nom + QStringLiteral("-shm")};
 }
 
 }  // namespace
 
 bool FichierTenu(const QString& chemin) {
-    const QString cible = nomFinal(chemin);
+    const QString cible = rz::chemins::Chemin_Resolu(chemin);
     for (detail::Connexion* cx : detail::connexions()) {
-        QStringList tenus;
-        for (const char* suite : {"", "-journal", "-wal", "-shm"}) tenus << cx->chemin + QLatin1String(suite);
-        if (cx->hote && !cx->hote->travail.isEmpty()) tenus << cx->hote->travail << cx->hote->travail + QStringLiteral("-journal");
+        if (!cx->db) continue;
+        QStringList tenus = fichiersSqlite(cx->db, cx->schema.constData());
+        if (cx->hote && !cx->hote->travail.isEmpty()) tenus << fichiersSqlite(cx->hote->db, "main");
         for (const QString& tenu : tenus)
-            if (nomFinal(tenu) == cible || rz::chemins::Meme_Fichier(tenu, chemin)) return true;
+            if ((!cible.isEmpty() && rz::chemins::Chemin_Resolu(tenu) == cible) || rz::chemins::Meme_Fichier(tenu, chemin))
+                return true;
     }
     return false;
 }
@@ -65,30 +66,29 @@ BaseTenue::BaseTenue(const QString& chemin) {
             throw;
         }
     };
-    for (int essai = 1;; ++essai) {
-        db = detail::ouvrirFichier(QFile::encodeName(chemin), SQLITE_OPEN_READWRITE);
-        // Taking the lock rolls back a journal left by a killed commit; what no engine can
-        // read as a database no opener can hold.
-        int rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT",
-                              nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            rc = sqlite3_extended_errcode(db);
-            if ((rc & 0xff) == SQLITE_NOTADB) {
-                detail::fermerConnexion(db);
-                return;
-            }
-            if ((rc & 0xff) == SQLITE_BUSY) {
-                detail::fermerConnexion(db);
-                detail::lever(rz::err::BaseVerrouillee, chemin);
-            }
-            echec(rc);
-        }
-        // Passed over while another program held the write lock's byte: taken again, played back.
-        if (!detail::journalChaud(detail::cheminJournal(db, "main"))) break;
+    // Taking the lock rolls back a journal left by a killed commit (taken again when SQLite passed
+    // over it); what no engine can read as a database no opener can hold.
+    const int rc = detail::prendreBase(chemin, {
+        [&] { db = detail::ouvrirFichier(QFile::encodeName(chemin), SQLITE_OPEN_READWRITE); },
+        [&] {
+            const int r = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT",
+                                       nullptr, nullptr, nullptr);
+            return r == SQLITE_OK ? r : sqlite3_extended_errcode(db);
+        },
+        [&] { return detail::cheminJournal(db, "main"); },
+        [&] {
+            detail::fermerConnexion(db);
+            db = nullptr;
+        }});
+    if ((rc & 0xff) == SQLITE_NOTADB) {
         detail::fermerConnexion(db);
-        db = nullptr;
-        if (essai == 3) detail::lever(rz::err::BaseVerrouillee, chemin);
+        return;
     }
+    if ((rc & 0xff) == SQLITE_BUSY) {
+        detail::fermerConnexion(db);
+        detail::lever(rz::err::BaseVerrouillee, chemin);
+    }
+    if (rc != SQLITE_OK) echec(rc);
     auto cx = std::make_shared<detail::Connexion>();
     cx->chemin = chemin;
     cx->cle = cle;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <deque>
 #include <filesystem>
 #include <system_error>
 #ifdef Q_OS_WIN
@@ -71,7 +72,8 @@ bool Ecriture_Permise(const QString& chemin) {
 #ifdef Q_OS_WIN
     return QFileInfo(chemin).isWritable();
 #else
-    // The effective rights: access() would judge by the real user's, for whom root writes anything.
+    // With the capabilities the program runs with: for root, access() counts every capability it is
+    // permitted, not the effective ones, and would say yes where the write is refused.
     return ::faccessat(AT_FDCWD, QFile::encodeName(chemin).constData(), W_OK, AT_EACCESS) == 0;
 #endif
 }
@@ -82,10 +84,46 @@ bool Lier(const QString& source, const QString& cible) {
     return !erreur;
 }
 
+QString Chemin_Resolu(const QString& chemin) {
+    namespace fs = std::filesystem;
+    std::error_code erreur;
+    const fs::path absolu = fs::absolute(Nom_Systeme(chemin), erreur);
+    if (erreur)
+        return {};
+    fs::path fait = absolu.root_path();
+    const fs::path relatif = absolu.relative_path();
+    std::deque<fs::path> reste(relatif.begin(), relatif.end());
+    // As many links as the system follows in one path before it gives up (ELOOP).
+    for (int liens = 0; !reste.empty();) {
+        const fs::path partie = reste.front();
+        reste.pop_front();
+        if (partie.empty() || partie == ".")
+            continue;
+        if (partie == "..") {
+            fait = fait.parent_path();
+            continue;
+        }
+        const fs::path suivant = fait / partie;
+        if (!fs::is_symlink(fs::symlink_status(suivant, erreur))) {
+            fait = suivant;
+            continue;
+        }
+        const fs::path cible = fs::read_symlink(suivant, erreur);
+        if (erreur || ++liens > 40)
+            return {};
+        if (cible.is_absolute())
+            fait = cible.root_path();
+        const fs::path suite = cible.relative_path();
+        reste.insert(reste.begin(), suite.begin(), suite.end());
+    }
+    return Natif(QFile::decodeName(QByteArray::fromStdString(fait.string())));
+}
+
 QString Cible_Liens(const QString& chemin) {
-    QFileInfo info(chemin);
-    for (int n = 0; n < 40 && info.isSymLink(); ++n) info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? chemin : info.filePath();
+    if (!QFileInfo(chemin).isSymLink())
+        return chemin;
+    const QString cible = Chemin_Resolu(chemin);
+    return cible.isEmpty() ? chemin : cible;
 }
 
 bool Meme_Fichier(const QString& a, const QString& b) {

@@ -42,6 +42,12 @@ bool Synchroniser(QFileDevice& fichier);
 // file held under POSIX locks keeps them. False where the file system has no second names.
 bool Lier(const QString& source, const QString& cible);
 
+// The absolute path the system reaches by this one, read part by part as the system reads it:
+// a symbolic link is followed where it stands (its relative target taken from its own folder)
+// before a ".." that comes after it; a last part not there yet keeps its name. Empty when a
+// chain of links never ends.
+QString Chemin_Resolu(const QString& chemin);
+
 // The file a chain of symbolic links leads to; the path itself when it is no link or the chain
 // never ends.
 QString Cible_Liens(const QString& chemin);
