@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -43,6 +44,10 @@ public:
     // Printer set-up accepted or cancelled; choix plays what the user sets.
     BoitesScript& Imprimante(bool accepter, std::function<void(QPrinter&)> choix = {}) {
         return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, accepter, {}, std::move(choix)});
+    }
+    // The real Qt save dialog while boxes stay scripted: pilote drives it from a zero-delay timer.
+    BoitesScript& FichierEnregistrerQt(std::function<void(QDialog&)> pilote) {
+        return Attendre({Sorte::Enregistrer, {}, {}, {}, 0, {}, true, std::move(pilote)});
     }
     // A modal window by object or class name, shown to the driver, which closes it: its result is MontrerModal's.
     BoitesScript& Modal(const QString& nom, std::function<void(QDialog&)> pilote) {
@@ -159,7 +164,17 @@ private:
     QString Fichier(Sorte sorte, const ui::DemandeFichier& demande) {
         m_demande = demande;
         auto a = Prendre(sorte, demande.titre);
+        if (a && a->pilote) return Reel(a->pilote, [&] { return ui::ServiceBoitesQt().FichierEnregistrer(demande); });
         return a ? a->reponseTexte : QString();
+    }
+    template <class F>
+    static std::invoke_result_t<F> Reel(const std::function<void(QDialog&)>& pilote, F dialogue) {
+        QTimer::singleShot(0, [pilote] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (d) pilote(*d);
+            else ADD_FAILURE() << "aucun dialogue ouvert";
+        });
+        return dialogue();
     }
 
     ServiceBoites* m_precedent;

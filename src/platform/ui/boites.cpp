@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -142,8 +144,34 @@ QString Depart(const DemandeFichier& d) {
     if (QFileInfo(d.nomParDefaut).isAbsolute()) return d.nomParDefaut;
     return dossier + QLatin1Char('/') + d.nomParDefaut;
 }
-// Shows a file dialog with the request's filters; the chosen file, "" when cancelled.
+// The kind and icon of a listed file come from its name alone. Qt's own guess reads a file whose
+// name says nothing (no extension, a base's journal), and on POSIX closing it lets go every lock
+// this process holds on that file: a base the session holds would no longer be held.
+class IconesParNom : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        return QFileIconProvider::icon(info.isRoot() ? Drive : info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+};
+
+// Shows a file dialog, made without a folder, with the request's filters; the chosen file, "" when cancelled.
 QString Fichier_Choisir(QFileDialog& boite, const DemandeFichier& d) {
+    // Given before the dialog looks at a file (a folder given to its constructor is listed, the file
+    // proposed read, at once); never destroyed, as a listing may outlive a dialog.
+    static auto* const icones = new IconesParNom;
+    boite.setIconProvider(icones);
+    const QFileInfo depart(Depart(d));
+    if (depart.isDir()) {
+        boite.setDirectory(depart.filePath());
+    } else {
+        boite.setDirectory(depart.absolutePath());
+        boite.selectFile(depart.fileName());
+    }
     const QStringList filtres = Filtres_Qt(d.filtre);
     if (!filtres.isEmpty()) {
         boite.setNameFilters(filtres);
@@ -163,14 +191,14 @@ QString Fichier_Choisir(QFileDialog& boite, const DemandeFichier& d) {
 }  // namespace
 
 QString ServiceBoitesQt::FichierOuvrir(const DemandeFichier& d) {
-    QFileDialog boite(Parent(), Titre(d.titre), Depart(d));
+    QFileDialog boite(Parent(), Titre(d.titre));
     boite.setAcceptMode(QFileDialog::AcceptOpen);
     boite.setFileMode(d.doitExister ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     return Fichier_Choisir(boite, d);
 }
 
 QString ServiceBoitesQt::FichierEnregistrer(const DemandeFichier& d) {
-    QFileDialog boite(Parent(), Titre(d.titre), Depart(d));
+    QFileDialog boite(Parent(), Titre(d.titre));
     boite.setAcceptMode(QFileDialog::AcceptSave);
     boite.setFileMode(QFileDialog::AnyFile);
     if (!d.confirmerEcrasement) boite.setOption(QFileDialog::DontConfirmOverwrite);
