@@ -45,7 +45,8 @@ public:
     BoitesScript& Imprimante(bool accepter, std::function<void(QPrinter&)> choix = {}) {
         return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, accepter, {}, std::move(choix)});
     }
-    // The real Qt save dialog while boxes stay scripted: pilote drives it from a zero-delay timer.
+    // The real Qt dialog (printer set-up, save dialog) while boxes stay scripted: pilote drives it from a zero-delay timer.
+    BoitesScript& ImprimanteQt(std::function<void(QDialog&)> pilote) { return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, true, std::move(pilote)}); }
     BoitesScript& FichierEnregistrerQt(std::function<void(QDialog&)> pilote) {
         return Attendre({Sorte::Enregistrer, {}, {}, {}, 0, {}, true, std::move(pilote)});
     }
@@ -103,6 +104,7 @@ public:
     QString FichierEnregistrer(const ui::DemandeFichier& demande) override { return Fichier(Sorte::Enregistrer, demande); }
     bool ConfigurerImprimante(QPrinter& imprimante) override {
         auto a = Prendre(Sorte::Imprimante, QString());
+        if (a && a->pilote) return Reel(a->pilote, [&] { return ui::ServiceBoitesQt().ConfigurerImprimante(imprimante); });
         if (a && a->accepte && a->choixImprimante) a->choixImprimante(imprimante);
         return a && a->accepte;
     }

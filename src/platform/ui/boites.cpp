@@ -8,6 +8,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 #include <optional>
 
 #include "core/erreur.h"
+#include "dao/dao.h"
 
 namespace ui {
 
@@ -212,9 +214,41 @@ bool ServiceBoitesQt::ConfigurerImprimante(QPrinter& imprimante) {
     boite.setWindowTitle(QStringLiteral("Configuration de l'impression"));
     boite.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (QWidget* copies = boite.findChild<QWidget*>(QStringLiteral("copies"))) copies->setEnabled(false);
-    if (auto* boutons = boite.findChild<QDialogButtonBox*>())
+    auto* boutons = boite.findChild<QDialogButtonBox*>();
+    if (boutons)
         if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-    if (boite.exec() != QDialog::Accepted) return false;
+    // Qt checks the PDF file named on OK by opening it, and on POSIX closing it lets go every lock
+    // this process holds on that file: a file the session holds is refused first (3045), the
+    // set-up abandoned. Qt's check then runs as it would have.
+    std::optional<rz::Erreur> refus;
+    auto* fichier = boite.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (boutons && fichier) {
+        QObject::disconnect(boutons, &QDialogButtonBox::accepted, &boite, nullptr);
+        QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, [&boite, fichier, &refus] {
+            try {
+                if (fichier->isEnabled() && !fichier->text().isEmpty()) dao::RefuserSiTenu(fichier->text());
+            } catch (const rz::Erreur& e) {
+                refus = e;
+                boite.reject();
+                return;
+            }
+            // Without Qt's check (another Qt) the choice is taken as it stands.
+            if (!QMetaObject::invokeMethod(&boite, "_q_checkFields")) boite.accept();
+        });
+    }
+    // Its "..." chooses the file in the program's own save dialog, which reads no file it lists.
+    auto* parcourir = boite.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    if (parcourir && fichier) {
+        QObject::disconnect(parcourir, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(parcourir, &QAbstractButton::clicked, &boite, [fichier] {
+            const QString choisi = Fichier_Enregistrer({.titre = QCoreApplication::translate("QPrintDialog", "Print To File ..."),
+                                                        .nomParDefaut = fichier->text(), .confirmerEcrasement = false});
+            if (!choisi.isEmpty()) fichier->setText(QDir::toNativeSeparators(choisi));
+        });
+    }
+    const bool accepte = boite.exec() == QDialog::Accepted;
+    if (refus) throw *refus;
+    if (!accepte) return false;
     imprimante.setCopyCount(1);
     return true;
 }
