@@ -267,4 +267,40 @@ TEST_F(FenetreEtatsTest, ConfigurationVersUneBaseTenue) {
     EXPECT_FALSE(Prenables(m_bases));
 }
 
+// A print refused whatever name leads to a file the session holds: a second hard name, a journal's name not yet on disk,
+// the work file the bases are attached to, the link that a later copy's file is; a PDF that cannot be begun says so,
+// without the no-printer line. Nothing written, the bases held and whole, the session going on.
+TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
+    const QString personnelle = m_bases.cheminPersonnel();
+    const QString reference = m_bases.cheminReference();
+    const QStringList travail = QDir(m_bases.dossier()).entryList({QStringLiteral(".rayonnage-hote-*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(travail.size(), 1);
+    ASSERT_TRUE(rz::chemins::Lier(personnelle, Pdf("second")));
+    ASSERT_TRUE(QFile::link(reference, Pdf("liste-2")));
+    const QByteArray octets = Octets(personnelle) + Octets(reference);
+    const auto tenu = [](const QString& f) { return QStringLiteral("Fichier déjà utilisé. (%1)").arg(f); };
+    const QString hote = QDir(m_bases.dossier()).filePath(travail.first());
+    const struct { QString fichier; int copies; QString message; } cas[] = {
+        {Pdf("second"), 1, tenu(Pdf("second"))},
+        {reference + "-wal", 1, tenu(reference + "-wal")},
+        {personnelle + "-journal", 1, tenu(personnelle + "-journal")},
+        {hote, 1, tenu(hote)},
+        {Pdf("liste"), 2, tenu(Pdf("liste-2"))},
+        {m_dossier.filePath("absent/liste.pdf"), 1, QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer.")}};
+    for (const auto& c : cas) {
+        fEtats::Imprimante().setOutputFileName(c.fichier);
+        Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) {
+            Controle<ui::ComboBox>(f, "cbCopie").setListIndex(c.copies - 1);
+            script.MessageBoutons(c.message, ui::vbExclamation);
+            Onglet(f, "Imprimer");
+        });
+        EXPECT_FALSE(Prenables(m_bases)) << c.fichier.toStdString();
+    }
+    EXPECT_EQ(Octets(personnelle) + Octets(reference), octets);
+    EXPECT_FALSE(QFile::exists(reference + "-wal"));
+    EXPECT_TRUE(QFileInfo(Pdf("liste-2")).isSymLink() && QFile::exists(Pdf("liste-1")));
+    Numeros(1);
+    EXPECT_FALSE(Prenables(m_bases));
+}
+
 }  // namespace
