@@ -290,8 +290,8 @@ int ServiceBoitesQt::MontrerModal(QDialog& fenetre) {
         if (QWindow* w = fenetre.windowHandle()) w->setTransientParent(proprietaire->window()->windowHandle());
     }
     const int resultat = fenetre.exec();
-    // The window that opened it is active again, as on the original platform (a window
-    // manager may leave no window active).
+    // The window that opened it becomes the active one again, the one the user goes on with (a
+    // window manager may leave no window active once the modal one is gone).
     if (retour && retour->isVisible()) retour->activateWindow();
     return resultat;
 }
