@@ -130,8 +130,8 @@ TEST_F(ExportsTest, CoherenceDesDates) {
     }
 }
 
-// The save dialog lists the bases' folder, the personal base named without extension: reading none of its files, it leaves
-// both bases held. An export to a link that leads to the user's own link writes the user's file and keeps both links.
+// The save dialog and the printer set-up list the bases' folder, the personal base named without extension: reading none of
+// its files, they leave both bases held. An export to a link that leads to the user's own link writes the user's file and keeps both links.
 TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
     BasesTemp bases(Avec(Echantillon(0), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels"); }));
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), bases.dossier());
@@ -146,6 +146,16 @@ TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
         d.reject();
     });
     Exporter();
+    // The printer set-up's file-name completion lists the home folder, here the bases' one.
+    const QByteArray maison = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(bases.dossier()));
+    script.ImprimanteQt([&](QDialog& d) {
+        auto* modele = d.findChild<QFileSystemModel*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(modele->index(bases.dossier())) == fichiers; }));
+        d.reject();
+    });
+    Menu(f, QStringLiteral("mFichierConfigurer"))->trigger();
+    qputenv("HOME", maison);
     EXPECT_FALSE(dao_test::prenable(QFile::encodeName(bases.cheminPersonnel())) || dao_test::prenable(QFile::encodeName(bases.cheminReference())));
 
     const QString donnees = Sortie("donnees.csv");

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QLibraryInfo>
@@ -160,13 +161,17 @@ public:
         return type.comment().isEmpty() ? type.name() : type.comment();
     }
 };
+// Never destroyed: a listing may outlive its dialog.
+QAbstractFileIconProvider* Icones_Par_Nom() {
+    static auto* const icones = new IconesParNom;
+    return icones;
+}
 
 // Shows a file dialog, made without a folder, with the request's filters; the chosen file, "" when cancelled.
 QString Fichier_Choisir(QFileDialog& boite, const DemandeFichier& d) {
     // Given before the dialog looks at a file (a folder given to its constructor is listed, the file
-    // proposed read, at once); never destroyed, as a listing may outlive a dialog.
-    static auto* const icones = new IconesParNom;
-    boite.setIconProvider(icones);
+    // proposed read, at once).
+    boite.setIconProvider(Icones_Par_Nom());
     const QFileInfo depart(Depart(d));
     if (depart.isDir()) {
         boite.setDirectory(depart.filePath());
@@ -236,6 +241,8 @@ bool ServiceBoitesQt::ConfigurerImprimante(QPrinter& imprimante) {
             if (!QMetaObject::invokeMethod(&boite, "_q_checkFields")) boite.accept();
         });
     }
+    // Its file-name completion lists the home folder as the dialog opens: kinds by name there too.
+    for (QFileSystemModel* modele : boite.findChildren<QFileSystemModel*>()) modele->setIconProvider(Icones_Par_Nom());
     // Its "..." chooses the file in the program's own save dialog, which reads no file it lists.
     auto* parcourir = boite.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
     if (parcourir && fichier) {
