@@ -1,5 +1,8 @@
 // Reference-list and image-list exports, report requests without a report, the procedures that nothing reaches.
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTest>
 
 #include "erreurs_essai.h"
 #include "reports/fEtats.h"
@@ -8,6 +11,7 @@
 #include "main_window/fDossier.h"
 #include "ui/combobox.h"
 #include "support/lecture_seule.h"
+#include "platform/test_dao_outils.h"
 
 using namespace mGazettes;
 
@@ -133,6 +137,45 @@ TEST_F(ExportsTest, CoherenceDesDates) {
         EXPECT_EQ(d.Controle_Coherence_Dates(c.debut, c.fin, debut, fin), c.valide) << c.debut.toStdString();
         EXPECT_EQ(std::pair(debut, fin), std::pair(c.dateDebut, c.dateFin)) << c.debut.toStdString();
     }
+}
+
+// The save dialog and the printer set-up list the bases' folder, the personal base named without extension: reading none of
+// its files, they leave both bases held. An export to a link that leads to the user's own link writes the user's file and keeps both links.
+TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
+    BasesTemp bases(Avec(Echantillon(0), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels"); }));
+    Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), bases.dossier());
+    auto& f = Demarrer_Sur(bases);
+    const auto Exporter = [&f] { f.ui.mFichierExporterReference->trigger(); };
+    const qsizetype fichiers = QDir(bases.dossier()).entryList(QDir::Files).size();
+    script.FichierEnregistrerQt([&](QDialog& d) {
+        auto& boite = dynamic_cast<QFileDialog&>(d);
+        boite.setNameFilter(QStringLiteral("*"));
+        auto* modele = boite.findChild<QFileSystemModel*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(modele->index(bases.dossier())) == fichiers; }));
+        d.reject();
+    });
+    Exporter();
+    // The printer set-up's file-name completion lists the home folder, here the bases' one.
+    const QByteArray maison = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(bases.dossier()));
+    script.ImprimanteQt([&](QDialog& d) {
+        auto* modele = d.findChild<QFileSystemModel*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(modele->index(bases.dossier())) == fichiers; }));
+        d.reject();
+    });
+    Menu(f, QStringLiteral("mFichierConfigurer"))->trigger();
+    qputenv("HOME", maison);
+    EXPECT_FALSE(dao_test::prenable(QFile::encodeName(bases.cheminPersonnel())) || dao_test::prenable(QFile::encodeName(bases.cheminReference())));
+
+    const QString donnees = Sortie("donnees.csv");
+    const QString raccourci = Sortie("raccourci.csv");
+    const QString lien = Sortie("lien.csv");
+    Ecrire_Fichier(donnees, "ancien");
+    ASSERT_TRUE(QFile::link(donnees, raccourci) && QFile::link(raccourci, lien));
+    script.FichierEnregistrer(lien).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + lien + "\"", ui::vbInformation);
+    Exporter();
+    EXPECT_TRUE(QFileInfo(raccourci).isSymLink() && QFileInfo(lien).isSymLink());
+    EXPECT_TRUE(Contenu(donnees).startsWith("No;No_Gazette;")) << Contenu(donnees).toStdString();
 }
 
 }  // namespace

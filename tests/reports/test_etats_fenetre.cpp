@@ -1,14 +1,18 @@
 // Report window: the preview of a print request, paging, the unknown request, copies to PDF, abandon, printer set-up.
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include "erreurs_essai.h"
+#include "platform/test_dao_outils.h"
 #include "reports/fEtats.h"
 #include "reports/page_apercu.h"
+#include "services/chemins.h"
 #include "ui/barreetat.h"
 #include "ui/combobox.h"
 #include "ui/tabstrip.h"
@@ -224,6 +228,89 @@ TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
     const QString texte = Pdf_Texte(liste);
     for (const char* mot : {"La Gazette du Rayon", "Jean-Baptiste et les articles --> La fiche officielle", "Efficace, attestée", "Err. n°2315"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(mot))) << mot << " : " << texte.toStdString();
+}
+
+// Both bases as another program finds them: true when it could take either (the session let go of it).
+bool Prenables(const BasesTemp& b) {
+    return dao_test::prenable(QFile::encodeName(b.cheminPersonnel())) || dao_test::prenable(QFile::encodeName(b.cheminReference()));
+}
+// A file's bytes as another process reads them: opening a held base here would let go of the hold.
+QByteArray Octets(const QString& chemin) {
+    QProcess cat;
+    cat.start(QStringLiteral("cat"), {chemin});
+    cat.waitForFinished();
+    return cat.readAllStandardOutput();
+}
+
+// The held personal base named as the PDF file in the printer set-up (then Oui to Qt's question, were it asked): refused
+// before anything opens it, the set-up abandoned; the bases stay held and whole, and the session goes on.
+TEST_F(FenetreEtatsTest, ConfigurationVersUneBaseTenue) {
+    const QString personnelle = m_bases.cheminPersonnel();
+    const QByteArray octets = Octets(personnelle);
+    Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) {
+        script.ImprimanteQt([&](QDialog& d) {
+            auto& imprimantes = Controle<QComboBox>(d, "printers");
+            imprimantes.setCurrentIndex(imprimantes.findText(QStringLiteral("Imprimer dans un fichier (PDF)")));
+            // "..." chooses in the program's own save dialog, answered by the script; Qt's own would be cancelled.
+            QTimer::singleShot(0, [] {
+                if (auto* qt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) qt->reject();
+            });
+            Controle<QAbstractButton>(d, "fileBrowser").click();
+            EXPECT_EQ(Controle<QLineEdit>(d, "filename").text(), Pdf("choisi"));
+            Controle<QLineEdit>(d, "filename").setText(personnelle);
+            QTimer::singleShot(0, [] {
+                if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->button(QMessageBox::Yes)->click();
+            });
+            d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        script.FichierEnregistrer(Pdf("choisi"))
+            .MessageBoutons("< Erreur n°3045>\n<Fichier déjà utilisé. (" + personnelle + ")>\nAttention, ce traitement va être abandonné !",
+                            ui::vbCritical);
+        Onglet(f, "Configurer");
+        EXPECT_FALSE(Prenables(m_bases));
+        EXPECT_EQ(fEtats::Imprimante().outputFileName(), Pdf("liste"));
+        Onglet(f, "Imprimer");
+    });
+    EXPECT_EQ(Octets(personnelle), octets);
+    EXPECT_TRUE(QFile::exists(Pdf("liste")));
+    Numeros(1);
+    EXPECT_FALSE(Prenables(m_bases));
+}
+
+// A print refused whatever name leads to a file the session holds: a second hard name, a journal's name not yet on disk,
+// the work file the bases are attached to, the link that a later copy's file is; a PDF that cannot be begun says so,
+// without the no-printer line. Nothing written, the bases held and whole, the session going on.
+TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
+    const QString personnelle = m_bases.cheminPersonnel();
+    const QString reference = m_bases.cheminReference();
+    const QStringList travail = QDir(m_bases.dossier()).entryList({QStringLiteral(".rayonnage-hote-*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(travail.size(), 1);
+    ASSERT_TRUE(rz::chemins::Lier(personnelle, Pdf("second")));
+    ASSERT_TRUE(QFile::link(reference, Pdf("liste-2")));
+    const QByteArray octets = Octets(personnelle) + Octets(reference);
+    const auto tenu = [](const QString& f) { return QStringLiteral("Fichier déjà utilisé. (%1)").arg(f); };
+    const QString hote = QDir(m_bases.dossier()).filePath(travail.first());
+    const struct { QString fichier; int copies; QString message; } cas[] = {
+        {Pdf("second"), 1, tenu(Pdf("second"))},
+        {reference + "-wal", 1, tenu(reference + "-wal")},
+        {personnelle + "-journal", 1, tenu(personnelle + "-journal")},
+        {hote, 1, tenu(hote)},
+        {Pdf("liste"), 2, tenu(Pdf("liste-2"))},
+        {m_dossier.filePath("absent/liste.pdf"), 1, QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer.")}};
+    for (const auto& c : cas) {
+        fEtats::Imprimante().setOutputFileName(c.fichier);
+        Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) {
+            Controle<ui::ComboBox>(f, "cbCopie").setListIndex(c.copies - 1);
+            script.MessageBoutons(c.message, ui::vbExclamation);
+            Onglet(f, "Imprimer");
+        });
+        EXPECT_FALSE(Prenables(m_bases)) << c.fichier.toStdString();
+    }
+    EXPECT_EQ(Octets(personnelle) + Octets(reference), octets);
+    EXPECT_FALSE(QFile::exists(reference + "-wal"));
+    EXPECT_TRUE(QFileInfo(Pdf("liste-2")).isSymLink() && QFile::exists(Pdf("liste-1")));
+    Numeros(1);
+    EXPECT_FALSE(Prenables(m_bases));
 }
 
 }  // namespace

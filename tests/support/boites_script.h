@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -43,6 +44,11 @@ public:
     // Printer set-up accepted or cancelled; choix plays what the user sets.
     BoitesScript& Imprimante(bool accepter, std::function<void(QPrinter&)> choix = {}) {
         return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, accepter, {}, std::move(choix)});
+    }
+    // The real Qt dialog (printer set-up, save dialog) while boxes stay scripted: pilote drives it from a zero-delay timer.
+    BoitesScript& ImprimanteQt(std::function<void(QDialog&)> pilote) { return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, true, std::move(pilote)}); }
+    BoitesScript& FichierEnregistrerQt(std::function<void(QDialog&)> pilote) {
+        return Attendre({Sorte::Enregistrer, {}, {}, {}, 0, {}, true, std::move(pilote)});
     }
     // A modal window by object or class name, shown to the driver, which closes it: its result is MontrerModal's.
     BoitesScript& Modal(const QString& nom, std::function<void(QDialog&)> pilote) {
@@ -98,6 +104,7 @@ public:
     QString FichierEnregistrer(const ui::DemandeFichier& demande) override { return Fichier(Sorte::Enregistrer, demande); }
     bool ConfigurerImprimante(QPrinter& imprimante) override {
         auto a = Prendre(Sorte::Imprimante, QString());
+        if (a && a->pilote) return Reel(a->pilote, [&] { return ui::ServiceBoitesQt().ConfigurerImprimante(imprimante); });
         if (a && a->accepte && a->choixImprimante) a->choixImprimante(imprimante);
         return a && a->accepte;
     }
@@ -166,7 +173,17 @@ private:
     QString Fichier(Sorte sorte, const ui::DemandeFichier& demande) {
         m_demande = demande;
         auto a = Prendre(sorte, demande.titre);
+        if (a && a->pilote) return Reel(a->pilote, [&] { return ui::ServiceBoitesQt().FichierEnregistrer(demande); });
         return a ? a->reponseTexte : QString();
+    }
+    template <class F>
+    static std::invoke_result_t<F> Reel(const std::function<void(QDialog&)>& pilote, F dialogue) {
+        QTimer::singleShot(0, [pilote] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (d) pilote(*d);
+            else ADD_FAILURE() << "aucun dialogue ouvert";
+        });
+        return dialogue();
     }
 
     ServiceBoites* m_precedent;

@@ -5,11 +5,15 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -23,6 +27,7 @@
 #include <optional>
 
 #include "core/erreur.h"
+#include "dao/dao.h"
 
 namespace ui {
 
@@ -142,8 +147,38 @@ QString Depart(const DemandeFichier& d) {
     if (QFileInfo(d.nomParDefaut).isAbsolute()) return d.nomParDefaut;
     return dossier + QLatin1Char('/') + d.nomParDefaut;
 }
-// Shows a file dialog with the request's filters; the chosen file, "" when cancelled.
+// The kind and icon of a listed file come from its name alone. Qt's own guess reads a file whose
+// name says nothing (no extension, a base's journal), and on POSIX closing it lets go every lock
+// this process holds on that file: a base the session holds would no longer be held.
+class IconesParNom : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        return QFileIconProvider::icon(info.isRoot() ? Drive : info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+};
+// Never destroyed: a listing may outlive its dialog.
+QAbstractFileIconProvider* Icones_Par_Nom() {
+    static auto* const icones = new IconesParNom;
+    return icones;
+}
+
+// Shows a file dialog, made without a folder, with the request's filters; the chosen file, "" when cancelled.
 QString Fichier_Choisir(QFileDialog& boite, const DemandeFichier& d) {
+    // Given before the dialog looks at a file (a folder given to its constructor is listed, the file
+    // proposed read, at once).
+    boite.setIconProvider(Icones_Par_Nom());
+    const QFileInfo depart(Depart(d));
+    if (depart.isDir()) {
+        boite.setDirectory(depart.filePath());
+    } else {
+        boite.setDirectory(depart.absolutePath());
+        boite.selectFile(depart.fileName());
+    }
     const QStringList filtres = Filtres_Qt(d.filtre);
     if (!filtres.isEmpty()) {
         boite.setNameFilters(filtres);
@@ -163,14 +198,14 @@ QString Fichier_Choisir(QFileDialog& boite, const DemandeFichier& d) {
 }  // namespace
 
 QString ServiceBoitesQt::FichierOuvrir(const DemandeFichier& d) {
-    QFileDialog boite(Parent(), Titre(d.titre), Depart(d));
+    QFileDialog boite(Parent(), Titre(d.titre));
     boite.setAcceptMode(QFileDialog::AcceptOpen);
     boite.setFileMode(d.doitExister ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     return Fichier_Choisir(boite, d);
 }
 
 QString ServiceBoitesQt::FichierEnregistrer(const DemandeFichier& d) {
-    QFileDialog boite(Parent(), Titre(d.titre), Depart(d));
+    QFileDialog boite(Parent(), Titre(d.titre));
     boite.setAcceptMode(QFileDialog::AcceptSave);
     boite.setFileMode(QFileDialog::AnyFile);
     if (!d.confirmerEcrasement) boite.setOption(QFileDialog::DontConfirmOverwrite);
@@ -184,9 +219,43 @@ bool ServiceBoitesQt::ConfigurerImprimante(QPrinter& imprimante) {
     boite.setWindowTitle(QStringLiteral("Configuration de l'impression"));
     boite.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (QWidget* copies = boite.findChild<QWidget*>(QStringLiteral("copies"))) copies->setEnabled(false);
-    if (auto* boutons = boite.findChild<QDialogButtonBox*>())
+    auto* boutons = boite.findChild<QDialogButtonBox*>();
+    if (boutons)
         if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-    if (boite.exec() != QDialog::Accepted) return false;
+    // Qt checks the PDF file named on OK by opening it, and on POSIX closing it lets go every lock
+    // this process holds on that file: a file the session holds is refused first (3045), the
+    // set-up abandoned. Qt's check then runs as it would have.
+    std::optional<rz::Erreur> refus;
+    auto* fichier = boite.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (boutons && fichier) {
+        QObject::disconnect(boutons, &QDialogButtonBox::accepted, &boite, nullptr);
+        QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, [&boite, fichier, &refus] {
+            try {
+                if (fichier->isEnabled() && !fichier->text().isEmpty()) dao::RefuserSiTenu(fichier->text());
+            } catch (const rz::Erreur& e) {
+                refus = e;
+                boite.reject();
+                return;
+            }
+            // Without Qt's check (another Qt) the choice is taken as it stands.
+            if (!QMetaObject::invokeMethod(&boite, "_q_checkFields")) boite.accept();
+        });
+    }
+    // Its file-name completion lists the home folder as the dialog opens: kinds by name there too.
+    for (QFileSystemModel* modele : boite.findChildren<QFileSystemModel*>()) modele->setIconProvider(Icones_Par_Nom());
+    // Its "..." chooses the file in the program's own save dialog, which reads no file it lists.
+    auto* parcourir = boite.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    if (parcourir && fichier) {
+        QObject::disconnect(parcourir, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(parcourir, &QAbstractButton::clicked, &boite, [fichier] {
+            const QString choisi = Fichier_Enregistrer({.titre = QCoreApplication::translate("QPrintDialog", "Print To File ..."),
+                                                        .nomParDefaut = fichier->text(), .confirmerEcrasement = false});
+            if (!choisi.isEmpty()) fichier->setText(QDir::toNativeSeparators(choisi));
+        });
+    }
+    const bool accepte = boite.exec() == QDialog::Accepted;
+    if (refus) throw *refus;
+    if (!accepte) return false;
     imprimante.setCopyCount(1);
     return true;
 }
@@ -228,8 +297,8 @@ int ServiceBoitesQt::MontrerModal(QDialog& fenetre) {
         if (QWindow* w = fenetre.windowHandle()) w->setTransientParent(proprietaire->window()->windowHandle());
     }
     const int resultat = fenetre.exec();
-    // The window that opened it is active again, as on the original platform (a window
-    // manager may leave no window active).
+    // The window that opened it becomes the active one again, the one the user goes on with (a
+    // window manager may leave no window active once the modal one is gone).
     if (retour && retour->isVisible()) retour->activateWindow();
     return resultat;
 }

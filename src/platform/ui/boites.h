@@ -46,7 +46,8 @@ public:
     // Full path chosen, or "" when cancelled.
     virtual QString FichierOuvrir(const DemandeFichier& demande) = 0;
     virtual QString FichierEnregistrer(const DemandeFichier& demande) = 0;
-    // Printer set-up on the given printer; false when cancelled.
+    // Printer set-up on the given printer; false when cancelled. rz::Erreur 3045 when the PDF file
+    // named leads to a file the session holds: the set-up is abandoned, the printer unchanged.
     virtual bool ConfigurerImprimante(QPrinter& imprimante) = 0;
     // Opens a file with its associated program, or a web/mail address; false on failure.
     virtual bool OuvrirDocument(const QString& cheminOuAdresse) = 0;
