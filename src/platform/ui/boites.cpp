@@ -170,7 +170,9 @@ QAbstractFileIconProvider* Icones_Par_Nom() {
 // Shows a file dialog, made without a folder, with the request's filters; the chosen file, "" when cancelled.
 QString Fichier_Choisir(QFileDialog& boite, const DemandeFichier& d) {
     // Given before the dialog looks at a file (a folder given to its constructor is listed, the file
-    // proposed read, at once).
+    // proposed read, at once). A desktop's own dialog, which runs in this process too, would guess
+    // kinds by reading the files: Qt's is used everywhere.
+    boite.setOption(QFileDialog::DontUseNativeDialog);
     boite.setIconProvider(Icones_Par_Nom());
     const QFileInfo depart(Depart(d));
     if (depart.isDir()) {
