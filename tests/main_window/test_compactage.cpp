@@ -201,26 +201,6 @@ TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
     EXPECT_EQ(dao_test::sqlBrut(base, sql.toUtf8().constData()).toInt(), ecrites);
 }
 
-// A file's bytes as another program reads them: opened and closed here, a held base would lose its locks.
-QByteArray Octets_Vus_D_Ailleurs(const QString& chemin) {
-    int tube[2];
-    if (pipe(tube) != 0) return "<pas de tube>";
-    const QByteArray nom = QFile::encodeName(chemin);
-    char bloc[4096];
-    const pid_t enfant = fork();
-    if (enfant == 0) {
-        const int fd = ::open(nom.constData(), O_RDONLY);
-        for (ssize_t n = 0; fd >= 0 && (n = ::read(fd, bloc, sizeof bloc)) > 0 && ::write(tube[1], bloc, size_t(n)) == n;) {}
-        _exit(0);
-    }
-    ::close(tube[1]);
-    QByteArray octets;
-    for (ssize_t n = 0; (n = ::read(tube[0], bloc, sizeof bloc)) > 0;) octets.append(bloc, n);
-    ::close(tube[0]);
-    waitpid(enfant, nullptr, 0);
-    return octets;
-}
-
 // A base of any name (a recent-bases entry has no name test) is refused by each step that deletes, renames over or
 // writes a file it names itself, before anything: both bases keep their bytes and stay held.
 TEST_F(Compactage, FichierDUneEtapeQuiEstUneBaseOuverteRefuseAvantTout) {
@@ -253,11 +233,11 @@ TEST_F(Compactage, FichierDUneEtapeQuiEstUneBaseOuverteRefuseAvantTout) {
         }
         if (menu == "mFichierExporterReference") script.FichierEnregistrer(dossier.filePath("Liste.csv"));
         const QString chemins[] = {bases.cheminReference(), bases.cheminPersonnel()};
-        const QByteArrayList avant{Octets_Vus_D_Ailleurs(chemins[0]), Octets_Vus_D_Ailleurs(chemins[1])};
+        const QByteArrayList avant{dao_test::octetsDAilleurs(chemins[0]), dao_test::octetsDAilleurs(chemins[1])};
         script.MessageContenant(message);
         Menu(f, QString::fromStdString(menu))->trigger();
         for (const QString& chemin : chemins) EXPECT_FALSE(dao_test::prenable(QFile::encodeName(chemin))) << chemin.toStdString();
-        EXPECT_EQ(QByteArrayList({Octets_Vus_D_Ailleurs(chemins[0]), Octets_Vus_D_Ailleurs(chemins[1])}), avant);
+        EXPECT_EQ(QByteArrayList({dao_test::octetsDAilleurs(chemins[0]), dao_test::octetsDAilleurs(chemins[1])}), avant);
         EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte && Tables.Table_Articles_Perso);
         Bases_Fermer();
     }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/fichiers_essai.h"
@@ -72,6 +73,14 @@ inline bool prenable(const QByteArray& fichier) {
     if (enfant == 0) _exit(verrouSqlite(::open(fichier.constData(), O_RDWR), F_WRLCK) ? 0 : 1);
     int etat = 1;
     return enfant > 0 && waitpid(enfant, &etat, 0) == enfant && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
+// A file's bytes as another program reads them: opened and closed here, a held base would lose its locks.
+inline QByteArray octetsDAilleurs(const QString& fichier) {
+    QProcess cat;
+    cat.start(QStringLiteral("cat"), {fichier});
+    cat.waitForFinished();
+    return cat.readAllStandardOutput();
 }
 
 // Times a child took that lock while `pendant` ran; by fcntl, as SQLite in a fork trusts the parent's lock records.

@@ -234,19 +234,12 @@ TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
 bool Prenables(const BasesTemp& b) {
     return dao_test::prenable(QFile::encodeName(b.cheminPersonnel())) || dao_test::prenable(QFile::encodeName(b.cheminReference()));
 }
-// A file's bytes as another process reads them: opening a held base here would let go of the hold.
-QByteArray Octets(const QString& chemin) {
-    QProcess cat;
-    cat.start(QStringLiteral("cat"), {chemin});
-    cat.waitForFinished();
-    return cat.readAllStandardOutput();
-}
 
 // The held personal base named as the PDF file in the printer set-up (then Oui to Qt's question, were it asked): refused
 // before anything opens it, the set-up abandoned; the bases stay held and whole, and the session goes on.
 TEST_F(FenetreEtatsTest, ConfigurationVersUneBaseTenue) {
     const QString personnelle = m_bases.cheminPersonnel();
-    const QByteArray octets = Octets(personnelle);
+    const QByteArray octets = dao_test::octetsDAilleurs(personnelle);
     Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) {
         script.ImprimanteQt([&](QDialog& d) {
             auto& imprimantes = Controle<QComboBox>(d, "printers");
@@ -271,7 +264,7 @@ TEST_F(FenetreEtatsTest, ConfigurationVersUneBaseTenue) {
         EXPECT_EQ(fEtats::Imprimante().outputFileName(), Pdf("liste"));
         Onglet(f, "Imprimer");
     });
-    EXPECT_EQ(Octets(personnelle), octets);
+    EXPECT_EQ(dao_test::octetsDAilleurs(personnelle), octets);
     EXPECT_TRUE(QFile::exists(Pdf("liste")));
     Numeros(1);
     EXPECT_FALSE(Prenables(m_bases));
@@ -287,7 +280,7 @@ TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
     ASSERT_EQ(travail.size(), 1);
     ASSERT_TRUE(rz::chemins::Lier(personnelle, Pdf("second")));
     ASSERT_TRUE(QFile::link(reference, Pdf("liste-2")));
-    const QByteArray octets = Octets(personnelle) + Octets(reference);
+    const QByteArray octets = dao_test::octetsDAilleurs(personnelle) + dao_test::octetsDAilleurs(reference);
     const auto tenu = [](const QString& f) { return QStringLiteral("Fichier déjà utilisé. (%1)").arg(f); };
     const QString hote = QDir(m_bases.dossier()).filePath(travail.first());
     const struct { QString fichier; int copies; QString message; } cas[] = {
@@ -306,7 +299,7 @@ TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
         });
         EXPECT_FALSE(Prenables(m_bases)) << c.fichier.toStdString();
     }
-    EXPECT_EQ(Octets(personnelle) + Octets(reference), octets);
+    EXPECT_EQ(dao_test::octetsDAilleurs(personnelle) + dao_test::octetsDAilleurs(reference), octets);
     EXPECT_FALSE(QFile::exists(reference + "-wal"));
     EXPECT_TRUE(QFileInfo(Pdf("liste-2")).isSymLink() && QFile::exists(Pdf("liste-1")));
     Numeros(1);
