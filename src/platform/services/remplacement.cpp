@@ -25,11 +25,6 @@ void Journaux_Supprimer(const QString& fichier) {
 
 Remplacement Fichier_Remplacer(const QString& nouveau, const QString& cible, const QString& ancien,
                                const std::function<bool(const QString&)>& verifier) {
-    // The files deleted or renamed over below are never one this process's engine holds.
-    for (const QString& fichier : {nouveau, ancien}) {
-        dao::RefuserSiTenu(fichier);
-        for (const char* suffixe : Suffixes_Journaux) dao::RefuserSiTenu(fichier + QLatin1String(suffixe));
-    }
     // Whatever lies beside the new copy belongs to no version of it.
     Journaux_Supprimer(nouveau);
     if (!verifier(nouveau)) {

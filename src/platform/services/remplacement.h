@@ -20,8 +20,8 @@ enum class Remplacement {
 // `ancien`, and rz::Erreur 75 (access error, naming the target) is raised.
 // The target is a base: a journal a killed commit left beside it is first rolled
 // back into it (a caller's dao::BaseTenue of the target has done it, and holds it
-// across the renames); one that cannot be follows it to `ancien`. When `nouveau`, `ancien` or a journal
-// beside them is a file the engine holds, rz::Erreur 3045 is raised before anything is touched. The new copy never takes
+// across the renames); one that cannot be follows it to `ancien`. The caller has made sure that neither
+// `nouveau` nor `ancien`, nor a journal beside them, is a file the session holds. The new copy never takes
 // its place beside a journal, nor is checked beside one.
 Remplacement Fichier_Remplacer(const QString& nouveau, const QString& cible, const QString& ancien,
                                const std::function<bool(const QString&)>& verifier);
