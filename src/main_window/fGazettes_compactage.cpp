@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+#include <vector>
 
 #include "core/erreur.h"
 #include "dao/dao.h"
@@ -109,13 +110,15 @@ std::optional<QString> Compactage_Refuse(const QString& fichier, const QString& 
                                          const QString& travail) {
     // Of the provisional copy, a second name of the base itself (a killed compaction's) is only taken away.
     const QString provisoire = copie + Suffixe_Provisoire;
-    const std::pair<bool, QString> obstacles[] = {
+    std::vector<std::pair<bool, QString>> obstacles = {
         {fichier == fGazettes::Nom_Copie_Compactee(fichier), QStringLiteral("sa copie porterait le même nom que lui.")},
         {dao::FichierTenu(copie), QStringLiteral("sa copie (") + QFileInfo(copie).fileName() + QStringLiteral(") est une base ouverte.")},
         {dao::FichierTenu(provisoire) && !rz::chemins::Meme_Fichier(provisoire, base),
-         QStringLiteral("sa copie provisoire (") + QFileInfo(provisoire).fileName() + QStringLiteral(") est une base ouverte.")},
-        {dao::FichierTenu(travail),
-         QStringLiteral("le fichier de travail du compactage (") + Fichier_Travail + QStringLiteral(") est une base ouverte.")}};
+         QStringLiteral("sa copie provisoire (") + QFileInfo(provisoire).fileName() + QStringLiteral(") est une base ouverte.")}};
+    // The work file and what the engine writes and removes beside it, as the engine names them.
+    for (const QString& f : dao::Fichiers_Compactage(travail))
+        obstacles.push_back({dao::FichierTenu(f), QStringLiteral("le fichier de travail du compactage (") + QFileInfo(f).fileName() +
+                                                      QStringLiteral(") est une base ouverte.")});
     for (const auto& [refuse, raison] : obstacles)
         if (refuse) return QStringLiteral("Le fichier : ") + fichier + QStringLiteral(" ne peut pas être compacté : ") + raison;
     return std::nullopt;

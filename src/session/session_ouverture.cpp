@@ -198,8 +198,10 @@ void Base_Non_Ouverte(const QString& fichier, const rz::Erreur& e) {
 }  // namespace
 
 bool Bases_Ouvrir() {
-    // The personal file's check names the personal file in its message.
+    // The personal file's check names the personal file in its message. A name kept for the engine's
+    // own files is refused before anything is read or removed in the bases' folder.
     try {
+        dao::RefuserNomReserve(Chemin_Base_Personnelle());
         if (!rz::chemins::FichierExiste(Chemin_Base_Personnelle())) {
             ui::MsgBox(QStringLiteral("La base des données : ") + Tables.Fichier_Base_Personnelle +
                            QStringLiteral(" est introuvable dans le dossier ") + Tables.Dossier_Bases + LF +

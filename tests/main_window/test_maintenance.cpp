@@ -265,7 +265,8 @@ TEST_F(Fichiers, TelechargementSousUnVerrouEtranger) {
 }
 
 // A base put in the session's place by a program killed amid a commit, passed over under another program's lock at
-// the backup: the copy is refused, and neither the base nor a copy keeps half the commit.
+// the backup's first read: its journal is played back before the copy, and neither the base nor the copy keeps half
+// the commit.
 TEST_F(Fichiers, SauvegardeSousUnVerrouEtranger) {
     const QString perso = bases.cheminPersonnel();
     const QString tuee = perso + ".tuee";
@@ -277,11 +278,13 @@ TEST_F(Fichiers, SauvegardeSousUnVerrouEtranger) {
     dao_test::laisserJournal(tuee, "UPDATE Articles SET NO_GAZETTE = 2");
     auto& f = Demarrer_Vers(sauvegardes.path());
     ASSERT_TRUE(QFile::remove(perso) && QFile::rename(tuee, perso) && QFile::rename(tuee + "-journal", perso + "-journal"));
-    script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("Erreur d'accès au chemin/fichier"));
+    script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
     EXPECT_TRUE(dao_test::sousVerrouEtranger(perso, [&] { f.ui.mFichierSauvegarder->trigger(); }));
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
     f.ui.mFichierFermer->trigger();
-    EXPECT_EQ(Copies("RZ_Base_Gazettes_Personnels.mdb"), QStringList());
+    const QStringList copies = Copies("RZ_Base_Gazettes_Personnels.mdb");
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(dao_test::sqlBrut(QDir(sauvegardes.path()).filePath(copies[0]), somme), avant);
     EXPECT_FALSE(QFile::exists(perso + "-journal"));
     EXPECT_EQ(dao_test::sqlBrut(perso, somme), avant);
 }

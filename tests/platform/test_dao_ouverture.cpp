@@ -166,32 +166,78 @@ TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
         }
 }
 
-// The opening removes super-journals no hot journal names and work files no program holds; it keeps those in use.
+// The opening removes the super-journals no hot journal names and the work files no program holds, each known by what
+// it is; whatever else bears such a name stays, and a second name of a held base is never opened.
 TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
     const auto ecrire = [&](const QString& nom, const QByteArray& octets) { Ecrire_Fichier(chemin(nom), octets); };
+    const auto liste = [&](std::initializer_list<const char*> journaux) {
+        QByteArray octets;
+        for (const char* j : journaux) octets += QFile::encodeName(chemin(j)) + '\0';
+        return octets;
+    };
     const QByteArray enAttente = "RZ_Base_Gazettes.mdb-mj00A1B29C3";
-    ecrire("RZ_Base_Gazettes.mdb-mj0123459AB", QFile::encodeName(chemin("RZ_Base_Gazettes_Personnels.mdb-journal")) + '\0');
-    ecrire(enAttente, QFile::encodeName(chemin("autre.mdb-journal")) + '\0');
+    ecrire("RZ_Base_Gazettes.mdb-mj0123459AB", liste({"RZ_Base_Gazettes_Personnels.mdb-journal", ".rayonnage-hote-x-journal"}));
+    ecrire(enAttente, liste({"autre.mdb-journal"}));
     // A hot journal naming its super-journal at its end as SQLite writes it: name, length, checksum, magic.
     const QByteArray magie("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
     QByteArray fin(8, '\0');
     qToBigEndian(quint32(enAttente.size()), fin.data());
     qToBigEndian(std::accumulate(enAttente.begin(), enAttente.end(), 0u), fin.data() + 4);
     ecrire("autre.mdb-journal", magie + QByteArray(600, '\0') + enAttente + fin + magie);
-    for (const char* nom : {".rayonnage-hote-abandonne", ".rayonnage-hote-abandonne-journal"}) ecrire(nom, {});
-    ecrire(".rayonnage-hote-abandonne-mj76042C98C", QFile::encodeName(chemin("RZ_Base_Gazettes.mdb-journal")) + '\0');
+    const QStringList gardes = {"Notes-mj202401150", "ailleurs.mdb-mj0123459AB", "relatif.mdb-mj0123459AB",
+                                ".rayonnage-hote-abandonne", "lien-mj0123456AB"};
+    ecrire(gardes[0], "Acheter le n° 06 bis.\r\n");
+    ecrire(gardes[1], QByteArray("/ailleurs/RZ_Base_Gazettes.mdb-journal") + '\0');
+    ecrire(gardes[2], QByteArray("RZ_Base_Gazettes.mdb-journal") + '\0');
+    ecrire(gardes[3], {});
+    ASSERT_EQ(link(qPrintable(chemin()), qPrintable(chemin(gardes[4]))), 0);
     copie(QStringLiteral("tenue.mdb"));
+    copie(QStringLiteral("tuee.mdb"));
+    // A program killed while it held a base leaves its work file, marked.
+    tuerApres(1, [&](int tube) {
+        const auto tuee = ouvrirBase(chemin("tuee.mdb"));
+        signaler(tube, 1);
+        pause();
+    });
+    const auto travaux = [&] { return QDir(dossier.path()).entryList({".rayonnage-hote-*"}, QDir::Files | QDir::Hidden); };
+    ASSERT_EQ(travaux().size(), 2);
     tuerApres(1, [&](int tube) {
         const auto tenue = ouvrirBase(chemin("tenue.mdb"));
         signaler(tube, 1);
         pause();
     }, 0, [&] {
-        ouvrirBase(chemin())->Close();
-        const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-        EXPECT_EQ(restes.filter(QRegularExpression("^\\.rayonnage-hote-[0-9a-z]+$")).size(), 1)
-            << "the other program's work file stays: " << restes.join(", ").toStdString();
-        EXPECT_EQ(restes.filter(QRegularExpression("-mj[0-9A-F]{9}$")), QStringList{QString::fromLatin1(enAttente)});
+        const auto base = ouvrirBase(chemin());
+        EXPECT_FALSE(prenable(QFile::encodeName(chemin()))) << "the hold on the base is lost";
+        base->Close();
+        EXPECT_EQ(travaux().size(), 2) << "the other program's work file and the unmarked one stay";
     });
+    const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    EXPECT_EQ(restes.filter(QRegularExpression("-mj[0-9A-F]{9}$")).size(), 5) << restes.join(", ").toStdString();
+    for (const QString& reste : gardes + QStringList{QString::fromLatin1(enAttente)})
+        EXPECT_TRUE(restes.contains(reste)) << reste.toStdString();
+    EXPECT_EQ(Contenu(chemin(gardes[0])), "Acheter le n° 06 bis.\r\n");
+}
+
+// A base is never opened under a name kept for SQLite's and the engine's own files: refused before anything is read.
+TEST_F(Ouverture, NomsReservesRefuses) {
+    for (const char* nom : {"RZ_Base_Gazettes_Personnels.2024-mj202401150", ".rayonnage-hote-abc", "b.mdb-journal",
+                            "b.mdb-wal", "b.mdb-shm", "Copie.mdb.compactage"}) {
+        SCOPED_TRACE(nom);
+        const QString c = copie(nom);
+        const QByteArray avant = Contenu(c);
+        EXPECT_EQ(ouvrirErreur(c), rz::err::NomInvalide);
+        EXPECT_EQ(erreurDe([&] { dao::BaseTenue tenue(c); }), rz::err::NomInvalide);
+        EXPECT_EQ(Contenu(c), avant);
+    }
+    // Nor through a link, nor while a name SQLite would give its journal is a held base.
+    ASSERT_TRUE(QFile::link(chemin("b.mdb-wal"), chemin("lien.mdb")));
+    EXPECT_EQ(ouvrirErreur(chemin("lien.mdb")), rz::err::NomInvalide);
+    copie("c.mdb");
+    const auto base = ouvrirBase(chemin());
+    ASSERT_EQ(link(qPrintable(chemin()), qPrintable(chemin("c.mdb-journal"))), 0);
+    EXPECT_EQ(ouvrirErreur(chemin("c.mdb")), rz::err::BaseVerrouillee);
+    EXPECT_FALSE(dao::DBEngine::instance().ResoudreJournal(chemin("c.mdb")));
+    EXPECT_FALSE(prenable(QFile::encodeName(chemin())));
 }
 
 // Passed over while another program held the write-lock byte, a killed one-base commit (its journal names no

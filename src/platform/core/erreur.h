@@ -29,6 +29,7 @@ constexpr long Doublon = 3022;              // duplicate value in a unique index
 constexpr long BaseInvalide = 3049;         // not a database / damaged
 constexpr long MotDePasse = 3031;           // wrong password
 constexpr long BaseVerrouillee = 3045;      // file already in use
+constexpr long NomInvalide = 3055;          // not a valid file name
 constexpr long ChampTropLong = 3163;        // field too small for the data
 constexpr long PasDEdition = 3020;          // Update without Edit/AddNew
 constexpr long IndexInconnu = 3800;         // not an index in this table

@@ -167,10 +167,9 @@ std::shared_ptr<Hote> hotePartage() {
 void fermerHote(Hote& h) {
     fermerConnexion(h.db);
     h.db = nullptr;
-    if (!h.travail.isEmpty()) {
-        QFile::remove(h.travail);
-        QFile::remove(h.travail + QStringLiteral("-journal"));
-    }
+    if (!h.travail.isEmpty())
+        for (const QString& fichier : {h.travail, h.travail + QStringLiteral("-journal")})
+            if (!tenuPar(fichier)) QFile::remove(fichier);
 }
 
 
@@ -213,10 +212,12 @@ std::shared_ptr<Hote> nouvelHote(const QString& dossier) {
         throw;
     }
     // Holds every base of this connection, those attached later included. The work file
-    // itself holds nothing: its journal stays in memory, so that taking the bases' locks
-    // writes and syncs no journal of it.
-    if (sqlite3_exec(h->db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA main.journal_mode=MEMORY", nullptr, nullptr,
-                     nullptr) != SQLITE_OK) {
+    // itself holds nothing but its mark: its journal stays in memory, so that taking the
+    // bases' locks writes and syncs no journal of it.
+    const QByteArray reglages = "PRAGMA locking_mode=EXCLUSIVE; PRAGMA main.journal_mode=MEMORY; "
+                                "PRAGMA main.synchronous=OFF; PRAGMA main.application_id=" +
+                                QByteArray::number(MarqueTravail);
+    if (sqlite3_exec(h->db, reglages.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         fermerHote(*h);
         lever(rz::err::ErreurEcriture, dossier);
     }
@@ -370,24 +371,31 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
     cx->lectureSeule = lectureSeule && !creer;
     // Checked before the file is touched: closing any handle on a base this
     // process holds would drop the process's locks on it.
+    RefuserNomReserve(chemin);
     if (Connexion* autre = connexionOuverte(cx->cle); autre && (exclusif || autre->exclusif))
         lever(rz::err::BaseVerrouillee, chemin);
+    if (entourageTenu(chemin)) lever(rz::err::BaseVerrouillee, chemin);
     const bool existe = QFileInfo::exists(chemin);
     if (creer && existe) lever(rz::err::DejaExistant, chemin);
     if (!creer && !existe) lever(rz::err::BaseIntrouvable, chemin);
     if (creer) creerFichier(chemin, motDePasse(connect.value_or(QString())));
 
     Borne borne;
+    const bool tenue = exclusif && !cx->lectureSeule;
     try {
-        const bool tenue = exclusif && !cx->lectureSeule;
-        // Takes the lock at once (kept until Close in exclusive mode); busy means another opener.
-        // A journal passed over is played back before anything of the file is read.
+        // Read under the read lock first, then locked at once (kept until Close in exclusive mode); busy
+        // means another opener. A journal passed over is played back before anything of the file is used.
         const int rc = prendreBase(chemin, {
+            tenue,
             [&] { brancher(*cx, seule, borne); },
-            [&] { return sqlite3_exec(cx->db, tenue ? "BEGIN EXCLUSIVE" : "BEGIN", nullptr, nullptr, nullptr); },
-            [&] { return tenue ? cheminJournal(cx->db, cx->schema.constData()) : QString(); },
             [&] {
-                if (!sqlite3_get_autocommit(cx->db)) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
+                const QByteArray sql = "BEGIN; SELECT count(*) FROM \"" + cx->schema + "\".sqlite_master";
+                return sqlite3_exec(cx->db, sql.constData(), nullptr, nullptr, nullptr);
+            },
+            [&] { return cheminJournal(cx->db, cx->schema.constData()); },
+            [&] { return tenue ? sqlite3_exec(cx->db, "COMMIT; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) : SQLITE_OK; },
+            [&] {
+                if (cx->db && !sqlite3_get_autocommit(cx->db)) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
                 borne.desarmer();
                 debrancher(*cx);
             }});
@@ -402,10 +410,7 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
         // (a commit over several held bases writes and syncs a super-journal).
         cx->executer("ROLLBACK");
         if (!cx->lectureSeule) journalRetablir(*cx);
-        if (exclusif && !cx->lectureSeule) {
-            journalOublier(*cx);
-            dossierNettoyer(QFileInfo(cx->cle).absolutePath());
-        }
+        if (tenue) journalOublier(*cx);
     } catch (const rz::Erreur& e) {
         borne.desarmer();
         if (cx->db && !sqlite3_get_autocommit(cx->db)) sqlite3_exec(cx->db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -419,6 +424,8 @@ std::shared_ptr<Connexion> ouvrir(const QString& chemin, bool exclusif, bool lec
     borne.desarmer();
     cx->ouverte = true;
     enregistrer(cx.get());
+    // Once the base counts among the held files, so that none of its names is taken for a leftover.
+    if (tenue) dossierNettoyer(QFileInfo(cx->cle).absolutePath());
     return cx;
 }
 

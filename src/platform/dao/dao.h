@@ -213,6 +213,13 @@ private:
 bool FichierTenu(const QString& chemin);
 // Before a file is written at a path the user chose: 3045 when it is such a file.
 void RefuserSiTenu(const QString& chemin);
+// True for a name kept for the engine's own files and SQLite's (a journal, a WAL or its index, a
+// super-journal, a work file, a compaction's provisional copy), under which no base is opened.
+bool NomReserve(const QString& chemin);
+// Before a base is opened: 3055 for such a name, before anything is read or removed.
+void RefuserNomReserve(const QString& chemin);
+// What compacting into cible writes or removes: cible itself, its provisional copy and that copy's journal.
+QStringList Fichiers_Compactage(const QString& cible);
 
 class DBEngine {
 public:

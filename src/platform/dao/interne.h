@@ -200,6 +200,21 @@ private:
 
 // Name of the work files of the shared connections, beside the bases: hidden, and never a base.
 constexpr const char* DebutTravail = ".rayonnage-hote-";
+// The mark the engine writes into each work file it makes (the SQLite header's application id):
+// a file of that name without it is not one of the engine's.
+constexpr quint32 MarqueTravail = 0x525a5452;
+
+// True when the path leads to a file that a base of this process holds (sauf's aside): the base,
+// its journal, WAL or shared index, or the work file it is attached to, under any name.
+bool tenuPar(const QString& chemin, const Connexion* sauf = nullptr);
+// True when a name SQLite gives one of the base's own files (its journal, WAL or shared index)
+// leads to a file held by another base of this process: SQLite would open and close it.
+bool entourageTenu(const QString& chemin);
+// Removes a file the engine names itself, never a held one (3045). False when it stays.
+bool retirer(const QString& chemin, const Connexion* sauf = nullptr);
+// The first bytes of a file that no base of this process holds; nothing for a held file, which
+// is never opened outside its connection (closing any handle on it lets its locks go).
+std::optional<QByteArray> lireLibre(const QString& chemin, qint64 taille);
 
 void fermerConnexion(sqlite3* db);
 // A file's own connection (one thread, no busy wait, extended codes); a failure raises its error.
@@ -271,19 +286,24 @@ bool journalChaud(const QString& journal);
 // The journal of a base of the connection, as SQLite names it (beside the file a link leads to).
 QString cheminJournal(sqlite3* db, const char* schema);
 
-// How an opener takes a base's file: connect it, take its lock (an SQLite code), name its
-// journal as SQLite does (empty when no hot journal is to be looked for), let the file go.
+// How an opener takes a base's file: connect it, read it under the read lock alone (SQLite's own
+// check of the journal), name its journal as SQLite does, take the write lock, let the file go.
+// tenue: the base is held for writing, and a journal SQLite passed over is looked for.
 struct Prise {
+    bool tenue = true;
     std::function<void()> brancher;
-    std::function<int()> verrouiller;
+    std::function<int()> lire;
     std::function<QString()> journal;
+    std::function<int()> verrouiller;
     std::function<void()> lacher;
 };
-// Connects the base and takes its lock, again while its journal is hot once the lock is
-// held, and returns the code of the last taking. SQLite passes over a hot journal while
-// another program holds the write lock's byte during its check, then reads the file as the
-// killed commit left it: what it reads may even look damaged. Let go and taken again, the
-// lock plays the journal back. After three tries: 3045, the journal kept.
+// Connects the base, reads it under the read lock and returns the code of the read, or of the
+// write lock once its journal is known cold. SQLite passes over a hot journal while another
+// program holds the write lock's byte during its check, then reads the file as the killed commit
+// left it: what it reads (at the attach or after it) may even look damaged. The write lock is
+// never asked for then, since holding its byte would make another program's check pass over the
+// journal too: the base is let go and taken again, and the read lock plays the journal back.
+// After three tries: 3045, the journal kept.
 int prendreBase(const QString& chemin, const Prise& prise);
 // The base's journal mode, after setting it to nouveau when given (what SQLite took, lower case).
 QByteArray modeJournal(Connexion& cx, const char* nouveau = nullptr);

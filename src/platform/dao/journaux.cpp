@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "dao/interne.h"
+#include "services/chemins.h"
 
 namespace dao::detail {
 
@@ -31,18 +32,43 @@ QString superDuJournal(QFile& journal) {
     return somme == 0 ? QFile::decodeName(fin0 < 0 ? nom : nom.left(fin0)) : QString();
 }
 
+// A journal opened for reading, unless it is a file a base of this process holds.
+bool ouvrirJournal(QFile& f) { return !tenuPar(f.fileName()) && f.open(QIODevice::ReadOnly); }
+
+// The journals a super-journal lists, as SQLite writes them: names each ended by a zero, none
+// empty. Nothing when the file is not one: journals of bases of its folder, or of work files.
+// An empty one (a commit killed before it wrote its list) lists none and holds nothing.
+std::optional<QList<QByteArray>> journauxListes(const QString& super) {
+    const std::optional<QByteArray> octets = lireLibre(super, 1 << 16);
+    if (octets && octets->isEmpty()) return QList<QByteArray>();
+    if (!octets || !octets->endsWith('\0') || octets->size() == (1 << 16)) return std::nullopt;
+    QList<QByteArray> journaux = octets->chopped(1).split('\0');
+    const QString dossier = QFileInfo(super).absolutePath();
+    for (const QByteArray& j : journaux) {
+        const QFileInfo fi(QFile::decodeName(j));
+        if (j.isEmpty() || fi.isRelative() || !fi.fileName().endsWith(QLatin1String("-journal")) ||
+            !(fi.fileName().startsWith(QLatin1String(DebutTravail)) || rz::chemins::Meme_Place(fi.absolutePath(), dossier)))
+            return std::nullopt;
+    }
+    return journaux;
+}
+
 // True when a hot journal still names the super-journal: SQLite will read it to roll
 // that journal back. A journal is hot from its header's magic; the name closes it.
-bool superNomme(const QString& super) {
-    QFile f(super);
-    if (!f.open(QIODevice::ReadOnly)) return true;
-    const QList<QByteArray> journaux = f.read(1 << 16).split('\0');
+bool superNomme(const QString& super, const QList<QByteArray>& journaux) {
     const QByteArray nom = QFile::encodeName(QFileInfo(super).fileName());
     return std::any_of(journaux.begin(), journaux.end(), [&](const QByteArray& j) {
         QFile journal(QFile::decodeName(j));
-        return !j.isEmpty() && journal.open(QIODevice::ReadOnly) && journal.read(8) == Magie &&
+        return ouvrirJournal(journal) && journal.read(8) == Magie &&
                QFile::encodeName(QFileInfo(superDuJournal(journal)).fileName()) == nom;
     });
+}
+
+// A work file the engine made: named so, and bearing its mark.
+bool travailMarque(const QString& chemin) {
+    const std::optional<QByteArray> entete = lireLibre(chemin, 100);
+    return entete && entete->size() == 100 && entete->startsWith(QByteArray("SQLite format 3\0", 16)) &&
+           qFromBigEndian<quint32>(entete->constData() + 68) == MarqueTravail;
 }
 
 // A work file of this process's connections.
@@ -52,9 +78,10 @@ bool travailOuvert(const QString& chemin) {
     return false;
 }
 
-// True when another program holds the file (a base or a work file) exclusively.
+// True when another program holds the file (a base or a work file) exclusively. A file this
+// process holds under any name is not opened: no other program holds it.
 bool tenuAilleurs(const QString& chemin) {
-    if (connexionOuverte(cleChemin(chemin)) || travailOuvert(chemin) || !QFileInfo::exists(chemin)) return false;
+    if (tenuPar(chemin) || connexionOuverte(cleChemin(chemin)) || travailOuvert(chemin) || !QFileInfo::exists(chemin)) return false;
     sqlite3* db = nullptr;
     bool tenu = false;
     if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE,
@@ -69,7 +96,7 @@ bool tenuAilleurs(const QString& chemin) {
 
 bool journalChaud(const QString& journal) {
     QFile f(journal);
-    if (!f.open(QIODevice::ReadOnly) || f.read(8) != Magie) return false;
+    if (!ouvrirJournal(f) || f.read(8) != Magie) return false;
     const QString super = superDuJournal(f);
     return super.isEmpty() || QFileInfo::exists(super);
 }
@@ -81,13 +108,33 @@ QString cheminJournal(sqlite3* db, const char* schema) {
 
 int prendreBase(const QString& chemin, const Prise& prise) {
     for (int essai = 1;; ++essai) {
-        prise.brancher();
-        const int rc = prise.verrouiller();
+        std::optional<rz::Erreur> endommagee;
+        int rc = SQLITE_CORRUPT;
+        QString journal;
+        try {
+            prise.brancher();
+        } catch (const rz::Erreur& e) {
+            // The attach reads the schema: where SQLite would look for the journal of a base it could not attach.
+            const QString resolu = rz::chemins::Chemin_Resolu(chemin);
+            if (!prise.tenue || e.Number() != rz::err::BaseInvalide || resolu.isEmpty()) throw;
+            endommagee = e;
+            journal = resolu + QStringLiteral("-journal");
+        }
+        if (!endommagee) {
+            rc = prise.lire();
+            journal = prise.tenue ? prise.journal() : QString();
+        }
         const bool lu = rc == SQLITE_OK || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
-        const QString journal = prise.journal();
-        if (!lu || journal.isEmpty() || !journalChaud(journal)) return rc;
-        prise.lacher();
-        if (essai == 3) lever(rz::err::BaseVerrouillee, chemin);
+        if (lu && !journal.isEmpty() && journalChaud(journal)) {
+            prise.lacher();
+            if (essai == 3) lever(rz::err::BaseVerrouillee, chemin);
+            continue;
+        }
+        if (endommagee) {
+            prise.lacher();
+            throw *endommagee;
+        }
+        return rc == SQLITE_OK ? prise.verrouiller() : rc;
     }
 }
 
@@ -107,7 +154,8 @@ QByteArray modeJournal(Connexion& cx, const char* nouveau) {
 void journalRetablir(Connexion& cx) {
     if (modeJournal(cx) != "wal") return;
     if (modeJournal(cx, "delete") != "delete") lever(rz::err::BaseInvalide, cx.chemin);
-    QFile::remove(cx.chemin + QStringLiteral("-shm"));  // the WAL's index, left by its last writer
+    // The WAL's index, left by its last writer.
+    retirer(QFile::decodeName(sqlite3_db_filename(cx.db, cx.schema.constData())) + QStringLiteral("-shm"), &cx);
 }
 
 // A journal the opening did not play back (not hot, or naming a super-journal that is
@@ -130,32 +178,44 @@ void journalOublier(Connexion& cx, bool sansJournal) {
         if (!sansJournal && modeJournal(cx, "delete") != "delete") lever(rz::err::ErreurEcriture, cx.chemin);
         if (ouvert()) lever(rz::err::ErreurEcriture, journal);
     }
-    if (!journal.isEmpty() && QFileInfo::exists(journal) && !QFile::remove(journal))
+    if (!journal.isEmpty() && !retirer(journal, &cx))
         lever(rz::err::LectureSeule, QDir::toNativeSeparators(QFileInfo(journal).absolutePath()));
 }
 
 // A commit over several bases killed at the wrong instant leaves its super-journal;
 // once no hot journal names it, nothing will ever read it. Those of the base's folder
 // go, unless the program that wrote it still runs, and so do the work files (and their
-// journals, never hot: nothing is written in them) that no program holds.
+// journals) that no program holds. Each is known by what it holds, not by its name
+// alone: whatever else bears such a name stays, and a held file is never opened.
 void dossierNettoyer(const QString& dossier) {
     const QDir d(dossier);
     static const QRegularExpression nomSuper(QStringLiteral("^(.*)-mj[0-9A-F]{9}$"));
-    static const QRegularExpression nomTravail(QLatin1String("^(\\") + QLatin1String(DebutTravail) +
-                                               QLatin1String("[0-9a-z]+)(-journal)?$"));
+    static const QRegularExpression nomTravail(QLatin1String("^\\") + QLatin1String(DebutTravail) +
+                                               QLatin1String("[0-9a-z]+$"));
+    const auto retirerLibre = [](const QString& chemin) {
+        if (!tenuPar(chemin)) QFile::remove(chemin);
+    };
     for (const QFileInfo& fi : d.entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QString chemin = fi.absoluteFilePath();
         if (const auto m = nomSuper.match(fi.fileName()); m.hasMatch()) {
-            if (!tenuAilleurs(d.filePath(m.captured(1))) && !superNomme(fi.absoluteFilePath()))
-                QFile::remove(fi.absoluteFilePath());
-        } else if (const auto t = nomTravail.match(fi.fileName()); t.hasMatch()) {
-            const QString travail = d.filePath(t.captured(1));
-            if (!travailOuvert(travail) && !tenuAilleurs(travail)) QFile::remove(fi.absoluteFilePath());
+            const std::optional<QList<QByteArray>> journaux = journauxListes(chemin);
+            if (journaux && !tenuAilleurs(d.filePath(m.captured(1))) && !superNomme(chemin, *journaux))
+                retirerLibre(chemin);
+        } else if (nomTravail.match(fi.fileName()).hasMatch() && !travailOuvert(chemin) && travailMarque(chemin) &&
+                   !tenuAilleurs(chemin)) {
+            // Its journal holds nothing (the work file's stays in memory) unless it is some other file.
+            const QString journal = chemin + QStringLiteral("-journal");
+            const std::optional<QByteArray> entete = lireLibre(journal, 28);
+            if (entete && (entete->isEmpty() || entete->startsWith(Magie) || entete->count('\0') == entete->size()))
+                retirerLibre(journal);
+            retirerLibre(chemin);
         }
     }
 }
 
 bool journalResoudre(const QString& chemin) {
-    if (connexionOuverte(cleChemin(chemin))) return false;  // a second handle would drop this process's lock
+    // A second handle would drop this process's lock.
+    if (tenuPar(chemin) || entourageTenu(chemin)) return false;
     const auto reste = [&] {
         return QFileInfo::exists(chemin + QStringLiteral("-journal")) || QFileInfo::exists(chemin + QStringLiteral("-wal"));
     };
@@ -166,20 +226,20 @@ bool journalResoudre(const QString& chemin) {
         sqlite3_busy_timeout(db, 0);
         Borne borne;
         borne.armer(db);
-        // Reading takes the lock and rolls the hot journal back, unless SQLite passed over it while
-        // another program held the write lock's byte: a journal still hot then stays, and the file
-        // is not resolved. Leaving WAL mode checkpoints.
-        if (sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
-                SQLITE_OK &&
-            !journalChaud(chemin + QStringLiteral("-journal"))) {
+        // Reading takes the read lock and rolls the hot journal back, unless SQLite passed over it while
+        // another program held the write lock's byte: a journal still hot then stays, the write lock is
+        // not asked for, and the file is not resolved. Leaving WAL mode checkpoints.
+        const QString journal = cheminJournal(db, "main");
+        if (sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK &&
+            !journalChaud(journal) && sqlite3_exec(db, "COMMIT; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK) {
             // What stays of the journal is inert (the engine keeps a zeroed one while it holds a base).
-            QFile::remove(chemin + QStringLiteral("-journal"));
+            retirer(journal);
             sqlite3_exec(db, "COMMIT; PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
         }
         borne.desarmer();
     }
     fermerConnexion(db);
-    QFile::remove(chemin + QStringLiteral("-shm"));
+    retirer(chemin + QStringLiteral("-shm"));
     return !reste();
 }
 

@@ -169,11 +169,13 @@ namespace {
 
 // VACUUM INTO a provisional file beside the target, synced before it takes the target's name.
 void compacterDans(detail::Connexion& c, const QString& cible) {
+    const QStringList fichiers = Fichiers_Compactage(cible);
+    for (const QString& f : fichiers) RefuserSiTenu(f);
     if (QFileInfo::exists(cible)) detail::lever(rz::err::DejaExistant, cible);
     // What an interrupted compaction left behind goes before this one starts.
-    const QString provisoire = cible + QStringLiteral(".compactage");
-    QFile::remove(provisoire);
-    QFile::remove(provisoire + QStringLiteral("-journal"));
+    const QString provisoire = fichiers[1];
+    for (const QString& reste : {provisoire, fichiers[2]})
+        if (!detail::retirer(reste)) detail::lever(rz::err::ErreurEcriture, reste);
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = "VACUUM \"" + c.schema + "\" INTO ?";
     int rc = sqlite3_prepare_v2(c.db, sql.constData(), -1, &st, nullptr);
@@ -200,6 +202,7 @@ void compacterDans(detail::Connexion& c, const QString& cible) {
 }  // namespace
 
 void DBEngine::CompactDatabase(const QString& source, const QString& cible) {
+    for (const QString& f : Fichiers_Compactage(cible)) RefuserSiTenu(f);
     if (QFileInfo::exists(cible)) detail::lever(rz::err::DejaExistant, cible);
     // Opening checks the lock and the format of the source; its password hash
     // stays in the private table that the copy carries over. The copy reads every

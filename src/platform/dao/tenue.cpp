@@ -20,33 +20,7 @@ void figer(detail::Connexion& cx) {
     cx.lectureSeule = true;
 }
 
-// The files SQLite keeps for one database of a connection, under the names it gave them (its
-// links followed): the file, its journal, and its WAL and shared index.
-QStringList fichiersSqlite(sqlite3* db, const char* schema) {
-    const char* fichier = sqlite3_db_filename(db, schema);
-    if (!fichier || !*fichier) return {};
-    const QString nom = QFile::decodeName(fichier);
-    return {nom, detail::cheminJournal(db, schema), QFile::decodeName(sqlite3_filename_wal(fichier)), nom + QStringLiteral("-shm")};
-}
-
 }  // namespace
-
-bool FichierTenu(const QString& chemin) {
-    const QString cible = rz::chemins::Chemin_Resolu(chemin);
-    for (detail::Connexion* cx : detail::connexions()) {
-        if (!cx->db) continue;
-        QStringList tenus = fichiersSqlite(cx->db, cx->schema.constData());
-        if (cx->hote && !cx->hote->travail.isEmpty()) tenus << fichiersSqlite(cx->hote->db, "main");
-        for (const QString& tenu : tenus)
-            if ((!cible.isEmpty() && rz::chemins::Chemin_Resolu(tenu) == cible) || rz::chemins::Meme_Fichier(tenu, chemin))
-                return true;
-    }
-    return false;
-}
-
-void RefuserSiTenu(const QString& chemin) {
-    if (FichierTenu(chemin)) detail::lever(rz::err::BaseVerrouillee, chemin);
-}
 
 void Database::Figer() {
     if (!IsOpen()) detail::lever(rz::err::BaseFermee);
@@ -55,7 +29,9 @@ void Database::Figer() {
 
 BaseTenue::BaseTenue(const QString& chemin) {
     const QString cle = detail::cleChemin(chemin);
-    if (detail::connexionOuverte(cle)) detail::lever(rz::err::BaseVerrouillee, chemin);
+    RefuserNomReserve(chemin);
+    if (detail::connexionOuverte(cle) || detail::tenuPar(chemin) || detail::entourageTenu(chemin))
+        detail::lever(rz::err::BaseVerrouillee, chemin);
     if (!QFileInfo(chemin).isFile()) return;
     sqlite3* db = nullptr;
     const auto echec = [&](int code) {
@@ -66,16 +42,21 @@ BaseTenue::BaseTenue(const QString& chemin) {
             throw;
         }
     };
+    const auto executer = [&](const char* sql) {
+        const int r = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        return r == SQLITE_OK ? r : sqlite3_extended_errcode(db);
+    };
     // Taking the lock rolls back a journal left by a killed commit (taken again when SQLite passed
     // over it); what no engine can read as a database no opener can hold.
     const int rc = detail::prendreBase(chemin, {
-        [&] { db = detail::ouvrirFichier(QFile::encodeName(chemin), SQLITE_OPEN_READWRITE); },
+        true,
         [&] {
-            const int r = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT",
-                                       nullptr, nullptr, nullptr);
-            return r == SQLITE_OK ? r : sqlite3_extended_errcode(db);
+            db = detail::ouvrirFichier(QFile::encodeName(chemin), SQLITE_OPEN_READWRITE);
+            sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
         },
+        [&] { return executer("BEGIN; SELECT count(*) FROM sqlite_master"); },
         [&] { return detail::cheminJournal(db, "main"); },
+        [&] { return executer("COMMIT; BEGIN EXCLUSIVE; COMMIT"); },
         [&] {
             detail::fermerConnexion(db);
             db = nullptr;

@@ -39,6 +39,7 @@ QString texteErreur(long numero) {
         return QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans l'avoir commencée.");
     case rz::err::ErreurEcriture: return QStringLiteral("Erreur de disque ou de réseau.");
     case rz::err::BaseVerrouillee: return QStringLiteral("Fichier déjà utilisé.");
+    case rz::err::NomInvalide: return QStringLiteral("Nom de fichier non valide.");
     case rz::err::BaseInvalide:
         return QStringLiteral("Format de base de données non reconnu ou fichier endommagé.");
     case rz::err::TableInconnue: return QStringLiteral("Impossible de trouver la table.");

@@ -132,4 +132,28 @@ bool Meme_Fichier(const QString& a, const QString& b) {
     return meme && !erreur;
 }
 
+namespace {
+// The folder a path leads to and the name it has there; the path as given when it cannot be followed.
+std::filesystem::path Place(const QString& chemin) {
+    const QString resolu = Chemin_Resolu(chemin);
+    std::error_code erreur;
+    const std::filesystem::path absolu = std::filesystem::absolute(Nom_Systeme(chemin), erreur);
+    return resolu.isEmpty() ? absolu.lexically_normal() : Nom_Systeme(resolu);
+}
+}  // namespace
+
+bool Meme_Place(const QString& a, const QString& b) {
+    if (Meme_Fichier(a, b))
+        return true;
+    const std::filesystem::path pa = Place(a);
+    const std::filesystem::path pb = Place(b);
+    if (pa.empty() || pb.empty() || pa.filename() != pb.filename())
+        return false;
+    if (pa == pb)
+        return true;
+    std::error_code erreur;
+    const bool meme = std::filesystem::equivalent(pa.parent_path(), pb.parent_path(), erreur);
+    return meme && !erreur;
+}
+
 }  // namespace rz::chemins

@@ -55,4 +55,9 @@ QString Cible_Liens(const QString& chemin);
 // True when both names lead to one file (a second name of it): neither is a copy of the other.
 bool Meme_Fichier(const QString& a, const QString& b);
 
+// True when both names lead to one place: one file, or, for a name not on disk (or a chain of
+// links that never ends), the same name in one folder, the folder known by what it is (a folder
+// reached by two mounts is one folder).
+bool Meme_Place(const QString& a, const QString& b);
+
 }  // namespace rz::chemins
