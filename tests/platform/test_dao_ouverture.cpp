@@ -241,27 +241,101 @@ TEST_F(Ouverture, NomsReservesRefuses) {
 }
 
 // Passed over while another program held the write-lock byte, a killed one-base commit (its journal names no
-// super-journal) is played back before the file is read, whether the file alone is no base or holds half the commit.
+// super-journal) is played back before the file is used, by an opening (attached) and a hold alike: whether the file
+// alone holds half the commit, is no base from a torn first page, or another plain SQLite writer reads it while the
+// write lock is asked for. Held at every check, the base is refused and its journal kept.
 TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
     const char* const milliers = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000) INSERT INTO "
                                  "\"Numéros\" (NO_NUMERO, NUM_NUMERO, NB_PAGES) SELECT x + 1, 'n°' || x, 10 FROM c";
-    const struct { const char *avant, *tuee; } cas[] = {
-        {milliers, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0"},
-        {milliers, "UPDATE \"Numéros\" SET NB_PAGES = 20"}};
-    for (const auto& e : cas) {
-        SCOPED_TRACE(e.tuee);
-        const QString c = copie(QStringLiteral("tuee-%1.mdb").arg(e.tuee[0]));
-        const char* const contenu = "SELECT count(*) || ' ' || total(NO_NUMERO) || ' ' || total(NB_PAGES) FROM \"Numéros\"";
-        sqlBrut(c, e.avant);
-        const QString avant = sqlBrut(c, contenu);
-        laisserJournal(c, e.tuee);
-        long erreur = -1;
-        EXPECT_TRUE(sousVerrouEtranger(c, [&] { erreur = erreurDe([&] { ouvrirBase(c)->Close(); }); }))
-            << "SQLite never found the byte held";
-        EXPECT_EQ(erreur, 0);
-        EXPECT_FALSE(QFileInfo::exists(c + "-journal"));
-        EXPECT_EQ(sqlBrut(c, contenu), avant);
-    }
+    const char* const contenu = "SELECT count(*) || ' ' || total(NO_NUMERO) || ' ' || total(NB_PAGES) FROM \"Numéros\"";
+    enum Cas { Moitie, Page1Dechiree, TroisiemeEcrivain, TenuToujours };
+    const struct { Cas cas; const char* tuee; long erreur; } lignes[] = {
+        {Moitie, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0", 0},
+        {Moitie, "UPDATE \"Numéros\" SET NB_PAGES = 20", 0},
+        {Page1Dechiree, "CREATE TABLE t (a); UPDATE \"Numéros\" SET NB_PAGES = 20", 0},
+        {TroisiemeEcrivain, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0", 0},
+        {TenuToujours, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0", rz::err::BaseVerrouillee}};
+    int n = 0;
+    for (const auto& l : lignes)
+        for (const bool tenue : {false, true}) {
+            SCOPED_TRACE(testing::Message() << l.tuee << " case " << int(l.cas) << (tenue ? ", hold" : ", opening"));
+            const QString c = copie(QStringLiteral("tuee-%1.mdb").arg(++n));
+            sqlBrut(c, milliers);
+            const QString avant = sqlBrut(c, contenu);
+            laisserJournal(c, l.tuee);
+            if (l.cas == Page1Dechiree) {
+                QFile f(c);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                f.write(QByteArray(100, '\x5a'));
+            }
+            const QByteArray journal = Contenu(c + "-journal");
+            const QByteArray fichier = Contenu(c);
+            const auto prendre = [&] {
+                if (tenue) dao::BaseTenue(c).Liberer();
+                else ouvrirBase(c)->Close();
+            };
+            long erreur = -1;
+            const auto sous = [&] {
+                EXPECT_TRUE(sousVerrouEtranger(c, [&] { erreur = erreurDe(prendre); }, l.cas == TenuToujours))
+                    << "SQLite never found the byte held";
+            };
+            // A third writer reads while this process holds the write-lock byte, then writes once it may.
+            const char* const ajout = "INSERT INTO \"Numéros\" (NO_NUMERO) VALUES (99999)";
+            int aller[2];
+            int retour[2];
+            ASSERT_EQ(pipe(aller), 0);
+            ASSERT_EQ(pipe(retour), 0);
+            if (l.cas != TroisiemeEcrivain) sous();
+            else tuerApres(1, [&](int tube) {
+                sqlite3* db = nullptr;
+                sqlite3_open_v2(QFile::encodeName(c).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+                sqlite3_busy_timeout(db, 10000);
+                signaler(tube, 0);
+                int go = 0;
+                (void)!read(aller[0], &go, sizeof go);
+                sqlite3_exec(db, "BEGIN; SELECT count(*) FROM \"Numéros\"", nullptr, nullptr, nullptr);
+                signaler(retour[1], 1);
+                // Its read transaction cannot wait to write: it tries again, as programs do.
+                int rc = SQLITE_BUSY;
+                for (int essai = 0; rc == SQLITE_BUSY && essai < 1000; ++essai) {
+                    rc = sqlite3_exec(db, ajout, nullptr, nullptr, nullptr);
+                    if (rc == SQLITE_BUSY) usleep(10000);
+                }
+                signaler(retour[1], rc == SQLITE_OK ? sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) : rc);
+            }, 0, [&] {
+                int lu = 0;
+                const auto lire = [&] {
+                    signaler(aller[1], 1);
+                    (void)!read(retour[0], &lu, sizeof lu);
+                };
+                bool pendantLaPrise = false;
+                octet_lache::reserve = [&] {
+                    pendantLaPrise = true;
+                    lire();
+                };
+                sous();
+                // Not taken while the journal was hot, the byte was not taken at all: the writer comes after.
+                if (!pendantLaPrise) lire();
+                (void)!read(retour[0], &lu, sizeof lu);
+                EXPECT_EQ(lu, SQLITE_OK) << "the third writer's commit";
+            });
+            for (const int fd : {aller[0], aller[1], retour[0], retour[1]}) close(fd);
+            EXPECT_EQ(erreur, l.erreur);
+            if (l.cas == TenuToujours) {
+                EXPECT_EQ(Contenu(c + "-journal"), journal) << "the journal holds the only copy of what the commit overwrote";
+                EXPECT_EQ(Contenu(c), fichier);
+                continue;
+            }
+            EXPECT_FALSE(QFileInfo::exists(c + "-journal") && Contenu(c + "-journal").startsWith(journal.left(8)));
+            if (l.cas == TroisiemeEcrivain) {
+                const QString attendu = copie(QStringLiteral("attendu-%1.mdb").arg(n), Contenu(chemin()));
+                sqlBrut(attendu, milliers);
+                sqlBrut(attendu, ajout);
+                EXPECT_EQ(sqlBrut(c, contenu), sqlBrut(attendu, contenu));
+            } else {
+                EXPECT_EQ(sqlBrut(c, contenu), avant);
+            }
+        }
 }
 
 // A path is a held file as the system follows it: a folder's link before "..", a file's chain of links, a second name;

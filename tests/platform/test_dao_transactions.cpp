@@ -248,25 +248,7 @@ TEST_F(Transactions, JournauxDUnCommitTueApresSonSuperJournal) {
 // A commit killed before its super-journal goes is undone in both, even past a foreign lock let go amid the opening.
 TEST_F(Transactions, JournalChaudPasseSousUnVerrouEtranger) {
     ASSERT_EQ(tuerLeCommit(2, true), 1);
-    int rendre[2];
-    ASSERT_EQ(pipe(rendre), 0);
-    tuerApres(1, [&](int tube) {
-        struct flock octet {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0x40000001, .l_len = 1, .l_pid = 0};
-        const int fd = ::open(QFile::encodeName(chemin()).constData(), O_RDWR);
-        if (fcntl(fd, F_SETLK, &octet) == 0) signaler(tube, 1);
-        char c;
-        (void)!read(rendre[0], &c, 1);
-        octet.l_type = F_UNLCK;
-        fcntl(fd, F_SETLK, &octet);
-        pause();
-    }, 0, [&] {
-        octet_lache::armer(rendre[1]);
-        rouvrirLesDeux();
-        sqlite3_vfs_register(octet_lache::unix_, 1);  // the default again; the bases opened keep the other
-    });
-    close(rendre[0]);
-    close(rendre[1]);
-    EXPECT_EQ(octet_lache::liberer, -1) << "SQLite never found the byte held";
+    EXPECT_TRUE(sousVerrouEtranger(chemin(), [&] { rouvrirLesDeux(); })) << "SQLite never found the byte held";
     EXPECT_EQ(numero(2), "n°2");
     EXPECT_EQ(etatsDuFichier(), 0);
     EXPECT_EQ(QDir(dossier.path()).entryList({"*-journal", "*-mj*"}, QDir::Files), QStringList());
