@@ -1,6 +1,7 @@
 #include "ui/boites.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -252,14 +253,18 @@ bool ServiceBoitesQt::ConfigurerImprimante(QPrinter& imprimante) {
     });
     // Its file-name completion lists the home folder as the dialog opens: kinds by name there too.
     for (QFileSystemModel* modele : boite.findChildren<QFileSystemModel*>()) modele->setIconProvider(Icones_Par_Nom());
-    // Its "..." chooses the file in the program's own save dialog, which reads no file it lists.
+    // Its "..." chooses the file in the program's own save dialog, which reads no file it lists; as
+    // Qt's own, it then takes the PDF entry, the last of the printers, so that the file is used.
     auto* parcourir = boite.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    auto* imprimantes = boite.findChild<QComboBox*>(QStringLiteral("printers"));
     if (parcourir) {
         QObject::disconnect(parcourir, &QAbstractButton::clicked, nullptr, nullptr);
-        QObject::connect(parcourir, &QAbstractButton::clicked, &boite, [fichier] {
+        QObject::connect(parcourir, &QAbstractButton::clicked, &boite, [fichier, imprimantes] {
             const QString choisi = Fichier_Enregistrer({.titre = QCoreApplication::translate("QPrintDialog", "Print To File ..."),
                                                         .nomParDefaut = fichier->text(), .confirmerEcrasement = false});
-            if (!choisi.isEmpty()) fichier->setText(QDir::toNativeSeparators(choisi));
+            if (choisi.isEmpty()) return;
+            fichier->setText(QDir::toNativeSeparators(choisi));
+            if (imprimantes) imprimantes->setCurrentIndex(imprimantes->count() - 1);
         });
     }
     const bool accepte = boite.exec() == QDialog::Accepted;
