@@ -237,27 +237,31 @@ bool ServiceBoitesQt::ConfigurerImprimante(QPrinter& imprimante) {
     const bool detache = boutons && fichier &&
                          (verificationQt ? QObject::disconnect(boutons, SIGNAL(accepted()), &boite, SLOT(_q_checkFields()))
                                          : QObject::disconnect(boutons, &QDialogButtonBox::accepted, &boite, nullptr));
+#ifndef Q_OS_WIN  // there the set-up is the system's own, and closing a file keeps the other handles' locks
     if (!detache)
         throw rz::Erreur(ErreurImprimante, QStringLiteral("La configuration de l'impression ne peut pas vérifier le fichier "
                                                           "PDF choisi avant de l'ouvrir : elle n'est pas disponible."));
+#endif
     std::optional<rz::Erreur> refus;
-    QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, [&boite, fichier, &refus, verificationQt] {
-        try {
-            if (fichier->isEnabled() && !fichier->text().isEmpty()) dao::RefuserSiTenu(fichier->text());
-        } catch (const rz::Erreur& e) {
-            refus = e;
-            boite.reject();
-            return;
-        }
-        if (!verificationQt || !QMetaObject::invokeMethod(&boite, "_q_checkFields")) boite.accept();
-    });
+    if (detache) {
+        QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, [&boite, fichier, &refus, verificationQt] {
+            try {
+                if (fichier->isEnabled() && !fichier->text().isEmpty()) dao::RefuserSiTenu(fichier->text());
+            } catch (const rz::Erreur& e) {
+                refus = e;
+                boite.reject();
+                return;
+            }
+            if (!verificationQt || !QMetaObject::invokeMethod(&boite, "_q_checkFields")) boite.accept();
+        });
+    }
     // Its file-name completion lists the home folder as the dialog opens: kinds by name there too.
     for (QFileSystemModel* modele : boite.findChildren<QFileSystemModel*>()) modele->setIconProvider(Icones_Par_Nom());
     // Its "..." chooses the file in the program's own save dialog, which reads no file it lists; as
     // Qt's own, it then takes the PDF entry, the last of the printers, so that the file is used.
     auto* parcourir = boite.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
     auto* imprimantes = boite.findChild<QComboBox*>(QStringLiteral("printers"));
-    if (parcourir) {
+    if (parcourir && fichier) {
         QObject::disconnect(parcourir, &QAbstractButton::clicked, nullptr, nullptr);
         QObject::connect(parcourir, &QAbstractButton::clicked, &boite, [fichier, imprimantes] {
             const QString choisi = Fichier_Enregistrer({.titre = QCoreApplication::translate("QPrintDialog", "Print To File ..."),
