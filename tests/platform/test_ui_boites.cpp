@@ -1,11 +1,15 @@
 // The real boxes as a user meets them; the script failing a test on any box it did not expect; the handlers' guard.
 #include <gtest/gtest-spi.h>
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +101,39 @@ TEST(BoitesQt, EnregistrerDemandeAvantDeRemplacer) {
         EXPECT_EQ(sansQuestion, !confirmer);
         EXPECT_EQ(question.contains(QStringLiteral("04-12-2026.csv existe déjà")), confirmer) << question.toStdString();
     }
+}
+
+// The printer set-up's "..." takes the PDF entry whatever printer was chosen, so the file is used. A file that exists
+// gets Qt's own question after the program's check: No keeps the set-up open, and neither answer touches the file.
+TEST(BoitesQt, ImprimanteParcourirPrendLePdfEtQtDemandeAvantDEcraser) {
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("liste.pdf"));
+    Ecrire_Fichier(pdf, "ancien");
+    BoitesScript script;
+    script.FichierEnregistrer(pdf);
+    QStringList questions;
+    Quand_Modale<QPrintDialog>([&](QPrintDialog& d) {
+        // A print queue before the PDF entry, as Qt lists one; none is installed here.
+        auto* imprimantes = d.findChild<QComboBox*>(QStringLiteral("printers"));
+        imprimantes->insertItem(0, QStringLiteral("File d'attente"));
+        imprimantes->insertSeparator(1);
+        imprimantes->setCurrentIndex(0);
+        d.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"))->click();
+        for (const QMessageBox::StandardButton reponse : {QMessageBox::No, QMessageBox::Yes}) {
+            Quand_Modale<QMessageBox>([&questions, reponse](QMessageBox& m) {
+                questions << m.text();
+                m.button(reponse)->click();
+            });
+            d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            questions << (d.isVisible() ? "ouverte" : "fermée");
+        }
+    });
+    QPrinter imprimante;
+    EXPECT_TRUE(ui::ServiceBoitesQt().ConfigurerImprimante(imprimante));
+    const QString question = pdf + QStringLiteral(" existe.\nVoulez-vous l'écraser\u00a0?");
+    EXPECT_EQ(questions, QStringList({question, "ouverte", question, "fermée"}));
+    EXPECT_EQ(std::pair(imprimante.outputFileName(), imprimante.outputFormat()), std::pair(pdf, QPrinter::PdfFormat));
+    EXPECT_EQ(Contenu(pdf), "ancien");
 }
 
 // Boxes and modal windows belong to the window that opens them, even when the focus went elsewhere.

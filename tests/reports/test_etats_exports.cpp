@@ -139,8 +139,9 @@ TEST_F(ExportsTest, CoherenceDesDates) {
     }
 }
 
-// The save dialog and the printer set-up list the bases' folder, the personal base named without extension: reading none of
-// its files, they leave both bases held. An export to a link that leads to the user's own link writes the user's file and keeps both links.
+// The save dialog and the printer set-up list the bases' folder, the personal base named without extension, and the save
+// dialog proposes that base: reading none of its files, they leave both bases held. An export to a link that leads to the
+// user's own link writes the user's file and keeps both links.
 TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
     BasesTemp bases(Avec(Echantillon(0), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels"); }));
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), bases.dossier());
@@ -165,6 +166,8 @@ TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
     });
     Menu(f, QStringLiteral("mFichierConfigurer"))->trigger();
     qputenv("HOME", maison);
+    script.FichierEnregistrerQt([](QDialog& d) { d.reject(); });
+    ui::Fichier_Enregistrer({.nomParDefaut = bases.cheminPersonnel()});
     EXPECT_FALSE(dao_test::prenable(QFile::encodeName(bases.cheminPersonnel())) || dao_test::prenable(QFile::encodeName(bases.cheminReference())));
 
     const QString donnees = Sortie("donnees.csv");

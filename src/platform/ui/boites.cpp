@@ -1,6 +1,7 @@
 #include "ui/boites.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -32,6 +33,9 @@
 namespace ui {
 
 namespace {
+
+// The classic printer error.
+constexpr long ErreurImprimante = 482;
 
 ServiceBoites* s_service = nullptr;
 QString s_titre;
@@ -226,12 +230,21 @@ bool ServiceBoitesQt::ConfigurerImprimante(QPrinter& imprimante) {
         if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     // Qt checks the PDF file named on OK by opening it, and on POSIX closing it lets go every lock
     // this process holds on that file: a file the session holds is refused first (3045), the
-    // set-up abandoned. Qt's check then runs as it would have.
-    std::optional<rz::Erreur> refus;
+    // set-up abandoned. Qt's check then runs as it would have; a Qt without it accepts at once.
+    // Where Qt's own handling of OK cannot be taken off the button, the set-up is not shown.
     auto* fichier = boite.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (boutons && fichier) {
-        QObject::disconnect(boutons, &QDialogButtonBox::accepted, &boite, nullptr);
-        QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, [&boite, fichier, &refus] {
+    const bool verificationQt = boite.metaObject()->indexOfSlot("_q_checkFields()") >= 0;
+    const bool detache = boutons && fichier &&
+                         (verificationQt ? QObject::disconnect(boutons, SIGNAL(accepted()), &boite, SLOT(_q_checkFields()))
+                                         : QObject::disconnect(boutons, &QDialogButtonBox::accepted, &boite, nullptr));
+#ifndef Q_OS_WIN  // there the set-up is the system's own, and closing a file keeps the other handles' locks
+    if (!detache)
+        throw rz::Erreur(ErreurImprimante, QStringLiteral("La configuration de l'impression ne peut pas vérifier le fichier "
+                                                          "PDF choisi avant de l'ouvrir : elle n'est pas disponible."));
+#endif
+    std::optional<rz::Erreur> refus;
+    if (detache) {
+        QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, [&boite, fichier, &refus, verificationQt] {
             try {
                 if (fichier->isEnabled() && !fichier->text().isEmpty()) dao::RefuserSiTenu(fichier->text());
             } catch (const rz::Erreur& e) {
@@ -239,20 +252,23 @@ bool ServiceBoitesQt::ConfigurerImprimante(QPrinter& imprimante) {
                 boite.reject();
                 return;
             }
-            // Without Qt's check (another Qt) the choice is taken as it stands.
-            if (!QMetaObject::invokeMethod(&boite, "_q_checkFields")) boite.accept();
+            if (!verificationQt || !QMetaObject::invokeMethod(&boite, "_q_checkFields")) boite.accept();
         });
     }
     // Its file-name completion lists the home folder as the dialog opens: kinds by name there too.
     for (QFileSystemModel* modele : boite.findChildren<QFileSystemModel*>()) modele->setIconProvider(Icones_Par_Nom());
-    // Its "..." chooses the file in the program's own save dialog, which reads no file it lists.
+    // Its "..." chooses the file in the program's own save dialog, which reads no file it lists; as
+    // Qt's own, it then takes the PDF entry, the last of the printers, so that the file is used.
     auto* parcourir = boite.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    auto* imprimantes = boite.findChild<QComboBox*>(QStringLiteral("printers"));
     if (parcourir && fichier) {
         QObject::disconnect(parcourir, &QAbstractButton::clicked, nullptr, nullptr);
-        QObject::connect(parcourir, &QAbstractButton::clicked, &boite, [fichier] {
+        QObject::connect(parcourir, &QAbstractButton::clicked, &boite, [fichier, imprimantes] {
             const QString choisi = Fichier_Enregistrer({.titre = QCoreApplication::translate("QPrintDialog", "Print To File ..."),
                                                         .nomParDefaut = fichier->text(), .confirmerEcrasement = false});
-            if (!choisi.isEmpty()) fichier->setText(QDir::toNativeSeparators(choisi));
+            if (choisi.isEmpty()) return;
+            fichier->setText(QDir::toNativeSeparators(choisi));
+            if (imprimantes) imprimantes->setCurrentIndex(imprimantes->count() - 1);
         });
     }
     const bool accepte = boite.exec() == QDialog::Accepted;

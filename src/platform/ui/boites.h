@@ -48,6 +48,7 @@ public:
     virtual QString FichierEnregistrer(const DemandeFichier& demande) = 0;
     // Printer set-up on the given printer; false when cancelled. rz::Erreur 3045 when the PDF file
     // named leads to a file the session holds: the set-up is abandoned, the printer unchanged.
+    // rz::Erreur 482, the set-up not shown, where that file cannot be checked before Qt opens it.
     virtual bool ConfigurerImprimante(QPrinter& imprimante) = 0;
     // Opens a file with its associated program, or a web/mail address; false on failure.
     virtual bool OuvrirDocument(const QString& cheminOuAdresse) = 0;
