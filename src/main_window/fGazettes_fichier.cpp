@@ -1,6 +1,5 @@
 // The File menu: open a personal base, the recent bases, close, back up, printer set-up.
 #include <QDir>
-#include <QFile>
 
 #include "core/erreur.h"
 #include "dao/dao.h"
@@ -96,7 +95,7 @@ QString fGazettes::Nom_Sauvegarde(const QString& fichier, const QDateTime& insta
 }
 
 // The question concerns the dated copy that the backup writes: a file of that name is
-// a previous backup, never a live base, so answering Yes cannot delete a base.
+// a previous backup, never a live base. It is replaced only by a whole copy.
 void fGazettes::Base_Sauvegarder(bool reference, const QDateTime& instant, QString& resume) {
     const QString fichier = reference ? Tables.Fichier_Base_Reference : Tables.Fichier_Base_Personnelle;
     const QString copie = Nom_Sauvegarde(fichier, instant);
@@ -106,17 +105,13 @@ void fGazettes::Base_Sauvegarder(bool reference, const QDateTime& instant, QStri
                            Session.Dossier_Sauvegarde + LF + QStringLiteral("Acceptez-vous de la remplacer ?"),
                        ui::vbYesNo + ui::vbQuestion, Titre_Sauvegarde) == ui::vbNo)
             return;
-        if (!QFile::remove(cible))
-            throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
     }
 
+    // Copied from the session's hold: no other program writes the base meanwhile.
     auto& base = reference ? Tables.Base_Reference : Tables.Base_Personnelle;
-    if (base && base->IsOpen())
-        base->Close();
-    const QString source = rz::chemins::Joindre(Tables.Dossier_Bases, fichier);
-    // The copy is the base alone, with nothing of it left in a journal.
-    if (!DBEngine().ResoudreJournal(source) || !QFile::copy(source, cible))
+    if (!base || !base->IsOpen())
         throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier"));
+    base->Sauvegarder(cible);
 
     if (!resume.isEmpty())
         resume += LF;
@@ -132,8 +127,7 @@ void fGazettes::mFichierSauvegarder_Click() {
 
     QString resume;
     const QDateTime instant = QDateTime::currentDateTime();
-    // Each copy deletes and writes its dated file: one that leads to a base the session holds stops the backup before
-    // anything is closed or touched.
+    // A dated copy that leads to a base the session holds stops the backup before anything is written.
     for (const QString& fichier : {Tables.Fichier_Base_Reference, Tables.Fichier_Base_Personnelle}) {
         const QString copie = Nom_Sauvegarde(fichier, instant);
         if (dao::FichierTenu(rz::chemins::Joindre(Session.Dossier_Sauvegarde, copie))) {
@@ -143,22 +137,8 @@ void fGazettes::mFichierSauvegarder_Click() {
             return;
         }
     }
-    // Whatever happens to a copy, the session is opened again on the bases as they are (a
-    // base not copied stays held throughout), and the reference changes of this session
-    // still get their stamp at its close.
-    const bool modifiee = Session.Base_Reference_Modifiee;
-    auto rouvrir = [modifiee] {
-        Bases_Ouvrir();
-        Session.Base_Reference_Modifiee = Session.Base_Reference_Modifiee || modifiee;
-    };
-    try {
-        Base_Sauvegarder(true, instant, resume);
-        Base_Sauvegarder(false, instant, resume);
-    } catch (const rz::Erreur&) {
-        rouvrir();
-        throw;
-    }
-    rouvrir();
+    Base_Sauvegarder(true, instant, resume);
+    Base_Sauvegarder(false, instant, resume);
 
     ui::MsgBox(QStringLiteral("Sauvegarde(s) réalisée(s) dans le dossier : ") + LF + Session.Dossier_Sauvegarde + LF + resume,
                ui::vbInformation, Titre_Sauvegarde);

@@ -64,37 +64,66 @@ protected:
     QByteArray homeAvant;
 };
 
-TEST_F(Fichiers, DeuxBasesCopieesEtSessionRouverte) {
+TEST_F(Fichiers, DeuxBasesCopieesSessionGardee) {
     auto& f = Demarrer_Vers(sauvegardes.path());
     script.Question(Question(), ui::vbNo);
     f.ui.mFichierSauvegarder->trigger();
     EXPECT_TRUE(QDir(dossier).isEmpty()) << "No does nothing";
 
+    // Inside a transaction a copy would hold rows that may yet be rolled back.
+    dao_test::ws().BeginTrans();
+    EXPECT_EQ(erreurDe([&] { Tables.Base_Personnelle->Sauvegarder(Chemin("copie")); }), rz::err::OperationInterdite);
+    dao_test::ws().Rollback();
+
     script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
     f.ui.mFichierSauvegarder->trigger();
     const QStringList reference = Copies("RZ_Base_Gazettes.mdb"), personnelle = Copies("RZ_Base_Gazettes_Personnels.mdb");
     ASSERT_TRUE(reference.size() == 1 && personnelle.size() == 1);
+    EXPECT_EQ(QDir(dossier).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no work file left";
     EXPECT_EQ(script.Messages().last(),
               Fin_Message("- Base de référence : \"" + reference[0] + "\"\n- Base personnelle : \"" + personnelle[0] + "\""));
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
     f.ui.mFichierFermer->trigger();
+    for (const QString& c : reference + personnelle) EXPECT_EQ(dao_test::sqlBrut(Chemin(c), "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(Nombre(Chemin(reference[0]), "Gazettes"), 2) << "the copies are whole bases";
     EXPECT_EQ(Champ(Chemin(personnelle[0]), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
 }
 
-// Copies already there, beside the bases themselves: each kept or replaced as answered, the bases untouched.
+// The script's boxes, with `pendant` run at each before it is answered.
+struct ScriptEspion : rz::test::BoitesScript {
+    std::function<void(const QString&)> pendant;
+    int MsgBox(const QString& texte, int boutons, const QString& titre) override {
+        pendant(texte);
+        return BoitesScript::MsgBox(texte, boutons, titre);
+    }
+};
+
+// Copies already there, beside the bases themselves: each kept or replaced as answered, the bases untouched and held
+// throughout, so that no other program writes one while it is copied.
 TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
     for (const char* b : {"RZ_Base_Gazettes.mdb", "RZ_Base_Gazettes_Personnels.mdb"}) Copies_Anciennes(bases.dossier(), b);
     auto& f = Demarrer_Vers(bases.dossier());
-    script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes.mdb ("), ui::vbNo)
-        .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes_Personnels.mdb ("), ui::vbYes)
-        .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
-    f.ui.mFichierSauvegarder->trigger();
-    EXPECT_TRUE(script.Messages()[1].endsWith("\" existe déjà dans le dossier :\n" + dossier + "\nAcceptez-vous de la remplacer ?"));
-    const QString copie = script.Messages()[2].section('"', 1, 1);
-    EXPECT_EQ(script.Messages()[3], Fin_Message("- Base personnelle : \"" + copie + "\""));
-    for (const QString& c : Copies("RZ_Base_Gazettes.mdb")) EXPECT_EQ(Contenu(Chemin(c)), "ancienne copie") << "kept";
+    QString copie;
+    {
+        ScriptEspion espion;
+        QList<bool> prenables;
+        espion.pendant = [&](const QString& texte) {  // the reference is copied already
+            if (texte.startsWith(QStringLiteral("La base : \"RZ_Base_Gazettes_Personnels.mdb (")))
+                for (const QString& b : {bases.cheminReference(), bases.cheminPersonnel()}) prenables << dao_test::prenable(QFile::encodeName(b));
+        };
+        espion.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes.mdb ("), ui::vbYes)
+            .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes_Personnels.mdb ("), ui::vbNo)
+            .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
+        f.ui.mFichierSauvegarder->trigger();
+        EXPECT_TRUE(espion.ToutConsomme());
+        EXPECT_EQ(prenables, QList<bool>({false, false}));
+        EXPECT_TRUE(espion.Messages()[1].endsWith("\" existe déjà dans le dossier :\n" + dossier + "\nAcceptez-vous de la remplacer ?"));
+        copie = espion.Messages()[1].section('"', 1, 1);
+        EXPECT_EQ(espion.Messages()[3], Fin_Message("- Base de référence : \"" + copie + "\""));
+    }
+    for (const QString& c : Copies("RZ_Base_Gazettes_Personnels.mdb")) EXPECT_EQ(Contenu(Chemin(c)), "ancienne copie") << "kept";
 
-    // Both kept: nothing listed, the session open again, its changes still counted for its closing stamp.
+    // Both kept: nothing listed, the session still open, its changes still counted for its closing stamp.
     Session.Base_Reference_Modifiee = true;
     script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
         .MessageContenant(QStringLiteral("existe déjà"), ui::vbNo)
@@ -103,7 +132,7 @@ TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
     EXPECT_EQ(f.ui.lbGazettes->ListCount(), 2);
     EXPECT_TRUE(Session.Base_Reference_Modifiee);
     f.ui.mFichierFermer->trigger();
-    EXPECT_EQ(Champ(Chemin(copie), "Utilisateur", "INITIALES").toString(), QStringLiteral("JM")) << "replaced by the base";
+    EXPECT_EQ(Nombre(Chemin(copie), "Gazettes"), 2) << "replaced by the base";
     EXPECT_EQ(Nombre(bases.cheminReference(), "Gazettes"), 2);
     EXPECT_EQ(Champ(bases.cheminPersonnel(), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
 }
@@ -262,31 +291,6 @@ TEST_F(Fichiers, TelechargementSousUnVerrouEtranger) {
     EXPECT_EQ(QDir(bases.dossier()).entryList({"*-journal"}, QDir::Files), QStringList());
     EXPECT_EQ(Nombre(Ancienne(cible), "Gazettes"), avant);
     EXPECT_EQ(Contenu(cible), Contenu(publiees.cheminReference()));
-}
-
-// A base put in the session's place by a program killed amid a commit, passed over under another program's lock at
-// the backup's first read: its journal is played back before the copy, and neither the base nor the copy keeps half
-// the commit.
-TEST_F(Fichiers, SauvegardeSousUnVerrouEtranger) {
-    const QString perso = bases.cheminPersonnel();
-    const QString tuee = perso + ".tuee";
-    ASSERT_TRUE(QFile::copy(perso, tuee));
-    dao_test::sqlBrut(tuee, "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000) "
-                            "INSERT INTO Articles (NO_ARTICLE_PERSO, NO_GAZETTE) SELECT x + 1000, 1 FROM c");
-    const char* const somme = "SELECT count(*) || ' ' || total(NO_GAZETTE) FROM Articles";
-    const QString avant = dao_test::sqlBrut(tuee, somme);
-    dao_test::laisserJournal(tuee, "UPDATE Articles SET NO_GAZETTE = 2");
-    auto& f = Demarrer_Vers(sauvegardes.path());
-    ASSERT_TRUE(QFile::remove(perso) && QFile::rename(tuee, perso) && QFile::rename(tuee + "-journal", perso + "-journal"));
-    script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
-    EXPECT_TRUE(dao_test::sousVerrouEtranger(perso, [&] { f.ui.mFichierSauvegarder->trigger(); }));
-    EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
-    f.ui.mFichierFermer->trigger();
-    const QStringList copies = Copies("RZ_Base_Gazettes_Personnels.mdb");
-    ASSERT_EQ(copies.size(), 1);
-    EXPECT_EQ(dao_test::sqlBrut(QDir(sauvegardes.path()).filePath(copies[0]), somme), avant);
-    EXPECT_FALSE(QFile::exists(perso + "-journal"));
-    EXPECT_EQ(dao_test::sqlBrut(perso, somme), avant);
 }
 
 }  // namespace

@@ -146,6 +146,8 @@ public:
     // Copies this open base into a new file that keeps its password, holding the base
     // throughout; refuses an existing target.
     void CompactDatabase(const QString& cible);
+    // Copies this open base, held throughout, to cible whole or not at all (3251 inside a transaction).
+    void Sauvegarder(const QString& cible);
     // Before the held file is renamed: nothing more is written in it (3027) and its
     // journal goes, so that the name it leaves keeps no journal of it and its Close
     // touches no file at that name.
