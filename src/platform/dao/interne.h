@@ -314,6 +314,9 @@ void dossierNettoyer(const QString& dossier);
 // database, or keeps a journal.
 bool journalResoudre(const QString& chemin);
 
+// Flushes a file (and on POSIX its folder entry) to the disk.
+bool synchroniser(const QString& chemin);
+
 // Closing a base that takes part in the workspace transaction rolls the whole
 // transaction back: its bases commit together or not at all.
 void quitterTransaction(Connexion* cx);

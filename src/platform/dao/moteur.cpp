@@ -34,24 +34,6 @@ std::shared_ptr<Database> base(std::shared_ptr<detail::Connexion> cx) {
     return std::make_shared<Database>(std::move(impl));
 }
 
-// Flushes a file (and on POSIX its folder entry) to the disk.
-bool synchroniser(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadWrite)) return false;
-#ifdef Q_OS_WIN
-    return _commit(f.handle()) == 0;
-#else
-    if (::fsync(f.handle()) != 0) return false;
-    f.close();
-    const int d = ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), O_RDONLY);
-    if (d >= 0) {
-        ::fsync(d);
-        ::close(d);
-    }
-    return true;
-#endif
-}
-
 // Ends the transaction on every connection: rolled back (annuler) or committed.
 // A connection that cannot commit is rolled back; the first error is raised.
 void terminer(bool annuler) {
@@ -94,6 +76,24 @@ void terminer(bool annuler) {
 }  // namespace
 
 namespace detail {
+// Flushes a file (and on POSIX its folder entry) to the disk.
+bool synchroniser(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+#ifdef Q_OS_WIN
+    return _commit(f.handle()) == 0;
+#else
+    if (::fsync(f.handle()) != 0) return false;
+    f.close();
+    const int d = ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), O_RDONLY);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+    return true;
+#endif
+}
+
 void quitterTransaction(Connexion* cx) {
     if (!transaction().ouverte || !cx->enTransaction) return;
     try {
@@ -189,7 +189,7 @@ void compacterDans(detail::Connexion& c, const QString& cible) {
         QFile::remove(provisoire);
         detail::leverSqlite(c.db, rc);
     }
-    if (!synchroniser(provisoire)) {
+    if (!detail::synchroniser(provisoire)) {
         QFile::remove(provisoire);
         detail::lever(rz::err::ErreurEcriture, cible);
     }

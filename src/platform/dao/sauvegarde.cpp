@@ -6,37 +6,12 @@
 #include <QRandomGenerator>
 #include <utility>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 #include "dao/interne.h"
 #include "services/chemins.h"
 
 namespace dao {
 
 namespace {
-
-// Flushes a file (and on POSIX its folder entry) to the disk.
-bool synchroniser(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadWrite)) return false;
-#ifdef Q_OS_WIN
-    return _commit(f.handle()) == 0;
-#else
-    if (::fsync(f.handle()) != 0) return false;
-    f.close();
-    const int d = ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), O_RDONLY);
-    if (d >= 0) {
-        ::fsync(d);
-        ::close(d);
-    }
-    return true;
-#endif
-}
 
 // A new empty file beside cible, hidden, under a name no file had: nothing already there is
 // written over. A backup killed midway leaves it, never a file at cible.
@@ -86,7 +61,7 @@ void Database::Sauvegarder(const QString& cible) {
         copie = detail::ouvrirFichier(QFile::encodeName(provisoire), SQLITE_OPEN_READWRITE);
         copier(cx.db, cx.schema.constData(), copie);
         detail::fermerConnexion(std::exchange(copie, nullptr));
-        if (!synchroniser(provisoire) || !rz::chemins::Remplacer(provisoire, cible)) detail::lever(rz::err::ErreurEcriture);
+        if (!detail::synchroniser(provisoire) || !rz::chemins::Remplacer(provisoire, cible)) detail::lever(rz::err::ErreurEcriture);
     } catch (const rz::Erreur& e) {
         detail::fermerConnexion(copie);
         QFile::remove(provisoire);
