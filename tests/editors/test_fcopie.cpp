@@ -199,7 +199,7 @@ TEST_F(CopiesTest, ReglesTypesEtRegleAffichee) {
     EXPECT_TRUE(Option(f, "obPresence_0").isChecked() && !Actif(f, "bAppliquer"));
 
     Option(f, "obTable_1").click();  // no rule: nothing shown, nothing to save
-    EXPECT_EQ(Session.Code_Table + "|" + Texte(f, "tNomRubrique") + (Controle<QWidget>(f, "frRubrique").isEnabled() ? "|actif" : ""), QStringLiteral("N|"));
+    EXPECT_EQ(Session.Code_Table + "|" + Texte(f, "tNomRubrique") + (Actif(f, "frRubrique") ? "|actif" : ""), QStringLiteral("N|"));
     Option(f, "obTable_3").click();
     EXPECT_EQ(Regles(f), (QStringList{"Possession [X]", "Stockage [R]", "Support [O]"}));
     for (const char* o : {"obPresence_0", "obPresence_1", "obPresence_2"}) EXPECT_FALSE(Option(f, o).isChecked()) << o;

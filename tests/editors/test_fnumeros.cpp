@@ -215,7 +215,7 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
         auto& combo = Controle<ui::ComboBox>(f, c.combo);
         const auto Etat = [&] {
             return QString::number(combo.ListIndex() < 0 ? -1 : combo.ItemData(combo.ListIndex())) +
-                   (Controle<QPushButton>(f, c.enregistrer).isEnabled() ? "+" : "-") +
+                   (Actif(f, c.enregistrer) ? "+" : "-") +
                    (editeurs::Couleur_Texte(combo) == editeurs::Rouge ? " rouge" : "");
         };
         for (const bool ajouter : {true, false}) {

@@ -32,7 +32,7 @@ protected:
     static QString Etat(const fTitresGazettes& f) {
         const auto& l = Liste(f);
         QString s = Texte(f, "lNoTitre") + '/' + (l.ListIndex() < 0 ? QStringLiteral("-") : QString::number(l.ItemData(l.ListIndex()))) + ' ';
-        for (const char* b : {"bEnregistrer", "bAnnuler", "bAjouter", "bSupprimer"}) s += Controle<QPushButton>(f, b).isEnabled() ? '+' : '-';
+        for (const char* b : {"bEnregistrer", "bAnnuler", "bAjouter", "bSupprimer"}) s += Actif(f, b) ? '+' : '-';
         return Controle<QPushButton>(f, "bPremier").isHidden() ? s : s + QStringLiteral(" nav");
     }
     static QString Montree(int cle) { return Gazette_Libelle(qint16(cle)) + '/' + QString::number(cle) + " --++ nav"; }

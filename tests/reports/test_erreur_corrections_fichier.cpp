@@ -140,7 +140,6 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     const QString ailleurs = "Ce numéro : \"" + Numero_Libelle(c) + "\" appartient maintenant à une autre gazette : " + Gazette_Libelle(autre) +
                              ".\nCette erreur : Erreur n°3 ne sera pas prise en compte.";
     const QString inconnue = QStringLiteral("Ce Gazette : Gz.999 est inconnu.");
-    const auto Detailler = [](fErreurMajNumero& f) { return Controle<QWidget>(f, "bDetailler").isEnabled(); };
     const auto Issues = [&] { return QVariantList{Lu(a, "NUM_NUMERO"), Lu(b, "NB_PAGES"), Lu(c, "NUM_NUMERO"), Lu(d, "NOTE")}; };
 
     Corrections([&](fErreurMajNumero& f) {
@@ -162,12 +161,12 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
         Modifier(numeros, b, "NB_PAGES", 40);
         script.Message(essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2));
         Cliquer(f, "bEnregistrer");
-        EXPECT_TRUE(Detailler(f));
+        EXPECT_TRUE(Actif(f, "bDetailler"));
         Cliquer(f, "bSuivant");
         Modifier(numeros, c, "NO_GAZETTE", autre);
         script.Message(ailleurs);
         Cliquer(f, "bEnregistrer");
-        EXPECT_FALSE(Detailler(f));
+        EXPECT_FALSE(Actif(f, "bDetailler"));
         script.Message(inconnue);
         Cliquer(f, "bSuivant");
         Cliquer(f, "bSuivant");  // past the report on an unknown title
@@ -187,7 +186,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
             Cliquer(f, "bEnregistrer");
             script.Message(message);
             Cliquer(f, "bSuivant");
-            EXPECT_EQ(std::pair(Texte(f, "lNoEdition"), Detailler(f)), std::pair(edition, !edition.isEmpty()));
+            EXPECT_EQ(std::pair(Texte(f, "lNoEdition"), Actif(f, "bDetailler")), std::pair(edition, !edition.isEmpty()));
             if (message == ailleurs) {
                 EXPECT_EQ(QStringList({Texte(f, "lNoGazette"), Texte(f, "lNumero"), Texte(f, "lNbPages"), Texte(f, "lDateMaj")}),
                           QStringList({Gazette_Libelle(gazette), "", "", ""}));
@@ -239,7 +238,7 @@ TEST_F(CorrectionsNumero, NoteAuxMarquesDeCadrePuisNumeroSupprimeDepuisDetailler
         Cliquer(f, "bDetailler");
         script.Message("Ce numéro : \"" + Numero_Libelle(n) + "\" n'existe plus.");
         Cliquer(f, "bEnregistrer");
-        EXPECT_FALSE(Controle<QWidget>(f, "bDetailler").isEnabled());
+        EXPECT_FALSE(Actif(f, "bDetailler"));
     });
 }
 

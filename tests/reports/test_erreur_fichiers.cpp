@@ -20,7 +20,6 @@ protected:
     static dao::Recordset& Numeros() { return *Tables.Table_Numeros; }
     QVariant Issue(const char* champ) { return Valeur(Numeros(), QStringLiteral("IDX_NUMERO_NO"), m_numero, champ); }
     static bool Visible(const QWidget& f, const char* nom) { return !Controle<QWidget>(f, nom).isHidden(); }
-    static bool Actif(const QWidget& f, const char* nom) { return Controle<QWidget>(f, nom).isEnabled(); }
     QByteArray Rapport(int no, const QByteArray& champ, const QByteArray& avant = "x") const {
         return essai::Ligne(no, m_gazette, m_numero, champ, avant, "y");
     }
