@@ -244,7 +244,7 @@ TEST_F(CopiesTest, ReglesAppliquerQuestionsAnnulerPuisUneCopie) {
 TEST_F(GrillesEssai, ReglesDePresenceReserveesALAdministrateur) {
     auto& f = Demarrer_Avec([](Redaction&) {}, true);
     QAction* entree = Menu(f, QStringLiteral("mOutilsGestionRubriques"));
-    script.Modal<fControles>([](fControles& e) { Cliquer(e, "bOk"); });
+    script.Modal<fControles>(&fControles::Unload);
     entree->trigger();
     EXPECT_TRUE(script.ToutConsomme());
     emit f.Menus_Session_Appliques(true, false);  // a user session

@@ -139,7 +139,7 @@ TEST_F(Grilles, RetourDesEditeurs) {
     auto& f = Demarrer_Catalogue(true);
     Choisir_Titre(f, plein);
     Cliquer(*f.ui.msArticles, 2);
-    script.Modal<fArticle>([](fArticle& e) { e.Unload(); }).Modal<fArticle>([](fArticle& e) { e.Unload(); });
+    script.Modal<fArticle>(&fArticle::Unload).Modal<fArticle>(&fArticle::Unload);
     f.ui.bArticleDetailler->click();
     EXPECT_EQ(QList<int>({f.ui.msArticles->Row(), Courants.No_Article_Courant}), QList<int>({2, articles[1]}));
     f.ui.bArticleAjouter->click();
@@ -151,7 +151,7 @@ TEST_F(Grilles, RetourDesEditeurs) {
     EXPECT_EQ(QList<int>({f.ui.msArticle_Perso->Row(), Courants.No_Article_Perso_Courant}), QList<int>({3, copies[2]}));
 
     Cliquer(*f.ui.msNumeros, 2);
-    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
+    script.Modal<fNumeros>(&fNumeros::Unload);
     f.ui.bNumeroAjouter->click();
     EXPECT_EQ(Courants.No_Numero_Courant, n7);
 
@@ -166,8 +166,8 @@ TEST_F(Grilles, RetourDesEditeurs) {
 
     // A new title left unsaved by its editor: nothing can be listed under no title.
     Choisir_Titre(f, plein);
-    script.Modal<fTitresGazettes>([](fTitresGazettes& t) { t.Unload(); })
-        .Modal<fNumeros>([](fNumeros& e) { e.Unload(); })
+    script.Modal<fTitresGazettes>(&fTitresGazettes::Unload)
+        .Modal<fNumeros>(&fNumeros::Unload)
         .MessageBoutons(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation);
     f.ui.bGazetteAjouter->click();
     ASSERT_EQ(Courants.No_Gazette_Courant, 0);
@@ -200,7 +200,7 @@ TEST_F(Grilles, NumerosTriesParValeurPuisTextesEtCourantReselectionne) {
     Choisir_Titre(f, long_);
     Cliquer(g, 45);
     // The issue editor returns: the grid is listed again on the same issue, scrolled to it.
-    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
+    script.Modal<fNumeros>(&fNumeros::Unload);
     f.ui.bNumeroDetailler->click();
     EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({45, 45, longs[44]}));
     // Another title: its first row becomes current, without scrolling.

@@ -93,7 +93,7 @@ TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     Voir(f, 4, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1); });
     // The coherence check has no report of its own.
-    script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical).Modal("fEtats", [](QDialog& d) { d.close(); });
+    script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical).Modal("fEtats", &QDialog::close);
     Menu(f, "mOutilsGestionCoherence")->trigger();
 }
 

@@ -40,7 +40,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     Courant(f, 0);
 
     f.ui.lbGazettes->setListIndex(3);
-    script.Modal<fTitresGazettes>([](fTitresGazettes& t) { t.Unload(); });
+    script.Modal<fTitresGazettes>(&fTitresGazettes::Unload);
     f.ui.bGazetteDetailler->click();
     Courant(f, 3);
     // Deleted in the editor, the title hands the current place to its neighbour.

@@ -45,7 +45,7 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     EXPECT_EQ(codes, (QStringList{"Erreurs_Numero", "Erreurs_Gazette", "Erreurs_Article"}));
     for (const auto& [menu, fenetre] : {std::pair{"mAffichageErreursGazettes", "fListeErreurGazette"},
                                         {"mAffichageErreursNumeros", "fListeErreurNumero"}, {"mAffichageErreursArticles", "fListeErreurArticle"}}) {
-        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Cliquer(d, "bFermer"); });
+        script.Modal(QString::fromLatin1(fenetre), &QDialog::close);
         Declencher(menu);
     }
 
