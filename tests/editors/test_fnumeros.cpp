@@ -302,9 +302,9 @@ TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
     auto& f = Demarrer_Avec([&](Redaction& r) {
         premier = r.Titre(QStringLiteral("Le Chat noir"));
         titre = r.Titre(QStringLiteral("La Gazette du Nord"));
-        numero = r.Ajouter_Numero(titre, QStringLiteral("1"));
-        article = r.Ajouter_Article(numero, QStringLiteral("Souvenirs d'enfance"));
-        r.Ajouter_Numero(titre, QStringLiteral("2"));
+        numero = r.Ajouter_Numero(titre, {.num = "1"});
+        article = r.Ajouter_Article(numero, {.titre = "Souvenirs d'enfance"});
+        r.Ajouter_Numero(titre, {.num = "2"});
     }, true);
     Choisir_Titre(f, premier);
     script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {

@@ -95,17 +95,12 @@ TEST_F(Disposition, CouvertureEtImageRetrecissentLesGrilles) {
     int titre;
     auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Illustrée"));
-        Redaction::Numero n{QStringLiteral("1")};
-        Redaction::Article a{QStringLiteral("Portrait")};
-        n.image = QStringLiteral("couverture.png");
-        a.image = QStringLiteral("portrait.png");
-        const int illustre = r.Ajouter_Numero(titre, n);
-        r.Ajouter_Article(illustre, a);
-        r.Ajouter_Article(illustre, QStringLiteral("Sans portrait"));
-        n.num = QStringLiteral("2");
-        n.image = a.image = QStringLiteral("introuvable.png");
-        r.Ajouter_Article(r.Ajouter_Numero(titre, n), a);
-        r.Ajouter_Numero(titre, QStringLiteral("3"));
+        const int illustre = r.Ajouter_Numero(titre, {.num = "1", .image = "couverture.png"});
+        r.Ajouter_Article(illustre, {.titre = "Portrait", .image = "portrait.png"});
+        r.Ajouter_Article(illustre, {.titre = "Sans portrait"});
+        const int absentes = r.Ajouter_Numero(titre, {.num = "2", .image = "introuvable.png"});
+        r.Ajouter_Article(absentes, {.titre = "Portrait", .image = "introuvable.png"});
+        r.Ajouter_Numero(titre, {.num = "3"});
     });
     Montrer(f);
     Choisir_Titre(f, titre);

@@ -24,15 +24,15 @@ protected:
             n12 = r.Ajouter_Numero(plein, {.num = "12", .pages = 0, .note = QStringLiteral("Avec\ttabulation"), .an = 0});
             articles << r.Ajouter_Article(n7, {.titre = "Souvenirs d'enfance", .page = 12, .auteur = 2, .genre = 3})
                      << r.Ajouter_Article(n7, {.titre = "Sans page", .page = 0, .note = QVariant()})
-                     << r.Ajouter_Article(n7, QStringLiteral("Troisième"));
+                     << r.Ajouter_Article(n7, {.titre = "Troisième"});
             copies << r.Ajouter_Copie(plein, {.article = articles[0], .note = QStringLiteral("Bon état"), .support = 2})
                    << r.Ajouter_Copie(plein, {.archive = true})
                    << r.Ajouter_Copie(plein, {.article = articles[0], .note = QStringLiteral("Double")});
             seul = r.Titre(QStringLiteral("Le Messager"));
-            articleSeul = r.Ajouter_Article(numeroSeul = r.Ajouter_Numero(seul, QStringLiteral("1")), QStringLiteral("Le seul"));
+            articleSeul = r.Ajouter_Article(numeroSeul = r.Ajouter_Numero(seul, {.num = "1"}), {.titre = "Le seul"});
             tardive = r.Titre(QStringLiteral("La Tardive"));
-            tardif = r.Ajouter_Numero(tardive, QStringLiteral("1"));
-            r.Ajouter_Article(r.Ajouter_Numero(tardive, QStringLiteral("2")), QStringLiteral("Enfin"));
+            tardif = r.Ajouter_Numero(tardive, {.num = "1"});
+            r.Ajouter_Article(r.Ajouter_Numero(tardive, {.num = "2"}), {.titre = "Enfin"});
             r.Ajouter_Copie(tardive, {});
             vide = r.Titre(QStringLiteral("Sans rien"));
         }, administrateur);
@@ -185,10 +185,10 @@ TEST_F(Grilles, NumerosTriesParValeurPuisTextesEtCourantReselectionne) {
     QList<int> longs;
     auto& f = Demarrer_Avec([&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Les Cahiers"));
-        for (const QString& num : saisis) cles.insert(num, r.Ajouter_Numero(titre, num));
+        for (const QString& num : saisis) cles.insert(num, r.Ajouter_Numero(titre, {.num = num}));
         long_ = r.Titre(QStringLiteral("Le Long Courrier"));
-        for (int k = 1; k <= 60; ++k) longs << r.Ajouter_Numero(long_, QString::number(k));
-        r.Ajouter_Numero(autre = r.Titre(QStringLiteral("Le Bref")), QStringLiteral("1"));
+        for (int k = 1; k <= 60; ++k) longs << r.Ajouter_Numero(long_, {.num = QString::number(k)});
+        r.Ajouter_Numero(autre = r.Titre(QStringLiteral("Le Bref")), {.num = "1"});
     });
     f.show();
     Choisir_Titre(f, titre);
