@@ -149,21 +149,35 @@ void Ligne(dao::Database& base, const char* table, const QVariantMap& champs, bo
 
 void Ecrire_Plus_Longs(const BasesTemp& bases) {
     auto ref = BasesTemp::ouvrir(bases.cheminReference()), perso = BasesTemp::ouvrir(bases.cheminPersonnel());
-    Ligne(*ref, "Gazettes", {{"NO_GAZETTE", Max}, {"TITRE_GAZETTE", Titre}, {"NO_PERIODICITE", 1}, {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"VALIDATION", false}});
+    const QVariantMap titre = {{"NO_GAZETTE", Max}, {"TITRE_GAZETTE", Titre}, {"NO_PERIODICITE", 1},
+                               {"DATE_MAJ", Jour},  {"AUTEUR", Majeur},       {"VALIDATION", false}};
+    Ligne(*ref, "Gazettes", titre);
     for (int cle : {Max - 1, Max}) {  // two issues of one article each: the copy can move between them
-        Ligne(*ref, "Numéros", {{"NO_NUMERO", cle}, {"NO_GAZETTE", Max}, {"NUM_NUMERO", Num}, {"JOUR", 28}, {"MOIS", 9}, {"AN", 2026}, {"NB_PAGES", Max},
-                                {"NO_FORMAT", 1}, {"NO_EDITEUR", 1}, {"NO_IMPRIMEUR", 1}, {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
-        Ligne(*ref, "Articles", {{"NO_ARTICLE", cle}, {"NO_NUMERO", cle}, {"TITRE_ARTICLE", Titre}, {"NO_AUTEUR", 1}, {"NO_GENRE", 1},
-                                 {"NUM_PAGE", 9999}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
+        const QVariantMap numero = {
+            {"NO_NUMERO", cle}, {"NO_GAZETTE", Max}, {"NUM_NUMERO", Num},    {"JOUR", 28},         {"MOIS", 9},
+            {"AN", 2026},       {"NB_PAGES", Max},   {"NO_FORMAT", 1},       {"NO_EDITEUR", 1},    {"NO_IMPRIMEUR", 1},
+            {"DATE_MAJ", Jour}, {"AUTEUR", Majeur},  {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}};
+        Ligne(*ref, "Numéros", numero);
+        const QVariantMap article = {{"NO_ARTICLE", cle}, {"NO_NUMERO", cle},     {"TITRE_ARTICLE", Titre},
+                                     {"NO_AUTEUR", 1},    {"NO_GENRE", 1},        {"NUM_PAGE", 9999},
+                                     {"DATE_MAJ", Jour},  {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}};
+        Ligne(*ref, "Articles", article);
     }
-    Ligne(*perso, "Articles", {{"NO_ARTICLE_PERSO", Max}, {"NO_GAZETTE", Max}, {"NO_ARTICLE", Max}, {"DOUBLE", true}, {"NO_POSSESSION", 1}, {"NO_STOCKAGE", 1},
-                               {"NO_ETAT", 1}, {"NO_SUPPORT", 1}, {"VALIDATION", false}, {"ARCHIVE", true}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}});
+    const QVariantMap copie = {
+        {"NO_ARTICLE_PERSO", Max}, {"NO_GAZETTE", Max}, {"NO_ARTICLE", Max}, {"DOUBLE", true},
+        {"NO_POSSESSION", 1},      {"NO_STOCKAGE", 1},  {"NO_ETAT", 1},      {"NO_SUPPORT", 1},
+        {"VALIDATION", false},     {"ARCHIVE", true},   {"DATE_MAJ", Jour},  {"AUTEUR_MAJ", Majeur}};
+    Ligne(*perso, "Articles", copie);
+    const QVariantMap rapport = {{"TITRE_GAZETTE", Titre}, {"UTILISATEUR", Majeur}, {"NOM_CHAMP", "NO_PERIODICITE"},
+                                 {"CHAMP_AVANT", Num},     {"CHAMP_APRES", Num},    {"NOTE", Titre},
+                                 {"DATE_CORRECTION", Jour}};
     for (const char* table : {"Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"})
-        Ligne(*perso, table, {{"TITRE_GAZETTE", Titre}, {"UTILISATEUR", Majeur}, {"NOM_CHAMP", "NO_PERIODICITE"}, {"CHAMP_AVANT", Num},
-                              {"CHAMP_APRES", Num}, {"NOTE", Titre}, {"DATE_CORRECTION", Jour}}, true);
+        Ligne(*perso, table, rapport, true);
     // A report whose texts hold tags, as a collector may type them.
-    Ligne(*perso, "Erreurs_Numero", {{"NO_ERRNUMERO", Max - 1}, {"NO_GAZETTE", Max}, {"NO_NUMERO", Max}, {"TITRE_GAZETTE", Titre},
-                                     {"NOM_CHAMP", "NOTE"}, {"CHAMP_AVANT", Balises}, {"CHAMP_APRES", Balises}, {"NOTE", Titre_Balise}});
+    const QVariantMap balises = {{"NO_ERRNUMERO", Max - 1}, {"NO_GAZETTE", Max},   {"NO_NUMERO", Max},
+                                 {"TITRE_GAZETTE", Titre},  {"NOM_CHAMP", "NOTE"}, {"CHAMP_AVANT", Balises},
+                                 {"CHAMP_APRES", Balises},  {"NOTE", Titre_Balise}};
+    Ligne(*perso, "Erreurs_Numero", balises);
     perso->Close();
     ref->Close();
 }
@@ -247,19 +261,14 @@ TEST_P(Lisibilite, ChaqueFenetre) {
                     fExport_Articles, fImage>();
     Verifier<fArticle>({}, "tTitreArticle");
     // The lookup-list editor on each list, as the "..." buttons open it.
-    const std::pair<std::shared_ptr<dao::Recordset>*, const char*> listes[] = {
-        {&Tables.Table_Periodicites, "PERIODICITE"}, {&Tables.Table_Formats, "FORMAT"},   {&Tables.Table_Editeurs, "EDITEUR"},
-        {&Tables.Table_Imprimeurs, "IMPRIMEUR"},     {&Tables.Table_Auteurs, "AUTEUR"},   {&Tables.Table_Genres, "GENRE"},
-        {&Tables.Table_Possessions, "POSSESSION"},   {&Tables.Table_Stockages, "STOCKAGE"}, {&Tables.Table_Etats, "ETAT"},
-        {&Tables.Table_Supports, "SUPPORT"}};
-    for (const auto& [table, champ] : listes) {
+    for (const structure::Liste& l : structure::Listes()) {
         auto& r = Contexte_Rubrique;
         r.Rubrique_Origine = QStringLiteral("Num.");
-        r.Rubrique_Table = *table;
+        r.Rubrique_Table = (l.personnelle ? Tables.Base_Personnelle : Tables.Base_Reference)->OpenRecordset(l.table);
         r.Rubrique_Modifiable = GetParam();
         r.Rubrique_Courante = 1;
-        r.Rubrique_Libelle = r.Rubrique_Champ = QString::fromLatin1(champ);
-        r.Rubrique_Index = r.Rubrique_Champ_No = QStringLiteral("NO_") + champ;
+        r.Rubrique_Libelle = r.Rubrique_Champ = l.champ;
+        r.Rubrique_Index = r.Rubrique_Champ_No = l.cle();
         Verifier<fRubriques>();
     }
     for (const char* code : {"TypeGen", "P", "N", "A", "T", "TypeUtilisateur"}) {
