@@ -71,8 +71,8 @@ TEST_F(CopiesTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
     QStringList stocke;
     for (const char* champ : {"NO_GAZETTE", "NO_ARTICLE", "NO_POSSESSION", "NO_SUPPORT", "NO_STOCKAGE", "DOUBLE", "VALIDATION", "NOTE", "AUTEUR_MAJ", "DATE_MAJ"})
         stocke << Stocke(nouvelle, champ).toString();
-    EXPECT_EQ(stocke.join('|'), QStringLiteral("%1|%2|%3|%4|0|true|false|%5|Jean Martin|%6")
-                                    .arg(titre).arg(article1).arg(possession).arg(support).arg(note, QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_EQ(stocke.join('|'), QString::asprintf("%d|%d|%d|%d|0|true|false|", titre, article1, possession, support) + note +
+                                    "|Jean Martin|" + QDate::currentDate().toString(Qt::ISODate));
 }
 
 TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {

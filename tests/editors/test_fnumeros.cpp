@@ -150,35 +150,31 @@ TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
     Courants.No_Numero_Courant = d34;
     Courants.No_Article_Courant = premier;
     ui::ServiceBoites* const scripte = ui::Installer_Service(nullptr);
-    const auto Bouton = [](QWidget& w, const char* nom) {
-        QPushButton* b = nom ? w.findChild<QPushButton*>(QString::fromLatin1(nom)) : static_cast<QMessageBox&>(w).defaultButton();
-        QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-    };
-    QWidget* focus = nullptr;
-    const std::pair<const char*, std::function<void(QWidget&)>> etapes[] = {
-        {"fArticle", [&](QWidget& f) {
-            QTest::mouseClick(&Boite(f, "tTitreArticle"), Qt::LeftButton);
-            Bouton(f, "bErreur");
-        }},
-        {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "Est-ce bien le champ : ...": Oui
-        {"fErreurArticle", [&](QWidget& e) { Bouton(e, "bOk"); }},
-        {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "... a bien été prise en compte."
-        {"fArticle", [&](QWidget& f) { focus = QApplication::focusWidget(); QTimer::singleShot(0, &f, [&f] { static_cast<fArticle&>(f).Unload(); }); }},
-    };
+    // Each window in turn and the button clicked there (nullptr: a box's default one); then the editor again.
+    const std::pair<const char*, const char*> etapes[] = {
+        {"fArticle", "bErreur"}, {"QMessageBox", nullptr}, {"fErreurArticle", "bOk"}, {"QMessageBox", nullptr}};
     std::size_t etape = 0;
     int attente = 0;
+    QWidget* focus = nullptr;
     QTimer pilote;
     QObject::connect(&pilote, &QTimer::timeout, [&] {
         QWidget* m = QApplication::activeModalWidget();
-        if (etape >= std::size(etapes) || !m || m->metaObject()->className() != QByteArray(etapes[etape].first)) return;
+        const char* classe = etape < std::size(etapes) ? etapes[etape].first : "fArticle";
+        if (focus || !m || m->metaObject()->className() != QByteArray(classe)) return;
         if (QApplication::activeWindow() != m && ++attente < 50) return;  // the last step waits for the focus
         attente = 0;
-        etapes[etape++].second(*m);
+        if (etape == std::size(etapes)) {
+            focus = QApplication::focusWidget();
+            return QTimer::singleShot(0, m, [m] { static_cast<fArticle*>(m)->Unload(); });
+        }
+        if (etape == 0) QTest::mouseClick(&Boite(*m, "tTitreArticle"), Qt::LeftButton);
+        const char* nom = etapes[etape++].second;
+        QPushButton* b = nom ? m->findChild<QPushButton*>(QString::fromLatin1(nom)) : static_cast<QMessageBox*>(m)->defaultButton();
+        QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
     });
     pilote.start(20);
     fArticle::Montrer();
     ui::Installer_Service(scripte);
-    EXPECT_EQ(etape, std::size(etapes));
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), rapports + 1);
     EXPECT_EQ(focus ? focus->objectName() : QString(), QStringLiteral("bErreur"));
 }
