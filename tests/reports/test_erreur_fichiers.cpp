@@ -90,15 +90,18 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     Numeros()["NB_PAGES"] = 0;
     Numeros()["NO_FORMAT"] = format - 1;
     Numeros().Update();
-    const auto Nombre = [this](const char* champ) { return Issue(champ).toInt() == 0 ? QString() : Issue(champ).toString(); };
-    const essai::Rapport rapports[] = {
-        {.no = 1, .gazette = m_gazette, .numero = m_numero, .champ = "NB_PAGES", .avant = "", .apres = "48", .note = "Compté deux fois"},
-        {.no = 2, .gazette = m_gazette, .numero = m_numero, .champ = "NO_FORMAT", .avant = Format(format - 1), .apres = nomFormat.toUpper()},
-        {.no = 3, .gazette = m_gazette, .numero = m_numero, .champ = "NOTE", .avant = ("Épuisé\r\nréimprimé à Łódź\r\n" + suite).left(255), .apres = note,
-         .note = "Ligne 1\r\nLigne 2;suite"},
-        {.no = 4, .gazette = m_gazette, .numero = m_numero, .champ = "JOUR", .avant = Nombre("JOUR"), .apres = "45"},
-        {.no = 5, .gazette = m_gazette, .numero = m_numero, .champ = "NUM_NUMERO", .avant = "", .apres = "06 bis"}};
-    for (const auto& r : rapports) essai::Ecrire(*Tables.Table_Erreurs_Numero, r);
+    const QString coupee = ("Épuisé\r\nréimprimé à Łódź\r\n" + suite).left(255);
+    essai::Rapport rapports[] = {
+        {.no = 1, .champ = "NB_PAGES", .avant = "", .apres = "48", .note = "Compté deux fois"},
+        {.no = 2, .champ = "NO_FORMAT", .avant = Format(format - 1), .apres = nomFormat.toUpper()},
+        {.no = 3, .champ = "NOTE", .avant = coupee, .apres = note, .note = "Ligne 1\r\nLigne 2;suite"},
+        {.no = 4, .champ = "JOUR", .avant = Issue("JOUR").toInt() ? Issue("JOUR").toString() : "", .apres = "45"},
+        {.no = 5, .champ = "NUM_NUMERO", .avant = "", .apres = "06 bis"}};
+    for (auto& r : rapports) {
+        r.gazette = m_gazette;
+        r.numero = m_numero;
+        essai::Ecrire(*Tables.Table_Erreurs_Numero, r);
+    }
     const QString chemin = m_dossier.filePath(QStringLiteral("numeros.csv"));
     script.FichierEnregistrer(chemin)
         .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les éditions ?"), ui::vbNo)
@@ -174,6 +177,9 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
     const QString illisibles = Fichier("illisibles.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(1000));
     const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
     const QString aImporter = QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte");
+    const auto Refus = [](int n, const char* raison) {
+        return QStringLiteral("La ligne n°%1 du fichier des erreurs %2 : elle n'est pas prise en compte.").arg(n).arg(QString::fromUtf8(raison));
+    };
     Corrections([&](fErreurMajNumero& f) {
         // A file beyond what a corrections file holds: one box, nothing read.
         script.FichierOuvrir(trop).Message(QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
@@ -182,7 +188,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         // Unreadable lines: the first named, the rest counted in one box; the end at once, no question on the next import.
         script.FichierOuvrir(illisibles);
         for (int n = 2; n <= 11; ++n)
-            script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));
+            script.Message(Refus(n, "est incomplète"));
         script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
         Cliquer(f, "bImporter");
         EXPECT_FALSE(Visible(f, "bSuivant"));
@@ -197,9 +203,9 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         Cliquer(f, "bImporter");
 
         script.FichierOuvrir(hostile)
-            .Message(QStringLiteral("La ligne n°2 du fichier des erreurs est incomplète : elle n'est pas prise en compte."))
-            .Message(QStringLiteral("La ligne n°3 du fichier des erreurs a plus de colonnes que son en-tête : elle n'est pas prise en compte."))
-            .Message(QStringLiteral("La ligne n°4 du fichier des erreurs ne donne pas un numéro de gazette et de numéro valable : elle n'est pas prise en compte."))
+            .Message(Refus(2, "est incomplète"))
+            .Message(Refus(3, "a plus de colonnes que son en-tête"))
+            .Message(Refus(4, "ne donne pas un numéro de gazette et de numéro valable"))
             .MessageContenant(QStringLiteral("La ligne n°5 "))
             .Message(QStringLiteral("Ce Gazette : Gz.999 est inconnu."));
         Cliquer(f, "bImporter");
