@@ -43,9 +43,10 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     Menu(f, "mOutilsBaseVide")->trigger();
     EXPECT_TRUE(f.ui.msArticle_Perso->Vide()) << "the personal-copies grid is filled again";
     Bases_Liberer();
-    for (const auto& [table, n] : {std::pair<const char*, long>{"Articles", 0}, {"Erreurs_Gazette", 0}, {"Erreurs_Numero", 0},
-                                   {"Erreurs_Article", 0}, {"Stockages", 1}, {"Supports", supports}})  // Stockages: entry 0 stays
-        EXPECT_EQ(Nombre(chemin, table), n) << table;
+    // Stockages: entry 0 stays.
+    const std::pair<const char*, long> lignes[] = {{"Articles", 0},        {"Erreurs_Gazette", 0}, {"Erreurs_Numero", 0},
+                                                   {"Erreurs_Article", 0}, {"Stockages", 1},       {"Supports", supports}};
+    for (const auto& [table, n] : lignes) EXPECT_EQ(Nombre(chemin, table), n) << table;
     EXPECT_EQ(Champ(chemin, "Utilisateur", "UTILISATEUR").toString() + Champ(chemin, "Utilisateur", "INITIALES").toString(), "");
     EXPECT_EQ(Champ(chemin, "Utilisateur", "DATE_MAJ").toDate(), QDate::currentDate());
 }
@@ -78,8 +79,8 @@ TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     long m = 0;
     for (copies.MoveFirst(); !copies.Eof(); copies.MoveNext()) m += copies["NO_ARTICLE"].Value().toInt() > 0;
     const QString titre = QStringLiteral("Effacement des articles personnels"), seconde = "Confirmez-vous vraiment cette suppression ?";
-    const QString premiere = QStringLiteral("Voulez-vous effacer dans la base personnelle, les %1 articles présents\ndont %2 articles "
-                                            "sont intégrés.").arg(n).arg(m);
+    const QString premiere =
+        QString::asprintf("Voulez-vous effacer dans la base personnelle, les %ld articles présents\ndont %ld articles sont intégrés.", n, m);
     script.Message(premiere, ui::vbYesNo + ui::vbQuestion, titre, ui::vbNo).Question(premiere, ui::vbYes)
         .Message(seconde, ui::vbYesNo + ui::vbQuestion, titre, ui::vbNo);
     for (int essai = 0; essai < 2; ++essai) Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
