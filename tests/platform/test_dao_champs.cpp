@@ -59,13 +59,13 @@ TEST_F(Champs, TexteTropLongRefuseSansRienEcrire) {
     numeros->Edit();
     numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'é'));
     numeros->Fields("NO_GAZETTE") = 9;
-    EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::ChampTropLong);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Update, *numeros), rz::err::ChampTropLong);
     EXPECT_EQ(numeros->EditMode(), dao::dbEditInProgress);
     numeros->CancelUpdate();
     numeros->AddNew();
     numeros->Fields("NO_NUMERO") = 2;
     numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'x'));
-    EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::ChampTropLong);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Update, *numeros), rz::err::ChampTropLong);
     numeros->Fields("NUM_NUMERO") = QString(20, QChar(u'é'));
     numeros->Update();
     rouvrir();
@@ -116,8 +116,8 @@ TEST_F(Champs, SignetsEtDernierModifie) {
     numeros->setBookmark(numeros->LastModified());
     EXPECT_EQ(no(), 2);
     numeros->Delete();
-    EXPECT_EQ(erreurDe([&] { numeros->setBookmark(signet); }), rz::err::SignetInvalide);
-    EXPECT_EQ(erreurDe([&] { numeros->Bookmark(); }), rz::err::PasEnregistrementCourant);
+    EXPECT_EQ(erreurDe(&dao::Recordset::setBookmark, *numeros, signet), rz::err::SignetInvalide);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Bookmark, *numeros), rz::err::PasEnregistrementCourant);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(ListesTest, NomsParNumero) {
         EXPECT_EQ(lire(30000), QString()) << champ.toStdString();
     }
     Tables.Table_Auteurs.reset();
-    EXPECT_EQ(erreurDe([] { Auteur_Nom(1); }), 91);
+    EXPECT_EQ(erreurDe(Auteur_Nom, 1), 91);
 }
 
 // Liste_Gerer around a stand-in editor that plays the real one's hand-back.

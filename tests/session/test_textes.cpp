@@ -55,7 +55,7 @@ TEST(TexteChiffres, ValeurEtDepassement) {
         {"- 5", 5}, {"1.5", 15}, {"1 000", 1000}, {"32767", 32767}, {"-32768", -32768}, {"Gz.0000000000000042", 42}};
     for (const auto& [texte, valeur] : cas) EXPECT_EQ(Texte_Chiffres(QString::fromUtf8(texte)), valeur) << texte;
     for (const char* texte : {"32768", "-32769", "Num.99999", "1a2b3c4d5e6", "99999999999999999999999"})
-        EXPECT_EQ(erreurDe([&] { Texte_Chiffres(QString::fromUtf8(texte)); }), rz::err::Depassement) << texte;
+        EXPECT_EQ(erreurDe(Texte_Chiffres, QString::fromUtf8(texte)), rz::err::Depassement) << texte;
 }
 
 TEST(TexteNumerique, Regle) {
