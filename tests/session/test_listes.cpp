@@ -1,5 +1,7 @@
 // Lookup combos: fill, select, note tip, names by number; Liste_Gerer around a stand-in editor. The field-presence
 // rule where the editors' flows do not reach: unvalidated record, lower-case letter, record type.
+#include <QSignalSpy>
+
 #include "support/erreur_essai.h"
 #include "support/session_essai.h"
 #include "session/listes.h"
@@ -33,10 +35,9 @@ TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
     EXPECT_EQ(combo.ToolTipText(), QStringLiteral("avant"));
     EXPECT_EQ(combo.ListIndex(), -1);
 
-    int clics = 0;
-    QObject::connect(&combo, &ui::ComboBox::Click, [&] { ++clics; });
+    QSignalSpy clics(&combo, &ui::ComboBox::Click);
     Combo_Selectionner(t, combo, "NO_SUPPORT", 1);
-    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(clics.count(), 1);
     const auto ajouter = [&](const char* texte, int no) {
         combo.AddItem(QString::fromUtf8(texte));
         combo.setItemData(combo.NewIndex(), no);
