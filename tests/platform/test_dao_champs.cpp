@@ -31,7 +31,7 @@ TEST_F(Champs, NomsTypesTaillesEtValeursRelues) {
             EXPECT_EQ(numeros->Fields(i).Type(), c.type);
             EXPECT_EQ(numeros->Fields(i).Size(), c.taille);
             EXPECT_EQ(numeros->Fields(QString::fromLatin1(c.nom).toLower()).Name(), c.nom);
-            if (passe) { EXPECT_EQ(numeros->Fields(c.nom).Value(), c.valeur); }
+            EXPECT_EQ(passe ? numeros->Fields(c.nom).Value() : c.valeur, c.valeur);
         }
         rouvrir();
         numeros->MoveFirst();
@@ -102,7 +102,7 @@ TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
         rouvrir();
         aller(no);
         ASSERT_EQ(numeros->NoMatch(), e != 0);
-        if (!e) { EXPECT_EQ(numeros->Fields(c.champ).Value().toLongLong(), c.valeur.toLongLong()); }
+        EXPECT_EQ(e ? c.valeur.toLongLong() : numeros->Fields(c.champ).Value().toLongLong(), c.valeur.toLongLong());
     }
 }
 
