@@ -139,7 +139,7 @@ TEST_F(RubriquesTest, OuvrirDeplacerAnnuler) {
     EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNom")), editeurs::Rouge);
     EXPECT_FALSE(Actif(f, "bAjouter") || Actif(f, "bSupprimer"));
     Cliquer(f, "bApres");
-    EXPECT_EQ(Lu(2).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), QStringLiteral("Editions du Pont|3"));
+    EXPECT_EQ(Lu(2).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), "Editions du Pont|3");
     EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNom")), editeurs::Noir);
 
     Note(f).setText(QStringLiteral("Maison fondée en 1850\r\nà Lyon"));
@@ -223,7 +223,7 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
     Nom(h).setText(QStringLiteral("Oblong"));
     Cliquer(h, "bFermer");
     EXPECT_FALSE(h.Charge());
-    EXPECT_EQ(Lu(3).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), QStringLiteral("Oblong|3"));
+    EXPECT_EQ(Lu(3).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), "Oblong|3");
 }
 
 }  // namespace

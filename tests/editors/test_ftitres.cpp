@@ -50,7 +50,7 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     ASSERT_TRUE(Existe(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_GAZETTE"), 3));
     ASSERT_GT(numeros.ListCount(), 1);
     EXPECT_EQ(numeros.List(0), "N°" + (*Tables.Table_Numeros)["NUM_NUMERO"].Value().toString() + "\t du " + Numero_Date_Texte());
-    EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + QStringLiteral(" numéros pour ce gazette"));
+    EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + " numéros pour ce gazette");
 
     Titre(f).setText(QStringLiteral("Le Petit Écho de la mode"));
     EXPECT_EQ(editeurs::Couleur_Texte(Titre(f)), editeurs::Rouge);
@@ -71,7 +71,7 @@ TEST_F(TitresTest, NouvelleCle) {
     // Title `de` renumbered `vers` first (-1: every title deleted); the key expected, 0 refused.
     const struct { int de, vers, attendue; } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32766, 32767}, {32767, 32767, 0}, {-1, 0, 1}};
     Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
-    const QString plus_libre = QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767.");
+    const QString plus_libre = "La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767.";
     for (const auto& c : cas) {
         SCOPED_TRACE(c.attendue);
         if (c.de > 0) Modifier(Gazettes(), c.de, "NO_GAZETTE", c.vers);

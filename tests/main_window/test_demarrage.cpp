@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(PersonnelleOuReference, BaseManquante, ::testing::Bool(
 TEST_F(Demarrage, FichierQuiNEstPasUneBaseTermineLeProgramme) {
     BasesTemp bases(Echantillon(1));
     Ecrire_Fichier(bases.cheminPersonnel(), "pas une base");
-    script.MessageContenant(QStringLiteral("La base de données RZ_Base_Gazettes_Personnels.mdb ne peut pas être ouverte...\n"));
+    script.MessageContenant("La base de données RZ_Base_Gazettes_Personnels.mdb ne peut pas être ouverte...\n");
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
     EXPECT_FALSE(Tables.Base_Reference_Ouverte || Tables.Base_Personnelle_Ouverte) << "nothing stays open behind the end";
 }

@@ -21,7 +21,7 @@ protected:
         return Demarrer_Avec([&](Redaction& r) {
             plein = r.Titre(QStringLiteral("La Gazette du Nord"));
             n7 = r.Ajouter_Numero(plein, {.num = "7", .pages = 32, .jour = 5, .mois = 1, .an = 1985, .editeur = 2, .format = 3});
-            n12 = r.Ajouter_Numero(plein, {.num = "12", .pages = 0, .note = QStringLiteral("Avec\ttabulation"), .an = 0});
+            n12 = r.Ajouter_Numero(plein, {.num = "12", .pages = 0, .note = "Avec\ttabulation", .an = 0});
             articles << r.Ajouter_Article(n7, {.titre = "Souvenirs d'enfance", .page = 12, .auteur = 2, .genre = 3})
                      << r.Ajouter_Article(n7, {.titre = "Sans page", .page = 0, .note = QVariant()})
                      << r.Ajouter_Article(n7, {.titre = "Troisième"});

@@ -59,7 +59,7 @@ void Textes_Coupes(QWidget& w, QStringList& defauts) {
         place = l->contentsRect();
         if (Qt::mightBeRichText(texte)) {
             Balisees << w.window()->objectName() + QLatin1Char('.') + nom;
-            if (l->textFormat() != Qt::PlainText) defauts << nom + QStringLiteral(" met en forme « ") + texte + QStringLiteral(" »");
+            if (l->textFormat() != Qt::PlainText) defauts << nom + " met en forme « " + texte + " »";
         }
     } else if (auto* b = qobject_cast<QAbstractButton*>(&w)) {
         texte = Sans_Raccourci(b->text());
@@ -99,7 +99,7 @@ void Textes_Coupes(QWidget& w, QStringList& defauts) {
         const int marges = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
         for (int c = 0; c < h->count(); ++c)
             if (!h->isSectionHidden(c) && h->sectionSize(c) > 0 && h->fontMetrics().horizontalAdvance(a->headerItem()->text(c)) + marges > h->sectionSize(c))
-                defauts << nom + QStringLiteral(" coupe l'en-tête « ") + a->headerItem()->text(c) + QStringLiteral(" »");
+                defauts << nom + " coupe l'en-tête « " + a->headerItem()->text(c) + " »";
     }
 }
 
@@ -134,7 +134,7 @@ const QString Majeur = QStringLiteral("Administrateur du catalogue des gazettes 
 const QString Num = QStringLiteral("Hors-série 1234 bis");
 const QDate Jour(2026, 12, 28);
 constexpr int Max = 32767;
-const QString Balises = QStringLiteral("<b>gras</b> <i>italique</i>"), Titre_Balise = QStringLiteral("<h1>Grand titre</h1>");
+const QString Balises = "<b>gras</b> <i>italique</i>", Titre_Balise = "<h1>Grand titre</h1>";
 
 // A row of these fields; with `cles`, its other key fields at Max.
 void Ligne(dao::Database& base, const char* table, const QVariantMap& champs, bool cles = false) {

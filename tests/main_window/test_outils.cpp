@@ -39,7 +39,7 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     Menu(f, "mOutilsBaseVide")->trigger();
     EXPECT_GT(Tables.Table_Articles_Perso->RecordCount(), 0);
 
-    script.Question(question, ui::vbYes).MessageBoutons(QStringLiteral("La base personnelle est vide."), ui::vbInformation);
+    script.Question(question, ui::vbYes).MessageBoutons("La base personnelle est vide.", ui::vbInformation);
     Menu(f, "mOutilsBaseVide")->trigger();
     EXPECT_TRUE(f.ui.msArticle_Perso->Vide()) << "the personal-copies grid is filled again";
     Bases_Liberer();
@@ -56,7 +56,7 @@ TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     auto& f = Demarrer_Admin(40);
     auto &copies = *Tables.Table_Articles_Perso, &articles = *Tables.Table_Articles;
     ASSERT_GT(articles.RecordCount(), 1000);
-    for (articles.setIndex(QStringLiteral("IDX_NO_ARTICLE")); articles.RecordCount() > 1000; articles.Delete()) articles.MoveLast();
+    for (articles.setIndex("IDX_NO_ARTICLE"); articles.RecordCount() > 1000; articles.Delete()) articles.MoveLast();
     // A copy of no reference article (number 0) is counted apart.
     const QString note = QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage");
     Poser(copies, {{"NO_ARTICLE_PERSO", 700}, {"NO_ARTICLE", 0}, {"NOTE", note}, {"ARCHIVE", true}, {"DATE_MAJ", QDate(2024, 3, 9)}});

@@ -142,7 +142,7 @@ TEST_F(Ouverture, PersonnelleRestampeeEtReferenceDateeSiModifiee) {
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ").toDate(), QDate::currentDate());
     EXPECT_EQ(Tables.Fichier_Base_Personnelle + f.ui.barreEtat->PanelText("Utilisateur"), QString());
-    EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)")) << "as the opening left it";
+    EXPECT_EQ(f.Caption(), "Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)") << "as the opening left it";
 }
 
 // A stale entry is erased at start-up; the one left is the menu's first; closing without a base changes nothing.

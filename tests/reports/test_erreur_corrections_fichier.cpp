@@ -121,7 +121,7 @@ using CorrectionsNumero = PrincipaleErreurs;
 
 TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     dao::Recordset& numeros = *Tables.Table_Numeros;
-    const qint16 gazette = qint16(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), Cle_Max(numeros), QStringLiteral("NO_GAZETTE")).toInt());
+    const qint16 gazette = qint16(Valeur(numeros, "IDX_NUMERO_NO", Cle_Max(numeros), "NO_GAZETTE").toInt());
     const qint16 autre = gazette == 1 ? 2 : 1;
     const auto Nouveau = [&](const char* num, const QVariant& note = {}) {
         return Ajouter(numeros, {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", QString::fromLatin1(num)}, {"NB_PAGES", 32},
@@ -217,7 +217,7 @@ TEST_F(CorrectionsNumero, BaseTenueRefuseeAvantDEtreLue) {
 // editor opened by Détailler is gone at Enregistrer, and Détailler goes off.
 TEST_F(CorrectionsNumero, NoteAuxMarquesDeCadrePuisNumeroSupprimeDepuisDetailler) {
     dao::Recordset& numeros = *Tables.Table_Numeros;
-    const qint16 gazette = qint16(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), Cle_Max(numeros), QStringLiteral("NO_GAZETTE")).toInt());
+    const qint16 gazette = qint16(Valeur(numeros, "IDX_NUMERO_NO", Cle_Max(numeros), "NO_GAZETTE").toInt());
     const QString note = QStringLiteral("Tirage\uFDD0numéroté\uFDD1sur vélin");
     const qint16 n = Ajouter(numeros, {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", QStringLiteral("12")}, {"NB_PAGES", 32}, {"NOTE", note}});
     ui::TextBoxMulti boite;  // the issue editor's note box: what a report filed from it saw

@@ -50,7 +50,7 @@ TEST_F(ErreurFenetres, ListeVidePuisLignesDesTroisListes) {
     auto& vide = Ouvrir<fListeErreurNumero>();
     EXPECT_EQ(Texte(vide, "lnbErreurs"), QStringLiteral("Aucun erreur"));
     script.Message(QStringLiteral("Aucun erreur n'est présente"), ui::vbExclamation, QString(), ui::vbOK)
-        .Message(QStringLiteral("Aucune erreur sur les éditions est mémorisée !"), ui::vbInformation, QString(), ui::vbOK);
+        .Message("Aucune erreur sur les éditions est mémorisée !", ui::vbInformation, QString(), ui::vbOK);
     Cliquer_Ligne(vide, 0);
     Cliquer(vide, "bSupprimerTout");
     vide.Unload();
@@ -139,10 +139,10 @@ TEST_F(ErreurFenetres, ExporterPuisEffacer) {
     auto& f = Ouvrir<fListeErreurGazette>();
     Cliquer_Ligne(f, 1);
     // Kept: the list as it was; deleted: the list filled again, nothing to modify.
-    script.FichierEnregistrer(chemin).Question(effacer, ui::vbNo).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo);
+    script.FichierEnregistrer(chemin).Question(effacer, ui::vbNo).MessageContenant("Les 1 lignes", ui::vbNo);
     Cliquer(f, "bExporter");
     EXPECT_EQ(Texte(f, "lNumeroErreur"), QStringLiteral("Err. n°01"));
-    script.FichierEnregistrer(chemin).Question(effacer, ui::vbYes).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo);
+    script.FichierEnregistrer(chemin).Question(effacer, ui::vbYes).MessageContenant("Les 1 lignes", ui::vbNo);
     Cliquer(f, "bExporter");
     EXPECT_EQ(EG().RecordCount() + Liste(f).Count(), 0);
     script.Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier"));
@@ -193,7 +193,7 @@ TEST_F(ErreurFenetres, EnregistrementsAbsentsEtNumeroMaximal) {
     Numero(QStringLiteral("L'erreur n°09 n'existe plus : la modification n'est pas enregistrée."));
     EXPECT_EQ(EN().RecordCount(), 2);
     Ecrire(EN(), {.no = 32767});
-    Numero(QStringLiteral("Le nombre maximal de 32767 erreurs est atteint : cette erreur ne peut pas être enregistrée."));
+    Numero("Le nombre maximal de 32767 erreurs est atteint : cette erreur ne peut pas être enregistrée.");
     EXPECT_EQ(std::pair(EN().RecordCount(), EN().EditMode()), (std::pair<long, int>(3, dao::dbEditNone)));
 }
 

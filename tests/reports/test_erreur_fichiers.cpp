@@ -63,7 +63,7 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
                                      "Enregistrer la liste des erreurs sur les articles|Liste_Erreur_Articles_RZ_JM|1"}));
 
     // A folder that does not exist: the shared error message, nothing deleted, pointer back.
-    script.FichierEnregistrer(m_dossier.filePath(QStringLiteral("absent/a.csv"))).MessageContenant(QStringLiteral("< Erreur n°75>"));
+    script.FichierEnregistrer(m_dossier.filePath("absent/a.csv")).MessageContenant("< Erreur n°75>");
     Declencher("mFichierExporterErreursArticles");
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -176,7 +176,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
     const QString trop = Fichier("trop.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(32768));
     const QString illisibles = Fichier("illisibles.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(1000));
     const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
-    const QString aImporter = QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte");
+    const QString aImporter = "Veuillez commencer par importer le fichier des erreurs à prendre en compte";
     const auto Refus = [](int n, const char* raison) {
         return QStringLiteral("La ligne n°%1 du fichier des erreurs %2 : elle n'est pas prise en compte.").arg(n).arg(QString::fromUtf8(raison));
     };
@@ -192,7 +192,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
         Cliquer(f, "bImporter");
         EXPECT_FALSE(Visible(f, "bSuivant"));
-        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\"."));
+        EXPECT_EQ(Texte(f, "lInfo"), "Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\".");
         // A title-error file: its own key is unknown, and the error number is missing.
         script.FichierOuvrir(sansNumero)
             .Message(QStringLiteral("Ce champ : \"NO_ERRGAZETTE est inconnu."))

@@ -91,7 +91,7 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
         Dossier_Images(images.path());
         script.FichierEnregistrer(chemin).Question(essai::Visualiser(2, chemin, " images"), ui::vbNo);
         f.Images_Exporter_Liste();
-        const QStringList l = Lignes_Fichier(chemin).replaceInStrings(QString::fromLatin1(separateur), QStringLiteral("|"));
+        const QStringList l = Lignes_Fichier(chemin).replaceInStrings(QString::fromLatin1(separateur), "|");
         EXPECT_TRUE(l == QStringList({"No_Ligne|Image", "1|a.jpg", "2|b.png"}) || l == QStringList({"No_Ligne|Image", "1|b.png", "2|a.jpg"}))
             << nom << ": " << l.join(QLatin1Char(' ')).toStdString();
     }
@@ -100,13 +100,13 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
               "0csv11");
     QTemporaryDir vide;
     Dossier_Images(vide.path());
-    script.FichierEnregistrer(Sortie("aucune.csv")).MessageBoutons(QStringLiteral("Aucune image n'a été exportée"), ui::vbInformation);
+    script.FichierEnregistrer(Sortie("aucune.csv")).MessageBoutons("Aucune image n'a été exportée", ui::vbInformation);
     f.Images_Exporter_Liste();
     Dossier_Images(QString());  // cancelling the picker ends the export before the save dialog
     f.Images_Exporter_Liste();
 
     // The report window knows none of them.
-    script.MessageBoutons(QStringLiteral("Etat inconnu : NonLiés"), ui::vbCritical).Modal<fEtats>([](fEtats& e) { e.Unload(); });
+    script.MessageBoutons("Etat inconnu : NonLiés", ui::vbCritical).Modal<fEtats>([](fEtats& e) { e.Unload(); });
     f.Etat_NonLies();
     // Without the covers' folder the image lists say so and open nothing.
     script.MessageBoutons(QStringLiteral("Vous ne disposez pas du dossier contenant les images des couvertures pour établir cette liste."),

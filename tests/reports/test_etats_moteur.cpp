@@ -115,7 +115,7 @@ TEST(EntierArrondi, DemisVersLePair) {
 TEST(DateEntete, FrancaiseQuelleQueSoitLaLangue) {
     const QLocale avant;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(Date_Entete(QDate(2026, 8, 1)) + " " + Heure_Entete(QTime(9, 5, 59)), QStringLiteral("1 août 2026 09h05"));
+    EXPECT_EQ(Date_Entete(QDate(2026, 8, 1)) + " " + Heure_Entete(QTime(9, 5, 59)), "1 août 2026 09h05");
     QLocale::setDefault(avant);
 }
 
@@ -200,7 +200,7 @@ TEST_F(EtatsTest, ListesDesTitresEtDesArticles) {
     EXPECT_EQ(t.mid(2, 1) + t.mid(7, 7), (QStringList{"Liste des erreurs signalées sur les gazettes", "Err. n°03", "Gz.005", "La Gazette du Rayon",
                                                       "NUM_NUMERO", "06 bis --> 6 bis", "Note", "Rayonnage v1.0.1"}));
     // Articles: the issue line, then the article's code and title.
-    const QString titre = Valeur(*Tables.Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), 2, QStringLiteral("TITRE_ARTICLE")).toString();
+    const QString titre = Valeur(*Tables.Table_Articles, "IDX_NO_ARTICLE", 2, "TITRE_ARTICLE").toString();
     const size_t avant = sortie.Journal().size();
     const auto& j = Construire(&Etat_Erreurs_Articles);
     t = Textes(std::vector<Trace>(j.begin() + long(avant), j.end()));

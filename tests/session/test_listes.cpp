@@ -30,7 +30,7 @@ TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
     for (t.MoveFirst(); !t.Eof(); t.MoveNext()) attendu << Sans_Null(t["SUPPORT"].Value()) + '=' + t["NO_SUPPORT"].Value().toString();
     ui::ComboBox combo;
     combo.AddItem(QStringLiteral("ancienne entrée"));
-    Combo_Remplir(t, combo, QStringLiteral("IGNORÉ"), QStringLiteral("SUPPORT"), QStringLiteral("NO_SUPPORT"), QStringLiteral("avant"));
+    Combo_Remplir(t, combo, "IGNORÉ", "SUPPORT", "NO_SUPPORT", "avant");
     EXPECT_EQ(Contenu(combo), attendu);
     EXPECT_EQ(combo.ToolTipText(), QStringLiteral("avant"));
     EXPECT_EQ(combo.ListIndex(), -1);
@@ -116,7 +116,7 @@ TEST_F(ListesTest, PresenceParLettreEtatEtType) {
         SCOPED_TRACE(testing::Message() << c.presence << " " << c.validation);
         Regle(QStringLiteral("Possession"), QStringLiteral("P"), "PRESENCE", QString::fromLatin1(c.presence));
         if (*c.boite) script.MessageBoutons(QString::fromUtf8(c.boite), ui::vbExclamation);
-        EXPECT_EQ(Controle_Presence_Rubrique(QStringLiteral("Possession"), 0, c.validation, QStringLiteral("P")), c.resultat);
+        EXPECT_EQ(Controle_Presence_Rubrique("Possession", 0, c.validation, "P"), c.resultat);
     }
     EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Inconnue"), 0, 1));
     // "Titre" is a rule of the titles and of the articles: the type picks the row, else the first one.

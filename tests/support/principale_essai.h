@@ -51,7 +51,7 @@ protected:
     // The refusal of a file whose name is not a personal base's, at start-up and by "Ouvrir...".
     static QString Pas_Personnel(const QString& fichier) {
         return QStringLiteral("Le fichier sélectionné : \"") + fichier +
-               QStringLiteral("\" n'est pas un fichier personnel.\nIl doit commencer par \"RZ_Base_Gazettes_Personnels...\".");
+               "\" n'est pas un fichier personnel.\nIl doit commencer par \"RZ_Base_Gazettes_Personnels...\".";
     }
 
     // Loads the main window as the program starts, with this command line.

@@ -104,7 +104,7 @@ TEST(SiteDemo, EcritLuEtServiCommeLeProgrammeLeLit) {
     // Served on 127.0.0.1, the site hands its files out whole and refuses an absent one.
     const int port = QUrl(rz::test::Adresse_Refusee()).port();
     QProcess serveur;
-    serveur.start(Programme(QStringLiteral("rz-demosite")), {QStringLiteral("--servir"), dossier.path(), QString::number(port)});
+    serveur.start(Programme("rz-demosite"), {"--servir", dossier.path(), QString::number(port)});
     ASSERT_TRUE(serveur.waitForStarted());
     const QString racine = QStringLiteral("http://127.0.0.1:%1/").arg(port), copie = dossier.filePath("copie.mdb");
     QString message;
