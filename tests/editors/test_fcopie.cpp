@@ -90,8 +90,7 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
     const QString changement = "Validez-vous ce changement de numéro pour cet article :\n\t- Numéro initial : " +
                                Numero_Libelle(numero1) + "\n\t- Nouveau numéro : " + Numero_Libelle(numero2);
     script.Question(changement, ui::vbYes)
-        .Message("Veuillez choisir un article du numéro " + Numero_Libelle(numero2) + " auquel rattacher cet article personnel.",
-                 ui::vbExclamation, QString(), ui::vbOK);
+        .Alerte("Veuillez choisir un article du numéro " + Numero_Libelle(numero2) + " auquel rattacher cet article personnel.");
     Cliquer(f, "bEnregistrer");
     Cliquer(f, "bArticleSuivant");  // from an article of another issue: the first of this one
     EXPECT_EQ(Texte(f, "lTitreArticle"), QStringLiteral("Lettre\u00a0inédite"));
@@ -179,7 +178,7 @@ TEST_F(CopiesTest, EchecDansLaTransactionRienNEstEcrit) {
     m_reference->CreateTable(piege);
     Tables.Table_Articles_Perso = m_reference->OpenRecordset(piege.nom);
     Poser(*Tables.Table_Articles_Perso, {{"NO_ARTICLE_PERSO", copie}});
-    script.MessageContenant(QStringLiteral("Erreur d'exécution"));
+    script.MessageContenant("Erreur d'exécution");
     Cliquer(f, "bEnregistrer");
     EXPECT_TRUE(!DBEngine().Workspaces(0).EnTransaction() && Case(f, "ckArchive").isChecked());  // the edit is still there
     Tables.Table_Articles_Perso = vraie;

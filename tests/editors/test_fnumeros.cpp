@@ -47,7 +47,7 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
     EXPECT_EQ(Texte(f, "lnbNumeros") + "|" + Texte(f, "lNoNumero"), "3 numéros|Num." + Nombre_Zeros(d34, 4));
     Boite(f, "tJour").setText(QString());
     Boite(f, "tNbPages").setText("40000");
-    script.Message("Le nombre de pages n'est pas correct", ui::vbExclamation, QString(), ui::vbOK);
+    script.Alerte("Le nombre de pages n'est pas correct");
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(Numero_Stocke(d34, "NB_PAGES"), "48");
     Boite(f, "tNbPages").setText("52");
@@ -64,7 +64,7 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
     EXPECT_EQ(Numero_Stocke(bis, "NUM_NUMERO"), "06 bis");
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Numero_Stocke(bis, "NUM_NUMERO") + "|" + Boite(f, "tNumero").Text() + "|" + Texte(f, "lnbNumeros"), "|3-4|2 numéros");
-    script.Message("Ce numéro est encore cité dans l'article n°" + QString::number(premier), ui::vbExclamation, QString(), ui::vbOK);
+    script.Alerte("Ce numéro est encore cité dans l'article n°" + QString::number(premier));
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Numero_Stocke(d34, "NUM_NUMERO"), "3-4");
     Cliquer(f, "bAjouter");
@@ -83,7 +83,7 @@ TEST_F(NumerosTest, NumeroDUnAutreTitreNonAfficheEtSansTitreRienNEstAjoute) {
     Courants.No_Gazette_Courant = 0;
     const long avant = Tables.Table_Numeros->RecordCount();
     Boite(f, "tNumero").setText("1");
-    script.Message("Veuillez au préalable sélectionner un gazette.", ui::vbExclamation, QString(), ui::vbOK)
+    script.Alerte("Veuillez au préalable sélectionner un gazette.")
         .MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
     Cliquer(f, "bEnregistrer");
     Cliquer(f, "bFermer");
@@ -113,7 +113,7 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
     auto& f = Ouvrir<fArticle>(d34, premier);
     EXPECT_EQ(Boite(f, "tPageNoArticle").Text(), "12");
-    script.Message("Cet article est encore cité dans l'article personnel JM " + Nombre_Zeros(copie, 4), ui::vbExclamation, QString(), ui::vbOK);
+    script.Alerte("Cet article est encore cité dans l'article personnel JM " + Nombre_Zeros(copie, 4));
     Cliquer(f, "bSupprimerArticle");
     EXPECT_EQ(Article_Stocke(premier, "TITRE_ARTICLE"), "L'Été à Saint-Éloi");
     Choisir(f, "lbArticles", valide);

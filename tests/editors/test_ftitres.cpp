@@ -61,7 +61,7 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     Cliquer(f, "bAjouter");
     EXPECT_EQ(Etat(f) + (Controle<QCheckBox>(f, "ckFicheValidee").isChecked() ? " validée" : ""), "/- --+-");
     EXPECT_EQ(Titre(f).Text() + Texte(f, "lDateMaj") + Texte(f, "lnbNumeros"), Sans_Null(QDate::currentDate()));
-    script.MessageBoutons(QStringLiteral("Cette fiche n'est pas encore enregistrée.\nVeuillez l'enregistrer avant de signaler une erreur."), ui::vbExclamation);
+    script.Alerte("Cette fiche n'est pas encore enregistrée.\nVeuillez l'enregistrer avant de signaler une erreur.");
     Cliquer(f, "bErreur");
     EXPECT_EQ(Contexte_Erreur.Erreur_Note, "");
 }
@@ -108,7 +108,7 @@ TEST_F(TitresTest, Validation) {
         SCOPED_TRACE(c.saisi.toStdString());
         auto& f = Ouvrir(3);
         Titre(f).setText(c.saisi);
-        if (!c.message.isEmpty()) script.Message(c.message, ui::vbExclamation, {}, ui::vbOK).Message(Question_Fermer, ui::vbNo);
+        if (!c.message.isEmpty()) script.Alerte(c.message).Message(Question_Fermer, ui::vbNo);
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Champ(3, "TITRE_GAZETTE").toString() == c.saisi, c.message.isEmpty());
         f.Unload();
@@ -147,11 +147,11 @@ TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
         if (c.fiche == Decochee) Controle<QCheckBox>(f, "ckFicheValidee").setChecked(false);
         if (c.sans_titre) {
             Titre(f).setText(QStringLiteral(" \u00a0 "));
-            script.Message(QStringLiteral("Le titre du gazette ou de la revue est absent"));
+            script.Message("Le titre du gazette ou de la revue est absent");
         }
         if (fermer) script.Message(Question_Fermer, c.oui ? ui::vbYes : ui::vbNo);
         if (c.fiche == Toujours)
-            script.Message(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation, "Mise à jour", ui::vbOK);
+            script.Message("La fiche est toujours validée.\nLa mise à jour est interdite.", ui::vbExclamation, "Mise à jour", ui::vbOK);
         if (c.fiche == Decochee)
             script.Message("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?", ui::vbYesNo, "Mise à jour", c.oui ? ui::vbYes : ui::vbNo);
         if (c.bouton) Cliquer(f, c.bouton);
@@ -171,7 +171,7 @@ TEST_F(TitresTest, Suppression) {
     n.setIndex(QStringLiteral("IDX_NUMERO_NO"));
     for (n.MoveFirst(); n["NO_GAZETTE"].Value().toInt() != 1; n.MoveNext()) {}
     auto& f = Ouvrir(1);
-    script.Message("Ce titre est encore cité dans le numéro n°" + n["NUM_NUMERO"].Value().toString(), ui::vbExclamation, {}, ui::vbOK);
+    script.Alerte("Ce titre est encore cité dans le numéro n°" + n["NUM_NUMERO"].Value().toString());
     Cliquer(f, "bSupprimer");
     EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", 1));
     f.Unload();

@@ -39,7 +39,7 @@ TEST_F(MenuAide, SansBaseSiteDocumentationContributeursInfoEtControle) {
     EXPECT_EQ(script.Ouvertures(), (QStringList{site.Racine().chopped(1), site.Racine() + QStringLiteral("Rayonnage_RZ_Utilisation.pdf")}));
     auto& info = Charger<fInfo>();
     EXPECT_EQ(info.ui.lNomBaseRef->text() + info.ui.lGazettes->text(), QString());
-    script.Message(QStringLiteral("Vous disposez bien de la dernière version de \"Rayonnage RZ.exe\" : 1.0.1 du 09/01/2020."),
+    script.Message("Vous disposez bien de la dernière version de \"Rayonnage RZ.exe\" : 1.0.1 du 09/01/2020.",
                    ui::vbInformation, QStringLiteral("Contrôle de la version"), ui::vbOK);
     Menu(f, "mAideVersion")->trigger();
     EXPECT_EQ(site.Requetes(QStringLiteral("rz_version.txt")), 2);
@@ -71,7 +71,7 @@ TEST_F(MenuAide, LiensDiversAvantEtApresFermeture) {
 
 TEST_F(MenuAide, NouveauProgrammeAccepteAuDemarrageTermineLeProgramme) {
     Publier(QStringLiteral("Fichier=gazettes.exe\nVersion=1.0.2\nDate=01/06/2021\nNouveau=Impression\n"));
-    script.MessageContenant(QStringLiteral("et non la version : 1.0.2"), ui::vbYes);
+    script.MessageContenant("et non la version : 1.0.2", ui::vbYes);
     auto& f = Demarrer();
     EXPECT_EQ(script.Ouvertures(), QStringList{site.Racine() + QStringLiteral("index.htm")});
     EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
@@ -83,9 +83,9 @@ TEST_F(MenuAide, NouvelleBaseDeReferenceTelechargeeAuDemarrage) {
     BasesTemp publiees(Avec(Echantillon(3), [](auto& o) { o.revisionMaj = 1; })), bases(Echantillon(2));
     site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), Contenu(publiees.cheminReference()));
     Publier(QStringLiteral("Fichier=RZ_Base_Gazettes.mdb\nVersion=1.1\nDate=15/03/2024\nNouveau=Numéros de 1950\n"));
-    script.MessageContenant(QStringLiteral("et non de la version : 1.1 du 15/03/2024"), ui::vbYes)
-        .MessageContenant(QStringLiteral("télécharger la nouvelle base de référence"), ui::vbYes)
-        .MessageContenant(QStringLiteral("La base de référence a été téléchargée"));
+    script.MessageContenant("et non de la version : 1.1 du 15/03/2024", ui::vbYes)
+        .MessageContenant("télécharger la nouvelle base de référence", ui::vbYes)
+        .MessageContenant("La base de référence a été téléchargée");
     Demarrer_Sur(bases);
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
@@ -95,7 +95,7 @@ TEST_F(MenuAide, NouvelleBaseDeReferenceTelechargeeAuDemarrage) {
 TEST_F(MenuAide, SiteAbsentAuDemarragePrevientSansArreter) {
     BasesTemp bases(Echantillon(1));
     site.Repondre_Statut(QStringLiteral("rz_version.txt"), 404);
-    script.MessageContenant(QStringLiteral("Le contrôle est abandonné"));
+    script.MessageContenant("Le contrôle est abandonné");
     Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Reference_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());

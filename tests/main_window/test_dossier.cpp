@@ -63,7 +63,7 @@ TEST_F(DossierTest, ControleDuCheminQuitte) {
     Choisir(dossier, [&](fDossier& f, ui::TextBox& tRep) {
         QApplication::setActiveWindow(&f);
         for (const auto& c : cas) {
-            if (!c.message.isEmpty()) script.MessageBoutons(c.message, ui::vbExclamation);
+            if (!c.message.isEmpty()) script.Alerte(c.message);
             tRep.setFocus(Qt::MouseFocusReason);
             tRep.setText(c.saisi);
             Controle<QPushButton>(f, "bOk").setFocus(Qt::TabFocusReason);

@@ -43,7 +43,7 @@ protected:
     static QString Copie(int no) { return QStringLiteral("  JM %1").arg(no, 4, 10, QChar('0')); }
     // A click that only says why nothing can be done.
     void Refuse(QPushButton* bouton, const QString& texte) {
-        script.MessageBoutons(texte, ui::vbExclamation);
+        script.Alerte(texte);
         bouton->click();
     }
 
@@ -168,7 +168,7 @@ TEST_F(Grilles, RetourDesEditeurs) {
     Choisir_Titre(f, plein);
     script.Modal<fTitresGazettes>(&fTitresGazettes::Unload)
         .Modal<fNumeros>(&fNumeros::Unload)
-        .MessageBoutons(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation);
+        .Alerte("Veuillez au préalable sélectionner un gazette.");
     f.ui.bGazetteAjouter->click();
     ASSERT_EQ(Courants.No_Gazette_Courant, 0);
     f.ui.bNumeroAjouter->click();

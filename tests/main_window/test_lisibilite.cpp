@@ -212,7 +212,7 @@ protected:
         const QString fichier = m_dossier.filePath(QStringLiteral("corrections.csv"));
         Ecrire_Fichier(fichier, ("NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n"
                  "32767;32767;32767;" + titre + ";" + Majeur + ";NO_IMPRIMEUR;" + avant + ";" + Num + ";" + note + ";28/12/2026\r\n").toLatin1());
-        script.FichierOuvrir(fichier).MessageContenant(QStringLiteral("a changé depuis que l'erreur a été saisie"));
+        script.FichierOuvrir(fichier).MessageContenant("a changé depuis que l'erreur a été saisie");
         Cliquer(c, "bImporter");
     }
 
@@ -282,7 +282,7 @@ TEST_P(Lisibilite, ChaqueFenetre) {
     // The corrections window on a file of the longest report, then of one holding tags.
     Verifier<fErreurMajNumero>({[&](fErreurMajNumero& c) { Importer(c, Titre, Num, Titre); },
                                 [&](fErreurMajNumero& c) {
-                                    script.MessageContenant(QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?"), ui::vbYes);
+                                    script.MessageContenant("Voulez-vous abandonner la mise à jour en cours ?", ui::vbYes);
                                     Importer(c, QStringLiteral("<i>Revue</i>"), Balises, Titre_Balise);
                                 }});
     // The copy editor as opened, then moved to the other issue and its article.
@@ -357,7 +357,7 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
         for (QChar c : QStringLiteral("3102199048")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
         EXPECT_EQ(Boite(d, "tJour").Text() + "/" + Boite(d, "tMois").Text() + "/" + Boite(d, "tAn").Text() + " " + Boite(d, "tNbPages").Text(),
                   "31/02/1990 48");
-        script.MessageContenant(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbNo);
+        script.MessageContenant("Voulez-vous enregistrer les modifications ?", ui::vbNo);
         Cliquer(d, "bFermer");
     });
     Cliquer(principale, "bNumeroDetailler");

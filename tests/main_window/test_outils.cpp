@@ -87,14 +87,14 @@ TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     EXPECT_EQ(copies.RecordCount(), n);
     script.Question(premiere, ui::vbYes).Question(seconde, ui::vbYes)
         .Message(QStringLiteral("%1 articles ont été supprimés de la base personnelle").arg(n), ui::vbInformation, titre, ui::vbOK)
-        .Message(QStringLiteral("La liste des articles personnels est vide."), ui::vbExclamation, titre, ui::vbOK)
-        .MessageBoutons(QStringLiteral("La table des articles personnels est vide"), ui::vbInformation);
+        .Message("La liste des articles personnels est vide.", ui::vbExclamation, titre, ui::vbOK)
+        .MessageBoutons("La table des articles personnels est vide", ui::vbInformation);
     Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     EXPECT_EQ(copies.RecordCount(), 0);
     Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     Voir(f, 4, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1); });
     // The coherence check has no report of its own.
-    script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical).Modal("fEtats", &QDialog::close);
+    script.MessageBoutons("Etat inconnu : Cohérence", ui::vbCritical).Modal("fEtats", &QDialog::close);
     Menu(f, "mOutilsGestionCoherence")->trigger();
 }
 
@@ -186,7 +186,7 @@ TEST_F(Options, DureeQuitteeEtDefauts) {
         QApplication::setActiveWindow(&f);
         for (const auto& c : cas) {
             Session.Duree_Accueil = 2;
-            if (c.message) script.MessageBoutons(QString::fromUtf8(c.message), ui::vbExclamation);
+            if (c.message) script.Alerte(QString::fromUtf8(c.message));
             Boite(f, "tDureeAccueil").setFocus(Qt::MouseFocusReason);
             Boite(f, "tDureeAccueil").setText(QString::fromUtf8(c.saisi));
             Controle<QPushButton>(f, "bOk").setFocus(Qt::TabFocusReason);
@@ -225,7 +225,7 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
         Controle<ui::TabStrip>(f, "tsOngletOpt").setSelectedItem(3);
         Boite(f, "tNom").setText(QString(taille + 1, QChar(u'é')));
         Question(ui::vbYes);
-        script.MessageBoutons(QStringLiteral("Le nom de l'utilisateur ne peut dépasser %1 caractères.").arg(taille), ui::vbExclamation);
+        script.Alerte(QStringLiteral("Le nom de l'utilisateur ne peut dépasser %1 caractères.").arg(taille));
         Cliquer(f, "bOk");
         EXPECT_TRUE(f.isVisible());
         Question(ui::vbNo);

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, StructureReference, ::testing::Values(std::pa
 
 TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
     BasesTemp bases(Avec(Echantillon(1), [](auto& o) { o.generaleVide = true; }));
-    script.MessageContenant(QStringLiteral("< Erreur n°3021>"));
+    script.MessageContenant("< Erreur n°3021>");
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
 }
 
@@ -75,10 +75,9 @@ TEST_P(AvertissementMiseAJour, SelonLeSiteLu) {
     Session.Version_Site_Lue = true;
     Session.Version_Maj_Site = cas.versionSite;
     Session.Revision_Maj_Site = cas.revisionSite;
-    script.Message(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
+    script.Alerte(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
                                   "- version actuelle : %1\n- version nouvelle : %2.%3\nUtilisez le menu : \"Fichier - Télécharger\"")
-                       .arg(QString::fromUtf8(cas.actuelle)).arg(cas.versionSite).arg(cas.revisionSite),
-                   ui::vbExclamation, QString(), ui::vbOK);
+                       .arg(QString::fromUtf8(cas.actuelle)).arg(cas.versionSite).arg(cas.revisionSite));
     Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 }
@@ -95,7 +94,7 @@ TEST_P(NouvelUtilisateur, NomPuisInitiales) {
     BasesTemp bases(Avec(Echantillon(1), [](auto& o) { o.utilisateur.clear(), o.initiales.clear(); }));
     const QString invite = QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?");
     saisi ? script.Saisie(invite, nom) : script.SaisieAnnulee(invite);
-    script.Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"), initialesSaisies);
+    script.Saisie("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?", initialesSaisies);
     auto& f = Demarrer_Sur(bases);
     EXPECT_EQ(QStringList({Session.Nom_Utilisateur, Session.Initiales_Utilisateur, Session.Prefixe_Perso,
                            f.ui.barreEtat->PanelText("Utilisateur")}), QStringList({nom, initiales, initiales, nom}));
@@ -191,7 +190,7 @@ TEST_F(Ouverture, OuvrirAnnulePuisNomCourtRefusePuisAccepte) {
     f.ui.mFichierOuvrir->trigger();
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte || ui::FormPrincipale::Fin_Demandee());
 
-    script.FichierOuvrir(courte.cheminPersonnel()).Message(Pas_Personnel(courte.options.fichierPersonnel), ui::vbExclamation, {}, ui::vbOK);
+    script.FichierOuvrir(courte.cheminPersonnel()).Alerte(Pas_Personnel(courte.options.fichierPersonnel));
     f.ui.mFichierOuvrir->trigger();
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(Tables.Dossier_Bases + Tables.Fichier_Base_Personnelle, QString());

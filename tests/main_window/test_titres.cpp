@@ -48,7 +48,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
         Cliquer(t, "bSupprimer");
         t.Unload();
     })
-        .Question(QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"Abeille\" ?"), ui::vbYes);
+        .Question("Voulez-vous supprimer ce titre de gazette ou de revue :\"Abeille\" ?", ui::vbYes);
     f.ui.bGazetteDetailler->click();
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("4 gazettes ou revues"));
     Courant(f, 3);
@@ -135,8 +135,8 @@ TEST_F(ChercherTest, TexteVideListeToutChoisirSelonLaListeEtParTitreDArticle) {
     EXPECT_EQ(QList<long>({Liste(f).ListCount(), Liste(f).ItemData(0), Liste(f).ItemData(5)}), QList<long>({6, 1, 6}));
 
     // Several entries, none selected; then a change of criterion empties the list but leaves Choisir enabled.
-    script.MessageBoutons(QStringLiteral("Aucun titre n'existe avec ce texte"), ui::vbExclamation)
-        .MessageBoutons(QStringLiteral("Aucune recherche n'a été faite"), ui::vbExclamation);
+    script.Alerte("Aucun titre n'existe avec ce texte")
+        .Alerte("Aucune recherche n'a été faite");
     Cliquer(f, "bChoisir");
     f.obCritere(2)->setChecked(true);
     EXPECT_TRUE(Liste(f).ListCount() == 0 && f.tZone(2)->isEnabled() && !f.tZone(0)->isEnabled());
@@ -196,7 +196,7 @@ TEST_F(ChercherTest, ParCodeDeNumero) {
     // An unknown code, or one too large, keeps the issue found before.
     Charger<fChercherGazette>();
     for (const char* tape : {"Num.30000", "999999", "sans chiffre"}) {
-        script.MessageBoutons(QStringLiteral("Ce numéro de parution est inconnu"), ui::vbExclamation);
+        script.Alerte("Ce numéro de parution est inconnu");
         Chercher(f, 1, QString::fromUtf8(tape));
         EXPECT_EQ(Liste(f).ListCount(), 0) << tape;
         EXPECT_EQ(Courants.No_Numero_Courant, 7) << tape;

@@ -146,7 +146,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
         script.FichierOuvrir(chemin);
         Cliquer(f, "bImporter");
         script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
-            script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"99\" ?"), ui::vbYes);
+            script.Question("Voulez-vous supprimer ce numéro :\"99\" ?", ui::vbYes);
             Cliquer(e, "bSupprimer");
             Cliquer(e, "bAjouter");
             Boite(e, "tNumero").setText(QStringLiteral("101"));
@@ -231,7 +231,7 @@ TEST_F(CorrectionsNumero, NoteAuxMarquesDeCadrePuisNumeroSupprimeDepuisDetailler
         EXPECT_EQ(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), n, QStringLiteral("NOTE")), QStringLiteral("Tiré"));
         Cliquer(f, "bSuivant");
         script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
-            script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"12\" ?"), ui::vbYes);
+            script.Question("Voulez-vous supprimer ce numéro :\"12\" ?", ui::vbYes);
             Cliquer(e, "bSupprimer");
             Cliquer(e, "bFermer");
         });

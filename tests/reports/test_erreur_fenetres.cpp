@@ -49,7 +49,7 @@ protected:
 TEST_F(ErreurFenetres, ListeVidePuisLignesDesTroisListes) {
     auto& vide = Ouvrir<fListeErreurNumero>();
     EXPECT_EQ(Texte(vide, "lnbErreurs"), QStringLiteral("Aucun erreur"));
-    script.Message(QStringLiteral("Aucun erreur n'est présente"), ui::vbExclamation, QString(), ui::vbOK)
+    script.Alerte("Aucun erreur n'est présente")
         .Message("Aucune erreur sur les éditions est mémorisée !", ui::vbInformation, QString(), ui::vbOK);
     Cliquer_Ligne(vide, 0);
     Cliquer(vide, "bSupprimerTout");
@@ -74,7 +74,7 @@ TEST_F(ErreurFenetres, ListeVidePuisLignesDesTroisListes) {
     EXPECT_EQ(Texte(a, "lNoEdition") + Texte(a, "lNoArticle"), QStringLiteral("Num.042Art.003"));
     Cliquer_Ligne(a, 2);
     EXPECT_EQ(Texte(a, "lNoArticle") + Texte(a, "lArticle"), QStringLiteral("Non défini"));
-    script.Message(QStringLiteral("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée."));
+    script.Message("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée.");
     Cliquer(a, "bModifier");
 }
 
@@ -119,14 +119,14 @@ TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
     EXPECT_EQ(EN().RecordCount(), 2);
     // Once deleted, nothing is selected any more.
     script.Question(supprimer, ui::vbYes)
-        .Message(QStringLiteral("Veuillez sélectionner une erreur"))
-        .Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier"));
+        .Message("Veuillez sélectionner une erreur")
+        .Message("Veuillez sélectionner l'erreur à modifier");
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Texte(f, "lnbErreurs"), QStringLiteral("Une erreur"));
     Cliquer(f, "bSupprimer");
     Cliquer(f, "bModifier");
-    script.Question(QStringLiteral("Voulez-vous effacer la liste des 1 erreurs mémorisées ?"), ui::vbYes)
-        .Message(QStringLiteral("1 ont été supprimées."), ui::vbExclamation, QString(), ui::vbOK);
+    script.Question("Voulez-vous effacer la liste des 1 erreurs mémorisées ?", ui::vbYes)
+        .Alerte("1 ont été supprimées.");
     Cliquer(f, "bSupprimerTout");
     EXPECT_EQ(EN().RecordCount() + Liste(f).Count(), 0);
 }
@@ -145,7 +145,7 @@ TEST_F(ErreurFenetres, ExporterPuisEffacer) {
     script.FichierEnregistrer(chemin).Question(effacer, ui::vbYes).MessageContenant("Les 1 lignes", ui::vbNo);
     Cliquer(f, "bExporter");
     EXPECT_EQ(EG().RecordCount() + Liste(f).Count(), 0);
-    script.Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier"));
+    script.Message("Veuillez sélectionner l'erreur à modifier");
     Cliquer(f, "bModifier");
 }
 

@@ -71,7 +71,7 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     // Yes to the delete question empties the table.
     const QString chemin = m_dossier.filePath(QStringLiteral("articles.csv"));
     script.FichierEnregistrer(chemin)
-        .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les articles ?"), ui::vbYes)
+        .Question("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les articles ?", ui::vbYes)
         .Question(essai::Visualiser(1, chemin), ui::vbNo);
     Declencher("mFichierExporterErreursArticles");
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 0);
@@ -104,7 +104,7 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     }
     const QString chemin = m_dossier.filePath(QStringLiteral("numeros.csv"));
     script.FichierEnregistrer(chemin)
-        .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les éditions ?"), ui::vbNo)
+        .Question("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les éditions ?", ui::vbNo)
         .Question(essai::Visualiser(5, chemin), ui::vbYes);
     script.Definir_Programme_Associe(QStringLiteral("tableur"));
     Declencher("mFichierExporterErreursNumeros");
@@ -146,7 +146,7 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
         // The issue editor's own check refuses a day of 45: nothing written.
         Cliquer(f, "bSuivant");
         const QVariant jour = Issue("JOUR");
-        script.Message(QStringLiteral("Le jour de parution n'est pas correct"));
+        script.Message("Le jour de parution n'est pas correct");
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Issue("JOUR"), jour);
 
@@ -182,35 +182,35 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
     };
     Corrections([&](fErreurMajNumero& f) {
         // A file beyond what a corrections file holds: one box, nothing read.
-        script.FichierOuvrir(trop).Message(QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
+        script.FichierOuvrir(trop).Message("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte.");
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), aImporter);
         // Unreadable lines: the first named, the rest counted in one box; the end at once, no question on the next import.
         script.FichierOuvrir(illisibles);
         for (int n = 2; n <= 11; ++n)
             script.Message(Refus(n, "est incomplète"));
-        script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
+        script.Message("990 autres lignes du fichier des erreurs n'ont pas été prises en compte.");
         Cliquer(f, "bImporter");
         EXPECT_FALSE(Visible(f, "bSuivant"));
         EXPECT_EQ(Texte(f, "lInfo"), "Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\".");
         // A title-error file: its own key is unknown, and the error number is missing.
         script.FichierOuvrir(sansNumero)
-            .Message(QStringLiteral("Ce champ : \"NO_ERRGAZETTE est inconnu."))
-            .Message(QStringLiteral("Ce fichier n'est pas un fichier des erreurs sur les numéros : la colonne \"NO_ERRNUMERO\" est absente."));
+            .Message("Ce champ : \"NO_ERRGAZETTE est inconnu.")
+            .Message("Ce fichier n'est pas un fichier des erreurs sur les numéros : la colonne \"NO_ERRNUMERO\" est absente.");
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lInfo"), aImporter);
-        script.FichierOuvrir(vide).Message(QStringLiteral("Ce champ : \" est inconnu.")).MessageContenant(QStringLiteral("\"NO_ERRNUMERO\" est absente."));
+        script.FichierOuvrir(vide).Message("Ce champ : \" est inconnu.").MessageContenant("\"NO_ERRNUMERO\" est absente.");
         Cliquer(f, "bImporter");
 
         script.FichierOuvrir(hostile)
             .Message(Refus(2, "est incomplète"))
             .Message(Refus(3, "a plus de colonnes que son en-tête"))
             .Message(Refus(4, "ne donne pas un numéro de gazette et de numéro valable"))
-            .MessageContenant(QStringLiteral("La ligne n°5 "))
-            .Message(QStringLiteral("Ce Gazette : Gz.999 est inconnu."));
+            .MessageContenant("La ligne n°5 ")
+            .Message("Ce Gazette : Gz.999 est inconnu.");
         Cliquer(f, "bImporter");
         EXPECT_EQ(std::pair(Actif(f, "bEnregistrer"), Texte(f, "lNote")), std::pair(false, QStringLiteral("n")));
-        script.Message(QStringLiteral("Ce numéro : \"Num.32000\" n'existe plus."));
+        script.Message("Ce numéro : \"Num.32000\" n'existe plus.");
         Cliquer(f, "bSuivant");
         EXPECT_FALSE(Actif(f, "bDetailler"));
         script.Message(QStringLiteral("Le champ à corriger : \"VALIDATION\" est absent du fichier des erreurs.\n"
@@ -230,7 +230,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         Cliquer(f, "bImporter");
         EXPECT_EQ(QStringList({Texte(f, "lnoErreur"), Texte(f, "lValeurAvant"), Texte(f, "lNote"), Boite(f, "tValeurApres").Text()}),
                   QStringList({"Erreur n°9", "Été", "a;b", "3-4"}));
-        script.Question(abandon, ui::vbYes).FichierOuvrir(m_dossier.filePath(QStringLiteral("absent.csv"))).MessageContenant(QStringLiteral("est inconnu."));
+        script.Question(abandon, ui::vbYes).FichierOuvrir(m_dossier.filePath(QStringLiteral("absent.csv"))).MessageContenant("est inconnu.");
         Cliquer(f, "bImporter");
     });
     EXPECT_FALSE(Session.Base_Reference_Modifiee);

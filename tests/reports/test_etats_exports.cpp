@@ -24,7 +24,7 @@ protected:
     QString Sortie(const char* nom) const { return m_sortie.filePath(QString::fromLatin1(nom)); }
     // The export's first question, then the folder picker answered with `dossier` (cancelled when empty).
     void Dossier_Images(const QString& dossier) {
-        script.MessageBoutons(QStringLiteral("Veuillez sélectionner le dossier contenant les images"), ui::vbInformation)
+        script.MessageBoutons("Veuillez sélectionner le dossier contenant les images", ui::vbInformation)
             .Modal<fDossier>([dossier](fDossier& d) {
                 Boite(d, "tRep").setText(dossier);
                 Cliquer(d, dossier.isEmpty() ? "bAnnuler" : "bOk");
@@ -109,8 +109,7 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     script.MessageBoutons("Etat inconnu : NonLiés", ui::vbCritical).Modal<fEtats>([](fEtats& e) { e.Unload(); });
     f.Etat_NonLies();
     // Without the covers' folder the image lists say so and open nothing.
-    script.MessageBoutons(QStringLiteral("Vous ne disposez pas du dossier contenant les images des couvertures pour établir cette liste."),
-                          ui::vbExclamation);
+    script.Alerte("Vous ne disposez pas du dossier contenant les images des couvertures pour établir cette liste.");
     f.Etat_ImagesAbsentes();
     script.Modal<fExport_Articles>([](fExport_Articles& d) {
         EXPECT_EQ(Controle<ui::ComboBox>(d, "cbSepar").ItemData(1), 9);  // TAB, the second choice
@@ -132,7 +131,7 @@ TEST_F(ExportsTest, CoherenceDesDates) {
         {"", "31 12 1899", false, QDate(1900, 1, 1), QDate(1899, 12, 31), "La date  est postérieure à la date fin : 31 12 1899"},
     };
     for (const auto& c : cas) {
-        if (!c.message.isEmpty()) script.MessageBoutons(c.message, ui::vbExclamation);
+        if (!c.message.isEmpty()) script.Alerte(c.message);
         QDate debut, fin;
         EXPECT_EQ(d.Controle_Coherence_Dates(c.debut, c.fin, debut, fin), c.valide) << c.debut.toStdString();
         EXPECT_EQ(std::pair(debut, fin), std::pair(c.dateDebut, c.dateFin)) << c.debut.toStdString();

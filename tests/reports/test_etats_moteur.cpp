@@ -126,10 +126,10 @@ TEST_F(EtatsTest, FormatInconnuEtPoliceInconnue) {
         moteur.Format_Page();
     }
     EXPECT_DOUBLE_EQ(moteur.Largeur_Page, 149 * 56.7);
-    script.MessageBoutons(QStringLiteral("La police Garamont est inconnue pour l'affichage"), ui::vbCritical);
+    script.MessageBoutons("La police Garamont est inconnue pour l'affichage", ui::vbCritical);
     EXPECT_EQ(moteur.Selection_Police(QStringLiteral("Garamont")), QStringLiteral("Calibri"));
     moteur.Mode_Sortie = QStringLiteral("I");
-    script.MessageBoutons(QStringLiteral("La police calibri est inconnue pour l'imprimante"), ui::vbCritical);
+    script.MessageBoutons("La police calibri est inconnue pour l'imprimante", ui::vbCritical);
     EXPECT_EQ(moteur.Selection_Police(QStringLiteral("calibri")), QStringLiteral("Calibri"));
     // The report font measures as its metric twin, never as a fallback.
     sortie.setFontName(QStringLiteral("Calibri"));
@@ -211,7 +211,7 @@ TEST_F(EtatsTest, ListesDesTitresEtDesArticles) {
 TEST_F(EtatsTest, EtapeEnEchecMessagePuisArret) {
     Numeros(3);
     Tables.Table_Numeros.reset();  // line 2 can no longer be read
-    script.MessageBoutons(QStringLiteral("Variable objet ou variable de bloc With non définie"), ui::vbExclamation);
+    script.Alerte("Variable objet ou variable de bloc With non définie");
     const auto& j = Construire();
     EXPECT_EQ(Rapports(j).size(), 1);
     EXPECT_EQ(Textes(j).last(), QStringLiteral("page 1"));  // the preview still gets its footer

@@ -115,7 +115,7 @@ TEST_F(ListesTest, PresenceParLettreEtatEtType) {
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.presence << " " << c.validation);
         Regle(QStringLiteral("Possession"), QStringLiteral("P"), "PRESENCE", QString::fromLatin1(c.presence));
-        if (*c.boite) script.MessageBoutons(QString::fromUtf8(c.boite), ui::vbExclamation);
+        if (*c.boite) script.Alerte(QString::fromUtf8(c.boite));
         EXPECT_EQ(Controle_Presence_Rubrique("Possession", 0, c.validation, "P"), c.resultat);
     }
     EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Inconnue"), 0, 1));
@@ -123,7 +123,7 @@ TEST_F(ListesTest, PresenceParLettreEtatEtType) {
     Regle(QStringLiteral("Titre"), QStringLiteral("T"), "PRESENCE", QStringLiteral("O"));
     Regle(QStringLiteral("Titre"), QStringLiteral("A"), "PRESENCE", QStringLiteral("F"));
     EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("A")));
-    script.MessageContenant(QStringLiteral("\"Titre\" doit")).MessageContenant(QStringLiteral("\"Titre\" doit"));
+    script.MessageContenant("\"Titre\" doit").MessageContenant("\"Titre\" doit");
     EXPECT_FALSE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("T")));
     EXPECT_FALSE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("P")));
 }

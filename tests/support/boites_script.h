@@ -30,6 +30,8 @@ public:
     BoitesScript& MessageBoutons(const QString& texte, int boutons, int reponse = ui::vbOK) {
         return Attendre({Sorte::Message, texte, boutons, {}, reponse});
     }
+    // A warning: the exclamation icon, OK alone, no title.
+    BoitesScript& Alerte(const QString& texte) { return Message(texte, ui::vbExclamation, QString(), ui::vbOK); }
     // Any Yes/No question with this text.
     BoitesScript& Question(const QString& texte, int reponse) { return Attendre({Sorte::Message, texte, -1, {}, reponse}); }
     // A message box whose text holds this fragment (texts with variable parts).
