@@ -108,7 +108,7 @@ TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
     EXPECT_TRUE(Boite(f, "tNumero").hasFocus());
 }
 
-// An article cited by a copy stays; a validated one refuses edits while ticked; a new one goes under the issue's header.
+// An article cited by a copy stays; a validated one refuses edits while ticked; a new one goes under the issue.
 TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
     auto& f = Ouvrir<fArticle>(d34, premier);
@@ -142,7 +142,7 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
 }
 
-// After a report filed from the article editor (Erreur, Oui, Ok, OK) through the real boxes, the editor has the focus again.
+// After a report filed from the article editor (Erreur, Oui, Ok, OK) through the real boxes, it has the focus again.
 TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
     Tables.Table_Erreurs_Article = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
     const long rapports = Tables.Table_Erreurs_Article->RecordCount();
@@ -286,7 +286,7 @@ TEST_F(Regles, ArticleChaqueRefusDansSonOrdre) {
     }
 }
 
-// Double-clicks open the title and issue editors (a save on closing shows in the list); for a user, the menus open them read-only.
+// Double-clicks open the title and issue editors (a save on closing shows in the list); a user's menus: read-only.
 using EditeursPrincipale = GrillesEssai;
 
 QString Question_Champ(const char* champ) {

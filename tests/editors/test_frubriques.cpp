@@ -125,7 +125,7 @@ TEST_F(RubriquesTest, Suppression) {
     EXPECT_EQ(QList<int>({Contexte_Rubrique.Rubrique_Courante, Liste(f).ListIndex()}), QList<int>({0, 0}));
 }
 
-// The entry asked for, else the no-choice entry (its name fixed); moving by a button or the list saves first; Annuler drops.
+// The entry asked for, else the no-choice one (name fixed); a button or the list saves before moving; Annuler drops.
 TEST_F(RubriquesTest, OuvrirDeplacerAnnuler) {
     auto& z = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), 999);
     EXPECT_EQ(QList<int>({Contexte_Rubrique.Rubrique_Courante, Liste(z).ListIndex(), Nom(z).isEnabled()}), QList<int>({0, 0, false}));
@@ -198,7 +198,7 @@ TEST_F(RubriquesTest, LectureSeule) {
     EXPECT_EQ(Lu(1).toString() + '|' + Lu(2, "NOTE").toString(), avant);
 }
 
-// "Ajouter" leaves nothing pending (a line click saves nothing, closing asks nothing); "Non" on closing drops an edit, "Oui" saves it.
+// "Ajouter" leaves nothing pending (no save on a line click, no question on closing); an edit: Non drops, Oui saves.
 TEST_F(RubriquesTest, AjouterPuisFermer) {
     dao::Recordset& t = *Tables.Table_Formats;
     Modifier(t, 2, "NOTE", QStringLiteral("Plié en deux,\r\nsans couverture"));

@@ -115,7 +115,7 @@ TEST_F(TitresTest, Validation) {
     }
 }
 
-// Every way of saving passes the checks and the guard; a refusal keeps the edits and their line; closing hands back unless dropped.
+// Every save passes the checks and the guard; a refusal keeps the edits and their line; closing hands back if kept.
 TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
     enum Validation { Libre, Toujours, Decochee };  // the record stored validated, its box left ticked or unticked
     const struct Cas {

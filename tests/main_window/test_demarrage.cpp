@@ -110,7 +110,7 @@ bool Verrou_Pris(const QProcess& processus) {
 }
 
 TEST_F(Demarrage, DeuxiemeExemplaireRefuse) {
-    // The first copy: the real program, offscreen, sharing the runtime folder (the lock) but not the settings it tidies.
+    // The first copy: the real program, offscreen, sharing the runtime folder (the lock), not the settings it tidies.
     QProcess premier;
     QTemporaryDir reglagesPremier;
     auto environnement = QProcessEnvironment::systemEnvironment();

@@ -1,4 +1,4 @@
-// The main window at and below its size limits, its grids' alignments, the grids narrowed by a site picture, its viewer.
+// The main window at and below its size limits, its grids' alignments, grids narrowed by a site picture, its viewer.
 #include <QMap>
 #include <QTest>
 
@@ -20,7 +20,7 @@ protected:
         site.Poser(QStringLiteral("gazettes/couverture.png"), rz::test::Png(400, 600));
         site.Poser(QStringLiteral("articles/portrait.png"), rz::test::Png(600, 400));
     }
-    // Each grid's width and its buttons' places, in twips from its frame's right, with or without its picture beside them.
+    // Each grid's width and its buttons' places, in twips from its frame's right, with or without its picture beside.
     static void Places(fGazettes& f, bool imageNumero, bool imageArticle) {
         const auto& u = f.ui;
         const std::tuple<QWidget*, QWidget*, QWidget*, QWidget*, QWidget*, bool> grilles[] = {
@@ -64,7 +64,7 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimitesEtAlignements) {
         EXPECT_NE(petit.value(nom), grand.value(nom)) << nom;
     EXPECT_EQ(petit.value("lTitreGazette"), grand.value("lTitreGazette"));
 
-    // The right-hand frames share one width inside the window, the list and copies frame end level, buttons stay inside.
+    // The right-hand frames share one width inside the window, the list and copies frames end level, buttons inside.
     for (QWidget* fr : std::initializer_list<QWidget*>{f.ui.frNumero, f.ui.frArticlesListe, f.ui.frPersonnel})
         EXPECT_EQ(fr->width(), f.ui.frTitreGazette->width());
     for (QWidget* w : std::initializer_list<QWidget*>{f.ui.frTitreGazette, f.ui.bQuitter, f.ui.bGazetteAjouter, f.ui.bNumeroAjouter,

@@ -1,4 +1,4 @@
-// The issues, articles and copies grids: rows, information lines, buttons, current records, keyboard, sort, editors' return.
+// The issues, articles and copies grids: rows, info lines, buttons, current records, keys, sort, editors' return.
 #include <QTest>
 
 #include "editors/fArticle.h"

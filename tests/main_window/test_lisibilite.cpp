@@ -343,7 +343,7 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
         e.ouvreur[0] == 'm' ? Menu(principale, QString::fromLatin1(e.ouvreur))->trigger() : Cliquer(principale, e.ouvreur);
     }
 
-    // A long title shows from its start; a retyped date replaces each box as the focus hops: "3102" over 28/09 is 31/02.
+    // A long title shows from its start; a retyped date replaces each box as the focus hops: "3102" on 28/09 is 31/02.
     const QString long150 = QStringLiteral("« David Copperfield » Accompagnement musical ").repeated(4).left(150);
     Modifier(*mGazettes::Tables.Table_Articles, Max, "TITRE_ARTICLE", long150);
     script.Modal(QStringLiteral("fArticle"), [&](QDialog& d) {

@@ -51,7 +51,7 @@ TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     EXPECT_EQ(Champ(chemin, "Utilisateur", "DATE_MAJ").toDate(), QDate::currentDate());
 }
 
-// "Visualisation des tables": six tables whole (1000 records at most), cells as text. Two questions, then the copies go.
+// "Visualisation des tables": six tables whole (1000 records at most), cells as text. Two questions, the copies go.
 TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     auto& f = Demarrer_Admin(40);
     auto &copies = *Tables.Table_Articles_Perso, &articles = *Tables.Table_Articles;

@@ -85,7 +85,7 @@ TEST_P(AvertissementMiseAJour, SelonLeSiteLu) {
 INSTANTIATE_TEST_SUITE_P(Ouverture, AvertissementMiseAJour,
                          ::testing::Values(CasAvertissement{0, 0, 1, "1.2"}, CasAvertissement{1, 3, QVariant(), ".2"}));
 
-// A new personal base asks for the user's name, then initials (cut to the column's size, a character whole or not at all).
+// A new personal base asks for the user's name, then initials (cut to the column's size, each character whole or not).
 using Reponses = std::tuple<const char*, const char*, const char*>;
 class NouvelUtilisateur : public PrincipaleEssai, public ::testing::WithParamInterface<Reponses> {};
 TEST_P(NouvelUtilisateur, NomPuisInitiales) {

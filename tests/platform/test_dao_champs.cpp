@@ -1,4 +1,4 @@
-// Fields: names in column order, types and sizes as declared, typed values read back, values refused rather than stored.
+// Fields: names in column order, types and sizes as declared, typed values read back, values refused, not stored.
 #include <QTime>
 
 #include "test_dao_outils.h"

@@ -1,4 +1,4 @@
-// Current-record rules of table recordsets: moves, seeks, index orders, the current record after AddNew, Update, Delete.
+// Current-record rules of table recordsets: moves, seeks, index orders, the current record after AddNew, Update, Delete
 #include "test_dao_outils.h"
 
 using namespace dao_test;

@@ -116,7 +116,7 @@ TEST(CorrectionsFichier, Nombres16Bits) {
     for (const auto& [texte, valeur] : cas) EXPECT_EQ(Nombre_16_Bits(QString::fromUtf8(texte)), valeur) << texte;
 }
 
-// A correction is written only where its report's issue and before value still stand; the panel and Détailler show only that issue.
+// A correction is written only where its report's issue and before value stand; the panel and Détailler show it.
 using CorrectionsNumero = PrincipaleErreurs;
 
 TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
@@ -176,7 +176,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     const QVariantList apres{QStringLiteral("101"), 40, QStringLiteral("13"), QStringLiteral("Tirage de tête")};
     EXPECT_EQ(Issues(), apres);
 
-    // Imported again: each report refused as shown, the written one too; the issue of another title shows none of its fields.
+    // Imported again: each report refused as shown, the written one too; an issue of another title shows no field.
     Corrections([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin).Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
         Cliquer(f, "bImporter");
@@ -197,7 +197,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     EXPECT_EQ(Issues(), apres);
 }
 
-// A base the session holds, typed as the file to import: refused before the reader opens it, which would let its locks go.
+// A held base typed as the file to import: refused before the reader opens it, which would let its locks go.
 TEST_F(CorrectionsNumero, BaseTenueRefuseeAvantDEtreLue) {
     const QString bases[] = {m_bases.cheminPersonnel(), m_bases.cheminReference()};
     Corrections([&](fErreurMajNumero& f) {

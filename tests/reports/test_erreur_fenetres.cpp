@@ -31,7 +31,7 @@ protected:
         for (int j = 1; j < Liste(f).ColumnCount(); ++j) r << Liste(f).ListItems(i).SubItems(j);
         return r;
     }
-    // Opens the issue dialog through its opener; the driver answers inside it (by default "Ok"), then the box `message`.
+    // Opens the issue dialog through its opener; the driver answers inside it (by default "Ok"), then box `message`.
     void Numero(const QString& message, std::function<void(fErreurNumero&)> pilote = [](fErreurNumero& f) { Cliquer(f, "bOk"); }) {
         script.Modal<fErreurNumero>(std::move(pilote)).Message(message);
         Fenetre_Montrer(Fenetres().Erreur_Numero);

@@ -1,4 +1,4 @@
-// Error-list exports and print requests from the menus; the corrections import: reports exported, written back, and hostile files.
+// Error-list exports and print requests from the menus; the corrections import: a round trip, and hostile files.
 #include <QDir>
 
 #include "erreurs_essai.h"
@@ -83,7 +83,7 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     const int format = Cle_Max(*Tables.Table_Formats);
     const auto Format = [](int no) { return Valeur(*Tables.Table_Formats, QStringLiteral("NO_FORMAT"), no, QStringLiteral("FORMAT")).toString(); };
     const QString nomFormat = Format(format), note = QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\"");
-    // Before values as the issue editor showed them (0 blank, a list's entry, a note's CR LF cut to the column); "" refused on a filled field.
+    // Before values as the editor showed them (0 blank, a list's entry, a note cut to the column); "" refused if set.
     const QString suite = QStringLiteral("Tirage\u00A0: 500 exemplaires numérotés sur vélin d'Arches. ").repeated(6);
     Numeros().Edit();
     Numeros()["NOTE"] = "Épuisé\u2028réimprimé à Łódź\u2029" + suite;
@@ -185,7 +185,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         script.FichierOuvrir(trop).Message("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte.");
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), aImporter);
-        // Unreadable lines: the first named, the rest counted in one box; the end at once, no question on the next import.
+        // Unreadable lines: the first named, the rest counted in one box; the end at once, no question on next import.
         script.FichierOuvrir(illisibles);
         for (int n = 2; n <= 11; ++n)
             script.Message(Refus(n, "est incomplète"));

@@ -45,7 +45,7 @@ TEST_F(ExportsTest, ListeDeReference) {
     script.FichierEnregistrer(chemin).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + chemin + "\"", ui::vbInformation);
     Exporter();
     EXPECT_EQ(Lignes_Fichier(chemin).size(), 1);
-    // A base the session holds, by its name or through a link, and a file that may not be written: refused, left whole, the pointer back.
+    // A held base, by its name or through a link, and a file that may not be written: refused, kept whole, cursor back.
     ASSERT_TRUE(QFile::link(bases.cheminReference(), Sortie("lien.csv")));
     Ecrire_Fichier(Sortie("protege.csv"), "gardé");
     QFile::setPermissions(Sortie("protege.csv"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);

@@ -1,4 +1,4 @@
-// Page engine (header, titles, footer, frame, room, cuts, rounding, fonts, dates) and the error-list reports drawn on it.
+// Page engine (header, titles, footer, frame, room, cuts, rounding, fonts, dates) and the error-list reports on it.
 #include <QLocale>
 
 #include "erreurs_essai.h"

@@ -47,7 +47,7 @@ public:
     BoitesScript& Imprimante(bool accepter, std::function<void(QPrinter&)> choix = {}) {
         return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, accepter, {}, std::move(choix)});
     }
-    // The real Qt dialog (printer set-up, save dialog) while boxes stay scripted: pilote drives it from a zero-delay timer.
+    // The real Qt dialog (printer set-up, save dialog), boxes still scripted: pilote drives it from a zero-delay timer.
     BoitesScript& ImprimanteQt(std::function<void(QDialog&)> pilote) { return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, true, std::move(pilote)}); }
     BoitesScript& FichierEnregistrerQt(std::function<void(QDialog&)> pilote) {
         return Attendre({Sorte::Enregistrer, {}, {}, {}, 0, {}, true, std::move(pilote)});
