@@ -37,13 +37,12 @@ TEST_F(ExportsTest, ListeDeReference) {
     BasesTemp bases(Echantillon(0));
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), m_sortie.path());
     auto& f = Demarrer_Sur(bases);
-    const auto Exporter = [&f] { f.ui.mFichierExporterReference->trigger(); };
     script.FichierEnregistrer(QString());
-    Exporter();  // Cancel: nothing written, nothing said
+    f.ui.mFichierExporterReference->trigger();  // Cancel: nothing written, nothing said
     EXPECT_TRUE(QDir(m_sortie.path()).isEmpty());
     const QString chemin = Sortie("Liste_Reference_Gazettes_RZ.csv");
     script.FichierEnregistrer(chemin).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + chemin + "\"", ui::vbInformation);
-    Exporter();
+    f.ui.mFichierExporterReference->trigger();
     EXPECT_EQ(Lignes_Fichier(chemin).size(), 1);
     // A held base, by its name or through a link, and a file that may not be written: refused, kept whole, cursor back.
     ASSERT_TRUE(QFile::link(bases.cheminReference(), Sortie("lien.csv")));
@@ -53,7 +52,7 @@ TEST_F(ExportsTest, ListeDeReference) {
         const QByteArray avant = Contenu(cible);
         const SansDroitDEcrirePartout sansDroit;
         script.FichierEnregistrer(cible).MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero));
-        Exporter();
+        f.ui.mFichierExporterReference->trigger();
         EXPECT_EQ(Contenu(cible), avant) << cible.toStdString();
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
@@ -65,7 +64,7 @@ TEST_F(ExportsTest, ListeDeReference) {
     Poser(*Tables.Table_Articles, {{"NO_ARTICLE", 102}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Épilogue"}, {"NUM_PAGE", 9}});
     Poser(*Tables.Table_Articles, {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0}});
     script.FichierEnregistrer(chemin).Question(essai::Visualiser(4, chemin), ui::vbNo);
-    Exporter();
+    f.ui.mFichierExporterReference->trigger();
     const auto& d = *script.DerniereDemande();
     EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.filtre, d.dossierInitial, d.extensionParDefaut, QString::number(d.cheminDoitExister),
                            QString::number(d.confirmerEcrasement)}),
@@ -106,7 +105,7 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
     f.Images_Exporter_Liste();
 
     // The report window knows none of them.
-    script.MessageBoutons("Etat inconnu : NonLiés", ui::vbCritical).Modal<fEtats>([](fEtats& e) { e.Unload(); });
+    script.MessageBoutons("Etat inconnu : NonLiés", ui::vbCritical).Modal<fEtats>(&fEtats::Unload);
     f.Etat_NonLies();
     // Without the covers' folder the image lists say so and open nothing.
     script.Alerte("Vous ne disposez pas du dossier contenant les images des couvertures pour établir cette liste.");
@@ -144,7 +143,6 @@ TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
     BasesTemp bases(Avec(Echantillon(0), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels"); }));
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), bases.dossier());
     auto& f = Demarrer_Sur(bases);
-    const auto Exporter = [&f] { f.ui.mFichierExporterReference->trigger(); };
     const qsizetype fichiers = QDir(bases.dossier()).entryList(QDir::Files).size();
     script.FichierEnregistrerQt([&](QDialog& d) {
         auto& boite = dynamic_cast<QFileDialog&>(d);
@@ -153,7 +151,7 @@ TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(modele->index(bases.dossier())) == fichiers; }));
         d.reject();
     });
-    Exporter();
+    f.ui.mFichierExporterReference->trigger();
     // The printer set-up's file-name completion lists the home folder, here the bases' one.
     const QByteArray maison = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(bases.dossier()));
@@ -172,7 +170,7 @@ TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
     Ecrire_Fichier(donnees, "ancien");
     ASSERT_TRUE(QFile::link(donnees, raccourci) && QFile::link(raccourci, lien));
     script.FichierEnregistrer(lien).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + lien + "\"", ui::vbInformation);
-    Exporter();
+    f.ui.mFichierExporterReference->trigger();
     EXPECT_TRUE(QFileInfo(raccourci).isSymLink() && QFileInfo(lien).isSymLink());
     EXPECT_TRUE(Contenu(donnees).startsWith("No;No_Gazette;")) << Contenu(donnees).toStdString();
 }
