@@ -100,7 +100,6 @@ protected:
         { Redaction r(*m_echantillon); ecrire(r); }  // the bases closed before the start
         return Demarrer_Sur(*m_echantillon);
     }
-    std::unique_ptr<BasesTemp> m_echantillon;
 
     // Clicks the title whose number is no in the title list, as the user does.
     static void Choisir_Titre(fGazettes& f, int no) { Choisir(f, "lbGazettes", no); }

@@ -17,8 +17,7 @@ protected:
     void Publier(const QString& blocs = {}) { site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n") + blocs); }
     // Starts on a sample of these options and shows "? - Informations" to `pilote`.
     void Info(const basemaker::Options& o, const std::function<void(fInfo&)>& pilote) {
-        m_bases = std::make_unique<BasesTemp>(o);
-        auto& f = Demarrer_Sur(*m_bases);
+        auto& f = Demarrer_Sur(o);
         script.Modal<fInfo>([&](fInfo& info) {
             pilote(info);
             info.ui.bOk->click();
@@ -27,7 +26,6 @@ protected:
         EXPECT_FALSE(ui::Forms::Instance<fInfo>().Charge());
     }
     rz::test::SiteLocal site;
-    std::unique_ptr<BasesTemp> m_bases;
 };
 
 // Without a base: the site and the guide open, the contributors nothing; the information shows the program alone.
@@ -47,8 +45,7 @@ TEST_F(MenuAide, SansBaseSiteDocumentationContributeursInfoEtControle) {
 
 // The collection line names the user of an open base; each link opens its own address.
 TEST_F(MenuAide, LiensDiversAvantEtApresFermeture) {
-    BasesTemp bases(Echantillon(1));
-    auto& f = Demarrer_Sur(bases);
+    auto& f = Demarrer_Sur(Echantillon(1));
     script.Modal<fAccueil>([](fAccueil& a) {
         EXPECT_EQ(a.ui.lCollection->text(), QStringLiteral("Collection des gazettes et revues\nde Jean Martin"));
         a.ui.bFermer->click();
@@ -93,10 +90,9 @@ TEST_F(MenuAide, NouvelleBaseDeReferenceTelechargeeAuDemarrage) {
 }
 
 TEST_F(MenuAide, SiteAbsentAuDemarragePrevientSansArreter) {
-    BasesTemp bases(Echantillon(1));
     site.Repondre_Statut(QStringLiteral("rz_version.txt"), 404);
     script.MessageContenant("Le contrôle est abandonné");
-    Demarrer_Sur(bases);
+    Demarrer_Sur(Echantillon(1));
     EXPECT_TRUE(Tables.Base_Reference_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
 }
@@ -104,7 +100,7 @@ TEST_F(MenuAide, SiteAbsentAuDemarragePrevientSansArreter) {
 // Counts, folder, each base with its owner and version, the previous access found at opening; a user session.
 TEST_F(MenuAide, InfoAvecLesBases) {
     Info(Echantillon(5), [&](fInfo& info) {
-        const auto& b = m_bases->bilan;
+        const auto& b = m_echantillon->bilan;
         const auto& u = info.ui;
         EXPECT_EQ(QStringList({u.lGazettes->text(), u.lNumeros->text(), u.lArticles->text(), u.lArticlesPerso->text(), u.lRepertoire->text(),
                                u.lNomBaseRef->text(), u.lVersionRef->text(), u.lNomBasePers->text(), u.lVersionPers->text(),

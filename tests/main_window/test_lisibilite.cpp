@@ -198,9 +198,9 @@ protected:
         basemaker::Options o = Echantillon(6, administrateur);
         o.utilisateur = Majeur;  // the longest user name: the welcome window and the status bar show it
         if (administrateur) o.administrateur = Majeur;
-        m_bases = std::make_unique<BasesTemp>(o);
-        Ecrire_Plus_Longs(*m_bases);
-        auto& principale = Demarrer_Sur(*m_bases);
+        m_echantillon = std::make_unique<BasesTemp>(o);
+        Ecrire_Plus_Longs(*m_echantillon);
+        auto& principale = Demarrer_Sur(*m_echantillon);
         principale.Show();
         Choisir(principale, "lbGazettes", Max);
         for (ui::Grille* g : {principale.ui.msNumeros, principale.ui.msArticles, principale.ui.msArticle_Perso}) Cliquer(*g, g->Rows() - 1);
@@ -216,7 +216,6 @@ protected:
         Cliquer(c, "bImporter");
     }
 
-    std::unique_ptr<BasesTemp> m_bases;
     QTemporaryDir m_dossier;
 };
 
@@ -318,7 +317,7 @@ QStringList Montre(const QWidget& d) {
 // Enter in an editor's single-line box or closed combo clicks no button: the bases and the record shown stay.
 TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
     auto& principale = Demarrer_Long(true);
-    const auto Bases = [this] { return Contenu(m_bases->cheminReference()) + Contenu(m_bases->cheminPersonnel()); };
+    const auto Bases = [this] { return Contenu(m_echantillon->cheminReference()) + Contenu(m_echantillon->cheminPersonnel()); };
     // Each editor as the main window opens it, the lookup-list editor by a menu entry and on an entry chosen first.
     const struct { const char* ouvreur; const char* fenetre; const char* liste = nullptr; } editeurs[] = {
         {"bGazetteDetailler", "fTitresGazettes"}, {"bNumeroDetailler", "fNumeros"}, {"bArticleDetailler", "fArticle"},
@@ -366,8 +365,7 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
 // The welcome window opens centred on the screen; every other window centred over its owner.
 TEST_F(FenetresLongues, CentreeSurSonProprietaire) {
     const auto Ecart = [](const QWidget& w, QPoint centre) { return (w.frameGeometry().center() - centre).manhattanLength(); };
-    BasesTemp bases(Echantillon());
-    auto& principale = Demarrer_Sur(bases);
+    auto& principale = Demarrer_Sur(Echantillon());
     auto& accueil = ui::Forms::Instance<fAccueil>();
     accueil.Show();
     EXPECT_LE(Ecart(accueil, accueil.screen()->availableGeometry().center()), 4);

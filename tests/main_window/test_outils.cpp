@@ -16,8 +16,7 @@ namespace {
 class Outils : public GrillesEssai {
 protected:
     fGazettes& Demarrer_Admin(int titres = 4) {
-        m_bases = std::make_unique<BasesTemp>(Echantillon(titres, true));
-        return Demarrer_Sur(*m_bases);
+        return Demarrer_Sur(Echantillon(titres, true));
     }
     // Opens entry `index` of the table viewer and hands its grid to `verifier` before closing.
     void Voir(fGazettes& f, int index, const std::function<void(fListe&, ui::Grille&)>& verifier) {
@@ -27,12 +26,11 @@ protected:
         });
         Menu(f, "mOutilsVisuTable", index)->trigger();
     }
-    std::unique_ptr<BasesTemp> m_bases;
 };
 
 TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     auto& f = Demarrer_Admin();
-    const QString chemin = m_bases->cheminPersonnel();
+    const QString chemin = m_echantillon->cheminPersonnel();
     const long supports = Tables.Table_Supports->RecordCount();
     const QString question = "Voulez-vous vraiment vider la base personnelle de tous ses articles et de toutes ses erreurs ?";
     script.Message(question, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
@@ -131,7 +129,7 @@ protected:
     void SetUp() override {
         PrincipaleEssai::SetUp();
         Reglage(Section_Session, Cle_Dossier_Travail, QStringLiteral("/avant"));
-        m_f = &Demarrer_Sur(m_bases);
+        m_f = &Demarrer_Sur(Echantillon(2));
     }
     void Question(int r) { script.Message("Voulez-vous enregistrer les modifications ?", ui::vbYesNoCancel + ui::vbQuestion, {}, r); }
     // Opens the window from its menu on tab `onglet`; `pilote` drives it, then the close box is used.
@@ -143,7 +141,6 @@ protected:
         });
         Menu(*m_f, "mOutilsOptions")->trigger();
     }
-    BasesTemp m_bases{Echantillon(2)};
     fGazettes* m_f = nullptr;
 };
 

@@ -112,8 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Reponses, NouvelUtilisateur,
 class Administrateur : public PrincipaleEssai, public ::testing::WithParamInterface<std::tuple<const char*, const char*, bool>> {};
 TEST_P(Administrateur, Decision) {
     const auto [utilisateur, initiales, administrateur] = GetParam();
-    BasesTemp bases(Avec(Echantillon(1), [&](auto& o) { o.utilisateur = QString::fromUtf8(utilisateur), o.initiales = initiales; }));
-    auto& f = Demarrer_Sur(bases);
+    auto& f = Demarrer_Sur(Avec(Echantillon(1), [&](auto& o) {
+        o.utilisateur = QString::fromUtf8(utilisateur);
+        o.initiales = initiales;
+    }));
     EXPECT_EQ(Session.Mode_Administrateur, administrateur);
     EXPECT_EQ(f.ui.barreEtat->PanelText("Administrateur"), administrateur ? "Administrateur" : "Utilisateur");
     EXPECT_EQ(QList<bool>({Menu(f, "mOutilsAdmin")->isVisible(), Menu(f, "mOutilsVisu")->isVisible(),

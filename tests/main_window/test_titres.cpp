@@ -72,8 +72,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
 }
 
 TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
-    BasesTemp bases(Echantillon(0));
-    auto& f = Demarrer_Sur(bases);
+    auto& f = Demarrer_Sur(Echantillon(0));
     EXPECT_EQ(QList<int>({f.ui.lbGazettes->ListIndex(), Courants.No_Gazette_Courant}), QList<int>({-1, 0}));
     EXPECT_EQ(f.ui.lGazetteTitre->text() + f.ui.lNoGazette->text(), QString());
     EXPECT_TRUE(!f.ui.bGazetteDetailler->isEnabled() && f.ui.bGazetteAjouter->isEnabled());

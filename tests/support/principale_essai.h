@@ -60,6 +60,12 @@ protected:
         return Charger<fGazettes>();
     }
     fGazettes& Demarrer_Sur(const BasesTemp& bases) { return Demarrer(bases.cheminPersonnel()); }
+    // Starts on fresh bases of these options, kept in m_echantillon.
+    fGazettes& Demarrer_Sur(const basemaker::Options& o) {
+        m_echantillon = std::make_unique<BasesTemp>(o);
+        return Demarrer_Sur(*m_echantillon);
+    }
+    std::unique_ptr<BasesTemp> m_echantillon;
 
     QAction* Menu(fGazettes& f, const QString& nom, int index = -1) { return index < 0 ? ui::Menu(&f, nom) : ui::Menu(&f, nom, index); }
     // The control's own Visible property.
