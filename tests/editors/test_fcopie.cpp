@@ -241,7 +241,7 @@ TEST_F(CopiesTest, ReglesAppliquerQuestionsAnnulerPuisUneCopie) {
 }
 
 TEST_F(GrillesEssai, ReglesDePresenceReserveesALAdministrateur) {
-    auto& f = Demarrer_Avec([](Redaction&) {}, true);
+    auto& f = Demarrer_Avec(true, [](Redaction&) {});
     QAction* entree = Menu(f, QStringLiteral("mOutilsGestionRubriques"));
     script.Modal<fControles>(&fControles::Unload);
     entree->trigger();

@@ -295,13 +295,13 @@ QString Question_Champ(const char* champ) {
 
 TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
     int premier = 0, titre = 0, numero = 0, article = 0;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
+    auto& f = Demarrer_Avec(true, [&](Redaction& r) {
         premier = r.Titre(QStringLiteral("Le Chat noir"));
         titre = r.Titre(QStringLiteral("La Gazette du Nord"));
         numero = r.Ajouter_Numero(titre, {.num = "1"});
         article = r.Ajouter_Article(numero, {.titre = "Souvenirs d'enfance"});
         r.Ajouter_Numero(titre, {.num = "2"});
-    }, true);
+    });
     Choisir_Titre(f, premier);
     script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
         Cliquer(t, "bApres");

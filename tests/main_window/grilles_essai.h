@@ -92,9 +92,9 @@ inline void Cliquer(ui::Grille& g, int ligne) {
 
 class GrillesEssai : public PrincipaleEssai {
 protected:
-    // A small sample (two titles) with the records that `ecrire` adds, the main window started on it.
+    // A small sample (two titles) with the records that `ecrire` adds, the main window started on it (as its administrator).
     template <class F>
-    fGazettes& Demarrer_Avec(F ecrire, bool administrateur = false) {
+    fGazettes& Demarrer_Avec(bool administrateur, F ecrire) {
         m_echantillon =
             std::make_unique<BasesTemp>(Avec(Echantillon(2), [&](auto& o) { if (administrateur) o.utilisateur = o.administrateur; }));
         { Redaction r(*m_echantillon); ecrire(r); }  // the bases closed before the start

@@ -93,7 +93,7 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimitesEtAlignements) {
 // Issue 1 has a cover and an article with a picture, issue 2 pictures missing from the site, issue 3 no article.
 TEST_F(Disposition, CouvertureEtImageRetrecissentLesGrilles) {
     int titre;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
+    auto& f = Demarrer_Avec(false, [&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Illustrée"));
         const int illustre = r.Ajouter_Numero(titre, {.num = "1", .image = "couverture.png"});
         r.Ajouter_Article(illustre, {.titre = "Portrait", .image = "portrait.png"});

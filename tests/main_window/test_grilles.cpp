@@ -18,7 +18,7 @@ protected:
     // Four titles: "plein" (issues 7 and 12, three articles in 7, three copies), "seul" (one issue, one article, no
     // copy), "tardive" (articles only in its second issue, one copy), "vide".
     fGazettes& Demarrer_Catalogue(bool administrateur = false) {
-        return Demarrer_Avec([&](Redaction& r) {
+        return Demarrer_Avec(administrateur, [&](Redaction& r) {
             plein = r.Titre(QStringLiteral("La Gazette du Nord"));
             n7 = r.Ajouter_Numero(plein, {.num = "7", .pages = 32, .jour = 5, .mois = 1, .an = 1985, .editeur = 2, .format = 3});
             n12 = r.Ajouter_Numero(plein, {.num = "12", .pages = 0, .note = "Avec\ttabulation", .an = 0});
@@ -35,7 +35,7 @@ protected:
             r.Ajouter_Article(r.Ajouter_Numero(tardive, {.num = "2"}), {.titre = "Enfin"});
             r.Ajouter_Copie(tardive, {});
             vide = r.Titre(QStringLiteral("Sans rien"));
-        }, administrateur);
+        });
     }
     static QStringList Infos(const fGazettes& f) {
         return {f.ui.lInfoNumero->text(), f.ui.lInfoArticle->text(), f.ui.lInfoPersonnel->text()};
@@ -183,7 +183,7 @@ TEST_F(Grilles, NumerosTriesParValeurPuisTextesEtCourantReselectionne) {
     int titre, long_, autre;
     QMap<QString, int> cles;
     QList<int> longs;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
+    auto& f = Demarrer_Avec(false, [&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Les Cahiers"));
         for (const QString& num : saisis) cles.insert(num, r.Ajouter_Numero(titre, {.num = num}));
         long_ = r.Titre(QStringLiteral("Le Long Courrier"));

@@ -32,9 +32,9 @@ protected:
 
 TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     QList<int> nos;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
+    auto& f = Demarrer_Avec(true, [&](Redaction& r) {
         for (const char* t : {"Zéphyr", "Abeille", "Mercure"}) nos << r.Titre(QString::fromUtf8(t));
-    }, true);
+    });
     EXPECT_EQ(Lignes(*f.ui.lbGazettes).mid(2), (QStringList{"Zéphyr", "Abeille", "Mercure"}));
     EXPECT_EQ(QList<long>({f.ui.lbGazettes->ItemData(0), f.ui.lbGazettes->ItemData(4)}), QList<long>({1, nos[2]}));
     Courant(f, 0);
@@ -84,7 +84,7 @@ TEST_F(Titres, TitreLongEnInfobulleEtRechercheSaisieDirecteEtEntree) {
     const QString long100 = (QStringLiteral("Bulletin de la Société des amis de l'auteur\u00a0: revue trimestrielle ") +
                              QStringLiteral("d'études et de documents\u00a0; ").repeated(2)).left(100);
     int moyen = 0, long_ = 0, temps = 0;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
+    auto& f = Demarrer_Avec(false, [&](Redaction& r) {
         moyen = r.Titre(QStringLiteral("Cahiers de l'Association internationale"));
         long_ = r.Titre(long100);
         temps = r.Titre(QStringLiteral("Le Temps"));
