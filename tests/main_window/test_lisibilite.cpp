@@ -73,8 +73,7 @@ void Textes_Coupes(QWidget& w, QStringList& defauts) {
     if (!texte.isEmpty()) {
         const QRect besoin = m.boundingRect(QRect(place.topLeft(), QSize(place.width(), 10000)), l && l->wordWrap() ? Qt::TextWordWrap : 0, texte);
         if (besoin.width() > place.width() || besoin.height() > std::max(place.height(), m.height()))
-            defauts << nom + QStringLiteral(" coupe « %1 » (%2 x %3 dans %4 x %5)").arg(texte).arg(besoin.width()).arg(besoin.height())
-                                 .arg(place.width()).arg(place.height());
+            defauts << nom + QStringLiteral(" coupe « %1 » (%2 dans %3)").arg(texte, Decrire(besoin), Decrire(place));
     }
     if (auto* t = qobject_cast<QLineEdit*>(&w); t && t->cursorPosition() > 0 && m.horizontalAdvance(t->text()) > t->width() - 8)
         defauts << nom + QStringLiteral(" montre la fin de « ") + t->text() + QStringLiteral(" »");
@@ -224,7 +223,7 @@ protected:
     // Opens the window, then reads it in each state the user can bring (none: as opened),
     // each time also with each row of its lists chosen in turn. An editor opens with the focus in its first field.
     template <class F>
-    void Verifier(const std::vector<std::function<void(F&)>>& etats = {}, const char* premier = nullptr) {
+    void Verifier(const char* premier = nullptr, const std::vector<std::function<void(F&)>>& etats = {}) {
         auto& f = ui::Forms::Instance<F>();
         f.Show();
         QApplication::processEvents();
@@ -258,7 +257,7 @@ TEST_P(Lisibilite, ChaqueFenetre) {
     Verifier_Toutes<fAccueil, fInfo, fContributeurs, fChercherGazette, fDossier, fTitresGazettes, fNumeros, fControles,
                     fErreurGazette, fErreurNumero, fErreurArticle, fListeErreurGazette, fListeErreurNumero, fListeErreurArticle,
                     fExport_Articles, fImage>();
-    Verifier<fArticle>({}, "tTitreArticle");
+    Verifier<fArticle>("tTitreArticle");
     // The lookup-list editor on each list, as the "..." buttons open it.
     for (const structure::Liste& l : structure::Listes()) {
         auto& r = Contexte_Rubrique;
@@ -279,23 +278,21 @@ TEST_P(Lisibilite, ChaqueFenetre) {
         Verifier<fEtats>();
     }
     // The corrections window on a file of the longest report, then of one holding tags.
-    Verifier<fErreurMajNumero>({[&](fErreurMajNumero& c) { Importer(c, Titre, Num, Titre); },
+    Verifier<fErreurMajNumero>(nullptr, {[&](fErreurMajNumero& c) { Importer(c, Titre, Num, Titre); },
                                 [&](fErreurMajNumero& c) {
                                     script.MessageContenant("Voulez-vous abandonner la mise à jour en cours ?", ui::vbYes);
                                     Importer(c, QStringLiteral("<i>Revue</i>"), Balises, Titre_Balise);
                                 }});
     // The copy editor as opened, then moved to the other issue and its article.
-    Verifier<fArticles_Perso>({{},
-                               [](fArticles_Perso& c) {
-                                   Cliquer(c, "bNumeroPrecedent");
-                                   Cliquer(c, "bArticleSuivant");
-                               }},
-                              "cbPossession");
+    Verifier<fArticles_Perso>("cbPossession", {{}, [](fArticles_Perso& c) {
+                                                   Cliquer(c, "bNumeroPrecedent");
+                                                   Cliquer(c, "bArticleSuivant");
+                                               }});
     // The options window on each of its tabs.
     const auto Onglet = [](int i) {
         return [i](fOptions& f) { auto& t = Controle<ui::TabStrip>(f, "tsOngletOpt"); QTest::mouseClick(&t, Qt::LeftButton, {}, t.tabRect(i).center()); };
     };
-    Verifier<fOptions>({Onglet(0), Onglet(1), Onglet(2)});
+    Verifier<fOptions>(nullptr, {Onglet(0), Onglet(1), Onglet(2)});
     // Stored tags were met in the issue reports' list (before, proposed, note) and corrections window (before, note).
     EXPECT_GE(Balisees.size(), 5) << QStringList(Balisees.values()).join(QStringLiteral(", ")).toStdString();
 }
