@@ -47,8 +47,8 @@ inline void Vider() {
 }
 // The question after an export of `n` lines (or images).
 inline QString Visualiser(int n, const QString& chemin, const char* quoi = " lignes") {
-    return QStringLiteral("Les %1%2 ont été exportés dans le fichier : \n\"%3\".\nVoulez-vous visualiser le contenu de ce fichier ?")
-        .arg(n).arg(QString::fromUtf8(quoi), chemin);
+    return QString::asprintf("Les %d%s ont été exportés dans le fichier : \n\"", n, quoi) + chemin +
+           "\".\nVoulez-vous visualiser le contenu de ce fichier ?";
 }
 
 }  // namespace essai
