@@ -24,7 +24,6 @@ protected:
     }
     // A field of row `cle` as the base holds it; invalid once the row is gone.
     static QVariant Lu(const std::shared_ptr<dao::Recordset>& t, int cle, const char* champ) { return Valeur(*t, t->IndexNames().first(), cle, champ); }
-    static bool Actif(const QWidget& f, const char* bouton) { return Controle<QPushButton>(f, bouton).isEnabled(); }
 
     qint16 titre = 0;
 };

@@ -71,8 +71,8 @@ TEST_F(CopiesTest, NouvelleCopieDuNumeroEtDeLArticleCourants) {
     QStringList stocke;
     for (const char* champ : {"NO_GAZETTE", "NO_ARTICLE", "NO_POSSESSION", "NO_SUPPORT", "NO_STOCKAGE", "DOUBLE", "VALIDATION", "NOTE", "AUTEUR_MAJ", "DATE_MAJ"})
         stocke << Stocke(nouvelle, champ).toString();
-    EXPECT_EQ(stocke.join('|'), QStringLiteral("%1|%2|%3|%4|0|true|false|%5|Jean Martin|%6")
-                                    .arg(titre).arg(article1).arg(possession).arg(support).arg(note, QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_EQ(stocke.join('|'), QString::asprintf("%d|%d|%d|%d|0|true|false|", titre, article1, possession, support) + note +
+                                    "|Jean Martin|" + QDate::currentDate().toString(Qt::ISODate));
 }
 
 TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
@@ -90,8 +90,7 @@ TEST_F(CopiesTest, RattachementParLesFlechesEtSesQuestions) {
     const QString changement = "Validez-vous ce changement de numéro pour cet article :\n\t- Numéro initial : " +
                                Numero_Libelle(numero1) + "\n\t- Nouveau numéro : " + Numero_Libelle(numero2);
     script.Question(changement, ui::vbYes)
-        .Message("Veuillez choisir un article du numéro " + Numero_Libelle(numero2) + " auquel rattacher cet article personnel.",
-                 ui::vbExclamation, QString(), ui::vbOK);
+        .Alerte("Veuillez choisir un article du numéro " + Numero_Libelle(numero2) + " auquel rattacher cet article personnel.");
     Cliquer(f, "bEnregistrer");
     Cliquer(f, "bArticleSuivant");  // from an article of another issue: the first of this one
     EXPECT_EQ(Texte(f, "lTitreArticle"), QStringLiteral("Lettre\u00a0inédite"));
@@ -179,7 +178,7 @@ TEST_F(CopiesTest, EchecDansLaTransactionRienNEstEcrit) {
     m_reference->CreateTable(piege);
     Tables.Table_Articles_Perso = m_reference->OpenRecordset(piege.nom);
     Poser(*Tables.Table_Articles_Perso, {{"NO_ARTICLE_PERSO", copie}});
-    script.MessageContenant(QStringLiteral("Erreur d'exécution"));
+    script.MessageContenant("Erreur d'exécution");
     Cliquer(f, "bEnregistrer");
     EXPECT_TRUE(!DBEngine().Workspaces(0).EnTransaction() && Case(f, "ckArchive").isChecked());  // the edit is still there
     Tables.Table_Articles_Perso = vraie;
@@ -199,7 +198,7 @@ TEST_F(CopiesTest, ReglesTypesEtRegleAffichee) {
     EXPECT_TRUE(Option(f, "obPresence_0").isChecked() && !Actif(f, "bAppliquer"));
 
     Option(f, "obTable_1").click();  // no rule: nothing shown, nothing to save
-    EXPECT_EQ(Session.Code_Table + "|" + Texte(f, "tNomRubrique") + (Controle<QWidget>(f, "frRubrique").isEnabled() ? "|actif" : ""), QStringLiteral("N|"));
+    EXPECT_EQ(Session.Code_Table + "|" + Texte(f, "tNomRubrique") + (Actif(f, "frRubrique") ? "|actif" : ""), QStringLiteral("N|"));
     Option(f, "obTable_3").click();
     EXPECT_EQ(Regles(f), (QStringList{"Possession [X]", "Stockage [R]", "Support [O]"}));
     for (const char* o : {"obPresence_0", "obPresence_1", "obPresence_2"}) EXPECT_FALSE(Option(f, o).isChecked()) << o;
@@ -242,9 +241,9 @@ TEST_F(CopiesTest, ReglesAppliquerQuestionsAnnulerPuisUneCopie) {
 }
 
 TEST_F(GrillesEssai, ReglesDePresenceReserveesALAdministrateur) {
-    auto& f = Demarrer_Avec([](Redaction&) {}, true);
+    auto& f = Demarrer_Avec(true, [](Redaction&) {});
     QAction* entree = Menu(f, QStringLiteral("mOutilsGestionRubriques"));
-    script.Modal<fControles>([](fControles& e) { Cliquer(e, "bOk"); });
+    script.Modal<fControles>(&fControles::Unload);
     entree->trigger();
     EXPECT_TRUE(script.ToutConsomme());
     emit f.Menus_Session_Appliques(true, false);  // a user session

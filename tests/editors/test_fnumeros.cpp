@@ -47,7 +47,7 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
     EXPECT_EQ(Texte(f, "lnbNumeros") + "|" + Texte(f, "lNoNumero"), "3 numéros|Num." + Nombre_Zeros(d34, 4));
     Boite(f, "tJour").setText(QString());
     Boite(f, "tNbPages").setText("40000");
-    script.Message("Le nombre de pages n'est pas correct", ui::vbExclamation, QString(), ui::vbOK);
+    script.Alerte("Le nombre de pages n'est pas correct");
     Cliquer(f, "bEnregistrer");
     EXPECT_EQ(Numero_Stocke(d34, "NB_PAGES"), "48");
     Boite(f, "tNbPages").setText("52");
@@ -64,7 +64,7 @@ TEST_F(NumerosTest, AfficherRefuserEnregistrerSupprimerPuisAjouter) {
     EXPECT_EQ(Numero_Stocke(bis, "NUM_NUMERO"), "06 bis");
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Numero_Stocke(bis, "NUM_NUMERO") + "|" + Boite(f, "tNumero").Text() + "|" + Texte(f, "lnbNumeros"), "|3-4|2 numéros");
-    script.Message("Ce numéro est encore cité dans l'article n°" + QString::number(premier), ui::vbExclamation, QString(), ui::vbOK);
+    script.Alerte("Ce numéro est encore cité dans l'article n°" + QString::number(premier));
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Numero_Stocke(d34, "NUM_NUMERO"), "3-4");
     Cliquer(f, "bAjouter");
@@ -83,7 +83,7 @@ TEST_F(NumerosTest, NumeroDUnAutreTitreNonAfficheEtSansTitreRienNEstAjoute) {
     Courants.No_Gazette_Courant = 0;
     const long avant = Tables.Table_Numeros->RecordCount();
     Boite(f, "tNumero").setText("1");
-    script.Message("Veuillez au préalable sélectionner un gazette.", ui::vbExclamation, QString(), ui::vbOK)
+    script.Alerte("Veuillez au préalable sélectionner un gazette.")
         .MessageBoutons(Question_Fermer, ui::vbYesNoCancel + ui::vbQuestion, ui::vbNo);
     Cliquer(f, "bEnregistrer");
     Cliquer(f, "bFermer");
@@ -108,12 +108,12 @@ TEST_F(NumerosTest, LaDateSauteSeulementQuandOnTape) {
     EXPECT_TRUE(Boite(f, "tNumero").hasFocus());
 }
 
-// An article cited by a copy stays; a validated one refuses edits while ticked; a new one goes under the issue's header.
+// An article cited by a copy stays; a validated one refuses edits while ticked; a new one goes under the issue.
 TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     const qint16 copie = Ajouter(Tables.Table_Articles_Perso, {{"NO_GAZETTE", titre}, {"NO_ARTICLE", premier}});
     auto& f = Ouvrir<fArticle>(d34, premier);
     EXPECT_EQ(Boite(f, "tPageNoArticle").Text(), "12");
-    script.Message("Cet article est encore cité dans l'article personnel JM " + Nombre_Zeros(copie, 4), ui::vbExclamation, QString(), ui::vbOK);
+    script.Alerte("Cet article est encore cité dans l'article personnel JM " + Nombre_Zeros(copie, 4));
     Cliquer(f, "bSupprimerArticle");
     EXPECT_EQ(Article_Stocke(premier, "TITRE_ARTICLE"), "L'Été à Saint-Éloi");
     Choisir(f, "lbArticles", valide);
@@ -142,7 +142,7 @@ TEST_F(NumerosTest, ArticlesCiteValideEtNouveau) {
     EXPECT_EQ(Courants.No_Article_Courant, premier);  // nothing handed back
 }
 
-// After a report filed from the article editor (Erreur, Oui, Ok, OK) through the real boxes, the editor has the focus again.
+// After a report filed from the article editor (Erreur, Oui, Ok, OK) through the real boxes, it has the focus again.
 TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
     Tables.Table_Erreurs_Article = m_personnelle->OpenRecordset(QStringLiteral("Erreurs_Article"));
     const long rapports = Tables.Table_Erreurs_Article->RecordCount();
@@ -150,35 +150,31 @@ TEST_F(NumerosTest, ErreurSignaleeLeFocusRevientALEditeur) {
     Courants.No_Numero_Courant = d34;
     Courants.No_Article_Courant = premier;
     ui::ServiceBoites* const scripte = ui::Installer_Service(nullptr);
-    const auto Bouton = [](QWidget& w, const char* nom) {
-        QPushButton* b = nom ? w.findChild<QPushButton*>(QString::fromLatin1(nom)) : static_cast<QMessageBox&>(w).defaultButton();
-        QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-    };
-    QWidget* focus = nullptr;
-    const std::pair<const char*, std::function<void(QWidget&)>> etapes[] = {
-        {"fArticle", [&](QWidget& f) {
-            QTest::mouseClick(&Boite(f, "tTitreArticle"), Qt::LeftButton);
-            Bouton(f, "bErreur");
-        }},
-        {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "Est-ce bien le champ : ...": Oui
-        {"fErreurArticle", [&](QWidget& e) { Bouton(e, "bOk"); }},
-        {"QMessageBox", [&](QWidget& b) { Bouton(b, nullptr); }},  // "... a bien été prise en compte."
-        {"fArticle", [&](QWidget& f) { focus = QApplication::focusWidget(); QTimer::singleShot(0, &f, [&f] { static_cast<fArticle&>(f).Unload(); }); }},
-    };
+    // Each window in turn and the button clicked there (nullptr: a box's default one); then the editor again.
+    const std::pair<const char*, const char*> etapes[] = {
+        {"fArticle", "bErreur"}, {"QMessageBox", nullptr}, {"fErreurArticle", "bOk"}, {"QMessageBox", nullptr}};
     std::size_t etape = 0;
     int attente = 0;
+    QWidget* focus = nullptr;
     QTimer pilote;
     QObject::connect(&pilote, &QTimer::timeout, [&] {
         QWidget* m = QApplication::activeModalWidget();
-        if (etape >= std::size(etapes) || !m || m->metaObject()->className() != QByteArray(etapes[etape].first)) return;
+        const char* classe = etape < std::size(etapes) ? etapes[etape].first : "fArticle";
+        if (focus || !m || m->metaObject()->className() != QByteArray(classe)) return;
         if (QApplication::activeWindow() != m && ++attente < 50) return;  // the last step waits for the focus
         attente = 0;
-        etapes[etape++].second(*m);
+        if (etape == std::size(etapes)) {
+            focus = QApplication::focusWidget();
+            return QTimer::singleShot(0, m, [m] { static_cast<fArticle*>(m)->Unload(); });
+        }
+        if (etape == 0) QTest::mouseClick(&Boite(*m, "tTitreArticle"), Qt::LeftButton);
+        const char* nom = etapes[etape++].second;
+        QPushButton* b = nom ? m->findChild<QPushButton*>(QString::fromLatin1(nom)) : static_cast<QMessageBox*>(m)->defaultButton();
+        QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
     });
     pilote.start(20);
     fArticle::Montrer();
     ui::Installer_Service(scripte);
-    EXPECT_EQ(etape, std::size(etapes));
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), rapports + 1);
     EXPECT_EQ(focus ? focus->objectName() : QString(), QStringLiteral("bErreur"));
 }
@@ -215,7 +211,7 @@ TEST_F(NumerosTest, ListeDeRubriquesRendueAChaqueEditeur) {
         auto& combo = Controle<ui::ComboBox>(f, c.combo);
         const auto Etat = [&] {
             return QString::number(combo.ListIndex() < 0 ? -1 : combo.ItemData(combo.ListIndex())) +
-                   (Controle<QPushButton>(f, c.enregistrer).isEnabled() ? "+" : "-") +
+                   (Actif(f, c.enregistrer) ? "+" : "-") +
                    (editeurs::Couleur_Texte(combo) == editeurs::Rouge ? " rouge" : "");
         };
         for (const bool ajouter : {true, false}) {
@@ -290,7 +286,7 @@ TEST_F(Regles, ArticleChaqueRefusDansSonOrdre) {
     }
 }
 
-// Double-clicks open the title and issue editors (a save on closing shows in the list); for a user, the menus open them read-only.
+// Double-clicks open the title and issue editors (a save on closing shows in the list); a user's menus: read-only.
 using EditeursPrincipale = GrillesEssai;
 
 QString Question_Champ(const char* champ) {
@@ -299,13 +295,13 @@ QString Question_Champ(const char* champ) {
 
 TEST_F(EditeursPrincipale, DoubleClicsPuisMenus) {
     int premier = 0, titre = 0, numero = 0, article = 0;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
+    auto& f = Demarrer_Avec(true, [&](Redaction& r) {
         premier = r.Titre(QStringLiteral("Le Chat noir"));
         titre = r.Titre(QStringLiteral("La Gazette du Nord"));
-        numero = r.Ajouter_Numero(titre, QStringLiteral("1"));
-        article = r.Ajouter_Article(numero, QStringLiteral("Souvenirs d'enfance"));
-        r.Ajouter_Numero(titre, QStringLiteral("2"));
-    }, true);
+        numero = r.Ajouter_Numero(titre, {.num = "1"});
+        article = r.Ajouter_Article(numero, {.titre = "Souvenirs d'enfance"});
+        r.Ajouter_Numero(titre, {.num = "2"});
+    });
     Choisir_Titre(f, premier);
     script.Modal<fTitresGazettes>([&](fTitresGazettes& t) {
         Cliquer(t, "bApres");

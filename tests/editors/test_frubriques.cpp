@@ -82,7 +82,7 @@ TEST_F(RubriquesTest, TitresConcernesEtRenommer) {
     EXPECT_EQ(Cadre(f, "frListe"), QStringLiteral("Gazettes concernés"));
     const QString plein((*Tables.Table_Periodicites)["PERIODICITE"].Size(), QLatin1Char('a'));
     Nom(f).setText(plein + 'b');
-    script.MessageBoutons("Le nom est trop long\n" + plein + "...", ui::vbExclamation);
+    script.Alerte("Le nom est trop long\n" + plein + "...");
     Cliquer(f, "bEnregistrer");
     EXPECT_TRUE(Actif(f, "bEnregistrer") && Lu(1).toString() != plein + 'b');
     for (const QString& nom : {plein, Lu(2).toString()}) {
@@ -95,7 +95,7 @@ TEST_F(RubriquesTest, TitresConcernesEtRenommer) {
 // The no-choice entry and one in use stay; another goes once confirmed, showing the next entry or the no-choice one.
 TEST_F(RubriquesTest, Suppression) {
     auto& f = Ouvrir(Tables.Table_Formats, QStringLiteral("FORMAT"));
-    script.MessageBoutons("Cette rubrique ne peut pas être supprimée\ncar elle correspond à un non choix.", ui::vbExclamation);
+    script.Alerte("Cette rubrique ne peut pas être supprimée\ncar elle correspond à un non choix.");
     Cliquer(f, "bSupprimer");
     // Entry 1, used by issues, listed by number, printed number and date.
     Liste(f).setListIndex(1);
@@ -105,7 +105,7 @@ TEST_F(RubriquesTest, Suppression) {
     EXPECT_EQ(premiere, Numero_Libelle(qint16(no)) + "\tNuméro : " + Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) +
                             " du " + Numero_Date_Texte());
     EXPECT_EQ(Cadre(f, "frListe"), QStringLiteral("Numéros concernés"));
-    script.MessageBoutons("Cette rubrique : \"" + Nom(f).Text() + "\" est encore présente dans " + QString::number(Livres(f).size()) + " livre(s)", ui::vbExclamation);
+    script.Alerte("Cette rubrique : \"" + Nom(f).Text() + "\" est encore présente dans " + QString::number(Livres(f).size()) + " livre(s)");
     Cliquer(f, "bSupprimer");
     EXPECT_TRUE(Lu(1).isValid());
 
@@ -125,7 +125,7 @@ TEST_F(RubriquesTest, Suppression) {
     EXPECT_EQ(QList<int>({Contexte_Rubrique.Rubrique_Courante, Liste(f).ListIndex()}), QList<int>({0, 0}));
 }
 
-// The entry asked for, else the no-choice entry (its name fixed); moving by a button or the list saves first; Annuler drops.
+// The entry asked for, else the no-choice one (name fixed); a button or the list saves before moving; Annuler drops.
 TEST_F(RubriquesTest, OuvrirDeplacerAnnuler) {
     auto& z = Ouvrir(Tables.Table_Editeurs, QStringLiteral("EDITEUR"), 999);
     EXPECT_EQ(QList<int>({Contexte_Rubrique.Rubrique_Courante, Liste(z).ListIndex(), Nom(z).isEnabled()}), QList<int>({0, 0, false}));
@@ -139,7 +139,7 @@ TEST_F(RubriquesTest, OuvrirDeplacerAnnuler) {
     EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNom")), editeurs::Rouge);
     EXPECT_FALSE(Actif(f, "bAjouter") || Actif(f, "bSupprimer"));
     Cliquer(f, "bApres");
-    EXPECT_EQ(Lu(2).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), QStringLiteral("Editions du Pont|3"));
+    EXPECT_EQ(Lu(2).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), "Editions du Pont|3");
     EXPECT_EQ(editeurs::Couleur_Texte(Controle<QLabel>(f, "lNom")), editeurs::Noir);
 
     Note(f).setText(QStringLiteral("Maison fondée en 1850\r\nà Lyon"));
@@ -172,7 +172,7 @@ TEST_F(RubriquesTest, ArticlesPersonnelsConcernesEtNomsEnDouble) {
     for (const QString nom : {"Papier journal", "papier journal", "Papier journal "}) {
         const bool refuse = nom == "Papier journal";
         const long n = Tables.Table_Etats->RecordCount();
-        if (refuse) script.MessageBoutons(QStringLiteral("Ce nom existe déjà."), ui::vbExclamation);
+        if (refuse) script.Alerte("Ce nom existe déjà.");
         Ajouter(p, nom);
         EXPECT_EQ(Tables.Table_Etats->RecordCount(), refuse ? n : n + 1) << nom.toStdString();
         EXPECT_EQ(Nom(p).Text() + (Actif(p, "bEnregistrer") ? "+" : ""), nom + (refuse ? "+" : ""));  // a refused edit stays pending
@@ -198,7 +198,7 @@ TEST_F(RubriquesTest, LectureSeule) {
     EXPECT_EQ(Lu(1).toString() + '|' + Lu(2, "NOTE").toString(), avant);
 }
 
-// "Ajouter" leaves nothing pending (a line click saves nothing, closing asks nothing); "Non" on closing drops an edit, "Oui" saves it.
+// "Ajouter" leaves nothing pending (no save on a line click, no question on closing); an edit: Non drops, Oui saves.
 TEST_F(RubriquesTest, AjouterPuisFermer) {
     dao::Recordset& t = *Tables.Table_Formats;
     Modifier(t, 2, "NOTE", QStringLiteral("Plié en deux,\r\nsans couverture"));
@@ -223,7 +223,7 @@ TEST_F(RubriquesTest, AjouterPuisFermer) {
     Nom(h).setText(QStringLiteral("Oblong"));
     Cliquer(h, "bFermer");
     EXPECT_FALSE(h.Charge());
-    EXPECT_EQ(Lu(3).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), QStringLiteral("Oblong|3"));
+    EXPECT_EQ(Lu(3).toString() + '|' + QString::number(Contexte_Rubrique.Rubrique_Courante), "Oblong|3");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
     static QString Etat(const fTitresGazettes& f) {
         const auto& l = Liste(f);
         QString s = Texte(f, "lNoTitre") + '/' + (l.ListIndex() < 0 ? QStringLiteral("-") : QString::number(l.ItemData(l.ListIndex()))) + ' ';
-        for (const char* b : {"bEnregistrer", "bAnnuler", "bAjouter", "bSupprimer"}) s += Controle<QPushButton>(f, b).isEnabled() ? '+' : '-';
+        for (const char* b : {"bEnregistrer", "bAnnuler", "bAjouter", "bSupprimer"}) s += Actif(f, b) ? '+' : '-';
         return Controle<QPushButton>(f, "bPremier").isHidden() ? s : s + QStringLiteral(" nav");
     }
     static QString Montree(int cle) { return Gazette_Libelle(qint16(cle)) + '/' + QString::number(cle) + " --++ nav"; }
@@ -50,7 +50,7 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     ASSERT_TRUE(Existe(*Tables.Table_Numeros, QStringLiteral("IDX_NUMERO_GAZETTE"), 3));
     ASSERT_GT(numeros.ListCount(), 1);
     EXPECT_EQ(numeros.List(0), "N°" + (*Tables.Table_Numeros)["NUM_NUMERO"].Value().toString() + "\t du " + Numero_Date_Texte());
-    EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + QStringLiteral(" numéros pour ce gazette"));
+    EXPECT_EQ(Texte(f, "lnbNumeros"), QString::number(numeros.ListCount()) + " numéros pour ce gazette");
 
     Titre(f).setText(QStringLiteral("Le Petit Écho de la mode"));
     EXPECT_EQ(editeurs::Couleur_Texte(Titre(f)), editeurs::Rouge);
@@ -61,7 +61,7 @@ TEST_F(TitresTest, OuvertureModificationAnnulerAjouter) {
     Cliquer(f, "bAjouter");
     EXPECT_EQ(Etat(f) + (Controle<QCheckBox>(f, "ckFicheValidee").isChecked() ? " validée" : ""), "/- --+-");
     EXPECT_EQ(Titre(f).Text() + Texte(f, "lDateMaj") + Texte(f, "lnbNumeros"), Sans_Null(QDate::currentDate()));
-    script.MessageBoutons(QStringLiteral("Cette fiche n'est pas encore enregistrée.\nVeuillez l'enregistrer avant de signaler une erreur."), ui::vbExclamation);
+    script.Alerte("Cette fiche n'est pas encore enregistrée.\nVeuillez l'enregistrer avant de signaler une erreur.");
     Cliquer(f, "bErreur");
     EXPECT_EQ(Contexte_Erreur.Erreur_Note, "");
 }
@@ -71,6 +71,7 @@ TEST_F(TitresTest, NouvelleCle) {
     // Title `de` renumbered `vers` first (-1: every title deleted); the key expected, 0 refused.
     const struct { int de, vers, attendue; } cas[] = {{0, 0, 7}, {7, 40, 41}, {41, 32766, 32767}, {32767, 32767, 0}, {-1, 0, 1}};
     Session.Nom_Utilisateur = QString(300, QLatin1Char('N'));
+    const QString plus_libre = "La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767.";
     for (const auto& c : cas) {
         SCOPED_TRACE(c.attendue);
         if (c.de > 0) Modifier(Gazettes(), c.de, "NO_GAZETTE", c.vers);
@@ -79,8 +80,7 @@ TEST_F(TitresTest, NouvelleCle) {
         auto& f = Ouvrir(c.de < 0 ? 4 : 0);
         if (c.de < 0) { EXPECT_EQ(Texte(f, "lnbGazettes") + Titre(f).Text(), "aucun titre"); }
         Titre(f).setText(QStringLiteral("Revue\u00a0n° %1 — « été »").arg(c.vers));
-        if (!c.attendue)
-            script.Message(QStringLiteral("La fiche ne peut pas être ajoutée : aucun numéro n'est plus libre après 32767.")).Message(Question_Fermer, ui::vbNo);
+        if (!c.attendue) script.Message(plus_libre).Message(Question_Fermer, ui::vbNo);
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Session.Base_Reference_Modifiee, c.attendue != 0);
         EXPECT_EQ(Etat(f), c.attendue ? Montree(c.attendue) : "/- ++--");
@@ -96,8 +96,8 @@ TEST_F(TitresTest, NouvelleCle) {
 TEST_F(TitresTest, Validation) {
     const int taille = Gazettes()["TITRE_GAZETTE"].Size();
     // Title 2 with other capitals, no accents, other blanks and punctuation.
-    const QString variante = Champ(2, "TITRE_GAZETTE").toString().toUpper().replace(QLatin1Char(' '), QStringLiteral(" - "))
-                                 .normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    QString variante = Champ(2, "TITRE_GAZETTE").toString().toUpper().replace(QLatin1Char(' '), QStringLiteral(" - "));
+    variante = variante.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
     const struct { QString saisi, message; /* "" accepted */ } cas[] = {
         {QString(taille + 1, QChar(0xe9)), QStringLiteral("Le titre est trop long\n") + QString(taille, QChar(0xe9))},
         {variante, QStringLiteral("Ce titre :\n") + variante + QStringLiteral("\nest déjà connu pour le titre n°Gz.002")},
@@ -108,61 +108,57 @@ TEST_F(TitresTest, Validation) {
         SCOPED_TRACE(c.saisi.toStdString());
         auto& f = Ouvrir(3);
         Titre(f).setText(c.saisi);
-        if (!c.message.isEmpty()) script.Message(c.message, ui::vbExclamation, {}, ui::vbOK).Message(Question_Fermer, ui::vbNo);
+        if (!c.message.isEmpty()) script.Alerte(c.message).Message(Question_Fermer, ui::vbNo);
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Champ(3, "TITRE_GAZETTE").toString() == c.saisi, c.message.isEmpty());
         f.Unload();
     }
 }
 
-// Every way of saving passes the checks and the guard; a refusal keeps the edits and their line; closing hands back unless dropped.
+// Every save passes the checks and the guard; a refusal keeps the edits and their line; closing hands back if kept.
 TEST_F(TitresTest, GardeSurChaqueEnregistrement) {
-    enum Chemin { Bouton, Suivant, Liste_, Fermer };
     enum Validation { Libre, Toujours, Decochee };  // the record stored validated, its box left ticked or unticked
     const struct Cas {
-        const char* nom;
-        Validation validation = Libre;
+        Validation fiche = Libre;
         bool sans_titre = false;
-        Chemin chemin = Bouton;
-        int reponse = 0;  // to the closing question, else to "La fiche était validée..."
-        bool ecrit = false;  // the note reached the base
+        const char* bouton = "bEnregistrer";     // nullptr: the list's fourth line
+        bool oui = false;                        // to the closing question, else to "La fiche était validée..."
+        bool ecrit = false;                      // the note reached the base
         const char* etat = "Gz.002/2 ++-- nav";  // afterwards, "" closed
     } cas[] = {
-        {.nom = "libre, liste", .chemin = Liste_, .ecrit = true, .etat = "Gz.004/4 --++ nav"},
-        {.nom = "sans titre, liste", .sans_titre = true, .chemin = Liste_},
-        {.nom = "fermeture, non", .chemin = Fermer, .reponse = ui::vbNo, .etat = ""},
-        {.nom = "toujours validée, liste", .validation = Toujours, .chemin = Liste_},
-        {.nom = "toujours validée, fermeture", .validation = Toujours, .chemin = Fermer, .reponse = ui::vbYes},
-        {.nom = "décochée, oui", .validation = Decochee, .reponse = ui::vbYes, .ecrit = true, .etat = "Gz.002/2 --++ nav"},
-        {.nom = "décochée, oui, suivant", .validation = Decochee, .chemin = Suivant, .reponse = ui::vbYes, .ecrit = true, .etat = "Gz.003/3 --++ nav"},
-        {.nom = "décochée, non abandonne", .validation = Decochee, .chemin = Suivant, .reponse = ui::vbNo, .etat = "Gz.003/3 --++ nav"},
+        {.bouton = nullptr, .ecrit = true, .etat = "Gz.004/4 --++ nav"},
+        {.sans_titre = true, .bouton = nullptr},
+        {.bouton = "bFermer", .etat = ""},
+        {.fiche = Toujours, .bouton = nullptr},
+        {.fiche = Toujours, .bouton = "bFermer", .oui = true},
+        {.fiche = Decochee, .oui = true, .ecrit = true, .etat = "Gz.002/2 --++ nav"},
+        {.fiche = Decochee, .bouton = "bApres", .oui = true, .ecrit = true, .etat = "Gz.003/3 --++ nav"},
+        {.fiche = Decochee, .bouton = "bApres", .etat = "Gz.003/3 --++ nav"},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        Modifier(Gazettes(), 2, "VALIDATION", c.validation != Libre);
+        SCOPED_TRACE(int(&c - cas));
+        const bool fermer = c.bouton && QByteArray(c.bouton) == "bFermer";
+        Modifier(Gazettes(), 2, "VALIDATION", c.fiche != Libre);
         Modifier(Gazettes(), 2, "NOTE", QStringLiteral("avant"));
         auto& f = Ouvrir(2);
         Courants.No_Gazette_Courant = 0;
         auto& note = Controle<ui::TextBoxMulti>(f, "tNote");
         note.setText(QStringLiteral("après\r\nrelue"));
-        if (c.validation == Decochee) Controle<QCheckBox>(f, "ckFicheValidee").setChecked(false);
+        if (c.fiche == Decochee) Controle<QCheckBox>(f, "ckFicheValidee").setChecked(false);
         if (c.sans_titre) {
             Titre(f).setText(QStringLiteral(" \u00a0 "));
-            script.Message(QStringLiteral("Le titre du gazette ou de la revue est absent"));
+            script.Message("Le titre du gazette ou de la revue est absent");
         }
-        if (c.chemin == Fermer) script.Message(Question_Fermer, c.reponse);
-        if (c.validation == Toujours)
-            script.Message(QStringLiteral("La fiche est toujours validée.\nLa mise à jour est interdite."), ui::vbExclamation, "Mise à jour", ui::vbOK);
-        if (c.validation == Decochee) script.Message("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?", ui::vbYesNo, "Mise à jour", c.reponse);
-        switch (c.chemin) {
-        case Bouton: Cliquer(f, "bEnregistrer"); break;
-        case Suivant: Cliquer(f, "bApres"); break;
-        case Liste_: Liste(f).setListIndex(3); break;
-        case Fermer: Cliquer(f, "bFermer"); break;
-        }
+        if (fermer) script.Message(Question_Fermer, c.oui ? ui::vbYes : ui::vbNo);
+        if (c.fiche == Toujours)
+            script.Message("La fiche est toujours validée.\nLa mise à jour est interdite.", ui::vbExclamation, "Mise à jour", ui::vbOK);
+        if (c.fiche == Decochee)
+            script.Message("La fiche était validée.\nVoulez-vous vraiment faire cette mise à jour ?", ui::vbYesNo, "Mise à jour", c.oui ? ui::vbYes : ui::vbNo);
+        if (c.bouton) Cliquer(f, c.bouton);
+        else Liste(f).setListIndex(3);
         EXPECT_EQ(Champ(2, "NOTE").toString() + '|' + Champ(2, "VALIDATION").toString(),
-                  c.ecrit ? "après\r\nrelue|false" : "avant|" + QString(c.validation == Libre ? "false" : "true"));
-        EXPECT_EQ(Courants.No_Gazette_Courant, c.chemin == Fermer && c.reponse == ui::vbYes ? 2 : 0);
+                  c.ecrit ? "après\r\nrelue|false" : "avant|" + QString(c.fiche == Libre ? "false" : "true"));
+        EXPECT_EQ(Courants.No_Gazette_Courant, fermer && c.oui ? 2 : 0);
         EXPECT_EQ(f.Charge() ? Etat(f) : "", c.etat);
         if (QString(c.etat).startsWith("Gz.002/2 ++")) { EXPECT_EQ(note.Text(), "après\r\nrelue"); }
         f.Decharger_Force();
@@ -175,7 +171,7 @@ TEST_F(TitresTest, Suppression) {
     n.setIndex(QStringLiteral("IDX_NUMERO_NO"));
     for (n.MoveFirst(); n["NO_GAZETTE"].Value().toInt() != 1; n.MoveNext()) {}
     auto& f = Ouvrir(1);
-    script.Message("Ce titre est encore cité dans le numéro n°" + n["NUM_NUMERO"].Value().toString(), ui::vbExclamation, {}, ui::vbOK);
+    script.Alerte("Ce titre est encore cité dans le numéro n°" + n["NUM_NUMERO"].Value().toString());
     Cliquer(f, "bSupprimer");
     EXPECT_TRUE(Existe(Gazettes(), "IDX_GAZETTE_NO", 1));
     f.Unload();

@@ -1,7 +1,6 @@
 #pragma once
 // Fixture of the browse-grid tests: the main window's, a writer of records into fresh bases, readers of the grids.
 #include <QStringList>
-#include <concepts>
 #include <memory>
 
 #include "support/images_essai.h"
@@ -52,26 +51,25 @@ public:
     int Titre(const QString& titre) {
         return Ajouter(*m_reference, "Gazettes", {{"TITRE_GAZETTE", titre}, {"NO_PERIODICITE", 0}, {"VALIDATION", false}});
     }
-    template <std::same_as<QString> S>
-    int Ajouter_Numero(int gazette, const S& num) { return Ajouter_Numero(gazette, Numero{.num = num}); }
     int Ajouter_Numero(int gazette, const Numero& n) {
-        return Ajouter(*m_reference, "Numéros",
-                       {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", n.num}, {"JOUR", n.jour}, {"MOIS", n.mois}, {"AN", n.an},
-                        {"NB_PAGES", n.pages}, {"IMAGE", Image(n.image)}, {"NO_FORMAT", n.format}, {"NO_EDITEUR", n.editeur},
-                        {"NO_IMPRIMEUR", 0}, {"NOTE", n.note}, {"VALIDATION", false}});
+        const QVariantMap champs = {
+            {"NO_GAZETTE", gazette}, {"NUM_NUMERO", n.num},        {"JOUR", n.jour},          {"MOIS", n.mois},
+            {"AN", n.an},            {"NB_PAGES", n.pages},        {"IMAGE", Image(n.image)}, {"NO_FORMAT", n.format},
+            {"NO_EDITEUR", n.editeur}, {"NO_IMPRIMEUR", 0},        {"NOTE", n.note},          {"VALIDATION", false}};
+        return Ajouter(*m_reference, "Numéros", champs);
     }
-    template <std::same_as<QString> S>
-    int Ajouter_Article(int numero, const S& titre) { return Ajouter_Article(numero, Article{.titre = titre}); }
     int Ajouter_Article(int numero, const Article& a) {
-        return Ajouter(*m_reference, "Articles",
-                       {{"NO_NUMERO", numero}, {"TITRE_ARTICLE", a.titre}, {"NO_AUTEUR", a.auteur}, {"NO_GENRE", a.genre},
-                        {"NUM_PAGE", a.page}, {"IMAGE", Image(a.image)}, {"NOTE", a.note}, {"VALIDATION", false}});
+        const QVariantMap champs = {{"NO_NUMERO", numero}, {"TITRE_ARTICLE", a.titre}, {"NO_AUTEUR", a.auteur},
+                                    {"NO_GENRE", a.genre}, {"NUM_PAGE", a.page},       {"IMAGE", Image(a.image)},
+                                    {"NOTE", a.note},      {"VALIDATION", false}};
+        return Ajouter(*m_reference, "Articles", champs);
     }
     int Ajouter_Copie(int gazette, const Copie& c) {
-        return Ajouter(*m_personnelle, "Articles",
-                       {{"NO_GAZETTE", gazette}, {"NO_ARTICLE", c.article}, {"DOUBLE", false}, {"NOTE", c.note},
-                        {"NO_POSSESSION", 0}, {"NO_STOCKAGE", 0}, {"NO_ETAT", 0}, {"NO_SUPPORT", c.support},
-                        {"VALIDATION", false}, {"ARCHIVE", c.archive}});
+        const QVariantMap champs = {{"NO_GAZETTE", gazette}, {"NO_ARTICLE", c.article}, {"DOUBLE", false},
+                                    {"NOTE", c.note},        {"NO_POSSESSION", 0},      {"NO_STOCKAGE", 0},
+                                    {"NO_ETAT", 0},          {"NO_SUPPORT", c.support}, {"VALIDATION", false},
+                                    {"ARCHIVE", c.archive}};
+        return Ajouter(*m_personnelle, "Articles", champs);
     }
 
 private:
@@ -94,15 +92,14 @@ inline void Cliquer(ui::Grille& g, int ligne) {
 
 class GrillesEssai : public PrincipaleEssai {
 protected:
-    // A small sample (two titles) with the records that `ecrire` adds, the main window started on it.
+    // A small sample (two titles) with the records that `ecrire` adds, the main window started on it (as its administrator).
     template <class F>
-    fGazettes& Demarrer_Avec(F ecrire, bool administrateur = false) {
+    fGazettes& Demarrer_Avec(bool administrateur, F ecrire) {
         m_echantillon =
             std::make_unique<BasesTemp>(Avec(Echantillon(2), [&](auto& o) { if (administrateur) o.utilisateur = o.administrateur; }));
         { Redaction r(*m_echantillon); ecrire(r); }  // the bases closed before the start
         return Demarrer_Sur(*m_echantillon);
     }
-    std::unique_ptr<BasesTemp> m_echantillon;
 
     // Clicks the title whose number is no in the title list, as the user does.
     static void Choisir_Titre(fGazettes& f, int no) { Choisir(f, "lbGazettes", no); }

@@ -17,8 +17,7 @@ protected:
     void Publier(const QString& blocs = {}) { site.Poser_Texte_Ansi(QStringLiteral("rz_version.txt"), QStringLiteral("[Versions]\n") + blocs); }
     // Starts on a sample of these options and shows "? - Informations" to `pilote`.
     void Info(const basemaker::Options& o, const std::function<void(fInfo&)>& pilote) {
-        m_bases = std::make_unique<BasesTemp>(o);
-        auto& f = Demarrer_Sur(*m_bases);
+        auto& f = Demarrer_Sur(o);
         script.Modal<fInfo>([&](fInfo& info) {
             pilote(info);
             info.ui.bOk->click();
@@ -27,7 +26,6 @@ protected:
         EXPECT_FALSE(ui::Forms::Instance<fInfo>().Charge());
     }
     rz::test::SiteLocal site;
-    std::unique_ptr<BasesTemp> m_bases;
 };
 
 // Without a base: the site and the guide open, the contributors nothing; the information shows the program alone.
@@ -39,7 +37,7 @@ TEST_F(MenuAide, SansBaseSiteDocumentationContributeursInfoEtControle) {
     EXPECT_EQ(script.Ouvertures(), (QStringList{site.Racine().chopped(1), site.Racine() + QStringLiteral("Rayonnage_RZ_Utilisation.pdf")}));
     auto& info = Charger<fInfo>();
     EXPECT_EQ(info.ui.lNomBaseRef->text() + info.ui.lGazettes->text(), QString());
-    script.Message(QStringLiteral("Vous disposez bien de la dernière version de \"Rayonnage RZ.exe\" : 1.0.1 du 09/01/2020."),
+    script.Message("Vous disposez bien de la dernière version de \"Rayonnage RZ.exe\" : 1.0.1 du 09/01/2020.",
                    ui::vbInformation, QStringLiteral("Contrôle de la version"), ui::vbOK);
     Menu(f, "mAideVersion")->trigger();
     EXPECT_EQ(site.Requetes(QStringLiteral("rz_version.txt")), 2);
@@ -47,8 +45,7 @@ TEST_F(MenuAide, SansBaseSiteDocumentationContributeursInfoEtControle) {
 
 // The collection line names the user of an open base; each link opens its own address.
 TEST_F(MenuAide, LiensDiversAvantEtApresFermeture) {
-    BasesTemp bases(Echantillon(1));
-    auto& f = Demarrer_Sur(bases);
+    auto& f = Demarrer_Sur(Echantillon(1));
     script.Modal<fAccueil>([](fAccueil& a) {
         EXPECT_EQ(a.ui.lCollection->text(), QStringLiteral("Collection des gazettes et revues\nde Jean Martin"));
         a.ui.bFermer->click();
@@ -71,7 +68,7 @@ TEST_F(MenuAide, LiensDiversAvantEtApresFermeture) {
 
 TEST_F(MenuAide, NouveauProgrammeAccepteAuDemarrageTermineLeProgramme) {
     Publier(QStringLiteral("Fichier=gazettes.exe\nVersion=1.0.2\nDate=01/06/2021\nNouveau=Impression\n"));
-    script.MessageContenant(QStringLiteral("et non la version : 1.0.2"), ui::vbYes);
+    script.MessageContenant("et non la version : 1.0.2", ui::vbYes);
     auto& f = Demarrer();
     EXPECT_EQ(script.Ouvertures(), QStringList{site.Racine() + QStringLiteral("index.htm")});
     EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
@@ -83,9 +80,9 @@ TEST_F(MenuAide, NouvelleBaseDeReferenceTelechargeeAuDemarrage) {
     BasesTemp publiees(Avec(Echantillon(3), [](auto& o) { o.revisionMaj = 1; })), bases(Echantillon(2));
     site.Poser(QStringLiteral("bases/RZ_Base_Gazettes.mdb"), Contenu(publiees.cheminReference()));
     Publier(QStringLiteral("Fichier=RZ_Base_Gazettes.mdb\nVersion=1.1\nDate=15/03/2024\nNouveau=Numéros de 1950\n"));
-    script.MessageContenant(QStringLiteral("et non de la version : 1.1 du 15/03/2024"), ui::vbYes)
-        .MessageContenant(QStringLiteral("télécharger la nouvelle base de référence"), ui::vbYes)
-        .MessageContenant(QStringLiteral("La base de référence a été téléchargée"));
+    script.MessageContenant("et non de la version : 1.1 du 15/03/2024", ui::vbYes)
+        .MessageContenant("télécharger la nouvelle base de référence", ui::vbYes)
+        .MessageContenant("La base de référence a été téléchargée");
     Demarrer_Sur(bases);
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
@@ -93,10 +90,9 @@ TEST_F(MenuAide, NouvelleBaseDeReferenceTelechargeeAuDemarrage) {
 }
 
 TEST_F(MenuAide, SiteAbsentAuDemarragePrevientSansArreter) {
-    BasesTemp bases(Echantillon(1));
     site.Repondre_Statut(QStringLiteral("rz_version.txt"), 404);
-    script.MessageContenant(QStringLiteral("Le contrôle est abandonné"));
-    Demarrer_Sur(bases);
+    script.MessageContenant("Le contrôle est abandonné");
+    Demarrer_Sur(Echantillon(1));
     EXPECT_TRUE(Tables.Base_Reference_Ouverte);
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee());
 }
@@ -104,7 +100,7 @@ TEST_F(MenuAide, SiteAbsentAuDemarragePrevientSansArreter) {
 // Counts, folder, each base with its owner and version, the previous access found at opening; a user session.
 TEST_F(MenuAide, InfoAvecLesBases) {
     Info(Echantillon(5), [&](fInfo& info) {
-        const auto& b = m_bases->bilan;
+        const auto& b = m_echantillon->bilan;
         const auto& u = info.ui;
         EXPECT_EQ(QStringList({u.lGazettes->text(), u.lNumeros->text(), u.lArticles->text(), u.lArticlesPerso->text(), u.lRepertoire->text(),
                                u.lNomBaseRef->text(), u.lVersionRef->text(), u.lNomBasePers->text(), u.lVersionPers->text(),

@@ -20,7 +20,7 @@ class Demarrage : public PrincipaleEssai {};
 class SansSession : public PrincipaleEssai, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SansSession, RienNEstOuvert) {
-    if (GetParam()) script.Message(Pas_Personnel(QString()), ui::vbExclamation, QString(), ui::vbOK);
+    if (GetParam()) script.Alerte(Pas_Personnel(QString()));
     auto& f = Demarrer(GetParam() ? QStringLiteral("RZ_Base_Gazettes_Personnels.mdb") : QString());
     EXPECT_FALSE(ui::FormPrincipale::Fin_Demandee() || Tables.Base_Reference_Ouverte || Tables.Base_Personnelle_Ouverte ||
                  Session.Chargement_En_Cours);
@@ -64,10 +64,9 @@ TEST_P(BaseManquante, FermeLaFenetre) {
     const bool reference = GetParam();
     BasesTemp bases(Echantillon(1));
     ASSERT_TRUE(QFile::remove(reference ? bases.cheminReference() : bases.cheminPersonnel()));
-    script.Message(QString::fromUtf8(reference ? "La base : RZ_Base_Gazettes.mdb est introuvable dans le dossier : "
+    script.Alerte(QString::fromUtf8(reference ? "La base : RZ_Base_Gazettes.mdb est introuvable dans le dossier : "
                                                : "La base des données : RZ_Base_Gazettes_Personnels.mdb est introuvable dans le dossier ") +
-                       QDir::toNativeSeparators(bases.dossier()) + QStringLiteral("\nVérifier qu'elle n'a pas été renommée."),
-                   ui::vbExclamation, QString(), ui::vbOK);
+                       QDir::toNativeSeparators(bases.dossier()) + QStringLiteral("\nVérifier qu'elle n'a pas été renommée."));
     auto& f = Demarrer_Sur(bases);
     EXPECT_TRUE(ui::FormPrincipale::Fin_Demandee());
     EXPECT_FALSE(f.Charge() || Session.Chargement_En_Cours || Tables.Base_Reference_Ouverte);
@@ -77,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(PersonnelleOuReference, BaseManquante, ::testing::Bool(
 TEST_F(Demarrage, FichierQuiNEstPasUneBaseTermineLeProgramme) {
     BasesTemp bases(Echantillon(1));
     Ecrire_Fichier(bases.cheminPersonnel(), "pas une base");
-    script.MessageContenant(QStringLiteral("La base de données RZ_Base_Gazettes_Personnels.mdb ne peut pas être ouverte...\n"));
+    script.MessageContenant("La base de données RZ_Base_Gazettes_Personnels.mdb ne peut pas être ouverte...\n");
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
     EXPECT_FALSE(Tables.Base_Reference_Ouverte || Tables.Base_Personnelle_Ouverte) << "nothing stays open behind the end";
 }
@@ -111,7 +110,7 @@ bool Verrou_Pris(const QProcess& processus) {
 }
 
 TEST_F(Demarrage, DeuxiemeExemplaireRefuse) {
-    // The first copy: the real program, offscreen, sharing the runtime folder (the lock) but not the settings it tidies.
+    // The first copy: the real program, offscreen, sharing the runtime folder (the lock), not the settings it tidies.
     QProcess premier;
     QTemporaryDir reglagesPremier;
     auto environnement = QProcessEnvironment::systemEnvironment();
@@ -124,8 +123,7 @@ TEST_F(Demarrage, DeuxiemeExemplaireRefuse) {
 
     // The second copy stops at its message, reading and writing no setting.
     Reglage("Gazettes", "Fichier1", QStringLiteral("/nulle/part/RZ_Base_Gazettes_Personnels.mdb"));
-    script.Message(QStringLiteral("L'application Rayonnage est déjà en cours d'exécution sur votre poste"),
-                   ui::vbExclamation, QString(), ui::vbOK);
+    script.Alerte("L'application Rayonnage est déjà en cours d'exécution sur votre poste");
     EXPECT_THROW(Demarrer(), Fin);
     EXPECT_EQ(Lire("Gazettes", "Fichier1"), QStringLiteral("/nulle/part/RZ_Base_Gazettes_Personnels.mdb"));
     EXPECT_EQ(Session.Dossier_General, QString());

@@ -1,4 +1,4 @@
-// The main window at and below its size limits, its grids' alignments, the grids narrowed by a site picture, its viewer.
+// The main window at and below its size limits, its grids' alignments, grids narrowed by a site picture, its viewer.
 #include <QMap>
 #include <QTest>
 
@@ -20,7 +20,7 @@ protected:
         site.Poser(QStringLiteral("gazettes/couverture.png"), rz::test::Png(400, 600));
         site.Poser(QStringLiteral("articles/portrait.png"), rz::test::Png(600, 400));
     }
-    // Each grid's width and its buttons' places, in twips from its frame's right, with or without its picture beside them.
+    // Each grid's width and its buttons' places, in twips from its frame's right, with or without its picture beside.
     static void Places(fGazettes& f, bool imageNumero, bool imageArticle) {
         const auto& u = f.ui;
         const std::tuple<QWidget*, QWidget*, QWidget*, QWidget*, QWidget*, bool> grilles[] = {
@@ -64,7 +64,7 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimitesEtAlignements) {
         EXPECT_NE(petit.value(nom), grand.value(nom)) << nom;
     EXPECT_EQ(petit.value("lTitreGazette"), grand.value("lTitreGazette"));
 
-    // The right-hand frames share one width inside the window, the list and copies frame end level, buttons stay inside.
+    // The right-hand frames share one width inside the window, the list and copies frames end level, buttons inside.
     for (QWidget* fr : std::initializer_list<QWidget*>{f.ui.frNumero, f.ui.frArticlesListe, f.ui.frPersonnel})
         EXPECT_EQ(fr->width(), f.ui.frTitreGazette->width());
     for (QWidget* w : std::initializer_list<QWidget*>{f.ui.frTitreGazette, f.ui.bQuitter, f.ui.bGazetteAjouter, f.ui.bNumeroAjouter,
@@ -93,19 +93,14 @@ TEST_F(Disposition, SousLesLimitesEtAuxLimitesEtAlignements) {
 // Issue 1 has a cover and an article with a picture, issue 2 pictures missing from the site, issue 3 no article.
 TEST_F(Disposition, CouvertureEtImageRetrecissentLesGrilles) {
     int titre;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
+    auto& f = Demarrer_Avec(false, [&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Illustrée"));
-        Redaction::Numero n{QStringLiteral("1")};
-        Redaction::Article a{QStringLiteral("Portrait")};
-        n.image = QStringLiteral("couverture.png");
-        a.image = QStringLiteral("portrait.png");
-        const int illustre = r.Ajouter_Numero(titre, n);
-        r.Ajouter_Article(illustre, a);
-        r.Ajouter_Article(illustre, QStringLiteral("Sans portrait"));
-        n.num = QStringLiteral("2");
-        n.image = a.image = QStringLiteral("introuvable.png");
-        r.Ajouter_Article(r.Ajouter_Numero(titre, n), a);
-        r.Ajouter_Numero(titre, QStringLiteral("3"));
+        const int illustre = r.Ajouter_Numero(titre, {.num = "1", .image = "couverture.png"});
+        r.Ajouter_Article(illustre, {.titre = "Portrait", .image = "portrait.png"});
+        r.Ajouter_Article(illustre, {.titre = "Sans portrait"});
+        const int absentes = r.Ajouter_Numero(titre, {.num = "2", .image = "introuvable.png"});
+        r.Ajouter_Article(absentes, {.titre = "Portrait", .image = "introuvable.png"});
+        r.Ajouter_Numero(titre, {.num = "3"});
     });
     Montrer(f);
     Choisir_Titre(f, titre);

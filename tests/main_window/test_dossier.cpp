@@ -18,7 +18,7 @@ protected:
     }
     QString Chemin(const QString& relatif) const { return QDir(m_racine.path()).filePath(relatif); }
     // Runs the picker on `depart`; `pilote` drives it, then `bouton` (if any) is clicked.
-    bool Choisir(const QString& depart, const std::function<void(fDossier&, ui::TextBox&)>& pilote, const char* bouton = "bOk") {
+    bool Choisir(const QString& depart, const char* bouton, const std::function<void(fDossier&, ui::TextBox&)>& pilote) {
         script.Modal<fDossier>([&](fDossier& f) { pilote(f, Boite(f, "tRep")); if (bouton) Cliquer(f, bouton); });
         return fDossier::Choisir(depart);
     }
@@ -33,7 +33,7 @@ TEST_F(DossierTest, LegendeEtRetourSelonLeRole) {
         Session.Code_Demande = QString::fromUtf8(c[0]);
         Session.Dossier_Choisi = QStringLiteral("/avant");
         const bool connu = Session.Code_Demande != QStringLiteral("Cohérence");
-        EXPECT_EQ(Choisir(Chemin("Revues Été"), [&](fDossier& f, ui::TextBox&) { EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c[1])); }),
+        EXPECT_EQ(Choisir(Chemin("Revues Été"), "bOk", [&](fDossier& f, ui::TextBox&) { EXPECT_EQ(f.windowTitle(), c[1]); }),
                   connu);
         EXPECT_EQ(Session.Dossier_Choisi, connu ? Chemin("Revues Été") : QStringLiteral("/avant")) << c[0];
     }
@@ -42,14 +42,14 @@ TEST_F(DossierTest, LegendeEtRetourSelonLeRole) {
 // A click in the folder list fills the path box; a missing folder opens on nothing.
 TEST_F(DossierTest, ListesDesDossiers) {
     Session.Code_Demande = QStringLiteral("Travail");
-    EXPECT_TRUE(Choisir(Chemin("Revues Été"), [&](fDossier& f, ui::TextBox& tRep) {
+    EXPECT_TRUE(Choisir(Chemin("Revues Été"), "bOk", [&](fDossier& f, ui::TextBox& tRep) {
         EXPECT_GE(Controle<ui::DriveList>(f, "dDrive").findText(QDir::cleanPath(QDir::homePath())), 0) << "home beside the roots";
         auto& rep = Controle<ui::DirList>(f, "dRepertoire");
         ASSERT_EQ(rep.ListCount(), 2);
         rep.setListIndex(1);
         EXPECT_EQ(tRep.Text(), Chemin("Revues Été/Numéros 06 bis"));
     }));
-    Choisir(Chemin("absent"), [&](fDossier&, ui::TextBox& tRep) { EXPECT_EQ(tRep.Text(), QString()); }, "bAnnuler");
+    Choisir(Chemin("absent"), "bAnnuler", [&](fDossier&, ui::TextBox& tRep) { EXPECT_EQ(tRep.Text(), QString()); });
 }
 
 TEST_F(DossierTest, ControleDuCheminQuitte) {
@@ -60,10 +60,10 @@ TEST_F(DossierTest, ControleDuCheminQuitte) {
         {Chemin("absent/"), absent.arg(Chemin("absent")), Chemin("absent")},
     };
     Session.Code_Demande = QStringLiteral("Sauvegarde");
-    Choisir(dossier, [&](fDossier& f, ui::TextBox& tRep) {
+    Choisir(dossier, "bAnnuler", [&](fDossier& f, ui::TextBox& tRep) {
         QApplication::setActiveWindow(&f);
         for (const auto& c : cas) {
-            if (!c.message.isEmpty()) script.MessageBoutons(c.message, ui::vbExclamation);
+            if (!c.message.isEmpty()) script.Alerte(c.message);
             tRep.setFocus(Qt::MouseFocusReason);
             tRep.setText(c.saisi);
             Controle<QPushButton>(f, "bOk").setFocus(Qt::TabFocusReason);
@@ -71,7 +71,7 @@ TEST_F(DossierTest, ControleDuCheminQuitte) {
             EXPECT_EQ(tRep.Text(), c.reste) << c.saisi.toStdString();
             EXPECT_EQ(QApplication::focusWidget() == &tRep, !c.message.isEmpty()) << c.saisi.toStdString();
         }
-    }, "bAnnuler");
+    });
 }
 
 // A cancel is never refused: Annuler (clicked from a refused path) and Escape leave at once.
@@ -79,13 +79,14 @@ TEST_F(DossierTest, AnnulerEtEchapSansControle) {
     Session.Code_Demande = QStringLiteral("Travail");
     Session.Dossier_Choisi = QStringLiteral("/avant");
     for (const bool echap : {false, true}) {
-        EXPECT_FALSE(Choisir(Chemin("Revues Été"), [&](fDossier& f, ui::TextBox& tRep) {
+        EXPECT_FALSE(Choisir(Chemin("Revues Été"), nullptr, [&](fDossier& f, ui::TextBox& tRep) {
             QApplication::setActiveWindow(&f);
-            tRep.setFocus(Qt::MouseFocusReason), tRep.setText(QStringLiteral("revues/06 bis"));
+            tRep.setFocus(Qt::MouseFocusReason);
+            tRep.setText(QStringLiteral("revues/06 bis"));
             QApplication::processEvents();
             echap ? QTest::keyClick(&tRep, Qt::Key_Escape) : QTest::mouseClick(&Controle<QPushButton>(f, "bAnnuler"), Qt::LeftButton);
             EXPECT_FALSE(f.Charge()) << echap;
-        }, nullptr));
+        }));
         EXPECT_EQ(Session.Dossier_Choisi, QStringLiteral("/avant"));
     }
 }

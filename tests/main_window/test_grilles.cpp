@@ -1,4 +1,4 @@
-// The issues, articles and copies grids: rows, information lines, buttons, current records, keyboard, sort, editors' return.
+// The issues, articles and copies grids: rows, info lines, buttons, current records, keys, sort, editors' return.
 #include <QTest>
 
 #include "editors/fArticle.h"
@@ -18,24 +18,24 @@ protected:
     // Four titles: "plein" (issues 7 and 12, three articles in 7, three copies), "seul" (one issue, one article, no
     // copy), "tardive" (articles only in its second issue, one copy), "vide".
     fGazettes& Demarrer_Catalogue(bool administrateur = false) {
-        return Demarrer_Avec([&](Redaction& r) {
+        return Demarrer_Avec(administrateur, [&](Redaction& r) {
             plein = r.Titre(QStringLiteral("La Gazette du Nord"));
             n7 = r.Ajouter_Numero(plein, {.num = "7", .pages = 32, .jour = 5, .mois = 1, .an = 1985, .editeur = 2, .format = 3});
-            n12 = r.Ajouter_Numero(plein, {.num = "12", .pages = 0, .note = QStringLiteral("Avec\ttabulation"), .an = 0});
+            n12 = r.Ajouter_Numero(plein, {.num = "12", .pages = 0, .note = "Avec\ttabulation", .an = 0});
             articles << r.Ajouter_Article(n7, {.titre = "Souvenirs d'enfance", .page = 12, .auteur = 2, .genre = 3})
                      << r.Ajouter_Article(n7, {.titre = "Sans page", .page = 0, .note = QVariant()})
-                     << r.Ajouter_Article(n7, QStringLiteral("Troisième"));
+                     << r.Ajouter_Article(n7, {.titre = "Troisième"});
             copies << r.Ajouter_Copie(plein, {.article = articles[0], .note = QStringLiteral("Bon état"), .support = 2})
                    << r.Ajouter_Copie(plein, {.archive = true})
                    << r.Ajouter_Copie(plein, {.article = articles[0], .note = QStringLiteral("Double")});
             seul = r.Titre(QStringLiteral("Le Messager"));
-            articleSeul = r.Ajouter_Article(numeroSeul = r.Ajouter_Numero(seul, QStringLiteral("1")), QStringLiteral("Le seul"));
+            articleSeul = r.Ajouter_Article(numeroSeul = r.Ajouter_Numero(seul, {.num = "1"}), {.titre = "Le seul"});
             tardive = r.Titre(QStringLiteral("La Tardive"));
-            tardif = r.Ajouter_Numero(tardive, QStringLiteral("1"));
-            r.Ajouter_Article(r.Ajouter_Numero(tardive, QStringLiteral("2")), QStringLiteral("Enfin"));
+            tardif = r.Ajouter_Numero(tardive, {.num = "1"});
+            r.Ajouter_Article(r.Ajouter_Numero(tardive, {.num = "2"}), {.titre = "Enfin"});
             r.Ajouter_Copie(tardive, {});
             vide = r.Titre(QStringLiteral("Sans rien"));
-        }, administrateur);
+        });
     }
     static QStringList Infos(const fGazettes& f) {
         return {f.ui.lInfoNumero->text(), f.ui.lInfoArticle->text(), f.ui.lInfoPersonnel->text()};
@@ -43,7 +43,7 @@ protected:
     static QString Copie(int no) { return QStringLiteral("  JM %1").arg(no, 4, 10, QChar('0')); }
     // A click that only says why nothing can be done.
     void Refuse(QPushButton* bouton, const QString& texte) {
-        script.MessageBoutons(texte, ui::vbExclamation);
+        script.Alerte(texte);
         bouton->click();
     }
 
@@ -139,7 +139,7 @@ TEST_F(Grilles, RetourDesEditeurs) {
     auto& f = Demarrer_Catalogue(true);
     Choisir_Titre(f, plein);
     Cliquer(*f.ui.msArticles, 2);
-    script.Modal<fArticle>([](fArticle& e) { e.Unload(); }).Modal<fArticle>([](fArticle& e) { e.Unload(); });
+    script.Modal<fArticle>(&fArticle::Unload).Modal<fArticle>(&fArticle::Unload);
     f.ui.bArticleDetailler->click();
     EXPECT_EQ(QList<int>({f.ui.msArticles->Row(), Courants.No_Article_Courant}), QList<int>({2, articles[1]}));
     f.ui.bArticleAjouter->click();
@@ -151,7 +151,7 @@ TEST_F(Grilles, RetourDesEditeurs) {
     EXPECT_EQ(QList<int>({f.ui.msArticle_Perso->Row(), Courants.No_Article_Perso_Courant}), QList<int>({3, copies[2]}));
 
     Cliquer(*f.ui.msNumeros, 2);
-    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
+    script.Modal<fNumeros>(&fNumeros::Unload);
     f.ui.bNumeroAjouter->click();
     EXPECT_EQ(Courants.No_Numero_Courant, n7);
 
@@ -166,9 +166,9 @@ TEST_F(Grilles, RetourDesEditeurs) {
 
     // A new title left unsaved by its editor: nothing can be listed under no title.
     Choisir_Titre(f, plein);
-    script.Modal<fTitresGazettes>([](fTitresGazettes& t) { t.Unload(); })
-        .Modal<fNumeros>([](fNumeros& e) { e.Unload(); })
-        .MessageBoutons(QStringLiteral("Veuillez au préalable sélectionner un gazette."), ui::vbExclamation);
+    script.Modal<fTitresGazettes>(&fTitresGazettes::Unload)
+        .Modal<fNumeros>(&fNumeros::Unload)
+        .Alerte("Veuillez au préalable sélectionner un gazette.");
     f.ui.bGazetteAjouter->click();
     ASSERT_EQ(Courants.No_Gazette_Courant, 0);
     f.ui.bNumeroAjouter->click();
@@ -183,12 +183,12 @@ TEST_F(Grilles, NumerosTriesParValeurPuisTextesEtCourantReselectionne) {
     int titre, long_, autre;
     QMap<QString, int> cles;
     QList<int> longs;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
+    auto& f = Demarrer_Avec(false, [&](Redaction& r) {
         titre = r.Titre(QStringLiteral("Les Cahiers"));
-        for (const QString& num : saisis) cles.insert(num, r.Ajouter_Numero(titre, num));
+        for (const QString& num : saisis) cles.insert(num, r.Ajouter_Numero(titre, {.num = num}));
         long_ = r.Titre(QStringLiteral("Le Long Courrier"));
-        for (int k = 1; k <= 60; ++k) longs << r.Ajouter_Numero(long_, QString::number(k));
-        r.Ajouter_Numero(autre = r.Titre(QStringLiteral("Le Bref")), QStringLiteral("1"));
+        for (int k = 1; k <= 60; ++k) longs << r.Ajouter_Numero(long_, {.num = QString::number(k)});
+        r.Ajouter_Numero(autre = r.Titre(QStringLiteral("Le Bref")), {.num = "1"});
     });
     f.show();
     Choisir_Titre(f, titre);
@@ -200,7 +200,7 @@ TEST_F(Grilles, NumerosTriesParValeurPuisTextesEtCourantReselectionne) {
     Choisir_Titre(f, long_);
     Cliquer(g, 45);
     // The issue editor returns: the grid is listed again on the same issue, scrolled to it.
-    script.Modal<fNumeros>([](fNumeros& e) { e.Unload(); });
+    script.Modal<fNumeros>(&fNumeros::Unload);
     f.ui.bNumeroDetailler->click();
     EXPECT_EQ(QList<int>({g.Row(), g.TopRow(), Courants.No_Numero_Courant}), QList<int>({45, 45, longs[44]}));
     // Another title: its first row becomes current, without scrolling.

@@ -59,7 +59,7 @@ void Textes_Coupes(QWidget& w, QStringList& defauts) {
         place = l->contentsRect();
         if (Qt::mightBeRichText(texte)) {
             Balisees << w.window()->objectName() + QLatin1Char('.') + nom;
-            if (l->textFormat() != Qt::PlainText) defauts << nom + QStringLiteral(" met en forme « ") + texte + QStringLiteral(" »");
+            if (l->textFormat() != Qt::PlainText) defauts << nom + " met en forme « " + texte + " »";
         }
     } else if (auto* b = qobject_cast<QAbstractButton*>(&w)) {
         texte = Sans_Raccourci(b->text());
@@ -73,8 +73,7 @@ void Textes_Coupes(QWidget& w, QStringList& defauts) {
     if (!texte.isEmpty()) {
         const QRect besoin = m.boundingRect(QRect(place.topLeft(), QSize(place.width(), 10000)), l && l->wordWrap() ? Qt::TextWordWrap : 0, texte);
         if (besoin.width() > place.width() || besoin.height() > std::max(place.height(), m.height()))
-            defauts << nom + QStringLiteral(" coupe « %1 » (%2 x %3 dans %4 x %5)").arg(texte).arg(besoin.width()).arg(besoin.height())
-                                 .arg(place.width()).arg(place.height());
+            defauts << nom + QStringLiteral(" coupe « %1 » (%2 dans %3)").arg(texte, Decrire(besoin), Decrire(place));
     }
     if (auto* t = qobject_cast<QLineEdit*>(&w); t && t->cursorPosition() > 0 && m.horizontalAdvance(t->text()) > t->width() - 8)
         defauts << nom + QStringLiteral(" montre la fin de « ") + t->text() + QStringLiteral(" »");
@@ -99,7 +98,7 @@ void Textes_Coupes(QWidget& w, QStringList& defauts) {
         const int marges = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
         for (int c = 0; c < h->count(); ++c)
             if (!h->isSectionHidden(c) && h->sectionSize(c) > 0 && h->fontMetrics().horizontalAdvance(a->headerItem()->text(c)) + marges > h->sectionSize(c))
-                defauts << nom + QStringLiteral(" coupe l'en-tête « ") + a->headerItem()->text(c) + QStringLiteral(" »");
+                defauts << nom + " coupe l'en-tête « " + a->headerItem()->text(c) + " »";
     }
 }
 
@@ -134,7 +133,7 @@ const QString Majeur = QStringLiteral("Administrateur du catalogue des gazettes 
 const QString Num = QStringLiteral("Hors-série 1234 bis");
 const QDate Jour(2026, 12, 28);
 constexpr int Max = 32767;
-const QString Balises = QStringLiteral("<b>gras</b> <i>italique</i>"), Titre_Balise = QStringLiteral("<h1>Grand titre</h1>");
+const QString Balises = "<b>gras</b> <i>italique</i>", Titre_Balise = "<h1>Grand titre</h1>";
 
 // A row of these fields; with `cles`, its other key fields at Max.
 void Ligne(dao::Database& base, const char* table, const QVariantMap& champs, bool cles = false) {
@@ -149,21 +148,35 @@ void Ligne(dao::Database& base, const char* table, const QVariantMap& champs, bo
 
 void Ecrire_Plus_Longs(const BasesTemp& bases) {
     auto ref = BasesTemp::ouvrir(bases.cheminReference()), perso = BasesTemp::ouvrir(bases.cheminPersonnel());
-    Ligne(*ref, "Gazettes", {{"NO_GAZETTE", Max}, {"TITRE_GAZETTE", Titre}, {"NO_PERIODICITE", 1}, {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"VALIDATION", false}});
+    const QVariantMap titre = {{"NO_GAZETTE", Max}, {"TITRE_GAZETTE", Titre}, {"NO_PERIODICITE", 1},
+                               {"DATE_MAJ", Jour},  {"AUTEUR", Majeur},       {"VALIDATION", false}};
+    Ligne(*ref, "Gazettes", titre);
     for (int cle : {Max - 1, Max}) {  // two issues of one article each: the copy can move between them
-        Ligne(*ref, "Numéros", {{"NO_NUMERO", cle}, {"NO_GAZETTE", Max}, {"NUM_NUMERO", Num}, {"JOUR", 28}, {"MOIS", 9}, {"AN", 2026}, {"NB_PAGES", Max},
-                                {"NO_FORMAT", 1}, {"NO_EDITEUR", 1}, {"NO_IMPRIMEUR", 1}, {"DATE_MAJ", Jour}, {"AUTEUR", Majeur}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
-        Ligne(*ref, "Articles", {{"NO_ARTICLE", cle}, {"NO_NUMERO", cle}, {"TITRE_ARTICLE", Titre}, {"NO_AUTEUR", 1}, {"NO_GENRE", 1},
-                                 {"NUM_PAGE", 9999}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}});
+        const QVariantMap numero = {
+            {"NO_NUMERO", cle}, {"NO_GAZETTE", Max}, {"NUM_NUMERO", Num},    {"JOUR", 28},         {"MOIS", 9},
+            {"AN", 2026},       {"NB_PAGES", Max},   {"NO_FORMAT", 1},       {"NO_EDITEUR", 1},    {"NO_IMPRIMEUR", 1},
+            {"DATE_MAJ", Jour}, {"AUTEUR", Majeur},  {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}};
+        Ligne(*ref, "Numéros", numero);
+        const QVariantMap article = {{"NO_ARTICLE", cle}, {"NO_NUMERO", cle},     {"TITRE_ARTICLE", Titre},
+                                     {"NO_AUTEUR", 1},    {"NO_GENRE", 1},        {"NUM_PAGE", 9999},
+                                     {"DATE_MAJ", Jour},  {"AUTEUR_MAJ", Majeur}, {"VALIDATION", false}};
+        Ligne(*ref, "Articles", article);
     }
-    Ligne(*perso, "Articles", {{"NO_ARTICLE_PERSO", Max}, {"NO_GAZETTE", Max}, {"NO_ARTICLE", Max}, {"DOUBLE", true}, {"NO_POSSESSION", 1}, {"NO_STOCKAGE", 1},
-                               {"NO_ETAT", 1}, {"NO_SUPPORT", 1}, {"VALIDATION", false}, {"ARCHIVE", true}, {"DATE_MAJ", Jour}, {"AUTEUR_MAJ", Majeur}});
+    const QVariantMap copie = {
+        {"NO_ARTICLE_PERSO", Max}, {"NO_GAZETTE", Max}, {"NO_ARTICLE", Max}, {"DOUBLE", true},
+        {"NO_POSSESSION", 1},      {"NO_STOCKAGE", 1},  {"NO_ETAT", 1},      {"NO_SUPPORT", 1},
+        {"VALIDATION", false},     {"ARCHIVE", true},   {"DATE_MAJ", Jour},  {"AUTEUR_MAJ", Majeur}};
+    Ligne(*perso, "Articles", copie);
+    const QVariantMap rapport = {{"TITRE_GAZETTE", Titre}, {"UTILISATEUR", Majeur}, {"NOM_CHAMP", "NO_PERIODICITE"},
+                                 {"CHAMP_AVANT", Num},     {"CHAMP_APRES", Num},    {"NOTE", Titre},
+                                 {"DATE_CORRECTION", Jour}};
     for (const char* table : {"Erreurs_Gazette", "Erreurs_Numero", "Erreurs_Article"})
-        Ligne(*perso, table, {{"TITRE_GAZETTE", Titre}, {"UTILISATEUR", Majeur}, {"NOM_CHAMP", "NO_PERIODICITE"}, {"CHAMP_AVANT", Num},
-                              {"CHAMP_APRES", Num}, {"NOTE", Titre}, {"DATE_CORRECTION", Jour}}, true);
+        Ligne(*perso, table, rapport, true);
     // A report whose texts hold tags, as a collector may type them.
-    Ligne(*perso, "Erreurs_Numero", {{"NO_ERRNUMERO", Max - 1}, {"NO_GAZETTE", Max}, {"NO_NUMERO", Max}, {"TITRE_GAZETTE", Titre},
-                                     {"NOM_CHAMP", "NOTE"}, {"CHAMP_AVANT", Balises}, {"CHAMP_APRES", Balises}, {"NOTE", Titre_Balise}});
+    const QVariantMap balises = {{"NO_ERRNUMERO", Max - 1}, {"NO_GAZETTE", Max},   {"NO_NUMERO", Max},
+                                 {"TITRE_GAZETTE", Titre},  {"NOM_CHAMP", "NOTE"}, {"CHAMP_AVANT", Balises},
+                                 {"CHAMP_APRES", Balises},  {"NOTE", Titre_Balise}};
+    Ligne(*perso, "Erreurs_Numero", balises);
     perso->Close();
     ref->Close();
 }
@@ -184,9 +197,9 @@ protected:
         basemaker::Options o = Echantillon(6, administrateur);
         o.utilisateur = Majeur;  // the longest user name: the welcome window and the status bar show it
         if (administrateur) o.administrateur = Majeur;
-        m_bases = std::make_unique<BasesTemp>(o);
-        Ecrire_Plus_Longs(*m_bases);
-        auto& principale = Demarrer_Sur(*m_bases);
+        m_echantillon = std::make_unique<BasesTemp>(o);
+        Ecrire_Plus_Longs(*m_echantillon);
+        auto& principale = Demarrer_Sur(*m_echantillon);
         principale.Show();
         Choisir(principale, "lbGazettes", Max);
         for (ui::Grille* g : {principale.ui.msNumeros, principale.ui.msArticles, principale.ui.msArticle_Perso}) Cliquer(*g, g->Rows() - 1);
@@ -198,11 +211,10 @@ protected:
         const QString fichier = m_dossier.filePath(QStringLiteral("corrections.csv"));
         Ecrire_Fichier(fichier, ("NO_ERRNUMERO;NO_GAZETTE;NO_NUMERO;TITRE_GAZETTE;UTILISATEUR;NOM_CHAMP;CHAMP_AVANT;CHAMP_APRES;NOTE;DATE_CORRECTION\r\n"
                  "32767;32767;32767;" + titre + ";" + Majeur + ";NO_IMPRIMEUR;" + avant + ";" + Num + ";" + note + ";28/12/2026\r\n").toLatin1());
-        script.FichierOuvrir(fichier).MessageContenant(QStringLiteral("a changé depuis que l'erreur a été saisie"));
+        script.FichierOuvrir(fichier).MessageContenant("a changé depuis que l'erreur a été saisie");
         Cliquer(c, "bImporter");
     }
 
-    std::unique_ptr<BasesTemp> m_bases;
     QTemporaryDir m_dossier;
 };
 
@@ -211,7 +223,7 @@ protected:
     // Opens the window, then reads it in each state the user can bring (none: as opened),
     // each time also with each row of its lists chosen in turn. An editor opens with the focus in its first field.
     template <class F>
-    void Verifier(const std::vector<std::function<void(F&)>>& etats = {}, const char* premier = nullptr) {
+    void Verifier(const char* premier = nullptr, const std::vector<std::function<void(F&)>>& etats = {}) {
         auto& f = ui::Forms::Instance<F>();
         f.Show();
         QApplication::processEvents();
@@ -245,21 +257,16 @@ TEST_P(Lisibilite, ChaqueFenetre) {
     Verifier_Toutes<fAccueil, fInfo, fContributeurs, fChercherGazette, fDossier, fTitresGazettes, fNumeros, fControles,
                     fErreurGazette, fErreurNumero, fErreurArticle, fListeErreurGazette, fListeErreurNumero, fListeErreurArticle,
                     fExport_Articles, fImage>();
-    Verifier<fArticle>({}, "tTitreArticle");
+    Verifier<fArticle>("tTitreArticle");
     // The lookup-list editor on each list, as the "..." buttons open it.
-    const std::pair<std::shared_ptr<dao::Recordset>*, const char*> listes[] = {
-        {&Tables.Table_Periodicites, "PERIODICITE"}, {&Tables.Table_Formats, "FORMAT"},   {&Tables.Table_Editeurs, "EDITEUR"},
-        {&Tables.Table_Imprimeurs, "IMPRIMEUR"},     {&Tables.Table_Auteurs, "AUTEUR"},   {&Tables.Table_Genres, "GENRE"},
-        {&Tables.Table_Possessions, "POSSESSION"},   {&Tables.Table_Stockages, "STOCKAGE"}, {&Tables.Table_Etats, "ETAT"},
-        {&Tables.Table_Supports, "SUPPORT"}};
-    for (const auto& [table, champ] : listes) {
+    for (const structure::Liste& l : structure::Listes()) {
         auto& r = Contexte_Rubrique;
         r.Rubrique_Origine = QStringLiteral("Num.");
-        r.Rubrique_Table = *table;
+        r.Rubrique_Table = (l.personnelle ? Tables.Base_Personnelle : Tables.Base_Reference)->OpenRecordset(l.table);
         r.Rubrique_Modifiable = GetParam();
         r.Rubrique_Courante = 1;
-        r.Rubrique_Libelle = r.Rubrique_Champ = QString::fromLatin1(champ);
-        r.Rubrique_Index = r.Rubrique_Champ_No = QStringLiteral("NO_") + champ;
+        r.Rubrique_Libelle = r.Rubrique_Champ = l.champ;
+        r.Rubrique_Index = r.Rubrique_Champ_No = l.cle();
         Verifier<fRubriques>();
     }
     for (const char* code : {"TypeGen", "P", "N", "A", "T", "TypeUtilisateur"}) {
@@ -271,23 +278,21 @@ TEST_P(Lisibilite, ChaqueFenetre) {
         Verifier<fEtats>();
     }
     // The corrections window on a file of the longest report, then of one holding tags.
-    Verifier<fErreurMajNumero>({[&](fErreurMajNumero& c) { Importer(c, Titre, Num, Titre); },
+    Verifier<fErreurMajNumero>(nullptr, {[&](fErreurMajNumero& c) { Importer(c, Titre, Num, Titre); },
                                 [&](fErreurMajNumero& c) {
-                                    script.MessageContenant(QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?"), ui::vbYes);
+                                    script.MessageContenant("Voulez-vous abandonner la mise à jour en cours ?", ui::vbYes);
                                     Importer(c, QStringLiteral("<i>Revue</i>"), Balises, Titre_Balise);
                                 }});
     // The copy editor as opened, then moved to the other issue and its article.
-    Verifier<fArticles_Perso>({{},
-                               [](fArticles_Perso& c) {
-                                   Cliquer(c, "bNumeroPrecedent");
-                                   Cliquer(c, "bArticleSuivant");
-                               }},
-                              "cbPossession");
+    Verifier<fArticles_Perso>("cbPossession", {{}, [](fArticles_Perso& c) {
+                                                   Cliquer(c, "bNumeroPrecedent");
+                                                   Cliquer(c, "bArticleSuivant");
+                                               }});
     // The options window on each of its tabs.
     const auto Onglet = [](int i) {
         return [i](fOptions& f) { auto& t = Controle<ui::TabStrip>(f, "tsOngletOpt"); QTest::mouseClick(&t, Qt::LeftButton, {}, t.tabRect(i).center()); };
     };
-    Verifier<fOptions>({Onglet(0), Onglet(1), Onglet(2)});
+    Verifier<fOptions>(nullptr, {Onglet(0), Onglet(1), Onglet(2)});
     // Stored tags were met in the issue reports' list (before, proposed, note) and corrections window (before, note).
     EXPECT_GE(Balisees.size(), 5) << QStringList(Balisees.values()).join(QStringLiteral(", ")).toStdString();
 }
@@ -309,7 +314,7 @@ QStringList Montre(const QWidget& d) {
 // Enter in an editor's single-line box or closed combo clicks no button: the bases and the record shown stay.
 TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
     auto& principale = Demarrer_Long(true);
-    const auto Bases = [this] { return Contenu(m_bases->cheminReference()) + Contenu(m_bases->cheminPersonnel()); };
+    const auto Bases = [this] { return Contenu(m_echantillon->cheminReference()) + Contenu(m_echantillon->cheminPersonnel()); };
     // Each editor as the main window opens it, the lookup-list editor by a menu entry and on an entry chosen first.
     const struct { const char* ouvreur; const char* fenetre; const char* liste = nullptr; } editeurs[] = {
         {"bGazetteDetailler", "fTitresGazettes"}, {"bNumeroDetailler", "fNumeros"}, {"bArticleDetailler", "fArticle"},
@@ -334,7 +339,7 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
         e.ouvreur[0] == 'm' ? Menu(principale, QString::fromLatin1(e.ouvreur))->trigger() : Cliquer(principale, e.ouvreur);
     }
 
-    // A long title shows from its start; a retyped date replaces each box as the focus hops: "3102" over 28/09 is 31/02.
+    // A long title shows from its start; a retyped date replaces each box as the focus hops: "3102" on 28/09 is 31/02.
     const QString long150 = QStringLiteral("« David Copperfield » Accompagnement musical ").repeated(4).left(150);
     Modifier(*mGazettes::Tables.Table_Articles, Max, "TITRE_ARTICLE", long150);
     script.Modal(QStringLiteral("fArticle"), [&](QDialog& d) {
@@ -348,7 +353,7 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
         for (QChar c : QStringLiteral("3102199048")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
         EXPECT_EQ(Boite(d, "tJour").Text() + "/" + Boite(d, "tMois").Text() + "/" + Boite(d, "tAn").Text() + " " + Boite(d, "tNbPages").Text(),
                   "31/02/1990 48");
-        script.MessageContenant(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbNo);
+        script.MessageContenant("Voulez-vous enregistrer les modifications ?", ui::vbNo);
         Cliquer(d, "bFermer");
     });
     Cliquer(principale, "bNumeroDetailler");
@@ -357,8 +362,7 @@ TEST_F(FenetresLongues, EntreeSansEffetTexteLongEtDatesDansLesEditeurs) {
 // The welcome window opens centred on the screen; every other window centred over its owner.
 TEST_F(FenetresLongues, CentreeSurSonProprietaire) {
     const auto Ecart = [](const QWidget& w, QPoint centre) { return (w.frameGeometry().center() - centre).manhattanLength(); };
-    BasesTemp bases(Echantillon());
-    auto& principale = Demarrer_Sur(bases);
+    auto& principale = Demarrer_Sur(Echantillon());
     auto& accueil = ui::Forms::Instance<fAccueil>();
     accueil.Show();
     EXPECT_LE(Ecart(accueil, accueil.screen()->availableGeometry().center()), 4);

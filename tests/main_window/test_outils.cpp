@@ -16,8 +16,7 @@ namespace {
 class Outils : public GrillesEssai {
 protected:
     fGazettes& Demarrer_Admin(int titres = 4) {
-        m_bases = std::make_unique<BasesTemp>(Echantillon(titres, true));
-        return Demarrer_Sur(*m_bases);
+        return Demarrer_Sur(Echantillon(titres, true));
     }
     // Opens entry `index` of the table viewer and hands its grid to `verifier` before closing.
     void Voir(fGazettes& f, int index, const std::function<void(fListe&, ui::Grille&)>& verifier) {
@@ -27,35 +26,35 @@ protected:
         });
         Menu(f, "mOutilsVisuTable", index)->trigger();
     }
-    std::unique_ptr<BasesTemp> m_bases;
 };
 
 TEST_F(Outils, ViderLaBasePersonnelleApresConfirmation) {
     auto& f = Demarrer_Admin();
-    const QString chemin = m_bases->cheminPersonnel();
+    const QString chemin = m_echantillon->cheminPersonnel();
     const long supports = Tables.Table_Supports->RecordCount();
     const QString question = "Voulez-vous vraiment vider la base personnelle de tous ses articles et de toutes ses erreurs ?";
     script.Message(question, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QString(), ui::vbNo);
     Menu(f, "mOutilsBaseVide")->trigger();
     EXPECT_GT(Tables.Table_Articles_Perso->RecordCount(), 0);
 
-    script.Question(question, ui::vbYes).MessageBoutons(QStringLiteral("La base personnelle est vide."), ui::vbInformation);
+    script.Question(question, ui::vbYes).MessageBoutons("La base personnelle est vide.", ui::vbInformation);
     Menu(f, "mOutilsBaseVide")->trigger();
     EXPECT_TRUE(f.ui.msArticle_Perso->Vide()) << "the personal-copies grid is filled again";
     Bases_Liberer();
-    for (const auto& [table, n] : {std::pair<const char*, long>{"Articles", 0}, {"Erreurs_Gazette", 0}, {"Erreurs_Numero", 0},
-                                   {"Erreurs_Article", 0}, {"Stockages", 1}, {"Supports", supports}})  // Stockages: entry 0 stays
-        EXPECT_EQ(Nombre(chemin, table), n) << table;
+    // Stockages: entry 0 stays.
+    const std::pair<const char*, long> lignes[] = {{"Articles", 0},        {"Erreurs_Gazette", 0}, {"Erreurs_Numero", 0},
+                                                   {"Erreurs_Article", 0}, {"Stockages", 1},       {"Supports", supports}};
+    for (const auto& [table, n] : lignes) EXPECT_EQ(Nombre(chemin, table), n) << table;
     EXPECT_EQ(Champ(chemin, "Utilisateur", "UTILISATEUR").toString() + Champ(chemin, "Utilisateur", "INITIALES").toString(), "");
     EXPECT_EQ(Champ(chemin, "Utilisateur", "DATE_MAJ").toDate(), QDate::currentDate());
 }
 
-// "Visualisation des tables": six tables whole (1000 records at most), cells as text. Two questions, then the copies go.
+// "Visualisation des tables": six tables whole (1000 records at most), cells as text. Two questions, the copies go.
 TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     auto& f = Demarrer_Admin(40);
     auto &copies = *Tables.Table_Articles_Perso, &articles = *Tables.Table_Articles;
     ASSERT_GT(articles.RecordCount(), 1000);
-    for (articles.setIndex(QStringLiteral("IDX_NO_ARTICLE")); articles.RecordCount() > 1000; articles.Delete()) articles.MoveLast();
+    for (articles.setIndex("IDX_NO_ARTICLE"); articles.RecordCount() > 1000; articles.Delete()) articles.MoveLast();
     // A copy of no reference article (number 0) is counted apart.
     const QString note = QStringLiteral("Exemplaire « 06 bis »\tdédicacé\r\nsecond tirage");
     Poser(copies, {{"NO_ARTICLE_PERSO", 700}, {"NO_ARTICLE", 0}, {"NOTE", note}, {"ARCHIVE", true}, {"DATE_MAJ", QDate(2024, 3, 9)}});
@@ -78,22 +77,22 @@ TEST_F(Outils, SixTablesEntieresPuisEffacerLesArticlesPersonnelsDeuxQuestions) {
     long m = 0;
     for (copies.MoveFirst(); !copies.Eof(); copies.MoveNext()) m += copies["NO_ARTICLE"].Value().toInt() > 0;
     const QString titre = QStringLiteral("Effacement des articles personnels"), seconde = "Confirmez-vous vraiment cette suppression ?";
-    const QString premiere = QStringLiteral("Voulez-vous effacer dans la base personnelle, les %1 articles présents\ndont %2 articles "
-                                            "sont intégrés.").arg(n).arg(m);
+    const QString premiere =
+        QString::asprintf("Voulez-vous effacer dans la base personnelle, les %ld articles présents\ndont %ld articles sont intégrés.", n, m);
     script.Message(premiere, ui::vbYesNo + ui::vbQuestion, titre, ui::vbNo).Question(premiere, ui::vbYes)
         .Message(seconde, ui::vbYesNo + ui::vbQuestion, titre, ui::vbNo);
     for (int essai = 0; essai < 2; ++essai) Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     EXPECT_EQ(copies.RecordCount(), n);
     script.Question(premiere, ui::vbYes).Question(seconde, ui::vbYes)
         .Message(QStringLiteral("%1 articles ont été supprimés de la base personnelle").arg(n), ui::vbInformation, titre, ui::vbOK)
-        .Message(QStringLiteral("La liste des articles personnels est vide."), ui::vbExclamation, titre, ui::vbOK)
-        .MessageBoutons(QStringLiteral("La table des articles personnels est vide"), ui::vbInformation);
+        .Message("La liste des articles personnels est vide.", ui::vbExclamation, titre, ui::vbOK)
+        .MessageBoutons("La table des articles personnels est vide", ui::vbInformation);
     Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     EXPECT_EQ(copies.RecordCount(), 0);
     Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     Voir(f, 4, [](fListe&, ui::Grille& g) { EXPECT_EQ(g.Rows(), 1); });
     // The coherence check has no report of its own.
-    script.MessageBoutons(QStringLiteral("Etat inconnu : Cohérence"), ui::vbCritical).Modal("fEtats", [](QDialog& d) { d.close(); });
+    script.MessageBoutons("Etat inconnu : Cohérence", ui::vbCritical).Modal("fEtats", &QDialog::close);
     Menu(f, "mOutilsGestionCoherence")->trigger();
 }
 
@@ -130,7 +129,7 @@ protected:
     void SetUp() override {
         PrincipaleEssai::SetUp();
         Reglage(Section_Session, Cle_Dossier_Travail, QStringLiteral("/avant"));
-        m_f = &Demarrer_Sur(m_bases);
+        m_f = &Demarrer_Sur(Echantillon(2));
     }
     void Question(int r) { script.Message("Voulez-vous enregistrer les modifications ?", ui::vbYesNoCancel + ui::vbQuestion, {}, r); }
     // Opens the window from its menu on tab `onglet`; `pilote` drives it, then the close box is used.
@@ -142,7 +141,6 @@ protected:
         });
         Menu(*m_f, "mOutilsOptions")->trigger();
     }
-    BasesTemp m_bases{Echantillon(2)};
     fGazettes* m_f = nullptr;
 };
 
@@ -185,7 +183,7 @@ TEST_F(Options, DureeQuitteeEtDefauts) {
         QApplication::setActiveWindow(&f);
         for (const auto& c : cas) {
             Session.Duree_Accueil = 2;
-            if (c.message) script.MessageBoutons(QString::fromUtf8(c.message), ui::vbExclamation);
+            if (c.message) script.Alerte(QString::fromUtf8(c.message));
             Boite(f, "tDureeAccueil").setFocus(Qt::MouseFocusReason);
             Boite(f, "tDureeAccueil").setText(QString::fromUtf8(c.saisi));
             Controle<QPushButton>(f, "bOk").setFocus(Qt::TabFocusReason);
@@ -224,7 +222,7 @@ TEST_F(Options, AdministrateurParNomOuInitialesEtTropLongRefuse) {
         Controle<ui::TabStrip>(f, "tsOngletOpt").setSelectedItem(3);
         Boite(f, "tNom").setText(QString(taille + 1, QChar(u'é')));
         Question(ui::vbYes);
-        script.MessageBoutons(QStringLiteral("Le nom de l'utilisateur ne peut dépasser %1 caractères.").arg(taille), ui::vbExclamation);
+        script.Alerte(QStringLiteral("Le nom de l'utilisateur ne peut dépasser %1 caractères.").arg(taille));
         Cliquer(f, "bOk");
         EXPECT_TRUE(f.isVisible());
         Question(ui::vbNo);

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, StructureReference, ::testing::Values(std::pa
 
 TEST_F(Ouverture, GeneraleVideTermineLeProgramme) {
     BasesTemp bases(Avec(Echantillon(1), [](auto& o) { o.generaleVide = true; }));
-    script.MessageContenant(QStringLiteral("< Erreur n°3021>"));
+    script.MessageContenant("< Erreur n°3021>");
     EXPECT_THROW(Demarrer_Sur(bases), Fin);
 }
 
@@ -75,10 +75,9 @@ TEST_P(AvertissementMiseAJour, SelonLeSiteLu) {
     Session.Version_Site_Lue = true;
     Session.Version_Maj_Site = cas.versionSite;
     Session.Revision_Maj_Site = cas.revisionSite;
-    script.Message(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
+    script.Alerte(QStringLiteral("La base de référence des gazettes et revues ne contient pas les dernières mises à jour : \n"
                                   "- version actuelle : %1\n- version nouvelle : %2.%3\nUtilisez le menu : \"Fichier - Télécharger\"")
-                       .arg(QString::fromUtf8(cas.actuelle)).arg(cas.versionSite).arg(cas.revisionSite),
-                   ui::vbExclamation, QString(), ui::vbOK);
+                       .arg(QString::fromUtf8(cas.actuelle)).arg(cas.versionSite).arg(cas.revisionSite));
     Demarrer_Sur(bases);
     EXPECT_TRUE(Tables.Base_Personnelle_Ouverte);
 }
@@ -86,7 +85,7 @@ TEST_P(AvertissementMiseAJour, SelonLeSiteLu) {
 INSTANTIATE_TEST_SUITE_P(Ouverture, AvertissementMiseAJour,
                          ::testing::Values(CasAvertissement{0, 0, 1, "1.2"}, CasAvertissement{1, 3, QVariant(), ".2"}));
 
-// A new personal base asks for the user's name, then initials (cut to the column's size, a character whole or not at all).
+// A new personal base asks for the user's name, then initials (cut to the column's size, each character whole or not).
 using Reponses = std::tuple<const char*, const char*, const char*>;
 class NouvelUtilisateur : public PrincipaleEssai, public ::testing::WithParamInterface<Reponses> {};
 TEST_P(NouvelUtilisateur, NomPuisInitiales) {
@@ -95,7 +94,7 @@ TEST_P(NouvelUtilisateur, NomPuisInitiales) {
     BasesTemp bases(Avec(Echantillon(1), [](auto& o) { o.utilisateur.clear(), o.initiales.clear(); }));
     const QString invite = QStringLiteral("Quels sont vos prénom et nom en tant qu'utilisateur de cette nouvelle base ?");
     saisi ? script.Saisie(invite, nom) : script.SaisieAnnulee(invite);
-    script.Saisie(QStringLiteral("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?"), initialesSaisies);
+    script.Saisie("Quelles sont vos initiales en tant qu'utilisateur de cette nouvelle base ?", initialesSaisies);
     auto& f = Demarrer_Sur(bases);
     EXPECT_EQ(QStringList({Session.Nom_Utilisateur, Session.Initiales_Utilisateur, Session.Prefixe_Perso,
                            f.ui.barreEtat->PanelText("Utilisateur")}), QStringList({nom, initiales, initiales, nom}));
@@ -113,8 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Reponses, NouvelUtilisateur,
 class Administrateur : public PrincipaleEssai, public ::testing::WithParamInterface<std::tuple<const char*, const char*, bool>> {};
 TEST_P(Administrateur, Decision) {
     const auto [utilisateur, initiales, administrateur] = GetParam();
-    BasesTemp bases(Avec(Echantillon(1), [&](auto& o) { o.utilisateur = QString::fromUtf8(utilisateur), o.initiales = initiales; }));
-    auto& f = Demarrer_Sur(bases);
+    auto& f = Demarrer_Sur(Avec(Echantillon(1), [&](auto& o) {
+        o.utilisateur = QString::fromUtf8(utilisateur);
+        o.initiales = initiales;
+    }));
     EXPECT_EQ(Session.Mode_Administrateur, administrateur);
     EXPECT_EQ(f.ui.barreEtat->PanelText("Administrateur"), administrateur ? "Administrateur" : "Utilisateur");
     EXPECT_EQ(QList<bool>({Menu(f, "mOutilsAdmin")->isVisible(), Menu(f, "mOutilsVisu")->isVisible(),
@@ -142,7 +143,7 @@ TEST_F(Ouverture, PersonnelleRestampeeEtReferenceDateeSiModifiee) {
     f.ui.mFichierFermer->trigger();
     EXPECT_EQ(Champ(bases.cheminReference(), "Générale", "DATE_MAJ").toDate(), QDate::currentDate());
     EXPECT_EQ(Tables.Fichier_Base_Personnelle + f.ui.barreEtat->PanelText("Utilisateur"), QString());
-    EXPECT_EQ(f.Caption(), QStringLiteral("Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)")) << "as the opening left it";
+    EXPECT_EQ(f.Caption(), "Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)") << "as the opening left it";
 }
 
 // A stale entry is erased at start-up; the one left is the menu's first; closing without a base changes nothing.
@@ -191,7 +192,7 @@ TEST_F(Ouverture, OuvrirAnnulePuisNomCourtRefusePuisAccepte) {
     f.ui.mFichierOuvrir->trigger();
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte || ui::FormPrincipale::Fin_Demandee());
 
-    script.FichierOuvrir(courte.cheminPersonnel()).Message(Pas_Personnel(courte.options.fichierPersonnel), ui::vbExclamation, {}, ui::vbOK);
+    script.FichierOuvrir(courte.cheminPersonnel()).Alerte(Pas_Personnel(courte.options.fichierPersonnel));
     f.ui.mFichierOuvrir->trigger();
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte);
     EXPECT_EQ(Tables.Dossier_Bases + Tables.Fichier_Base_Personnelle, QString());

@@ -32,15 +32,15 @@ protected:
 
 TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
     QList<int> nos;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
+    auto& f = Demarrer_Avec(true, [&](Redaction& r) {
         for (const char* t : {"Zéphyr", "Abeille", "Mercure"}) nos << r.Titre(QString::fromUtf8(t));
-    }, true);
+    });
     EXPECT_EQ(Lignes(*f.ui.lbGazettes).mid(2), (QStringList{"Zéphyr", "Abeille", "Mercure"}));
     EXPECT_EQ(QList<long>({f.ui.lbGazettes->ItemData(0), f.ui.lbGazettes->ItemData(4)}), QList<long>({1, nos[2]}));
     Courant(f, 0);
 
     f.ui.lbGazettes->setListIndex(3);
-    script.Modal<fTitresGazettes>([](fTitresGazettes& t) { t.Unload(); });
+    script.Modal<fTitresGazettes>(&fTitresGazettes::Unload);
     f.ui.bGazetteDetailler->click();
     Courant(f, 3);
     // Deleted in the editor, the title hands the current place to its neighbour.
@@ -48,7 +48,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
         Cliquer(t, "bSupprimer");
         t.Unload();
     })
-        .Question(QStringLiteral("Voulez-vous supprimer ce titre de gazette ou de revue :\"Abeille\" ?"), ui::vbYes);
+        .Question("Voulez-vous supprimer ce titre de gazette ou de revue :\"Abeille\" ?", ui::vbYes);
     f.ui.bGazetteDetailler->click();
     EXPECT_EQ(f.ui.lnbGazettes->text(), QStringLiteral("4 gazettes ou revues"));
     Courant(f, 3);
@@ -72,8 +72,7 @@ TEST_F(Titres, ListeParNumeroTitreCourantApresLEditeur) {
 }
 
 TEST_F(Titres, CatalogueVideRienNEstSelectionne) {
-    BasesTemp bases(Echantillon(0));
-    auto& f = Demarrer_Sur(bases);
+    auto& f = Demarrer_Sur(Echantillon(0));
     EXPECT_EQ(QList<int>({f.ui.lbGazettes->ListIndex(), Courants.No_Gazette_Courant}), QList<int>({-1, 0}));
     EXPECT_EQ(f.ui.lGazetteTitre->text() + f.ui.lNoGazette->text(), QString());
     EXPECT_TRUE(!f.ui.bGazetteDetailler->isEnabled() && f.ui.bGazetteAjouter->isEnabled());
@@ -85,7 +84,7 @@ TEST_F(Titres, TitreLongEnInfobulleEtRechercheSaisieDirecteEtEntree) {
     const QString long100 = (QStringLiteral("Bulletin de la Société des amis de l'auteur\u00a0: revue trimestrielle ") +
                              QStringLiteral("d'études et de documents\u00a0; ").repeated(2)).left(100);
     int moyen = 0, long_ = 0, temps = 0;
-    auto& f = Demarrer_Avec([&](Redaction& r) {
+    auto& f = Demarrer_Avec(false, [&](Redaction& r) {
         moyen = r.Titre(QStringLiteral("Cahiers de l'Association internationale"));
         long_ = r.Titre(long100);
         temps = r.Titre(QStringLiteral("Le Temps"));
@@ -111,13 +110,11 @@ TEST_F(Titres, TitreLongEnInfobulleEtRechercheSaisieDirecteEtEntree) {
 
 class ChercherTest : public SessionEssai {
 protected:
-    static fChercherGazette& Ouvrir() { return Charger<fChercherGazette>(); }
     static ui::ListBox& Liste(fChercherGazette& f) { return Controle<ui::ListBox>(f, "lbListe"); }
-    static QPushButton& Bouton(fChercherGazette& f, const char* nom) { return Controle<QPushButton>(f, nom); }
     static void Chercher(fChercherGazette& f, int critere, const QString& texte) {
         f.obCritere(critere)->setChecked(true);
         f.tZone(critere)->setText(texte);
-        Bouton(f, "bChercher").click();
+        Cliquer(f, "bChercher");
     }
 };
 
@@ -130,19 +127,19 @@ TEST_F(ChercherTest, TexteVideListeToutChoisirSelonLaListeEtParTitreDArticle) {
     const QVariant gazette = Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", 5, "NO_GAZETTE");
     const QString debut = Valeur(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette.toInt(), "TITRE_GAZETTE").toString() + " - n°" +
                           Sans_Null((*Tables.Table_Numeros)["NUM_NUMERO"].Value()) + " (";
-    auto& f = Ouvrir();
-    EXPECT_FALSE(f.tZone(1)->isEnabled() || Bouton(f, "bChoisir").isEnabled()) << "opens on the title criterion";
+    auto& f = Charger<fChercherGazette>();
+    EXPECT_FALSE(f.tZone(1)->isEnabled() || Actif(f, "bChoisir")) << "opens on the title criterion";
     Chercher(f, 0, QString());
     // Every title, in number order (the sample's six).
     EXPECT_EQ(QList<long>({Liste(f).ListCount(), Liste(f).ItemData(0), Liste(f).ItemData(5)}), QList<long>({6, 1, 6}));
 
     // Several entries, none selected; then a change of criterion empties the list but leaves Choisir enabled.
-    script.MessageBoutons(QStringLiteral("Aucun titre n'existe avec ce texte"), ui::vbExclamation)
-        .MessageBoutons(QStringLiteral("Aucune recherche n'a été faite"), ui::vbExclamation);
-    Bouton(f, "bChoisir").click();
+    script.Alerte("Aucun titre n'existe avec ce texte")
+        .Alerte("Aucune recherche n'a été faite");
+    Cliquer(f, "bChoisir");
     f.obCritere(2)->setChecked(true);
     EXPECT_TRUE(Liste(f).ListCount() == 0 && f.tZone(2)->isEnabled() && !f.tZone(0)->isEnabled());
-    Bouton(f, "bChoisir").click();
+    Cliquer(f, "bChoisir");
     EXPECT_TRUE(f.Charge());
     Chercher(f, 2, QStringLiteral("Xylophage"));
     EXPECT_EQ(Lignes(Liste(f)), QStringList({debut + "Le xylophage d'été)", debut + "XYLOPHAGE, suite)"}));
@@ -150,15 +147,15 @@ TEST_F(ChercherTest, TexteVideListeToutChoisirSelonLaListeEtParTitreDArticle) {
     // Annuler empties the list and disables both buttons.
     Chercher(f, 2, QString());
     EXPECT_EQ(Liste(f).ListCount(), avant + 2);
-    Bouton(f, "bAnnuler").click();
-    EXPECT_FALSE(Liste(f).ListCount() || Bouton(f, "bChoisir").isEnabled() || Bouton(f, "bAnnuler").isEnabled());
+    Cliquer(f, "bAnnuler");
+    EXPECT_FALSE(Liste(f).ListCount() || Actif(f, "bChoisir") || Actif(f, "bAnnuler"));
 }
 
 // Case folds; accents and punctuation match as typed. Clicking the "nothing found" line closes with no title.
 TEST_F(ChercherTest, LaCasseSeuleEstIgnoree) {
     const QString titre = QStringLiteral("Zèbre : l'Écho des Étés");
     Poser(*Tables.Table_Gazettes, {{"NO_GAZETTE", 90}, {"TITRE_GAZETTE", titre}});
-    auto& f = Ouvrir();
+    auto& f = Charger<fChercherGazette>();
     const std::pair<const char*, bool> cas[] = {
         {"ZÈBRE : L'ÉCHO DES ÉTÉS", true}, {"ZèBrE", true}, {"zebre", false}, {"zèbre l'écho", false}};
     for (const auto& [tape, trouve] : cas) {
@@ -170,35 +167,35 @@ TEST_F(ChercherTest, LaCasseSeuleEstIgnoree) {
     }
     f.Unload();
     Courants.No_Gazette_Courant = 2;
-    Ouvrir();
+    Charger<fChercherGazette>();
     Chercher(f, 0, QStringLiteral("zebre"));
-    EXPECT_FALSE(Bouton(f, "bChoisir").isEnabled());
+    EXPECT_FALSE(Actif(f, "bChoisir"));
     Liste(f).setListIndex(0);
     EXPECT_FALSE(f.Charge() || Courants.No_Gazette_Courant);
 }
 
 TEST_F(ChercherTest, ParCodeDeNumero) {
     const QVariant gazette = Valeur(*Tables.Table_Numeros, "IDX_NUMERO_NO", 5, "NO_GAZETTE");
-    auto& f = Ouvrir();
+    auto& f = Charger<fChercherGazette>();
     Chercher(f, 1, QStringLiteral("Num.005"));
     EXPECT_EQ(Courants.No_Numero_Courant, 5);
     EXPECT_EQ(Lignes(Liste(f)), QStringList{Valeur(*Tables.Table_Gazettes, "IDX_GAZETTE_NO", gazette.toInt(), "TITRE_GAZETTE").toString()});
     // The only entry: Choisir takes it, selected or not.
-    Bouton(f, "bChoisir").click();
+    Cliquer(f, "bChoisir");
     EXPECT_TRUE(Courants.No_Gazette_Courant == gazette.toInt() && !f.Charge());
 
     // Closing keeps the issue found but not its title.
     Courants.No_Gazette_Courant = 2;
-    Ouvrir();
+    Charger<fChercherGazette>();
     Chercher(f, 1, QStringLiteral("n° 7 bis"));
-    Bouton(f, "bFermer").click();
+    Cliquer(f, "bFermer");
     EXPECT_FALSE(f.Charge());
     EXPECT_EQ(QList<int>({Courants.No_Gazette_Courant, Courants.No_Numero_Courant}), QList<int>({2, 7}));
 
     // An unknown code, or one too large, keeps the issue found before.
-    Ouvrir();
+    Charger<fChercherGazette>();
     for (const char* tape : {"Num.30000", "999999", "sans chiffre"}) {
-        script.MessageBoutons(QStringLiteral("Ce numéro de parution est inconnu"), ui::vbExclamation);
+        script.Alerte("Ce numéro de parution est inconnu");
         Chercher(f, 1, QString::fromUtf8(tape));
         EXPECT_EQ(Liste(f).ListCount(), 0) << tape;
         EXPECT_EQ(Courants.No_Numero_Courant, 7) << tape;

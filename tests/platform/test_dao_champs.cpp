@@ -1,4 +1,4 @@
-// Fields: names in column order, types and sizes as declared, typed values read back, values refused rather than stored.
+// Fields: names in column order, types and sizes as declared, typed values read back, values refused, not stored.
 #include <QTime>
 
 #include "test_dao_outils.h"
@@ -31,7 +31,7 @@ TEST_F(Champs, NomsTypesTaillesEtValeursRelues) {
             EXPECT_EQ(numeros->Fields(i).Type(), c.type);
             EXPECT_EQ(numeros->Fields(i).Size(), c.taille);
             EXPECT_EQ(numeros->Fields(QString::fromLatin1(c.nom).toLower()).Name(), c.nom);
-            if (passe) { EXPECT_EQ(numeros->Fields(c.nom).Value(), c.valeur); }
+            EXPECT_EQ(passe ? numeros->Fields(c.nom).Value() : c.valeur, c.valeur);
         }
         rouvrir();
         numeros->MoveFirst();
@@ -59,13 +59,13 @@ TEST_F(Champs, TexteTropLongRefuseSansRienEcrire) {
     numeros->Edit();
     numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'é'));
     numeros->Fields("NO_GAZETTE") = 9;
-    EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::ChampTropLong);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Update, *numeros), rz::err::ChampTropLong);
     EXPECT_EQ(numeros->EditMode(), dao::dbEditInProgress);
     numeros->CancelUpdate();
     numeros->AddNew();
     numeros->Fields("NO_NUMERO") = 2;
     numeros->Fields("NUM_NUMERO") = QString(21, QChar(u'x'));
-    EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::ChampTropLong);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Update, *numeros), rz::err::ChampTropLong);
     numeros->Fields("NUM_NUMERO") = QString(20, QChar(u'é'));
     numeros->Update();
     rouvrir();
@@ -102,7 +102,7 @@ TEST_F(Champs, DepassementsRefusesSansRienEcrire) {
         rouvrir();
         aller(no);
         ASSERT_EQ(numeros->NoMatch(), e != 0);
-        if (!e) { EXPECT_EQ(numeros->Fields(c.champ).Value().toLongLong(), c.valeur.toLongLong()); }
+        EXPECT_EQ(e ? c.valeur.toLongLong() : numeros->Fields(c.champ).Value().toLongLong(), c.valeur.toLongLong());
     }
 }
 
@@ -116,8 +116,8 @@ TEST_F(Champs, SignetsEtDernierModifie) {
     numeros->setBookmark(numeros->LastModified());
     EXPECT_EQ(no(), 2);
     numeros->Delete();
-    EXPECT_EQ(erreurDe([&] { numeros->setBookmark(signet); }), rz::err::SignetInvalide);
-    EXPECT_EQ(erreurDe([&] { numeros->Bookmark(); }), rz::err::PasEnregistrementCourant);
+    EXPECT_EQ(erreurDe(&dao::Recordset::setBookmark, *numeros, signet), rz::err::SignetInvalide);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Bookmark, *numeros), rz::err::PasEnregistrementCourant);
 }
 
 }  // namespace

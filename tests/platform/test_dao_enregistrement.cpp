@@ -1,4 +1,4 @@
-// Current-record rules of table recordsets: moves, seeks, index orders, the current record after AddNew, Update, Delete.
+// Current-record rules of table recordsets: moves, seeks, index orders, the current record after AddNew, Update, Delete
 #include "test_dao_outils.h"
 
 using namespace dao_test;
@@ -19,13 +19,13 @@ TEST_F(Enregistrement, ParcoursDansLOrdreDeLIndex) {
     for (int n : {5, 2, 9, 1, 7}) ajouterNumero(*numeros, n, 1, QString::number(n));
     EXPECT_EQ(tout(), (QList<int>{5, 2, 9, 1, 7})) << "without an index: insertion order";
     EXPECT_EQ(tout("IDX_NUMERO_NO"), (QList<int>{1, 2, 5, 7, 9}));
-    EXPECT_EQ(erreurDe([&] { numeros->MoveNext(); }), PasEnregistrementCourant);
+    EXPECT_EQ(erreurDe(&dao::Recordset::MoveNext, *numeros), PasEnregistrementCourant);
     // From EOF, MovePrevious reaches the last record, then back to BOF.
     QList<int> arriere;
     for (numeros->MovePrevious(); !numeros->Bof(); numeros->MovePrevious()) arriere << no();
     EXPECT_EQ(arriere, (QList<int>{9, 7, 5, 2, 1}));
     EXPECT_EQ(lecture(), PasEnregistrementCourant);
-    EXPECT_EQ(erreurDe([&] { numeros->MovePrevious(); }), PasEnregistrementCourant);
+    EXPECT_EQ(erreurDe(&dao::Recordset::MovePrevious, *numeros), PasEnregistrementCourant);
     numeros->MoveNext();  // from BOF to the first record
     EXPECT_EQ(no(), 1);
 }
@@ -57,8 +57,8 @@ TEST_F(Enregistrement, SeekRateSansEnregistrementCourant) {
     numeros->Seek("<", {10});
     EXPECT_TRUE(numeros->NoMatch() && numeros->Eof());
     EXPECT_EQ(lecture(), PasEnregistrementCourant);
-    EXPECT_EQ(erreurDe([&] { numeros->Edit(); }), PasEnregistrementCourant);
-    EXPECT_EQ(erreurDe([&] { numeros->Delete(); }), PasEnregistrementCourant);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Edit, *numeros), PasEnregistrementCourant);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Delete, *numeros), PasEnregistrementCourant);
     EXPECT_EQ(numeros->RecordCount(), 3);
 }
 
@@ -86,7 +86,7 @@ TEST_F(Enregistrement, ApresDeletePasDEnregistrementCourantEtMoveNextVaAuSuivant
     EXPECT_EQ(numeros->RecordCount(), 4);
     EXPECT_FALSE(numeros->Eof());
     EXPECT_EQ(lecture(), PasEnregistrementCourant);
-    EXPECT_EQ(erreurDe([&] { numeros->Delete(); }), PasEnregistrementCourant);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Delete, *numeros), PasEnregistrementCourant);
     numeros->MoveNext();
     EXPECT_EQ(no(), 4);
     numeros->Delete();
@@ -120,13 +120,13 @@ TEST_F(Enregistrement, DeuxRecordsetsSurLaMemeTable) {
 
 TEST_F(Enregistrement, ErreursDIndexEtDEdition) {
     remplir(2);
-    EXPECT_EQ(erreurDe([&] { numeros->setIndex("IDX_INCONNU"); }), rz::err::IndexInconnu);
-    EXPECT_EQ(erreurDe([&] { numeros->Seek("=", {1}); }), rz::err::PasDIndexCourant);
+    EXPECT_EQ(erreurDe(&dao::Recordset::setIndex, *numeros, "IDX_INCONNU"), rz::err::IndexInconnu);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Seek, *numeros, "=", QVariantList{1}), rz::err::PasDIndexCourant);
     numeros->setIndex("IDX_NUMERO_NO");
-    EXPECT_EQ(erreurDe([&] { numeros->Seek("~", {1}); }), rz::err::ArgumentInvalide);
-    EXPECT_EQ(erreurDe([&] { numeros->Seek("=", {1, 2}); }), rz::err::ArgumentInvalide);
-    EXPECT_EQ(erreurDe([&] { numeros->Update(); }), rz::err::PasDEdition);
-    EXPECT_EQ(erreurDe([&] { numeros->CancelUpdate(); }), rz::err::PasDEdition);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Seek, *numeros, "~", QVariantList{1}), rz::err::ArgumentInvalide);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Seek, *numeros, "=", QVariantList{1, 2}), rz::err::ArgumentInvalide);
+    EXPECT_EQ(erreurDe(&dao::Recordset::Update, *numeros), rz::err::PasDEdition);
+    EXPECT_EQ(erreurDe(&dao::Recordset::CancelUpdate, *numeros), rz::err::PasDEdition);
     EXPECT_EQ(numeros->IndexNames(), (QStringList{"IDX_NUMERO_NO", "IDX_NUMERO_GAZETTE"}));
     numeros->MoveFirst();
     EXPECT_EQ(erreurDe([&] { numeros->Fields("NUM_NUMERO") = "x"; }), rz::err::PasDEdition);
@@ -147,10 +147,10 @@ TEST_F(Enregistrement, ErreursDIndexEtDEdition) {
 
 TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     remplir(2);
-    EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, 2, 5, "doublon"); }), rz::err::Doublon);
+    EXPECT_EQ(erreurDe(ajouterNumero, *numeros, 2, 5, "doublon"), rz::err::Doublon);
     numeros->CancelUpdate();
     aller(1);
-    EXPECT_EQ(erreurDe([&] { modifier(*numeros, "NO_NUMERO", 2); }), rz::err::Doublon);
+    EXPECT_EQ(erreurDe(modifier, *numeros, "NO_NUMERO", 2), rz::err::Doublon);
     numeros->CancelUpdate();
     rouvrir("IDX_NUMERO_NO");
     EXPECT_EQ(tout(), (QList<int>{1, 2}));
@@ -164,12 +164,12 @@ TEST_F(Enregistrement, IndexUniqueRefuseLesDoublons) {
     };
     ajouter("Conte");
     ajouter("été");
-    EXPECT_EQ(erreurDe([&] { ajouter("CONTE"); }), rz::err::Doublon);
+    EXPECT_EQ(erreurDe(ajouter, "CONTE"), rz::err::Doublon);
     g->CancelUpdate();
     // A row given another key collides as a new one does: "ÉTÉ" with "été" too, which SQLite's NOCASE keeps apart.
     g->setIndex("IDX_GENRE");
     g->Seek("=", {"Conte"});
-    EXPECT_EQ(erreurDe([&] { modifier(*g, "GENRE", "ÉTÉ"); }), rz::err::Doublon);
+    EXPECT_EQ(erreurDe(modifier, *g, "GENRE", "ÉTÉ"), rz::err::Doublon);
     g->CancelUpdate();
     ajouter(QVariant());
     ajouter(QVariant());

@@ -25,10 +25,10 @@ inline std::shared_ptr<dao::Database> ouvrirBase(const QString& c, bool exclusif
 // "Numéros": key, title, printed number, pages, note, date, time, flag, price.
 inline dao::DefTable tableNumeros() {
     using namespace dao;
-    return {QStringLiteral("Numéros"),
-            {{"NO_NUMERO", dbInteger, 0}, {"NO_GAZETTE", dbInteger, 0}, {"NUM_NUMERO", dbText, 20},
-             {"NB_PAGES", dbLong, 0}, {"NOTE", dbMemo, 0}, {"DATE_MAJ", dbDate, 0}, {"HEURE", dbTime, 0},
-             {"VALIDATION", dbBoolean, 0}, {"PRIX", dbDouble, 0}},
+    const std::vector<DefChamp> champs = {{"NO_NUMERO", dbInteger, 0}, {"NO_GAZETTE", dbInteger, 0}, {"NUM_NUMERO", dbText, 20},
+                                          {"NB_PAGES", dbLong, 0},     {"NOTE", dbMemo, 0},           {"DATE_MAJ", dbDate, 0},
+                                          {"HEURE", dbTime, 0},        {"VALIDATION", dbBoolean, 0},  {"PRIX", dbDouble, 0}};
+    return {QStringLiteral("Numéros"), champs,
             {{"IDX_NUMERO_NO", {"NO_NUMERO"}, true}, {"IDX_NUMERO_GAZETTE", {"NO_GAZETTE", "NUM_NUMERO"}, false}}};
 }
 

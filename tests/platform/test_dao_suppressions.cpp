@@ -66,7 +66,7 @@ TEST_F(Suppressions, LesMouvementsEtLesRecherchesNeVoientJamaisUneLigneSupprimee
         if (!auBout) { ASSERT_EQ(autre->Fields("NO_NUMERO").Value().toInt(), avance ? *suivant : *std::prev(suivant)); }
         // A deleted key can be added again; a live one is still refused.
         if (tour % 5 == 0) ajouter(vu);
-        else if (!modele.empty()) { EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, *modele.begin(), 0, "x"); }), rz::err::Doublon); }
+        else if (!modele.empty()) { EXPECT_EQ(erreurDe(ajouterNumero, *numeros, *modele.begin(), 0, "x"), rz::err::Doublon); }
         if (tour % 100 == 0) verifier("en cours");
     }
     verifier("à la fin");

@@ -69,7 +69,7 @@ TEST_F(BaseTest, BaseTenueRenommeeSansJournal) {
         EXPECT_EQ(sqlBrut(ancienne, "SELECT group_concat(NUM_NUMERO, '|') FROM \"Numéros\""), "n°1|n°2");
     };
     base->Figer();
-    EXPECT_EQ(erreurDe([&] { ajouterNumero(*numeros, 3, 1, "trois"); }), rz::err::LectureSeule);
+    EXPECT_EQ(erreurDe(ajouterNumero, *numeros, 3, 1, "trois"), rz::err::LectureSeule);
     renommer(figee);
     fermer();
     verifier(figee);
@@ -80,7 +80,7 @@ TEST_F(BaseTest, BaseTenueRenommeeSansJournal) {
     {
         dao::BaseTenue t(chemin());
         ASSERT_TRUE(t.Tenue());
-        EXPECT_EQ(erreurDe([&] { ws().OpenDatabase(chemin(), true, false, Connexion); }), rz::err::BaseVerrouillee);
+        EXPECT_EQ(erreurDe(ouvrirBase, chemin(), true), rz::err::BaseVerrouillee);
         renommer(tenue);
     }
     verifier(tenue);

@@ -89,21 +89,22 @@ TEST_P(TelechargementEchoue, DonneSonCodeEtLaisseLaCibleIntacte) {
 }
 
 const services::LimitesTelechargement Courtes{1500ms, 256 * 1024};
+using std::placeholders::_1;
 const CasEchec CAS_ECHEC[] = {
     {"Statut404", [](SiteLocal& s) {
         s.Poser("f", "refusé");
         s.Repondre_Statut("f", 404);
     }},
-    {"Coupure", [](SiteLocal& s) { s.Couper("f", QByteArray(50000, 'x'), 200000); }},
-    {"SilenceAvantReponse", [](SiteLocal& s) { s.Bloquer("f"); }},
-    {"SilenceEnCours", [](SiteLocal& s) { s.Bloquer("f", QByteArray(1000, 'y')); }},
-    {"ProtocoleRefuse", [](SiteLocal& s) { s.Poser("f", "x"); }, SorteTelechargement::Base, {}, services::TELECHARGEMENT_INCONNU},
-    {"ImageSansFin", [](SiteLocal& s) { s.Sans_Fin("f"); }, SorteTelechargement::Image, Courtes},
-    {"BaseSansFin", [](SiteLocal& s) { s.Sans_Fin("f"); }, SorteTelechargement::Base, Courtes},
+    {"Coupure", std::bind(&SiteLocal::Couper, _1, "f", QByteArray(50000, 'x'), 200000, false)},
+    {"SilenceAvantReponse", std::bind(&SiteLocal::Bloquer, _1, "f", QByteArray())},
+    {"SilenceEnCours", std::bind(&SiteLocal::Bloquer, _1, "f", QByteArray(1000, 'y'))},
+    {.nom = "ProtocoleRefuse", .reglage = std::bind(&SiteLocal::Poser, _1, "f", "x"), .code = services::TELECHARGEMENT_INCONNU},
+    {"ImageSansFin", std::bind(&SiteLocal::Sans_Fin, _1, "f"), SorteTelechargement::Image, Courtes},
+    {"BaseSansFin", std::bind(&SiteLocal::Sans_Fin, _1, "f"), SorteTelechargement::Base, Courtes},
     // One byte every 200 ms never trips the inactivity time-out of 1 s.
-    {"BaseGoutteAGoutte", [](SiteLocal& s) { s.Goutte_A_Goutte("f", 200); }, SorteTelechargement::Base, Courtes},
+    {"BaseGoutteAGoutte", std::bind(&SiteLocal::Goutte_A_Goutte, _1, "f", 200), SorteTelechargement::Base, Courtes},
     // A file announced larger than its kind allows is refused at once.
-    {"ImageTropGrande", [](SiteLocal& s) { s.Poser("f", QByteArray(300 * 1024, 'i')); }, SorteTelechargement::Image, Courtes},
+    {"ImageTropGrande", std::bind(&SiteLocal::Poser, _1, "f", QByteArray(300 * 1024, 'i')), SorteTelechargement::Image, Courtes},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cas, TelechargementEchoue, ::testing::ValuesIn(CAS_ECHEC),

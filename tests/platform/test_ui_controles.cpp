@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "core/erreur.h"
@@ -44,13 +45,12 @@ TEST(ListBox, ListIndexDuProgrammeEtClicsEtTouchesDeLUtilisateur) {
     EXPECT_EQ(l.ListIndex(), -1) << "removing the chosen item leaves none chosen";
     // The user's clicks: the chosen item clicked again still runs Click.
     l.show();
-    int doubles = 0;
-    QObject::connect(&l, &ui::ListBox::DblClick, [&] { ++doubles; });
+    QSignalSpy doubles(&l, &ui::ListBox::DblClick);
     const QPoint p = l.visualItemRect(l.item(1)).center();
     for (int fois = 0; fois < 2; ++fois) QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(vus, (QList<int>{1, -1, 1, 1, 1}));
     QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(doubles.count(), 1);
     l.setListIndex(0);
     BasAvalePuisLaisse<ui::ListBox>(l, [&] { return l.ListIndex(); });
     l.RemoveItem(0);
@@ -75,19 +75,17 @@ TEST(ComboBox, ListIndexEtTexteModifiable) {
     for (const int i : {0, -1}) c.setListIndex(i);
     EXPECT_EQ(clics, (QList<int>{0, -1}));
     c.setEditable(true);
-    int changes = 0;
-    QObject::connect(&c, &ui::ComboBox::Change, [&] { ++changes; });
+    QSignalSpy changes(&c, &ui::ComboBox::Change);
     c.setText("abc");
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes.count(), 1);
 }
 
 // A handler may swallow a typed character (0) or type another one instead.
 TEST(TextBox, TexteDuProgrammeLanceChangeEtKeyPressRemplace) {
     ui::TextBox t;
-    int changes = 0;
-    QObject::connect(&t, &ui::TextBox::Change, [&] { ++changes; });
+    QSignalSpy changes(&t, &ui::TextBox::Change);
     for (int fois = 0; fois < 2; ++fois) t.setText("Vastin");
-    EXPECT_EQ(changes, 1) << "the same text again is no change";
+    EXPECT_EQ(changes.count(), 1) << "the same text again is no change";
     t.setText("");
     t.show();
     QObject::connect(&t, &ui::TextBox::KeyPress, [](int& k) { k = k == 'x' ? 0 : k == 'a' ? 'A' : k; });
@@ -157,15 +155,13 @@ TEST(Touches, GrilleDonneEntreeEtEchapEtAvaleLesFleches) {
 TEST(Focus, LostFocusEntreControlesSeulement) {
     QWidget fenetre;
     auto *a = new ui::TextBox(&fenetre), *b = new ui::TextBox(&fenetre);
-    int perdus = 0, recus = 0;
-    QObject::connect(a, &ui::TextBox::LostFocus, [&] { ++perdus; });
-    QObject::connect(a, &ui::TextBox::GotFocus, [&] { ++recus; });
+    QSignalSpy perdus(a, &ui::TextBox::LostFocus), recus(a, &ui::TextBox::GotFocus);
     a->setFocus();
     fenetre.show();
     QApplication::setActiveWindow(&fenetre);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     QApplication::processEvents();
-    EXPECT_EQ(recus, 1) << "the window's first focus is an entry";
+    EXPECT_EQ(recus.count(), 1) << "the window's first focus is an entry";
 
     QWidget autre;
     auto* c = new ui::TextBox(&autre);
@@ -176,12 +172,12 @@ TEST(Focus, LostFocusEntreControlesSeulement) {
     autre.hide();
     QApplication::setActiveWindow(&fenetre);
     QApplication::processEvents();
-    EXPECT_EQ(perdus, 0) << "another window is no LostFocus";
-    EXPECT_EQ(recus, 1) << "coming back is no GotFocus";
+    EXPECT_EQ(perdus.count(), 0) << "another window is no LostFocus";
+    EXPECT_EQ(recus.count(), 1) << "coming back is no GotFocus";
 
     b->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(perdus, 1);
+    EXPECT_EQ(perdus.count(), 1);
 }
 
 }  // namespace

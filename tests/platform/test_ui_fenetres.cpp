@@ -77,7 +77,7 @@ TEST(Image, ChargerEtEffacer) {
     ui::Image image;
     image.LoadPicture(dossier.filePath("image_RZ.jpg"));
     EXPECT_EQ(image.PictureWidthPixels(), 60);
-    EXPECT_EQ(erreurDe([&] { image.LoadPicture(dossier.filePath("absente.jpg")); }), 53);
+    EXPECT_EQ(erreurDe(&ui::Image::LoadPicture, image, dossier.filePath("absente.jpg")), 53);
     image.LoadPicture(QString());
     EXPECT_FALSE(image.HasPicture());
 }

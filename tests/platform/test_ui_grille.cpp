@@ -44,7 +44,7 @@ TEST(Grille, RemoveItemEtClear) {
     EXPECT_EQ(g.Rows(), 2);
     EXPECT_EQ(g.TextMatrix(1, 0), "a");
     EXPECT_EQ(g.RowData(1), 7);
-    EXPECT_EQ(erreurDe([&] { g.RemoveItem(1); }), 30015) << "the last scrollable row cannot go";
+    EXPECT_EQ(erreurDe(&ui::Grille::RemoveItem, g, 1), 30015) << "the last scrollable row cannot go";
     g.Clear();
     EXPECT_EQ(g.TextMatrix(0, 1), "") << "Clear empties fixed cells too";
     EXPECT_TRUE(g.Vide());

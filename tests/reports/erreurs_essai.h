@@ -1,5 +1,5 @@
 #pragma once
-// Error-report fixtures: stored reports, the sample with empty error tables, what the page engine drew, the main window.
+// Error-report fixtures: stored reports, the sample with empty error tables, what the page engine drew, main window.
 #include <QDate>
 
 #include "catalogue/textes.h"
@@ -47,8 +47,8 @@ inline void Vider() {
 }
 // The question after an export of `n` lines (or images).
 inline QString Visualiser(int n, const QString& chemin, const char* quoi = " lignes") {
-    return QStringLiteral("Les %1%2 ont été exportés dans le fichier : \n\"%3\".\nVoulez-vous visualiser le contenu de ce fichier ?")
-        .arg(n).arg(QString::fromUtf8(quoi), chemin);
+    return QString::asprintf("Les %d%s ont été exportés dans le fichier : \n\"", n, quoi) + chemin +
+           "\".\nVoulez-vous visualiser le contenu de ce fichier ?";
 }
 
 }  // namespace essai
@@ -85,7 +85,7 @@ protected:
         return r;
     }
 
-    // What was drawn: the texts in order on one page (0: every page), the first text that begins with `debut`, a page's lines.
+    // What was drawn: texts in order on a page (0: every page), the first text beginning with `debut`, a page's lines.
     static QStringList Textes(const std::vector<etats::Trace>& journal, int page = 0) {
         QStringList r;
         for (const auto& t : journal) if (!t.ligne && (page == 0 || t.page == page)) r << t.texte;

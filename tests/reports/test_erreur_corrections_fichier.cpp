@@ -116,12 +116,12 @@ TEST(CorrectionsFichier, Nombres16Bits) {
     for (const auto& [texte, valeur] : cas) EXPECT_EQ(Nombre_16_Bits(QString::fromUtf8(texte)), valeur) << texte;
 }
 
-// A correction is written only where its report's issue and before value still stand; the panel and Détailler show only that issue.
+// A correction is written only where its report's issue and before value stand; the panel and Détailler show it.
 using CorrectionsNumero = PrincipaleErreurs;
 
 TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     dao::Recordset& numeros = *Tables.Table_Numeros;
-    const qint16 gazette = qint16(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), Cle_Max(numeros), QStringLiteral("NO_GAZETTE")).toInt());
+    const qint16 gazette = qint16(Valeur(numeros, "IDX_NUMERO_NO", Cle_Max(numeros), "NO_GAZETTE").toInt());
     const qint16 autre = gazette == 1 ? 2 : 1;
     const auto Nouveau = [&](const char* num, const QVariant& note = {}) {
         return Ajouter(numeros, {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", QString::fromLatin1(num)}, {"NB_PAGES", 32},
@@ -140,14 +140,13 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     const QString ailleurs = "Ce numéro : \"" + Numero_Libelle(c) + "\" appartient maintenant à une autre gazette : " + Gazette_Libelle(autre) +
                              ".\nCette erreur : Erreur n°3 ne sera pas prise en compte.";
     const QString inconnue = QStringLiteral("Ce Gazette : Gz.999 est inconnu.");
-    const auto Detailler = [](fErreurMajNumero& f) { return Controle<QWidget>(f, "bDetailler").isEnabled(); };
     const auto Issues = [&] { return QVariantList{Lu(a, "NUM_NUMERO"), Lu(b, "NB_PAGES"), Lu(c, "NUM_NUMERO"), Lu(d, "NOTE")}; };
 
     Corrections([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin);
         Cliquer(f, "bImporter");
         script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
-            script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"99\" ?"), ui::vbYes);
+            script.Question("Voulez-vous supprimer ce numéro :\"99\" ?", ui::vbYes);
             Cliquer(e, "bSupprimer");
             Cliquer(e, "bAjouter");
             Boite(e, "tNumero").setText(QStringLiteral("101"));
@@ -162,12 +161,12 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
         Modifier(numeros, b, "NB_PAGES", 40);
         script.Message(essai::Change(b, "NB_PAGES", QStringLiteral("40"), 2));
         Cliquer(f, "bEnregistrer");
-        EXPECT_TRUE(Detailler(f));
+        EXPECT_TRUE(Actif(f, "bDetailler"));
         Cliquer(f, "bSuivant");
         Modifier(numeros, c, "NO_GAZETTE", autre);
         script.Message(ailleurs);
         Cliquer(f, "bEnregistrer");
-        EXPECT_FALSE(Detailler(f));
+        EXPECT_FALSE(Actif(f, "bDetailler"));
         script.Message(inconnue);
         Cliquer(f, "bSuivant");
         Cliquer(f, "bSuivant");  // past the report on an unknown title
@@ -177,7 +176,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     const QVariantList apres{QStringLiteral("101"), 40, QStringLiteral("13"), QStringLiteral("Tirage de tête")};
     EXPECT_EQ(Issues(), apres);
 
-    // Imported again: each report refused as shown, the written one too; the issue of another title shows none of its fields.
+    // Imported again: each report refused as shown, the written one too; an issue of another title shows no field.
     Corrections([&](fErreurMajNumero& f) {
         script.FichierOuvrir(chemin).Message(essai::Change(a, "NUM_NUMERO", QStringLiteral("101"), 1));
         Cliquer(f, "bImporter");
@@ -187,7 +186,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
             Cliquer(f, "bEnregistrer");
             script.Message(message);
             Cliquer(f, "bSuivant");
-            EXPECT_EQ(std::pair(Texte(f, "lNoEdition"), Detailler(f)), std::pair(edition, !edition.isEmpty()));
+            EXPECT_EQ(std::pair(Texte(f, "lNoEdition"), Actif(f, "bDetailler")), std::pair(edition, !edition.isEmpty()));
             if (message == ailleurs) {
                 EXPECT_EQ(QStringList({Texte(f, "lNoGazette"), Texte(f, "lNumero"), Texte(f, "lNbPages"), Texte(f, "lDateMaj")}),
                           QStringList({Gazette_Libelle(gazette), "", "", ""}));
@@ -198,7 +197,7 @@ TEST_F(CorrectionsNumero, SeulementSurLaValeurDuRapport) {
     EXPECT_EQ(Issues(), apres);
 }
 
-// A base the session holds, typed as the file to import: refused before the reader opens it, which would let its locks go.
+// A held base typed as the file to import: refused before the reader opens it, which would let its locks go.
 TEST_F(CorrectionsNumero, BaseTenueRefuseeAvantDEtreLue) {
     const QString bases[] = {m_bases.cheminPersonnel(), m_bases.cheminReference()};
     Corrections([&](fErreurMajNumero& f) {
@@ -218,7 +217,7 @@ TEST_F(CorrectionsNumero, BaseTenueRefuseeAvantDEtreLue) {
 // editor opened by Détailler is gone at Enregistrer, and Détailler goes off.
 TEST_F(CorrectionsNumero, NoteAuxMarquesDeCadrePuisNumeroSupprimeDepuisDetailler) {
     dao::Recordset& numeros = *Tables.Table_Numeros;
-    const qint16 gazette = qint16(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), Cle_Max(numeros), QStringLiteral("NO_GAZETTE")).toInt());
+    const qint16 gazette = qint16(Valeur(numeros, "IDX_NUMERO_NO", Cle_Max(numeros), "NO_GAZETTE").toInt());
     const QString note = QStringLiteral("Tirage\uFDD0numéroté\uFDD1sur vélin");
     const qint16 n = Ajouter(numeros, {{"NO_GAZETTE", gazette}, {"NUM_NUMERO", QStringLiteral("12")}, {"NB_PAGES", 32}, {"NOTE", note}});
     ui::TextBoxMulti boite;  // the issue editor's note box: what a report filed from it saw
@@ -232,14 +231,14 @@ TEST_F(CorrectionsNumero, NoteAuxMarquesDeCadrePuisNumeroSupprimeDepuisDetailler
         EXPECT_EQ(Valeur(numeros, QStringLiteral("IDX_NUMERO_NO"), n, QStringLiteral("NOTE")), QStringLiteral("Tiré"));
         Cliquer(f, "bSuivant");
         script.Modal(QStringLiteral("fNumeros"), [&](QDialog& e) {
-            script.Question(QStringLiteral("Voulez-vous supprimer ce numéro :\"12\" ?"), ui::vbYes);
+            script.Question("Voulez-vous supprimer ce numéro :\"12\" ?", ui::vbYes);
             Cliquer(e, "bSupprimer");
             Cliquer(e, "bFermer");
         });
         Cliquer(f, "bDetailler");
         script.Message("Ce numéro : \"" + Numero_Libelle(n) + "\" n'existe plus.");
         Cliquer(f, "bEnregistrer");
-        EXPECT_FALSE(Controle<QWidget>(f, "bDetailler").isEnabled());
+        EXPECT_FALSE(Actif(f, "bDetailler"));
     });
 }
 

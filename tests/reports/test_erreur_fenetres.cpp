@@ -31,7 +31,7 @@ protected:
         for (int j = 1; j < Liste(f).ColumnCount(); ++j) r << Liste(f).ListItems(i).SubItems(j);
         return r;
     }
-    // Opens the issue dialog through its opener; the driver answers inside it (by default "Ok"), then the box `message`.
+    // Opens the issue dialog through its opener; the driver answers inside it (by default "Ok"), then box `message`.
     void Numero(const QString& message, std::function<void(fErreurNumero&)> pilote = [](fErreurNumero& f) { Cliquer(f, "bOk"); }) {
         script.Modal<fErreurNumero>(std::move(pilote)).Message(message);
         Fenetre_Montrer(Fenetres().Erreur_Numero);
@@ -49,8 +49,8 @@ protected:
 TEST_F(ErreurFenetres, ListeVidePuisLignesDesTroisListes) {
     auto& vide = Ouvrir<fListeErreurNumero>();
     EXPECT_EQ(Texte(vide, "lnbErreurs"), QStringLiteral("Aucun erreur"));
-    script.Message(QStringLiteral("Aucun erreur n'est présente"), ui::vbExclamation, QString(), ui::vbOK)
-        .Message(QStringLiteral("Aucune erreur sur les éditions est mémorisée !"), ui::vbInformation, QString(), ui::vbOK);
+    script.Alerte("Aucun erreur n'est présente")
+        .Message("Aucune erreur sur les éditions est mémorisée !", ui::vbInformation, QString(), ui::vbOK);
     Cliquer_Ligne(vide, 0);
     Cliquer(vide, "bSupprimerTout");
     vide.Unload();
@@ -74,7 +74,7 @@ TEST_F(ErreurFenetres, ListeVidePuisLignesDesTroisListes) {
     EXPECT_EQ(Texte(a, "lNoEdition") + Texte(a, "lNoArticle"), QStringLiteral("Num.042Art.003"));
     Cliquer_Ligne(a, 2);
     EXPECT_EQ(Texte(a, "lNoArticle") + Texte(a, "lArticle"), QStringLiteral("Non défini"));
-    script.Message(QStringLiteral("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée."));
+    script.Message("Cette erreur ne désigne aucun article : elle ne peut pas être modifiée.");
     Cliquer(a, "bModifier");
 }
 
@@ -119,14 +119,14 @@ TEST_F(ErreurFenetres, DetailImprimerModifierSupprimer) {
     EXPECT_EQ(EN().RecordCount(), 2);
     // Once deleted, nothing is selected any more.
     script.Question(supprimer, ui::vbYes)
-        .Message(QStringLiteral("Veuillez sélectionner une erreur"))
-        .Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier"));
+        .Message("Veuillez sélectionner une erreur")
+        .Message("Veuillez sélectionner l'erreur à modifier");
     Cliquer(f, "bSupprimer");
     EXPECT_EQ(Texte(f, "lnbErreurs"), QStringLiteral("Une erreur"));
     Cliquer(f, "bSupprimer");
     Cliquer(f, "bModifier");
-    script.Question(QStringLiteral("Voulez-vous effacer la liste des 1 erreurs mémorisées ?"), ui::vbYes)
-        .Message(QStringLiteral("1 ont été supprimées."), ui::vbExclamation, QString(), ui::vbOK);
+    script.Question("Voulez-vous effacer la liste des 1 erreurs mémorisées ?", ui::vbYes)
+        .Alerte("1 ont été supprimées.");
     Cliquer(f, "bSupprimerTout");
     EXPECT_EQ(EN().RecordCount() + Liste(f).Count(), 0);
 }
@@ -139,13 +139,13 @@ TEST_F(ErreurFenetres, ExporterPuisEffacer) {
     auto& f = Ouvrir<fListeErreurGazette>();
     Cliquer_Ligne(f, 1);
     // Kept: the list as it was; deleted: the list filled again, nothing to modify.
-    script.FichierEnregistrer(chemin).Question(effacer, ui::vbNo).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo);
+    script.FichierEnregistrer(chemin).Question(effacer, ui::vbNo).MessageContenant("Les 1 lignes", ui::vbNo);
     Cliquer(f, "bExporter");
     EXPECT_EQ(Texte(f, "lNumeroErreur"), QStringLiteral("Err. n°01"));
-    script.FichierEnregistrer(chemin).Question(effacer, ui::vbYes).MessageContenant(QStringLiteral("Les 1 lignes"), ui::vbNo);
+    script.FichierEnregistrer(chemin).Question(effacer, ui::vbYes).MessageContenant("Les 1 lignes", ui::vbNo);
     Cliquer(f, "bExporter");
     EXPECT_EQ(EG().RecordCount() + Liste(f).Count(), 0);
-    script.Message(QStringLiteral("Veuillez sélectionner l'erreur à modifier"));
+    script.Message("Veuillez sélectionner l'erreur à modifier");
     Cliquer(f, "bModifier");
 }
 
@@ -193,7 +193,7 @@ TEST_F(ErreurFenetres, EnregistrementsAbsentsEtNumeroMaximal) {
     Numero(QStringLiteral("L'erreur n°09 n'existe plus : la modification n'est pas enregistrée."));
     EXPECT_EQ(EN().RecordCount(), 2);
     Ecrire(EN(), {.no = 32767});
-    Numero(QStringLiteral("Le nombre maximal de 32767 erreurs est atteint : cette erreur ne peut pas être enregistrée."));
+    Numero("Le nombre maximal de 32767 erreurs est atteint : cette erreur ne peut pas être enregistrée.");
     EXPECT_EQ(std::pair(EN().RecordCount(), EN().EditMode()), (std::pair<long, int>(3, dao::dbEditNone)));
 }
 

@@ -1,4 +1,4 @@
-// Error-list exports and print requests from the menus; the corrections import: reports exported, written back, and hostile files.
+// Error-list exports and print requests from the menus; the corrections import: a round trip, and hostile files.
 #include <QDir>
 
 #include "erreurs_essai.h"
@@ -20,7 +20,6 @@ protected:
     static dao::Recordset& Numeros() { return *Tables.Table_Numeros; }
     QVariant Issue(const char* champ) { return Valeur(Numeros(), QStringLiteral("IDX_NUMERO_NO"), m_numero, champ); }
     static bool Visible(const QWidget& f, const char* nom) { return !Controle<QWidget>(f, nom).isHidden(); }
-    static bool Actif(const QWidget& f, const char* nom) { return Controle<QWidget>(f, nom).isEnabled(); }
     QByteArray Rapport(int no, const QByteArray& champ, const QByteArray& avant = "x") const {
         return essai::Ligne(no, m_gazette, m_numero, champ, avant, "y");
     }
@@ -46,7 +45,7 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     EXPECT_EQ(codes, (QStringList{"Erreurs_Numero", "Erreurs_Gazette", "Erreurs_Article"}));
     for (const auto& [menu, fenetre] : {std::pair{"mAffichageErreursGazettes", "fListeErreurGazette"},
                                         {"mAffichageErreursNumeros", "fListeErreurNumero"}, {"mAffichageErreursArticles", "fListeErreurArticle"}}) {
-        script.Modal(QString::fromLatin1(fenetre), [](QDialog& d) { Cliquer(d, "bFermer"); });
+        script.Modal(QString::fromLatin1(fenetre), &QDialog::close);
         Declencher(menu);
     }
 
@@ -64,7 +63,7 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
                                      "Enregistrer la liste des erreurs sur les articles|Liste_Erreur_Articles_RZ_JM|1"}));
 
     // A folder that does not exist: the shared error message, nothing deleted, pointer back.
-    script.FichierEnregistrer(m_dossier.filePath(QStringLiteral("absent/a.csv"))).MessageContenant(QStringLiteral("< Erreur n°75>"));
+    script.FichierEnregistrer(m_dossier.filePath("absent/a.csv")).MessageContenant("< Erreur n°75>");
     Declencher("mFichierExporterErreursArticles");
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -72,7 +71,7 @@ TEST_F(ErreurFichiers, MenusVidesPuisImpressionsListesEtExportAnnuleEchoueEfface
     // Yes to the delete question empties the table.
     const QString chemin = m_dossier.filePath(QStringLiteral("articles.csv"));
     script.FichierEnregistrer(chemin)
-        .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les articles ?"), ui::vbYes)
+        .Question("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les articles ?", ui::vbYes)
         .Question(essai::Visualiser(1, chemin), ui::vbNo);
     Declencher("mFichierExporterErreursArticles");
     EXPECT_EQ(Tables.Table_Erreurs_Article->RecordCount(), 0);
@@ -84,25 +83,28 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
     const int format = Cle_Max(*Tables.Table_Formats);
     const auto Format = [](int no) { return Valeur(*Tables.Table_Formats, QStringLiteral("NO_FORMAT"), no, QStringLiteral("FORMAT")).toString(); };
     const QString nomFormat = Format(format), note = QStringLiteral("Voir « Les Ombres » ; 2e partie \"inédite\"");
-    // Before values as the issue editor showed them (0 blank, a list's entry, a note's CR LF cut to the column); "" refused on a filled field.
+    // Before values as the editor showed them (0 blank, a list's entry, a note cut to the column); "" refused if set.
     const QString suite = QStringLiteral("Tirage\u00A0: 500 exemplaires numérotés sur vélin d'Arches. ").repeated(6);
     Numeros().Edit();
     Numeros()["NOTE"] = "Épuisé\u2028réimprimé à Łódź\u2029" + suite;
     Numeros()["NB_PAGES"] = 0;
     Numeros()["NO_FORMAT"] = format - 1;
     Numeros().Update();
-    const auto Nombre = [this](const char* champ) { return Issue(champ).toInt() == 0 ? QString() : Issue(champ).toString(); };
-    const essai::Rapport rapports[] = {
-        {.no = 1, .gazette = m_gazette, .numero = m_numero, .champ = "NB_PAGES", .avant = "", .apres = "48", .note = "Compté deux fois"},
-        {.no = 2, .gazette = m_gazette, .numero = m_numero, .champ = "NO_FORMAT", .avant = Format(format - 1), .apres = nomFormat.toUpper()},
-        {.no = 3, .gazette = m_gazette, .numero = m_numero, .champ = "NOTE", .avant = ("Épuisé\r\nréimprimé à Łódź\r\n" + suite).left(255), .apres = note,
-         .note = "Ligne 1\r\nLigne 2;suite"},
-        {.no = 4, .gazette = m_gazette, .numero = m_numero, .champ = "JOUR", .avant = Nombre("JOUR"), .apres = "45"},
-        {.no = 5, .gazette = m_gazette, .numero = m_numero, .champ = "NUM_NUMERO", .avant = "", .apres = "06 bis"}};
-    for (const auto& r : rapports) essai::Ecrire(*Tables.Table_Erreurs_Numero, r);
+    const QString coupee = ("Épuisé\r\nréimprimé à Łódź\r\n" + suite).left(255);
+    essai::Rapport rapports[] = {
+        {.no = 1, .champ = "NB_PAGES", .avant = "", .apres = "48", .note = "Compté deux fois"},
+        {.no = 2, .champ = "NO_FORMAT", .avant = Format(format - 1), .apres = nomFormat.toUpper()},
+        {.no = 3, .champ = "NOTE", .avant = coupee, .apres = note, .note = "Ligne 1\r\nLigne 2;suite"},
+        {.no = 4, .champ = "JOUR", .avant = Issue("JOUR").toInt() ? Issue("JOUR").toString() : "", .apres = "45"},
+        {.no = 5, .champ = "NUM_NUMERO", .avant = "", .apres = "06 bis"}};
+    for (auto& r : rapports) {
+        r.gazette = m_gazette;
+        r.numero = m_numero;
+        essai::Ecrire(*Tables.Table_Erreurs_Numero, r);
+    }
     const QString chemin = m_dossier.filePath(QStringLiteral("numeros.csv"));
     script.FichierEnregistrer(chemin)
-        .Question(QStringLiteral("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les éditions ?"), ui::vbNo)
+        .Question("Voulez-vous effacer toutes les erreurs que vous venez d'exporter pour les éditions ?", ui::vbNo)
         .Question(essai::Visualiser(5, chemin), ui::vbYes);
     script.Definir_Programme_Associe(QStringLiteral("tableur"));
     Declencher("mFichierExporterErreursNumeros");
@@ -144,7 +146,7 @@ TEST_F(ErreurFichiers, AllerRetourDuCollecteurAuMainteneur) {
         // The issue editor's own check refuses a day of 45: nothing written.
         Cliquer(f, "bSuivant");
         const QVariant jour = Issue("JOUR");
-        script.Message(QStringLiteral("Le jour de parution n'est pas correct"));
+        script.Message("Le jour de parution n'est pas correct");
         Cliquer(f, "bEnregistrer");
         EXPECT_EQ(Issue("JOUR"), jour);
 
@@ -174,38 +176,41 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
     const QString trop = Fichier("trop.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(32768));
     const QString illisibles = Fichier("illisibles.csv", essai::Entete() + QByteArray("1;2\r\n").repeated(1000));
     const QString abandon = QStringLiteral("Voulez-vous abandonner la mise à jour en cours ?");
-    const QString aImporter = QStringLiteral("Veuillez commencer par importer le fichier des erreurs à prendre en compte");
+    const QString aImporter = "Veuillez commencer par importer le fichier des erreurs à prendre en compte";
+    const auto Refus = [](int n, const char* raison) {
+        return QStringLiteral("La ligne n°%1 du fichier des erreurs %2 : elle n'est pas prise en compte.").arg(n).arg(QString::fromUtf8(raison));
+    };
     Corrections([&](fErreurMajNumero& f) {
         // A file beyond what a corrections file holds: one box, nothing read.
-        script.FichierOuvrir(trop).Message(QStringLiteral("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte."));
+        script.FichierOuvrir(trop).Message("Ce fichier des erreurs compte plus de 32767 corrections : il n'est pas pris en compte.");
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lNomFichier") + Texte(f, "lInfo"), aImporter);
-        // Unreadable lines: the first named, the rest counted in one box; the end at once, no question on the next import.
+        // Unreadable lines: the first named, the rest counted in one box; the end at once, no question on next import.
         script.FichierOuvrir(illisibles);
         for (int n = 2; n <= 11; ++n)
-            script.Message(QStringLiteral("La ligne n°%1 du fichier des erreurs est incomplète : elle n'est pas prise en compte.").arg(n));
-        script.Message(QStringLiteral("990 autres lignes du fichier des erreurs n'ont pas été prises en compte."));
+            script.Message(Refus(n, "est incomplète"));
+        script.Message("990 autres lignes du fichier des erreurs n'ont pas été prises en compte.");
         Cliquer(f, "bImporter");
         EXPECT_FALSE(Visible(f, "bSuivant"));
-        EXPECT_EQ(Texte(f, "lInfo"), QStringLiteral("Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\"."));
+        EXPECT_EQ(Texte(f, "lInfo"), "Poursuivez la prise en compte des erreurs avec le bouton : \"Suivant\".");
         // A title-error file: its own key is unknown, and the error number is missing.
         script.FichierOuvrir(sansNumero)
-            .Message(QStringLiteral("Ce champ : \"NO_ERRGAZETTE est inconnu."))
-            .Message(QStringLiteral("Ce fichier n'est pas un fichier des erreurs sur les numéros : la colonne \"NO_ERRNUMERO\" est absente."));
+            .Message("Ce champ : \"NO_ERRGAZETTE est inconnu.")
+            .Message("Ce fichier n'est pas un fichier des erreurs sur les numéros : la colonne \"NO_ERRNUMERO\" est absente.");
         Cliquer(f, "bImporter");
         EXPECT_EQ(Texte(f, "lInfo"), aImporter);
-        script.FichierOuvrir(vide).Message(QStringLiteral("Ce champ : \" est inconnu.")).MessageContenant(QStringLiteral("\"NO_ERRNUMERO\" est absente."));
+        script.FichierOuvrir(vide).Message("Ce champ : \" est inconnu.").MessageContenant("\"NO_ERRNUMERO\" est absente.");
         Cliquer(f, "bImporter");
 
         script.FichierOuvrir(hostile)
-            .Message(QStringLiteral("La ligne n°2 du fichier des erreurs est incomplète : elle n'est pas prise en compte."))
-            .Message(QStringLiteral("La ligne n°3 du fichier des erreurs a plus de colonnes que son en-tête : elle n'est pas prise en compte."))
-            .Message(QStringLiteral("La ligne n°4 du fichier des erreurs ne donne pas un numéro de gazette et de numéro valable : elle n'est pas prise en compte."))
-            .MessageContenant(QStringLiteral("La ligne n°5 "))
-            .Message(QStringLiteral("Ce Gazette : Gz.999 est inconnu."));
+            .Message(Refus(2, "est incomplète"))
+            .Message(Refus(3, "a plus de colonnes que son en-tête"))
+            .Message(Refus(4, "ne donne pas un numéro de gazette et de numéro valable"))
+            .MessageContenant("La ligne n°5 ")
+            .Message("Ce Gazette : Gz.999 est inconnu.");
         Cliquer(f, "bImporter");
         EXPECT_EQ(std::pair(Actif(f, "bEnregistrer"), Texte(f, "lNote")), std::pair(false, QStringLiteral("n")));
-        script.Message(QStringLiteral("Ce numéro : \"Num.32000\" n'existe plus."));
+        script.Message("Ce numéro : \"Num.32000\" n'existe plus.");
         Cliquer(f, "bSuivant");
         EXPECT_FALSE(Actif(f, "bDetailler"));
         script.Message(QStringLiteral("Le champ à corriger : \"VALIDATION\" est absent du fichier des erreurs.\n"
@@ -225,7 +230,7 @@ TEST_F(ErreurFichiers, FichiersHostiles) {
         Cliquer(f, "bImporter");
         EXPECT_EQ(QStringList({Texte(f, "lnoErreur"), Texte(f, "lValeurAvant"), Texte(f, "lNote"), Boite(f, "tValeurApres").Text()}),
                   QStringList({"Erreur n°9", "Été", "a;b", "3-4"}));
-        script.Question(abandon, ui::vbYes).FichierOuvrir(m_dossier.filePath(QStringLiteral("absent.csv"))).MessageContenant(QStringLiteral("est inconnu."));
+        script.Question(abandon, ui::vbYes).FichierOuvrir(m_dossier.filePath(QStringLiteral("absent.csv"))).MessageContenant("est inconnu.");
         Cliquer(f, "bImporter");
     });
     EXPECT_FALSE(Session.Base_Reference_Modifiee);

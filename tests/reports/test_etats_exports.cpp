@@ -24,7 +24,7 @@ protected:
     QString Sortie(const char* nom) const { return m_sortie.filePath(QString::fromLatin1(nom)); }
     // The export's first question, then the folder picker answered with `dossier` (cancelled when empty).
     void Dossier_Images(const QString& dossier) {
-        script.MessageBoutons(QStringLiteral("Veuillez sélectionner le dossier contenant les images"), ui::vbInformation)
+        script.MessageBoutons("Veuillez sélectionner le dossier contenant les images", ui::vbInformation)
             .Modal<fDossier>([dossier](fDossier& d) {
                 Boite(d, "tRep").setText(dossier);
                 Cliquer(d, dossier.isEmpty() ? "bAnnuler" : "bOk");
@@ -37,15 +37,14 @@ TEST_F(ExportsTest, ListeDeReference) {
     BasesTemp bases(Echantillon(0));
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), m_sortie.path());
     auto& f = Demarrer_Sur(bases);
-    const auto Exporter = [&f] { f.ui.mFichierExporterReference->trigger(); };
     script.FichierEnregistrer(QString());
-    Exporter();  // Cancel: nothing written, nothing said
+    f.ui.mFichierExporterReference->trigger();  // Cancel: nothing written, nothing said
     EXPECT_TRUE(QDir(m_sortie.path()).isEmpty());
     const QString chemin = Sortie("Liste_Reference_Gazettes_RZ.csv");
     script.FichierEnregistrer(chemin).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + chemin + "\"", ui::vbInformation);
-    Exporter();
+    f.ui.mFichierExporterReference->trigger();
     EXPECT_EQ(Lignes_Fichier(chemin).size(), 1);
-    // A base the session holds, by its name or through a link, and a file that may not be written: refused, left whole, the pointer back.
+    // A held base, by its name or through a link, and a file that may not be written: refused, kept whole, cursor back.
     ASSERT_TRUE(QFile::link(bases.cheminReference(), Sortie("lien.csv")));
     Ecrire_Fichier(Sortie("protege.csv"), "gardé");
     QFile::setPermissions(Sortie("protege.csv"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -53,7 +52,7 @@ TEST_F(ExportsTest, ListeDeReference) {
         const QByteArray avant = Contenu(cible);
         const SansDroitDEcrirePartout sansDroit;
         script.FichierEnregistrer(cible).MessageContenant(QStringLiteral("< Erreur n°%1>").arg(numero));
-        Exporter();
+        f.ui.mFichierExporterReference->trigger();
         EXPECT_EQ(Contenu(cible), avant) << cible.toStdString();
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
@@ -65,7 +64,7 @@ TEST_F(ExportsTest, ListeDeReference) {
     Poser(*Tables.Table_Articles, {{"NO_ARTICLE", 102}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Épilogue"}, {"NUM_PAGE", 9}});
     Poser(*Tables.Table_Articles, {{"NO_ARTICLE", 100}, {"NO_NUMERO", 10}, {"TITRE_ARTICLE", "Préface"}, {"NUM_PAGE", 0}});
     script.FichierEnregistrer(chemin).Question(essai::Visualiser(4, chemin), ui::vbNo);
-    Exporter();
+    f.ui.mFichierExporterReference->trigger();
     const auto& d = *script.DerniereDemande();
     EXPECT_EQ(QStringList({d.titre, d.nomParDefaut, d.filtre, d.dossierInitial, d.extensionParDefaut, QString::number(d.cheminDoitExister),
                            QString::number(d.confirmerEcrasement)}),
@@ -91,7 +90,7 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
         Dossier_Images(images.path());
         script.FichierEnregistrer(chemin).Question(essai::Visualiser(2, chemin, " images"), ui::vbNo);
         f.Images_Exporter_Liste();
-        const QStringList l = Lignes_Fichier(chemin).replaceInStrings(QString::fromLatin1(separateur), QStringLiteral("|"));
+        const QStringList l = Lignes_Fichier(chemin).replaceInStrings(QString::fromLatin1(separateur), "|");
         EXPECT_TRUE(l == QStringList({"No_Ligne|Image", "1|a.jpg", "2|b.png"}) || l == QStringList({"No_Ligne|Image", "1|b.png", "2|a.jpg"}))
             << nom << ": " << l.join(QLatin1Char(' ')).toStdString();
     }
@@ -100,17 +99,16 @@ TEST_F(ExportsTest, ListeDesImagesEtProceduresSansMenu) {
               "0csv11");
     QTemporaryDir vide;
     Dossier_Images(vide.path());
-    script.FichierEnregistrer(Sortie("aucune.csv")).MessageBoutons(QStringLiteral("Aucune image n'a été exportée"), ui::vbInformation);
+    script.FichierEnregistrer(Sortie("aucune.csv")).MessageBoutons("Aucune image n'a été exportée", ui::vbInformation);
     f.Images_Exporter_Liste();
     Dossier_Images(QString());  // cancelling the picker ends the export before the save dialog
     f.Images_Exporter_Liste();
 
     // The report window knows none of them.
-    script.MessageBoutons(QStringLiteral("Etat inconnu : NonLiés"), ui::vbCritical).Modal<fEtats>([](fEtats& e) { e.Unload(); });
+    script.MessageBoutons("Etat inconnu : NonLiés", ui::vbCritical).Modal<fEtats>(&fEtats::Unload);
     f.Etat_NonLies();
     // Without the covers' folder the image lists say so and open nothing.
-    script.MessageBoutons(QStringLiteral("Vous ne disposez pas du dossier contenant les images des couvertures pour établir cette liste."),
-                          ui::vbExclamation);
+    script.Alerte("Vous ne disposez pas du dossier contenant les images des couvertures pour établir cette liste.");
     f.Etat_ImagesAbsentes();
     script.Modal<fExport_Articles>([](fExport_Articles& d) {
         EXPECT_EQ(Controle<ui::ComboBox>(d, "cbSepar").ItemData(1), 9);  // TAB, the second choice
@@ -132,7 +130,7 @@ TEST_F(ExportsTest, CoherenceDesDates) {
         {"", "31 12 1899", false, QDate(1900, 1, 1), QDate(1899, 12, 31), "La date  est postérieure à la date fin : 31 12 1899"},
     };
     for (const auto& c : cas) {
-        if (!c.message.isEmpty()) script.MessageBoutons(c.message, ui::vbExclamation);
+        if (!c.message.isEmpty()) script.Alerte(c.message);
         QDate debut, fin;
         EXPECT_EQ(d.Controle_Coherence_Dates(c.debut, c.fin, debut, fin), c.valide) << c.debut.toStdString();
         EXPECT_EQ(std::pair(debut, fin), std::pair(c.dateDebut, c.dateFin)) << c.debut.toStdString();
@@ -146,7 +144,6 @@ TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
     BasesTemp bases(Avec(Echantillon(0), [](auto& o) { o.fichierPersonnel = QStringLiteral("RZ_Base_Gazettes_Personnels"); }));
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Travail"), bases.dossier());
     auto& f = Demarrer_Sur(bases);
-    const auto Exporter = [&f] { f.ui.mFichierExporterReference->trigger(); };
     const qsizetype fichiers = QDir(bases.dossier()).entryList(QDir::Files).size();
     script.FichierEnregistrerQt([&](QDialog& d) {
         auto& boite = dynamic_cast<QFileDialog&>(d);
@@ -155,7 +152,7 @@ TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(modele->index(bases.dossier())) == fichiers; }));
         d.reject();
     });
-    Exporter();
+    f.ui.mFichierExporterReference->trigger();
     // The printer set-up's file-name completion lists the home folder, here the bases' one.
     const QByteArray maison = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(bases.dossier()));
@@ -176,7 +173,7 @@ TEST_F(ExportsTest, DossierDesBasesListeEtChaineDeLiens) {
     Ecrire_Fichier(donnees, "ancien");
     ASSERT_TRUE(QFile::link(donnees, raccourci) && QFile::link(raccourci, lien));
     script.FichierEnregistrer(lien).MessageBoutons("Aucune ligne n'a été exportée dans le fichier \n\"" + lien + "\"", ui::vbInformation);
-    Exporter();
+    f.ui.mFichierExporterReference->trigger();
     EXPECT_TRUE(QFileInfo(raccourci).isSymLink() && QFileInfo(lien).isSymLink());
     EXPECT_TRUE(Contenu(donnees).startsWith("No;No_Gazette;")) << Contenu(donnees).toStdString();
 }

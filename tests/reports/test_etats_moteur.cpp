@@ -1,4 +1,4 @@
-// Page engine (header, titles, footer, frame, room, cuts, rounding, fonts, dates) and the error-list reports drawn on it.
+// Page engine (header, titles, footer, frame, room, cuts, rounding, fonts, dates) and the error-list reports on it.
 #include <QLocale>
 
 #include "erreurs_essai.h"
@@ -115,7 +115,7 @@ TEST(EntierArrondi, DemisVersLePair) {
 TEST(DateEntete, FrancaiseQuelleQueSoitLaLangue) {
     const QLocale avant;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(Date_Entete(QDate(2026, 8, 1)) + " " + Heure_Entete(QTime(9, 5, 59)), QStringLiteral("1 août 2026 09h05"));
+    EXPECT_EQ(Date_Entete(QDate(2026, 8, 1)) + " " + Heure_Entete(QTime(9, 5, 59)), "1 août 2026 09h05");
     QLocale::setDefault(avant);
 }
 
@@ -126,10 +126,10 @@ TEST_F(EtatsTest, FormatInconnuEtPoliceInconnue) {
         moteur.Format_Page();
     }
     EXPECT_DOUBLE_EQ(moteur.Largeur_Page, 149 * 56.7);
-    script.MessageBoutons(QStringLiteral("La police Garamont est inconnue pour l'affichage"), ui::vbCritical);
+    script.MessageBoutons("La police Garamont est inconnue pour l'affichage", ui::vbCritical);
     EXPECT_EQ(moteur.Selection_Police(QStringLiteral("Garamont")), QStringLiteral("Calibri"));
     moteur.Mode_Sortie = QStringLiteral("I");
-    script.MessageBoutons(QStringLiteral("La police calibri est inconnue pour l'imprimante"), ui::vbCritical);
+    script.MessageBoutons("La police calibri est inconnue pour l'imprimante", ui::vbCritical);
     EXPECT_EQ(moteur.Selection_Police(QStringLiteral("calibri")), QStringLiteral("Calibri"));
     // The report font measures as its metric twin, never as a fallback.
     sortie.setFontName(QStringLiteral("Calibri"));
@@ -200,7 +200,7 @@ TEST_F(EtatsTest, ListesDesTitresEtDesArticles) {
     EXPECT_EQ(t.mid(2, 1) + t.mid(7, 7), (QStringList{"Liste des erreurs signalées sur les gazettes", "Err. n°03", "Gz.005", "La Gazette du Rayon",
                                                       "NUM_NUMERO", "06 bis --> 6 bis", "Note", "Rayonnage v1.0.1"}));
     // Articles: the issue line, then the article's code and title.
-    const QString titre = Valeur(*Tables.Table_Articles, QStringLiteral("IDX_NO_ARTICLE"), 2, QStringLiteral("TITRE_ARTICLE")).toString();
+    const QString titre = Valeur(*Tables.Table_Articles, "IDX_NO_ARTICLE", 2, "TITRE_ARTICLE").toString();
     const size_t avant = sortie.Journal().size();
     const auto& j = Construire(&Etat_Erreurs_Articles);
     t = Textes(std::vector<Trace>(j.begin() + long(avant), j.end()));
@@ -211,7 +211,7 @@ TEST_F(EtatsTest, ListesDesTitresEtDesArticles) {
 TEST_F(EtatsTest, EtapeEnEchecMessagePuisArret) {
     Numeros(3);
     Tables.Table_Numeros.reset();  // line 2 can no longer be read
-    script.MessageBoutons(QStringLiteral("Variable objet ou variable de bloc With non définie"), ui::vbExclamation);
+    script.Alerte("Variable objet ou variable de bloc With non définie");
     const auto& j = Construire();
     EXPECT_EQ(Rapports(j).size(), 1);
     EXPECT_EQ(Textes(j).last(), QStringLiteral("page 1"));  // the preview still gets its footer

@@ -25,7 +25,7 @@ TEST_F(ErreurAfficher, NumeroEtDescriptionPuisAbandonEtImprimanteAnnulee) {
 // The boxes name the file alone, the program gets the whole path (callers ask first).
 TEST_F(ErreurAfficher, FichierVisualiserProgrammeAssocieEtEchecs) {
     const QString chemin = rz::chemins::Joindre(rz::chemins::Joindre("dossier", "sous"), "liste.csv");
-    script.MessageBoutons("Aucun programme ne permet  d'ouvrir le fichier : \nliste.csv", ui::vbExclamation);
+    script.Alerte("Aucun programme ne permet  d'ouvrir le fichier : \nliste.csv");
     Fichier_Visualiser(chemin, false);
     script.Definir_Programme_Associe("tableur");
     Fichier_Visualiser(chemin, false);

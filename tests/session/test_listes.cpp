@@ -1,5 +1,7 @@
 // Lookup combos: fill, select, note tip, names by number; Liste_Gerer around a stand-in editor. The field-presence
 // rule where the editors' flows do not reach: unvalidated record, lower-case letter, record type.
+#include <QSignalSpy>
+
 #include "support/erreur_essai.h"
 #include "support/session_essai.h"
 #include "session/listes.h"
@@ -28,15 +30,14 @@ TEST_F(ListesTest, RemplirSelectionnerEtNoteEnInfoBulle) {
     for (t.MoveFirst(); !t.Eof(); t.MoveNext()) attendu << Sans_Null(t["SUPPORT"].Value()) + '=' + t["NO_SUPPORT"].Value().toString();
     ui::ComboBox combo;
     combo.AddItem(QStringLiteral("ancienne entrée"));
-    Combo_Remplir(t, combo, QStringLiteral("IGNORÉ"), QStringLiteral("SUPPORT"), QStringLiteral("NO_SUPPORT"), QStringLiteral("avant"));
+    Combo_Remplir(t, combo, "IGNORÉ", "SUPPORT", "NO_SUPPORT", "avant");
     EXPECT_EQ(Contenu(combo), attendu);
     EXPECT_EQ(combo.ToolTipText(), QStringLiteral("avant"));
     EXPECT_EQ(combo.ListIndex(), -1);
 
-    int clics = 0;
-    QObject::connect(&combo, &ui::ComboBox::Click, [&] { ++clics; });
+    QSignalSpy clics(&combo, &ui::ComboBox::Click);
     Combo_Selectionner(t, combo, "NO_SUPPORT", 1);
-    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(clics.count(), 1);
     const auto ajouter = [&](const char* texte, int no) {
         combo.AddItem(QString::fromUtf8(texte));
         combo.setItemData(combo.NewIndex(), no);
@@ -68,7 +69,7 @@ TEST_F(ListesTest, NomsParNumero) {
         EXPECT_EQ(lire(30000), QString()) << champ.toStdString();
     }
     Tables.Table_Auteurs.reset();
-    EXPECT_EQ(erreurDe([] { Auteur_Nom(1); }), 91);
+    EXPECT_EQ(erreurDe(Auteur_Nom, 1), 91);
 }
 
 // Liste_Gerer around a stand-in editor that plays the real one's hand-back.
@@ -114,15 +115,15 @@ TEST_F(ListesTest, PresenceParLettreEtatEtType) {
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.presence << " " << c.validation);
         Regle(QStringLiteral("Possession"), QStringLiteral("P"), "PRESENCE", QString::fromLatin1(c.presence));
-        if (*c.boite) script.MessageBoutons(QString::fromUtf8(c.boite), ui::vbExclamation);
-        EXPECT_EQ(Controle_Presence_Rubrique(QStringLiteral("Possession"), 0, c.validation, QStringLiteral("P")), c.resultat);
+        if (*c.boite) script.Alerte(QString::fromUtf8(c.boite));
+        EXPECT_EQ(Controle_Presence_Rubrique("Possession", 0, c.validation, "P"), c.resultat);
     }
     EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Inconnue"), 0, 1));
     // "Titre" is a rule of the titles and of the articles: the type picks the row, else the first one.
     Regle(QStringLiteral("Titre"), QStringLiteral("T"), "PRESENCE", QStringLiteral("O"));
     Regle(QStringLiteral("Titre"), QStringLiteral("A"), "PRESENCE", QStringLiteral("F"));
     EXPECT_TRUE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("A")));
-    script.MessageContenant(QStringLiteral("\"Titre\" doit")).MessageContenant(QStringLiteral("\"Titre\" doit"));
+    script.MessageContenant("\"Titre\" doit").MessageContenant("\"Titre\" doit");
     EXPECT_FALSE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("T")));
     EXPECT_FALSE(Controle_Presence_Rubrique(QStringLiteral("Titre"), 0, 1, QStringLiteral("P")));
 }

@@ -29,7 +29,7 @@ QVariantList Vider_Et_Relever(int lignes, int courante, const std::function<void
     return {g.Rows(), g.Row(), g.RowSel(), g.TopRow(), evenements, qlonglong(g.RowData(1)), g.TextMatrix(1, 0) + g.TextMatrix(1, 2)};
 }
 
-// Header and one blank row naming nothing, the current row and selection brought back inside, the same events, the top shown.
+// Header and one blank row naming nothing, current row and selection brought inside, the same events, the top shown.
 TEST(ViderGrille, CommeLigneParLigne) {
     const auto unParUn = [](ui::Grille& g) {
         while (g.Rows() > 2) g.RemoveItem(g.Rows() - 1);

@@ -53,8 +53,9 @@ TEST_F(ReglagesTest, GrilleSeulOuiExactDureeNonNumeriqueDonneDeux) {
         Reglages_Lire_Accueil();
         EXPECT_EQ(Session.Grille_Accueil, affichee) << stocke;
     }
-    for (const auto& [stocke, secondes] : std::initializer_list<std::pair<const char*, qint16>>{
-             {"0", 0}, {" 5 ", 5}, {"-3", -3}, {"32767", 32767}, {"", 2}, {"5s", 2}, {"32768", 2}, {"99999999999999999999", 2}}) {
+    const std::pair<const char*, qint16> durees[] = {{"0", 0},  {" 5 ", 5}, {"-3", -3},    {"32767", 32767},
+                                                     {"", 2}, {"5s", 2},  {"32768", 2}, {"99999999999999999999", 2}};
+    for (const auto& [stocke, secondes] : durees) {
         SaveSetting(Section_Affichage, Cle_Duree_Accueil, stocke);
         Reglages_Lire_Dossiers();
         EXPECT_EQ(Session.Duree_Accueil, secondes) << stocke;

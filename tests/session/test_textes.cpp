@@ -29,34 +29,33 @@ TEST(Libelles, CodesAffiches) {
     Etat_Reinitialiser();
 }
 
+// A month outside the table or Null gives no month part; a Null day or year no part.
 TEST(NumeroDateTexte, PartiesAbsentesOuHorsTable) {
     const struct { QVariant jour, mois, an; const char* texte; } cas[] = {
         {0, 3, 1985, "mars 1985"}, {0, 0, 1985, "1985"}, {0, 4, 0, "avril "}, {12, 0, 0, "12 "},
         {1, 2, 1950, "01 fév. 1950"}, {15, 8, 1960, "15 août 1960"}, {9, 9, 1999, "09 sept. 1999"},
-        // A month outside the table or Null gives no month part; a Null day or year no part.
         {3, 13, 1985, "03 1985"}, {3, -1, 1985, "03 1985"}, {3, QVariant(), 1985, "03 1985"},
         {3, 6, QVariant(), "03 juin "}, {QVariant(), 6, 1985, "juin 1985"}};
     for (const auto& c : cas) EXPECT_EQ(Numero_Date_Texte(c.jour, c.mois, c.an), QString::fromUtf8(c.texte)) << c.texte;
 }
 
+// The letters the key drops: Ð Ñ × Ø Þ ß æ ð ñ ÷ ø þ, and Œ œ Š € outside Latin-1.
 TEST(CleTri, SansAccentsNiSignes) {
     const std::pair<const char*, const char*> cas[] = {
         {"  L'Été  ", "LETE"}, {" - ' , ; ! ? . ", ""}, {"abc xyz 0129", "ABCXYZ0129"},
         {"ÀÁÂÃÄÅÆ àáâãäå Çç ÈÉÊËèéêë ÌÍÎÏìíîï ÒÓÔÕÖòóôõö ÙÚÛÜùúûü ÿ", "AAAAAAAAAAAAACCEEEEEEEEIIIIIIIIOOOOOOOOOOUUUUUUUUY"},
-        // Letters the key drops: Ð Ñ × Ø Þ ß æ ð ñ ÷ ø þ, and Œ œ Š € outside Latin-1.
         {"aÐÑ×ØÞßæðñ÷øþb", "AB"}, {"Œuvre œuvre Šà€1 Ελλάς 7", "UVREUVREA17"}, {"tab\tet\nligne n° 12", "TABETLIGNEN12"}};
     for (const auto& [texte, cle] : cas) EXPECT_EQ(Cle_Tri(QString::fromUtf8(texte)), QString::fromUtf8(cle)) << texte;
 }
 
+// A blank after the sign is not numeric: the digits alone count ("- 5" is 5); a dot is no decimal sign here.
 TEST(TexteChiffres, ValeurEtDepassement) {
     const std::pair<const char*, qint16> cas[] = {
         {"A12B3", 123}, {"n° 7 bis", 7}, {"", 0}, {"  12  ", 12}, {"-5", -5}, {"+8", 8}, {"2,5", 2}, {"3,5", 4}, {"2,51", 3},
-        {"- 5", 5},   // a blank after the sign: not numeric, digits only
-        {"1.5", 15},  // a dot is no decimal sign here
-        {"1 000", 1000}, {"32767", 32767}, {"-32768", -32768}, {"Gz.0000000000000042", 42}};
+        {"- 5", 5}, {"1.5", 15}, {"1 000", 1000}, {"32767", 32767}, {"-32768", -32768}, {"Gz.0000000000000042", 42}};
     for (const auto& [texte, valeur] : cas) EXPECT_EQ(Texte_Chiffres(QString::fromUtf8(texte)), valeur) << texte;
     for (const char* texte : {"32768", "-32769", "Num.99999", "1a2b3c4d5e6", "99999999999999999999999"})
-        EXPECT_EQ(erreurDe([&] { Texte_Chiffres(QString::fromUtf8(texte)); }), rz::err::Depassement) << texte;
+        EXPECT_EQ(erreurDe(Texte_Chiffres, QString::fromUtf8(texte)), rz::err::Depassement) << texte;
 }
 
 TEST(TexteNumerique, Regle) {

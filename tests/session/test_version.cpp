@@ -101,7 +101,7 @@ TEST_F(ControleVersion, FichierNonConformeOuDefectueux) {
     Controle_Version(true);
     EXPECT_TRUE(QFile::exists(Copie_Locale()));
     site.Poser("rz_version.txt", "[Version]\nFichier=gazettes.exe\n");
-    script.Message("Le fichier " + Copie_Locale() + fin, ui::vbExclamation, QString(), ui::vbOK);
+    script.Alerte("Le fichier " + Copie_Locale() + fin);
     Controle_Version(true);
     EXPECT_TRUE(QFile::exists(Copie_Locale()));
     // An empty file, or carriage-return line ends (the text stops before its line feed): the shared error message.
@@ -121,8 +121,7 @@ TEST_F(ControleVersion, SiteEnEchecControleAbandonne) {
                                                {"pas une adresse", "Erreur iconnue."}};
     for (const auto& [racine, message] : cas) {
         qputenv("RZ_SITE", racine.toUtf8());  // the site puts its own value back when it goes
-        script.Message(QStringLiteral("Erreur rencontrée lors du contrôle de la version :\n%1\nLe contrôle est abandonné").arg(message),
-                       ui::vbExclamation, QString(), ui::vbOK);
+        script.Alerte(QStringLiteral("Erreur rencontrée lors du contrôle de la version :\n%1\nLe contrôle est abandonné").arg(message));
         Controle_Version(false);
     }
     services::Telechargement_Limites(services::SorteTelechargement::Version, avant);

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh pair of bases by the base maker (empty unless the options ask for a sample), in a folder gone with the object.
+// A fresh pair of bases by the base maker (empty unless the options ask for a sample), in a folder gone with it.
 #include <QTemporaryDir>
 
 #include "basemaker/fabrique.h"

@@ -30,6 +30,8 @@ public:
     BoitesScript& MessageBoutons(const QString& texte, int boutons, int reponse = ui::vbOK) {
         return Attendre({Sorte::Message, texte, boutons, {}, reponse});
     }
+    // A warning: the exclamation icon, OK alone, no title.
+    BoitesScript& Alerte(const QString& texte) { return Message(texte, ui::vbExclamation, QString(), ui::vbOK); }
     // Any Yes/No question with this text.
     BoitesScript& Question(const QString& texte, int reponse) { return Attendre({Sorte::Message, texte, -1, {}, reponse}); }
     // A message box whose text holds this fragment (texts with variable parts).
@@ -45,7 +47,7 @@ public:
     BoitesScript& Imprimante(bool accepter, std::function<void(QPrinter&)> choix = {}) {
         return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, accepter, {}, std::move(choix)});
     }
-    // The real Qt dialog (printer set-up, save dialog) while boxes stay scripted: pilote drives it from a zero-delay timer.
+    // The real Qt dialog (printer set-up, save dialog), boxes still scripted: pilote drives it from a zero-delay timer.
     BoitesScript& ImprimanteQt(std::function<void(QDialog&)> pilote) { return Attendre({Sorte::Imprimante, {}, {}, {}, 0, {}, true, std::move(pilote)}); }
     BoitesScript& FichierEnregistrerQt(std::function<void(QDialog&)> pilote) {
         return Attendre({Sorte::Enregistrer, {}, {}, {}, 0, {}, true, std::move(pilote)});

@@ -15,3 +15,8 @@ inline long erreurDe(const std::function<void()>& f) {
     }
     return 0;
 }
+// The same for a function called with these arguments (a member function: its object first).
+template <class F, class A, class... R>
+long erreurDe(F&& f, A&& a, R&&... r) {
+    return erreurDe([&] { std::invoke(f, a, r...); });
+}

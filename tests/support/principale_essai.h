@@ -51,7 +51,7 @@ protected:
     // The refusal of a file whose name is not a personal base's, at start-up and by "Ouvrir...".
     static QString Pas_Personnel(const QString& fichier) {
         return QStringLiteral("Le fichier sélectionné : \"") + fichier +
-               QStringLiteral("\" n'est pas un fichier personnel.\nIl doit commencer par \"RZ_Base_Gazettes_Personnels...\".");
+               "\" n'est pas un fichier personnel.\nIl doit commencer par \"RZ_Base_Gazettes_Personnels...\".";
     }
 
     // Loads the main window as the program starts, with this command line.
@@ -60,6 +60,12 @@ protected:
         return Charger<fGazettes>();
     }
     fGazettes& Demarrer_Sur(const BasesTemp& bases) { return Demarrer(bases.cheminPersonnel()); }
+    // Starts on fresh bases of these options, kept in m_echantillon.
+    fGazettes& Demarrer_Sur(const basemaker::Options& o) {
+        m_echantillon = std::make_unique<BasesTemp>(o);
+        return Demarrer_Sur(*m_echantillon);
+    }
+    std::unique_ptr<BasesTemp> m_echantillon;
 
     QAction* Menu(fGazettes& f, const QString& nom, int index = -1) { return index < 0 ? ui::Menu(&f, nom) : ui::Menu(&f, nom, index); }
     // The control's own Visible property.

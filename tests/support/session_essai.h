@@ -22,6 +22,8 @@ T& Controle(const QWidget& fenetre, const char* nom) {
 }
 
 inline void Cliquer(const QWidget& fenetre, const char* bouton) { Controle<QPushButton>(fenetre, bouton).click(); }
+// Whether a control of the window takes the user's input.
+inline bool Actif(const QWidget& fenetre, const char* nom) { return Controle<QWidget>(fenetre, nom).isEnabled(); }
 // What a label shows.
 inline QString Texte(const QWidget& fenetre, const char* etiquette) { return Controle<QLabel>(fenetre, etiquette).text(); }
 // A text box, to type in or read.

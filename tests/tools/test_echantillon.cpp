@@ -113,7 +113,7 @@ TEST(Fabrique, TitresJusquALaLimiteDesCles) {
     EXPECT_EQ(bases.bilan.gazettes, 32767);
     QTemporaryDir dir;
     o.titres = 32768;
-    EXPECT_EQ(erreurDe([&] { basemaker::Fabriquer(dir.path(), o); }), rz::err::Depassement);
+    EXPECT_EQ(erreurDe(basemaker::Fabriquer, dir.path(), o), rz::err::Depassement);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

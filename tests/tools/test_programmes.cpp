@@ -29,10 +29,9 @@ TEST(LigneDeCommande, EcritLesDeuxBasesAvecLesOptionsDonnees) {
     QTemporaryDir dir;
     const QString dossier = dir.filePath("bases de test"), perso = dossier + "/RZ_Base_Gazettes_Personnels_Hélène.mdb";
     QString sortie;
-    const auto [code, erreurs] = Lancer({dossier, "--limite-16-bits", "--titres", "25", "--numeros-titre-un", "30",
-                                         "--utilisateur", "Jean Martin", "--initiales", "JM", "--administrateur", "Paul Durand",
-                                         "--version-base", "0.9", "--version-maj", "1.1", "--tirage", "9",
-                                         "--fichier-personnel", QFileInfo(perso).fileName()}, &sortie);
+    const QString options = "--limite-16-bits|--titres|25|--numeros-titre-un|30|--utilisateur|Jean Martin|--initiales|JM|"
+                            "--administrateur|Paul Durand|--version-base|0.9|--version-maj|1.1|--tirage|9|--fichier-personnel|";
+    const auto [code, erreurs] = Lancer(QStringList{dossier} + (options + QFileInfo(perso).fileName()).split('|'), &sortie);
     ASSERT_EQ(code, 0) << erreurs.toStdString();
     const QString reference = dossier + "/" + structure::FichierReference;
     for (const QString& attendu : {reference, perso, QStringLiteral("25 titres, 32767 numéros, 32767 articles")})
@@ -105,7 +104,7 @@ TEST(SiteDemo, EcritLuEtServiCommeLeProgrammeLeLit) {
     // Served on 127.0.0.1, the site hands its files out whole and refuses an absent one.
     const int port = QUrl(rz::test::Adresse_Refusee()).port();
     QProcess serveur;
-    serveur.start(Programme(QStringLiteral("rz-demosite")), {QStringLiteral("--servir"), dossier.path(), QString::number(port)});
+    serveur.start(Programme("rz-demosite"), {"--servir", dossier.path(), QString::number(port)});
     ASSERT_TRUE(serveur.waitForStarted());
     const QString racine = QStringLiteral("http://127.0.0.1:%1/").arg(port), copie = dossier.filePath("copie.mdb");
     QString message;
