@@ -8,6 +8,7 @@
 #include "dao/interne.h"
 #include "grilles_essai.h"
 #include "platform/test_dao_outils.h"
+#include "services/chemins.h"
 
 using namespace mGazettes;
 
@@ -207,23 +208,29 @@ TEST_F(Compactage, FichierDUneEtapeQuiEstUneBaseOuverteRefuseAvantTout) {
     auto& f = Demarrer();
     const QString compacte = QStringLiteral("Le fichier : RZ_Base_Gazettes.mdb ne peut pas être compacté : "), ouverte = ") est une base ouverte.";
     const QString reference = QStringLiteral("La base de référence ne peut pas être téléchargée : ");
-    const struct { QString fichier; std::string menu; QString message; } cas[] = {
+    // lien: the personal base keeps its name, and the file is a second name of it (no base opens under such a name).
+    const struct { QString fichier; std::string menu; QString message; bool lien = false; } cas[] = {
         {"RZ_Base_Gazettes.bak", "mFichierCompacterReference", compacte + "sa copie (RZ_Base_Gazettes.bak" + ouverte},
         {"RZ_Base_Gazettes.bak.provisoire", "mFichierCompacterReference", compacte + "sa copie provisoire (RZ_Base_Gazettes.bak.provisoire" + ouverte},
         {"Copie.mdb", "mFichierCompacterReference", compacte + "le fichier de travail du compactage (Copie.mdb" + ouverte},
+        {"Copie.mdb.compactage", "mFichierCompacterReference", compacte + "le fichier de travail du compactage (Copie.mdb.compactage" + ouverte, true},
         {"RZ_Base_Gazettes.old", "mFichierTelechargerReference", reference + "l'ancienne sauvegarde (RZ_Base_Gazettes.old" + ouverte},
+        {"RZ_Base_Gazettes.old-journal", "mFichierTelechargerReference", reference + "l'ancienne sauvegarde (RZ_Base_Gazettes.old-journal" + ouverte, true},
         {"RZ_Base_Gazettes.mdb.telechargement", "mFichierTelechargerReference",
          reference + "le fichier du téléchargement (RZ_Base_Gazettes.mdb.telechargement" + ouverte},
         {"RZ_Base_Gazettes_Personnels.old", "mFichierTelechargerPersonnelle",
          "La base personnelle ne peut pas être téléchargée : l'ancienne sauvegarde (RZ_Base_Gazettes_Personnels.old" + ouverte},
         {".Liste.csv.rayonnage-export-abcdefgh", "mFichierExporterReference", "< Erreur n°3045>\n<Fichier déjà utilisé. ("},
         {structure::FichierPersonnel, "mFichierSauvegarder", "\nest une base ouverte : elle ne peut pas être remplacée."}};
-    for (const auto& [fichier, menu, message] : cas) {
+    for (const auto& [fichier, menu, message, lien] : cas) {
         SCOPED_TRACE(fichier.toStdString());
-        BasesTemp bases(Administrateur(fichier));
+        BasesTemp bases(Administrateur(lien ? structure::FichierPersonnel : fichier));
         const QDir dossier(bases.dossier());
+        if (lien) {
+            ASSERT_TRUE(rz::chemins::Lier(bases.cheminPersonnel(), dossier.filePath(fichier)));
+        }
         Tables.Dossier_Bases = bases.dossier();
-        Tables.Fichier_Base_Personnelle = fichier;
+        Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
         ASSERT_TRUE(Bases_Ouvrir());
         Session.Dossier_Sauvegarde = bases.dossier();
         if (menu == "mFichierSauvegarder") {  // the copy's name at this minute and the next leads to the personal base
@@ -241,6 +248,18 @@ TEST_F(Compactage, FichierDUneEtapeQuiEstUneBaseOuverteRefuseAvantTout) {
         EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte && Tables.Table_Articles_Perso);
         Bases_Fermer();
     }
+}
+
+// A compaction killed between two steps leaves a second name of the base as its provisional copy: the next one takes
+// it away and compacts.
+TEST_F(Compactage, CopieProvisoireQuiEstLaBaseElleMemeOteeAuCompactageSuivant) {
+    auto& f = Demarrer_Sur(m_bases);
+    ASSERT_TRUE(rz::chemins::Lier(m_bases.cheminReference(), Dans("RZ_Base_Gazettes.bak.provisoire")));
+    script.MessageBoutons(Compacte("RZ_Base_Gazettes.mdb"), ui::vbInformation);
+    Menu(f, "mFichierCompacterReference")->trigger();
+    EXPECT_FALSE(QFile::exists(Dans("RZ_Base_Gazettes.bak.provisoire")));
+    EXPECT_EQ(dao_test::sqlBrut(Dans("RZ_Base_Gazettes.bak"), "PRAGMA integrity_check"), "ok");
+    EXPECT_TRUE(Tables.Base_Reference_Ouverte);
 }
 
 }  // namespace

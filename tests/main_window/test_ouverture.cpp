@@ -146,6 +146,25 @@ TEST_F(Ouverture, PersonnelleRestampeeEtReferenceDateeSiModifiee) {
     EXPECT_EQ(f.Caption(), "Rayonnage Vastin (RZ_Base_Gazettes_Personnels.mdb)") << "as the opening left it";
 }
 
+// A personal base named as SQLite's or the engine's own files (a recent entry or the command line may give any name):
+// refused before anything of the bases' folder is read or removed, the program ended, the file kept.
+TEST_F(Ouverture, NomReserveRefuseAvantToutEtFichierGarde) {
+    Demarrer();
+    for (const QString nom : {"RZ_Base_Gazettes.mdb-journal", ".rayonnage-hote-abc", "RZ_Base_Gazettes_Personnels.2024-mj202401150"}) {
+        SCOPED_TRACE(nom.toStdString());
+        BasesTemp bases(Echantillon(1));
+        const QString chemin = QDir(bases.dossier()).filePath(nom);
+        ASSERT_TRUE(QFile::rename(bases.cheminPersonnel(), chemin));
+        const QByteArray avant = Contenu(chemin);
+        Bases_Fermer();
+        Tables.Dossier_Bases = bases.dossier();
+        Tables.Fichier_Base_Personnelle = nom;
+        script.Alerte("La base de données " + nom + " ne peut pas être ouverte...\nNom de fichier non valide. (" + chemin + ")");
+        EXPECT_THROW(Bases_Ouvrir(), Fin);
+        EXPECT_EQ(Contenu(chemin), avant);
+    }
+}
+
 // A stale entry is erased at start-up; the one left is the menu's first; closing without a base changes nothing.
 TEST_F(Ouverture, EntreesPerimeesEffaceesAuDemarrage) {
     BasesTemp bases(Echantillon(1));

@@ -13,6 +13,7 @@
 #include "reports/fEtats.h"
 #include "reports/page_apercu.h"
 #include "services/chemins.h"
+#include "support/montage.h"
 #include "ui/barreetat.h"
 #include "ui/combobox.h"
 #include "ui/tabstrip.h"
@@ -283,9 +284,14 @@ TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
     const QByteArray octets = dao_test::octetsDAilleurs(personnelle) + dao_test::octetsDAilleurs(reference);
     const auto tenu = [](const QString& f) { return QStringLiteral("Fichier déjà utilisé. (%1)").arg(f); };
     const QString hote = QDir(m_bases.dossier()).filePath(travail.first());
+    const MontageLie montage(m_bases.dossier(), m_dossier.filePath("montage"));
+    ASSERT_TRUE(montage.attendu());
+    const QString parMontage = montage.monte ? m_dossier.filePath("montage/RZ_Base_Gazettes_Personnels.mdb-wal") : reference + "-wal";
     const struct { QString fichier; int copies; QString message; } cas[] = {
         {Pdf("second"), 1, tenu(Pdf("second"))},
         {reference + "-wal", 1, tenu(reference + "-wal")},
+        {reference + "-shm", 1, tenu(reference + "-shm")},
+        {parMontage, 1, tenu(parMontage)},
         {personnelle + "-journal", 1, tenu(personnelle + "-journal")},
         {hote, 1, tenu(hote)},
         {Pdf("liste"), 2, tenu(Pdf("liste-2"))},
@@ -300,7 +306,7 @@ TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
         EXPECT_FALSE(Prenables(m_bases)) << c.fichier.toStdString();
     }
     EXPECT_EQ(dao_test::octetsDAilleurs(personnelle) + dao_test::octetsDAilleurs(reference), octets);
-    EXPECT_FALSE(QFile::exists(reference + "-wal"));
+    for (const QString& absent : {reference + "-wal", reference + "-shm", parMontage}) EXPECT_FALSE(QFile::exists(absent)) << absent.toStdString();
     EXPECT_TRUE(QFileInfo(Pdf("liste-2")).isSymLink() && QFile::exists(Pdf("liste-1")));
     Numeros(1);
     EXPECT_FALSE(Prenables(m_bases));

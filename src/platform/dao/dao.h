@@ -215,6 +215,9 @@ private:
 bool FichierTenu(const QString& chemin);
 // Before a file is written at a path the user chose: 3045 when it is such a file.
 void RefuserSiTenu(const QString& chemin);
+// Removes a file the program names itself (a leftover journal, a scratch copy): 3045, and nothing
+// removed, when it leads to a file this process holds. False when it stays.
+bool Retirer(const QString& chemin);
 // True for a name kept for the engine's own files and SQLite's (a journal, a WAL or its index, a
 // super-journal, a work file, a compaction's provisional copy), under which no base is opened.
 bool NomReserve(const QString& chemin);

@@ -66,6 +66,8 @@ std::optional<QByteArray> lireLibre(const QString& chemin, qint64 taille) {
 
 bool FichierTenu(const QString& chemin) { return detail::tenuPar(chemin); }
 
+bool Retirer(const QString& chemin) { return detail::retirer(chemin); }
+
 void RefuserSiTenu(const QString& chemin) {
     if (FichierTenu(chemin)) detail::lever(rz::err::BaseVerrouillee, chemin);
 }

@@ -16,9 +16,10 @@ namespace {
 // The files SQLite keeps beside a base: its rollback journal, or its WAL and shared index.
 constexpr const char* Suffixes_Journaux[] = {"-journal", "-wal", "-shm"};
 
+// Never a file the session holds, under whatever name (3045).
 void Journaux_Supprimer(const QString& fichier) {
     for (const char* suffixe : Suffixes_Journaux)
-        QFile::remove(fichier + QLatin1String(suffixe));
+        dao::Retirer(fichier + QLatin1String(suffixe));
 }
 
 }  // namespace
