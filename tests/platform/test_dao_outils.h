@@ -75,12 +75,17 @@ inline bool prenable(const QByteArray& fichier) {
     return enfant > 0 && waitpid(enfant, &etat, 0) == enfant && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
 }
 
-// A file's bytes as another program reads them: opened and closed here, a held base would lose its locks.
-inline QByteArray octetsDAilleurs(const QString& fichier) {
+// Files' bytes as another program reads them: opened and closed here, a held base would lose its locks.
+inline QByteArray octetsDAilleurs(const QStringList& fichiers) {
     QProcess cat;
-    cat.start(QStringLiteral("cat"), {fichier});
+    cat.start(QStringLiteral("cat"), fichiers);
     cat.waitForFinished();
     return cat.readAllStandardOutput();
+}
+inline QByteArray octetsDAilleurs(const QString& fichier) { return octetsDAilleurs(QStringList{fichier}); }
+// True when another program could take the lock of any of these files.
+inline bool prenable(const QStringList& fichiers) {
+    return std::any_of(fichiers.begin(), fichiers.end(), [](const QString& f) { return prenable(QFile::encodeName(f)); });
 }
 
 // Times a child took that lock while `pendant` ran; by fcntl, as SQLite in a fork trusts the parent's lock records.
@@ -95,6 +100,15 @@ inline int prisesPendant(const QString& fichier, const std::function<void()>& pe
             }
         }
     }, 0, pendant) - 1;
+}
+
+// Runs `pendant` while a child process, forked before the opening, holds the base `fichier`; 1 when it held it.
+inline int tenueAilleurs(const QString& fichier, const std::function<void()>& pendant = {}) {
+    return tuerApres(1, [&](int tube) {
+        const auto base = ouvrirBase(fichier);
+        signaler(tube, 1);
+        pause();
+    }, 0, pendant);
 }
 
 // What a program killed amid `sql` leaves: a hot journal (a one-page cache writes the base early), or a WAL keeping it.

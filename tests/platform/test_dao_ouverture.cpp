@@ -22,10 +22,10 @@ protected:
         base.reset();
     }
     long ouvrirErreur(const QString& c, const QString& connect = Connexion) {
-        return erreurDe([&] { ws().OpenDatabase(c, true, false, connect); });
+        return erreurDe(&dao::Workspace::OpenDatabase, ws(), c, true, false, connect);
     }
     long compacterErreur(const QString& source) {
-        return erreurDe([&] { dao::DBEngine::instance().CompactDatabase(source, chemin("copie.mdb")); });
+        return erreurDe(&dao::DBEngine::CompactDatabase, dao::DBEngine::instance(), source, chemin("copie.mdb"));
     }
     long nombre(dao::Database& db) { return db.OpenRecordset(QStringLiteral("Numéros"))->RecordCount(); }
     // A copy of the closed base, or these bytes, under another name.
@@ -40,7 +40,7 @@ protected:
 // Every statement of an opening is bounded in time: past the bound the file is refused as damaged.
 TEST_F(Ouverture, MotDePasseDelaiEtCreationSurUnFichierExistant) {
     for (const char* faux : {";pwd=wq5828", ";pwd=WQ5827", ""}) EXPECT_EQ(ouvrirErreur(chemin(), faux), rz::err::MotDePasse) << faux;
-    EXPECT_EQ(erreurDe([&] { ws().CreateDatabase(chemin(), Connexion); }), rz::err::DejaExistant);
+    EXPECT_EQ(erreurDe(&dao::Workspace::CreateDatabase, ws(), chemin(), Connexion), rz::err::DejaExistant);
     const auto avant = std::exchange(dao::detail::delaiOuverture, std::chrono::milliseconds(0));
     EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseInvalide);
     dao::detail::delaiOuverture = avant;
@@ -62,7 +62,7 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBasesOuHostiles) {
         sqlBrut(copie(nom), sql);
         return chemin(nom);
     };
-    const struct { QString fichier; bool compacte; } cas[] = {
+    const std::pair<QString, bool> cas[] = {  // compacting too
         {copie("texte.mdb", "Ceci n'est pas une base.\r\n"), false}, {copie("vide.mdb", QByteArray()), false},
         {copie("tronquee.mdb", octets.left(octets.size() / 2)), true}, {copie("abimee.mdb", abimee), true},
         {chemin("etrangere.mdb"), false},
@@ -74,11 +74,11 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBasesOuHostiles) {
         {hostile("declencheur.mdb", "CREATE TRIGGER d AFTER UPDATE ON \"Numéros\" BEGIN "
                                     "UPDATE \"Numéros\" SET NB_PAGES = NB_PAGES + 1; END;"), false},
     };
-    for (const auto& c : cas)
+    for (const auto& [fichier, compacte] : cas)
         for (int fois = 0; fois < 2; ++fois) {
-            SCOPED_TRACE(c.fichier.toStdString());
+            SCOPED_TRACE(fichier.toStdString());
             try {
-                ouvrirBase(c.fichier);
+                ouvrirBase(fichier);
                 ADD_FAILURE() << "opened";
             } catch (const rz::Erreur& e) {
                 EXPECT_EQ(e.Number(), rz::err::BaseInvalide);
@@ -86,7 +86,7 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBasesOuHostiles) {
                 for (const char* anglais : {"database", "malformed", "file is", "disk image", "no such"})
                     EXPECT_FALSE(e.Description().contains(anglais)) << qPrintable(e.Description());
             }
-            if (c.compacte) { EXPECT_EQ(compacterErreur(c.fichier), rz::err::BaseInvalide); }
+            if (compacte) { EXPECT_EQ(compacterErreur(fichier), rz::err::BaseInvalide); }
             EXPECT_FALSE(QFileInfo::exists(chemin("copie.mdb")));
         }
     EXPECT_EQ(QFileInfo(chemin("vide.mdb")).size(), 0) << "looked at, never written";
@@ -101,17 +101,17 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBasesOuHostiles) {
 TEST_F(Ouverture, BaseTenueDansCeProcessusExclusiveOuPartagee) {
     auto db = ouvrirBase(chemin());
     EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
-    EXPECT_EQ(erreurDe([&] { ouvrirBase(chemin(), false); }), rz::err::BaseVerrouillee);
+    EXPECT_EQ(erreurDe(ouvrirBase, chemin(), false), rz::err::BaseVerrouillee);
     EXPECT_EQ(ouvrirErreur(dossier.path() + "/./RZ_Base_Gazettes.mdb"), rz::err::BaseVerrouillee);
     EXPECT_EQ(compacterErreur(chemin()), rz::err::BaseVerrouillee);
     EXPECT_FALSE(dao::DBEngine::instance().ResoudreJournal(chemin())) << "a second handle would drop the hold";
     // The refusals took nothing away from the holder.
-    EXPECT_EQ(erreurDe([&] { db->OpenRecordset("Numeros"); }), rz::err::TableInconnue);
+    EXPECT_EQ(erreurDe(&dao::Database::OpenRecordset, db, "Numeros", dao::dbOpenTable), rz::err::TableInconnue);
     auto rs = db->OpenRecordset(QStringLiteral("Numéros"));
     ajouterNumero(*rs, 2, 1, "deux");
     db->Close();
-    EXPECT_EQ(erreurDe([&] { rs->MoveFirst(); }), rz::err::BaseFermee);
-    EXPECT_EQ(erreurDe([&] { db->TableNames(); }), rz::err::BaseFermee);
+    EXPECT_EQ(erreurDe(&dao::Recordset::MoveFirst, rs), rz::err::BaseFermee);
+    EXPECT_EQ(erreurDe(&dao::Database::TableNames, db), rz::err::BaseFermee);
     auto partagee = ouvrirBase(chemin(), false);
     EXPECT_EQ(nombre(*partagee), 2);
     EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
@@ -119,33 +119,16 @@ TEST_F(Ouverture, BaseTenueDansCeProcessusExclusiveOuPartagee) {
 
 // A child opening after the fork holds the base unknown to this process; its death frees it, even amid a throw.
 TEST_F(Ouverture, BaseTenueParUnAutreProcessus) {
-    int pid[2];
-    ASSERT_EQ(pipe(pid), 0);
-    const auto tenir = [&](int tube) {
-        signaler(pid[1], getpid());
-        const auto db = ouvrirBase(chemin());
-        signaler(tube, 1);
-        pause();
-    };
-    const int tenue = tuerApres(1, tenir, 0, [&] {
+    const int tenue = tenueAilleurs(chemin(), [&] {
         EXPECT_EQ(ouvrirErreur(chemin()), rz::err::BaseVerrouillee);
         EXPECT_EQ(compacterErreur(chemin()), rz::err::BaseVerrouillee);
     });
     ASSERT_EQ(tenue, 1) << "the child could not open the base";
     EXPECT_FALSE(QFileInfo::exists(chemin("copie.mdb")));
     EXPECT_EQ(nombre(*ouvrirBase(chemin())), 1);
-    EXPECT_THROW(tuerApres(1, tenir, 0, [&] { ouvrirBase(chemin()); }), rz::Erreur);
-    pid_t enfants[2] = {};
-    ASSERT_EQ(read(pid[0], enfants, sizeof enfants), ssize_t(sizeof enfants));
-    const bool vivant = kill(enfants[1], 0) == 0;  // so is a child killed but not waited for
-    EXPECT_FALSE(vivant) << "the child still runs";
-    if (vivant) {
-        kill(enfants[1], SIGKILL);
-        waitpid(enfants[1], nullptr, 0);
-    }
+    EXPECT_THROW(tenueAilleurs(chemin(), std::bind(ouvrirBase, chemin(), true)), rz::Erreur);
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child is left, running or not waited for";
     EXPECT_EQ(nombre(*ouvrirBase(chemin())), 1);
-    close(pid[0]);
-    close(pid[1]);
 }
 
 // A killed program's hot journal is rolled back, its WAL kept and ended, by the opening or before a copy or replace.
@@ -158,8 +141,8 @@ TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
                                   : "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
                                     "INSERT INTO \"Numéros\" (NO_NUMERO, NUM_NUMERO) SELECT x + 1, 'jamais écrit' FROM c",
                            wal);
-            if (parOuverture) { EXPECT_EQ(nombre(*ouvrirBase(c)), 1); }
-            else { EXPECT_TRUE(dao::DBEngine::instance().ResoudreJournal(c)); }
+            if (parOuverture) EXPECT_EQ(nombre(*ouvrirBase(c)), 1);
+            else EXPECT_TRUE(dao::DBEngine::instance().ResoudreJournal(c));
             for (const char* reste : {"-journal", "-wal", "-shm"}) EXPECT_FALSE(QFileInfo::exists(c + reste)) << reste;
             EXPECT_EQ(sqlBrut(c, "PRAGMA journal_mode"), "delete");
             EXPECT_EQ(sqlBrut(c, "SELECT count(*) || NUM_NUMERO FROM \"Numéros\""), wal ? "106 bis" : "1un");
@@ -169,43 +152,33 @@ TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
 // The opening removes the super-journals no hot journal names and the work files no program holds, each known by what
 // it is; whatever else bears such a name stays, and a second name of a held base is never opened.
 TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
-    const auto ecrire = [&](const QString& nom, const QByteArray& octets) { Ecrire_Fichier(chemin(nom), octets); };
     const auto liste = [&](std::initializer_list<const char*> journaux) {
         QByteArray octets;
         for (const char* j : journaux) octets += QFile::encodeName(chemin(j)) + '\0';
         return octets;
     };
     const QByteArray enAttente = "RZ_Base_Gazettes.mdb-mj00A1B29C3";
-    ecrire("RZ_Base_Gazettes.mdb-mj0123459AB", liste({"RZ_Base_Gazettes_Personnels.mdb-journal", ".rayonnage-hote-x-journal"}));
-    ecrire(enAttente, liste({"autre.mdb-journal"}));
+    Ecrire_Fichier(chemin("RZ_Base_Gazettes.mdb-mj0123459AB"), liste({"RZ_Base_Gazettes_Personnels.mdb-journal", ".rayonnage-hote-x-journal"}));
+    Ecrire_Fichier(chemin(enAttente), liste({"autre.mdb-journal"}));
     // A hot journal naming its super-journal at its end as SQLite writes it: name, length, checksum, magic.
     const QByteArray magie("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
     QByteArray fin(8, '\0');
     qToBigEndian(quint32(enAttente.size()), fin.data());
     qToBigEndian(std::accumulate(enAttente.begin(), enAttente.end(), 0u), fin.data() + 4);
-    ecrire("autre.mdb-journal", magie + QByteArray(600, '\0') + enAttente + fin + magie);
+    Ecrire_Fichier(chemin("autre.mdb-journal"), magie + QByteArray(600, '\0') + enAttente + fin + magie);
     const QStringList gardes = {"Notes-mj202401150", "ailleurs.mdb-mj0123459AB", "relatif.mdb-mj0123459AB",
                                 ".rayonnage-hote-abandonne", "lien-mj0123456AB"};
-    ecrire(gardes[0], "Acheter le n° 06 bis.\r\n");
-    ecrire(gardes[1], QByteArray("/ailleurs/RZ_Base_Gazettes.mdb-journal") + '\0');
-    ecrire(gardes[2], QByteArray("RZ_Base_Gazettes.mdb-journal") + '\0');
-    ecrire(gardes[3], {});
+    Ecrire_Fichier(chemin(gardes[0]), "Acheter le n° 06 bis.\r\n");
+    Ecrire_Fichier(chemin(gardes[1]), QByteArray("/ailleurs/RZ_Base_Gazettes.mdb-journal") + '\0');
+    Ecrire_Fichier(chemin(gardes[2]), QByteArray("RZ_Base_Gazettes.mdb-journal") + '\0');
+    Ecrire_Fichier(chemin(gardes[3]), {});
     ASSERT_EQ(link(qPrintable(chemin()), qPrintable(chemin(gardes[4]))), 0);
     copie(QStringLiteral("tenue.mdb"));
     copie(QStringLiteral("tuee.mdb"));
-    // A program killed while it held a base leaves its work file, marked.
-    tuerApres(1, [&](int tube) {
-        const auto tuee = ouvrirBase(chemin("tuee.mdb"));
-        signaler(tube, 1);
-        pause();
-    });
+    tenueAilleurs(chemin("tuee.mdb"));  // a program killed while it held a base leaves its work file, marked
     const auto travaux = [&] { return QDir(dossier.path()).entryList({".rayonnage-hote-*"}, QDir::Files | QDir::Hidden); };
     ASSERT_EQ(travaux().size(), 2);
-    tuerApres(1, [&](int tube) {
-        const auto tenue = ouvrirBase(chemin("tenue.mdb"));
-        signaler(tube, 1);
-        pause();
-    }, 0, [&] {
+    tenueAilleurs(chemin("tenue.mdb"), [&] {
         const auto base = ouvrirBase(chemin());
         EXPECT_FALSE(prenable(QFile::encodeName(chemin()))) << "the hold on the base is lost";
         base->Close();
@@ -248,44 +221,36 @@ TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
     const char* const milliers = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000) INSERT INTO "
                                  "\"Numéros\" (NO_NUMERO, NUM_NUMERO, NB_PAGES) SELECT x + 1, 'n°' || x, 10 FROM c";
     const char* const contenu = "SELECT count(*) || ' ' || total(NO_NUMERO) || ' ' || total(NB_PAGES) FROM \"Numéros\"";
+    const char* const ajout = "INSERT INTO \"Numéros\" (NO_NUMERO) VALUES (99999)";  // by a third writer
     enum Cas { Moitie, Page1Dechiree, TroisiemeEcrivain, TenuToujours };
-    const struct { Cas cas; const char* tuee; long erreur; } lignes[] = {
-        {Moitie, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0", 0},
-        {Moitie, "UPDATE \"Numéros\" SET NB_PAGES = 20", 0},
-        {Page1Dechiree, "CREATE TABLE t (a); UPDATE \"Numéros\" SET NB_PAGES = 20", 0},
-        {TroisiemeEcrivain, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0", 0},
-        {TenuToujours, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0", rz::err::BaseVerrouillee}};
+    const std::pair<Cas, const char*> lignes[] = {  // what the killed program was committing
+        {Moitie, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0"},
+        {Moitie, "UPDATE \"Numéros\" SET NB_PAGES = 20"},
+        {Page1Dechiree, "CREATE TABLE t (a); UPDATE \"Numéros\" SET NB_PAGES = 20"},
+        {TroisiemeEcrivain, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0"},
+        {TenuToujours, "DELETE FROM \"Numéros\" WHERE NO_NUMERO % 2 = 0"}};
     int n = 0;
-    for (const auto& l : lignes)
+    for (const auto& [cas, tuee] : lignes)
         for (const bool tenue : {false, true}) {
-            SCOPED_TRACE(testing::Message() << l.tuee << " case " << int(l.cas) << (tenue ? ", hold" : ", opening"));
+            SCOPED_TRACE(testing::Message() << tuee << " case " << int(cas) << (tenue ? ", hold" : ", opening"));
             const QString c = copie(QStringLiteral("tuee-%1.mdb").arg(++n));
             sqlBrut(c, milliers);
-            const QString avant = sqlBrut(c, contenu);
-            laisserJournal(c, l.tuee);
-            if (l.cas == Page1Dechiree) {
-                QFile f(c);
-                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-                f.write(QByteArray(100, '\x5a'));
-            }
-            const QByteArray journal = Contenu(c + "-journal");
-            const QByteArray fichier = Contenu(c);
-            const auto prendre = [&] {
-                if (tenue) dao::BaseTenue(c).Liberer();
-                else ouvrirBase(c)->Close();
-            };
+            const QString attendu = copie(QStringLiteral("attendu-%1.mdb").arg(n), Contenu(c));
+            if (cas == TroisiemeEcrivain) sqlBrut(attendu, ajout);
+            laisserJournal(c, tuee);
+            if (cas == Page1Dechiree) Ecrire_Fichier(c, QByteArray(100, '\x5a') + Contenu(c).mid(100));
+            const QByteArray journal = Contenu(c + "-journal"), fichier = Contenu(c);
             long erreur = -1;
+            const auto prendre = [&] {
+                erreur = erreurDe([&] { tenue ? dao::BaseTenue(c).Liberer() : ouvrirBase(c)->Close(); });
+            };
             const auto sous = [&] {
-                EXPECT_TRUE(sousVerrouEtranger(c, [&] { erreur = erreurDe(prendre); }, l.cas == TenuToujours))
-                    << "SQLite never found the byte held";
+                EXPECT_TRUE(sousVerrouEtranger(c, prendre, cas == TenuToujours)) << "SQLite never found the byte held";
             };
             // A third writer reads while this process holds the write-lock byte, then writes once it may.
-            const char* const ajout = "INSERT INTO \"Numéros\" (NO_NUMERO) VALUES (99999)";
-            int aller[2];
-            int retour[2];
-            ASSERT_EQ(pipe(aller), 0);
-            ASSERT_EQ(pipe(retour), 0);
-            if (l.cas != TroisiemeEcrivain) sous();
+            int aller[2], retour[2];
+            ASSERT_TRUE(pipe(aller) == 0 && pipe(retour) == 0);
+            if (cas != TroisiemeEcrivain) sous();
             else tuerApres(1, [&](int tube) {
                 sqlite3* db = nullptr;
                 sqlite3_open_v2(QFile::encodeName(c).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -297,10 +262,8 @@ TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
                 signaler(retour[1], 1);
                 // Its read transaction cannot wait to write: it tries again, as programs do.
                 int rc = SQLITE_BUSY;
-                for (int essai = 0; rc == SQLITE_BUSY && essai < 1000; ++essai) {
-                    rc = sqlite3_exec(db, ajout, nullptr, nullptr, nullptr);
-                    if (rc == SQLITE_BUSY) usleep(10000);
-                }
+                for (int essai = 0; essai < 1000 && (rc = sqlite3_exec(db, ajout, nullptr, nullptr, nullptr)) == SQLITE_BUSY; ++essai)
+                    usleep(10000);
                 signaler(retour[1], rc == SQLITE_OK ? sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) : rc);
             }, 0, [&] {
                 int lu = 0;
@@ -308,33 +271,22 @@ TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
                     signaler(aller[1], 1);
                     (void)!read(retour[0], &lu, sizeof lu);
                 };
-                bool pendantLaPrise = false;
-                octet_lache::reserve = [&] {
-                    pendantLaPrise = true;
-                    lire();
-                };
+                octet_lache::reserve = lire;
                 sous();
                 // Not taken while the journal was hot, the byte was not taken at all: the writer comes after.
-                if (!pendantLaPrise) lire();
+                if (!lu) lire();
                 (void)!read(retour[0], &lu, sizeof lu);
                 EXPECT_EQ(lu, SQLITE_OK) << "the third writer's commit";
             });
             for (const int fd : {aller[0], aller[1], retour[0], retour[1]}) close(fd);
-            EXPECT_EQ(erreur, l.erreur);
-            if (l.cas == TenuToujours) {
+            EXPECT_EQ(erreur, cas == TenuToujours ? rz::err::BaseVerrouillee : 0);
+            if (cas == TenuToujours) {
                 EXPECT_EQ(Contenu(c + "-journal"), journal) << "the journal holds the only copy of what the commit overwrote";
                 EXPECT_EQ(Contenu(c), fichier);
                 continue;
             }
             EXPECT_FALSE(QFileInfo::exists(c + "-journal") && Contenu(c + "-journal").startsWith(journal.left(8)));
-            if (l.cas == TroisiemeEcrivain) {
-                const QString attendu = copie(QStringLiteral("attendu-%1.mdb").arg(n), Contenu(chemin()));
-                sqlBrut(attendu, milliers);
-                sqlBrut(attendu, ajout);
-                EXPECT_EQ(sqlBrut(c, contenu), sqlBrut(attendu, contenu));
-            } else {
-                EXPECT_EQ(sqlBrut(c, contenu), avant);
-            }
+            EXPECT_EQ(sqlBrut(c, contenu), sqlBrut(attendu, contenu));
         }
 }
 
@@ -351,11 +303,10 @@ TEST_F(Ouverture, FichierTenuSuitLeCheminCommeLeSysteme) {
     const auto b = ouvrirBase(chemin("lien.mdb"));
     const QStringList travail = d.entryList({".rayonnage-hote-*"}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(travail.size(), 1);
-    const struct { QString nom; bool tenu; } cas[] = {
-        {"ailleurs/s/../RZ_Base_Gazettes.mdb-wal", true}, {"ailleurs/s/../RZ_Base_Gazettes.mdb-journal", true},
-        {"b.mdb-journal", true}, {"ailleurs/chaine.mdb", true}, {"dur.mdb", true}, {travail[0] + "-journal", true},
-        {"notes.txt", false}};
-    for (const auto& c : cas) EXPECT_EQ(dao::FichierTenu(chemin(c.nom)), c.tenu) << c.nom.toStdString();
+    for (const QString& nom : QStringList{"ailleurs/s/../RZ_Base_Gazettes.mdb-wal", "ailleurs/s/../RZ_Base_Gazettes.mdb-journal",
+                               "b.mdb-journal", "ailleurs/chaine.mdb", "dur.mdb", travail[0] + "-journal"})
+        EXPECT_TRUE(dao::FichierTenu(chemin(nom))) << nom.toStdString();
+    EXPECT_FALSE(dao::FichierTenu(chemin("notes.txt")));
 }
 
 }  // namespace
