@@ -55,11 +55,10 @@ protected:
     // The copies of one base: its name followed by " (".
     QStringList Copies(const char* fichier) const { return QDir(dossier).entryList({QString::fromUtf8(fichier) + " (*"}, QDir::Files); }
     QString Chemin(const QString& copie) const { return QDir(dossier).filePath(copie); }
-    // Where downloads go without a base folder.
-    QString Defaut() const { return maison.path() + QStringLiteral("/Documents/Ma Rayonnage/Bases"); }
     rz::test::SiteLocal site;
     BasesTemp bases{Echantillon(2)}, publiees{Avec(Echantillon(3), [](auto& o) { o.versionMaj = 4, o.revisionMaj = 2; })};  // on the site
     QTemporaryDir sauvegardes, maison;
+    const QString defaut = maison.path() + QStringLiteral("/Documents/Ma Rayonnage/Bases");  // without a base folder
     QString dossier;
     QByteArray homeAvant;
 };
@@ -72,7 +71,7 @@ TEST_F(Fichiers, DeuxBasesCopieesSessionGardee) {
 
     // Inside a transaction a copy would hold rows that may yet be rolled back.
     dao_test::ws().BeginTrans();
-    EXPECT_EQ(erreurDe([&] { Tables.Base_Personnelle->Sauvegarder(Chemin("copie")); }), rz::err::OperationInterdite);
+    EXPECT_EQ(erreurDe(&dao::Database::Sauvegarder, Tables.Base_Personnelle, Chemin("copie")), rz::err::OperationInterdite);
     dao_test::ws().Rollback();
 
     script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
@@ -166,12 +165,14 @@ TEST_F(Fichiers, AncienneSauvegardeConfirmationRefuseeOuPasUneBaseLaBaseResteInt
     EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), 2);
 }
 
-// After a kill mid-commit (hot journal) or a WAL left: the published bytes in place, the .old holding what was committed.
+// After a kill mid-commit (hot journal, passed over under another program's lock or not) or a WAL left: the published
+// bytes in place, the .old holding what was committed, its journal played back.
 TEST_F(Fichiers, TelechargementApresUnArret) {
     auto& f = Demarrer();
     Tables.Dossier_Bases = bases.dossier();
-    for (const auto& [reference, wal] : {std::pair{true, false}, {true, true}, {false, false}, {false, true}}) {
-        SCOPED_TRACE(std::string(reference ? "reference" : "personal") + (wal ? ", WAL" : ", hot journal"));
+    const struct { bool reference, wal, etranger = false; } cas[] = {{true, false}, {true, false, true}, {true, true}, {false, false}, {false, true}};
+    for (const auto& [reference, wal, etranger] : cas) {
+        SCOPED_TRACE(std::string(reference ? "reference" : "personal") + (wal ? ", WAL" : ", hot journal") + (etranger ? ", lock" : ""));
         const QString cible = Chemin_De(bases, reference), publiee = Chemin_De(publiees, reference);
         const QByteArray table = reference ? "Gazettes" : "Articles", cle = reference ? "NO_GAZETTE" : "NO_ARTICLE_PERSO";
         const long avant = Nombre(cible, table);
@@ -184,7 +185,9 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
         site.Avant_Reponse("bases/" + QFileInfo(cible).fileName(), [&, n = QFile::encodeName(cible)] { prise = dao_test::prenable(n); });
         script.Question(reference ? Confirmer_Reference : Confirmer_Personnelle, ui::vbYes)
             .Message(Reussite(reference, bases.dossier(), true));
-        (reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();
+        QAction* menu = reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle;
+        if (etranger) EXPECT_TRUE(dao_test::sousVerrouEtranger(cible, std::bind(&QAction::trigger, menu)));
+        else menu->trigger();
         EXPECT_EQ(prise, 0);
         EXPECT_EQ(Nombre(cible, table), Nombre(publiee, table));
         EXPECT_EQ(Nombre(Ancienne(cible), table), wal ? 0 : avant);
@@ -193,7 +196,7 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
     }
 }
 
-// A base another program holds: the in-use error before any question, nothing renamed or fetched; let go, it is fetched over.
+// A base another program holds: the in-use error before any question, nothing renamed or fetched; let go, fetched.
 TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
     auto& f = Demarrer();
     Tables.Dossier_Bases = bases.dossier();
@@ -202,11 +205,7 @@ TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
         SCOPED_TRACE(reference ? "reference" : "personal");
         const QString cible = Chemin_De(bases, reference);
         const QByteArray avant = Contenu(cible);
-        const int tenue = tuerApres(1, [&](int tube) {
-            const auto base = BasesTemp::ouvrir(cible);
-            signaler(tube, 1);
-            pause();
-        }, 0, [&] {
+        const int tenue = dao_test::tenueAilleurs(cible, [&] {
             script.MessageBoutons("< Erreur n°3045>\n<Fichier déjà utilisé. (" + cible + ")>\nAttention, ce traitement va être abandonné !",
                                   ui::vbCritical);
             (reference ? f.ui.mFichierTelechargerReference : f.ui.mFichierTelechargerPersonnelle)->trigger();
@@ -245,13 +244,13 @@ TEST_F(Fichiers, PersonnelleSousSonNomACoteDUneAutre) {
 TEST_F(Fichiers, PremierTelechargementDansLeDossierParDefaut) {
     auto& f = Demarrer();
     Session.Dossier_General = maison.path();
-    script.Question(Confirmer_Reference, ui::vbYes).Message(Reussite(true, Defaut(), false));
+    script.Question(Confirmer_Reference, ui::vbYes).Message(Reussite(true, defaut, false));
     f.ui.mFichierTelechargerReference->trigger();
-    EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(Defaut()));
-    EXPECT_EQ(Champ(Defaut() + "/RZ_Base_Gazettes.mdb", "Générale", "VERSION_MAJ").toInt(), 4);
+    EXPECT_EQ(QDir(Tables.Dossier_Bases), QDir(defaut));
+    EXPECT_EQ(Champ(defaut + "/RZ_Base_Gazettes.mdb", "Générale", "VERSION_MAJ").toInt(), 4);
 }
 
-// A missing general folder at "Ouvrir..." or a download: refused, nothing made or fetched; accepted, the documents folders.
+// A missing general folder at "Ouvrir..." or a download: refused, nothing made or fetched; accepted, made.
 TEST_F(Fichiers, DossierGeneralAbsent) {
     auto& f = Demarrer();
     Session.Dossier_General = QDir(maison.path()).filePath(QStringLiteral("absent"));
@@ -263,34 +262,18 @@ TEST_F(Fichiers, DossierGeneralAbsent) {
         .Message(QStringLiteral("Il vous faut télécharger les deux bases avec le menu :\n\"Fichier  - Télécharger\""),
                  ui::vbInformation, QString(), ui::vbOK);
     f.ui.mFichierOuvrir->trigger();
-    EXPECT_TRUE(QFileInfo(Defaut()).isDir());
+    EXPECT_TRUE(QFileInfo(defaut).isDir());
 
     ASSERT_TRUE(QDir(maison.path() + QStringLiteral("/Documents")).removeRecursively());
     script.Question(Confirmer_Personnelle, ui::vbYes).Question(question + " pour télécharger les deux bases ?", ui::vbNo);
     f.ui.mFichierTelechargerPersonnelle->trigger();
-    EXPECT_FALSE(QFileInfo::exists(Defaut()));
+    EXPECT_FALSE(QFileInfo::exists(defaut));
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb")), 0);
     script.Question(Confirmer_Personnelle, ui::vbYes).Question(question + " pour télécharger les deux bases ?", ui::vbYes)
-        .Message(Reussite(false, Defaut(), false));
+        .Message(Reussite(false, defaut, false));
     f.ui.mFichierTelechargerPersonnelle->trigger();
-    EXPECT_TRUE(QFile::exists(Defaut() + "/RZ_Base_Gazettes_Personnels.mdb"));
+    EXPECT_TRUE(QFile::exists(defaut + "/RZ_Base_Gazettes_Personnels.mdb"));
     EXPECT_FALSE(QFileInfo::exists(Session.Dossier_General));
-}
-
-// A killed commit passed over under another program's lock: the download still replaces the base, and the .old copy
-// holds what was committed before the kill, its journal played back, none left beside it.
-TEST_F(Fichiers, TelechargementSousUnVerrouEtranger) {
-    auto& f = Demarrer();
-    Tables.Dossier_Bases = bases.dossier();
-    const QString cible = bases.cheminReference();
-    const long avant = Nombre(cible, "Gazettes");
-    dao_test::laisserJournal(cible, "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
-                                    "INSERT INTO Gazettes (NO_GAZETTE) SELECT x + 1000 FROM c");
-    script.Question(Confirmer_Reference, ui::vbYes).Message(Reussite(true, bases.dossier(), true));
-    EXPECT_TRUE(dao_test::sousVerrouEtranger(cible, [&] { f.ui.mFichierTelechargerReference->trigger(); }));
-    EXPECT_EQ(QDir(bases.dossier()).entryList({"*-journal"}, QDir::Files), QStringList());
-    EXPECT_EQ(Nombre(Ancienne(cible), "Gazettes"), avant);
-    EXPECT_EQ(Contenu(cible), Contenu(publiees.cheminReference()));
 }
 
 }  // namespace
