@@ -62,34 +62,13 @@ TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     EXPECT_GT(QFileInfo(ancienne).size(), 14);
 }
 
-// Without a base, no box. A base named like its kept copy or like the compaction's work file is refused.
-TEST_F(Compactage, SansBaseRienEtBaseNommeeCommeSaCopieOuSonTravailRefusee) {
-    auto& f = Demarrer();
-    Menu(f, "mFichierCompacterPersonnelle")->trigger();
-    for (const auto& [fichier, raison] : {std::pair{"RZ_Base_Gazettes_Personnels.bak", "sa copie porterait le même nom que lui."},
-                                          {"Copie.mdb", "le fichier de travail du compactage (Copie.mdb) est une base ouverte."}}) {
-        BasesTemp bases(Administrateur(QString::fromLatin1(fichier)));
-        Tables.Dossier_Bases = bases.dossier();
-        Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
-        ASSERT_TRUE(Bases_Ouvrir());
-        const QByteArray avant = Contenu(bases.cheminPersonnel());
-        script.MessageBoutons(QStringLiteral("Le fichier : %1 ne peut pas être compacté : %2").arg(fichier, QString::fromUtf8(raison)),
-                              ui::vbExclamation);
-        Menu(f, "mFichierCompacterPersonnelle")->trigger();
-        EXPECT_TRUE(Tables.Base_Personnelle_Ouverte && Tables.Table_Articles_Perso);
-        EXPECT_EQ(Contenu(bases.cheminPersonnel()), avant);
-        Bases_Fermer();
-    }
-}
-
 // A command that closes one base keeps the other held throughout: no competitor gets it; the session comes back whole.
 TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
     QTemporaryDir sauvegardes;
     Reglage(QStringLiteral("Session"), QStringLiteral("Dossier_Sauvegarde"), sauvegardes.path());
     auto& f = Demarrer_Sur(m_bases);
-    const struct { bool reference; const char* menu; } cas[] = {
-        {true, "mFichierCompacterReference"}, {false, "mFichierCompacterPersonnelle"}, {true, "mFichierSauvegarder"},
-        {false, "mFichierSauvegarder"}};
+    const std::pair<bool, const char*> cas[] = {{true, "mFichierCompacterReference"}, {false, "mFichierCompacterPersonnelle"},
+                                                {true, "mFichierSauvegarder"}, {false, "mFichierSauvegarder"}};
     for (const auto& [reference, menu] : cas) {
         if (menu == std::string("mFichierSauvegarder")) {  // the backup of one base alone: the other's old copy is kept
             for (const char* b : {"RZ_Base_Gazettes.mdb", "RZ_Base_Gazettes_Personnels.mdb"}) Copies_Anciennes(sauvegardes.path(), b);
@@ -101,7 +80,7 @@ TEST_F(Compactage, LAutreBaseResteTenueParLeCompactageEtLaSauvegarde) {
             script.MessageBoutons(Compacte(reference ? "RZ_Base_Gazettes.mdb" : "RZ_Base_Gazettes_Personnels.mdb"), ui::vbInformation);
         }
         const QString tenue = reference ? m_bases.cheminPersonnel() : m_bases.cheminReference();
-        EXPECT_EQ(dao_test::prisesPendant(tenue, [&] { Menu(f, menu)->trigger(); }), 0) << menu << " " << reference;
+        EXPECT_EQ(dao_test::prisesPendant(tenue, std::bind(&QAction::trigger, Menu(f, menu))), 0) << menu << reference;
         ASSERT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte && Tables.Table_Gazettes &&
                     Tables.Table_Articles_Perso);
         EXPECT_EQ(Tables.Table_Gazettes->RecordCount() + Tables.Table_Articles_Perso->RecordCount(), 12 + m_bases.bilan.articlesPerso);
@@ -131,7 +110,7 @@ TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
     EXPECT_EQ(Nombre(chemin, "Articles"), copies);
 }
 
-// Failing or killed at each step: the base opens whole, never shares its file with its copy; copies of it as it was stay.
+// Failing or killed at each step: the base opens whole, never sharing its file with its copy; copies as it was stay.
 TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
     for (int etapeFinale = 1; etapeFinale <= 4; ++etapeFinale) {
         SCOPED_TRACE(etapeFinale);
@@ -156,7 +135,7 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
                 if (etape == etapeFinale) pause();
             });
         }), etapeFinale);
-        struct stat b {}, c {};
+        struct stat b = {}, c = {};
         stat(QFile::encodeName(base).constData(), &b);
         EXPECT_TRUE(stat(QFile::encodeName(copie).constData(), &c) != 0 || b.st_ino != c.st_ino) << "a second name";
         EXPECT_EQ(Nombre(base, "Gazettes"), 5);
@@ -194,7 +173,7 @@ TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
             ASSERT_TRUE(tenue) << "the other program kept the base";
             QFile::remove(copie);
             // Slowed steps: time enough for the other program to try the base at each of them.
-            fGazettes::Compactage_Fichiers(*tenue, copie, dossier.filePath("Copie.mdb"), [](int) { usleep(20000); });
+            fGazettes::Compactage_Fichiers(*tenue, copie, dossier.filePath("Copie.mdb"), std::bind(usleep, 20000));
         }
     }) - 1;
     EXPECT_GT(ecrites, 0) << "the other program never wrote";
@@ -203,27 +182,33 @@ TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
 }
 
 // A base of any name (a recent-bases entry has no name test) is refused by each step that deletes, renames over or
-// writes a file it names itself, before anything: both bases keep their bytes and stay held.
+// writes a file it names itself, or named like its kept copy: both bases keep their bytes and stay held. No base, no box.
 TEST_F(Compactage, FichierDUneEtapeQuiEstUneBaseOuverteRefuseAvantTout) {
     auto& f = Demarrer();
-    const QString compacte = QStringLiteral("Le fichier : RZ_Base_Gazettes.mdb ne peut pas être compacté : "), ouverte = ") est une base ouverte.";
+    Menu(f, "mFichierCompacterPersonnelle")->trigger();
+    const QString compacte = QStringLiteral("Le fichier : RZ_Base_Gazettes.mdb ne peut pas être compacté : ");
     const QString reference = QStringLiteral("La base de référence ne peut pas être téléchargée : ");
-    // lien: the personal base keeps its name, and the file is a second name of it (no base opens under such a name).
-    const struct { QString fichier; std::string menu; QString message; bool lien = false; } cas[] = {
-        {"RZ_Base_Gazettes.bak", "mFichierCompacterReference", compacte + "sa copie (RZ_Base_Gazettes.bak" + ouverte},
-        {"RZ_Base_Gazettes.bak.provisoire", "mFichierCompacterReference", compacte + "sa copie provisoire (RZ_Base_Gazettes.bak.provisoire" + ouverte},
-        {"Copie.mdb", "mFichierCompacterReference", compacte + "le fichier de travail du compactage (Copie.mdb" + ouverte},
-        {"Copie.mdb.compactage", "mFichierCompacterReference", compacte + "le fichier de travail du compactage (Copie.mdb.compactage" + ouverte, true},
-        {"RZ_Base_Gazettes.old", "mFichierTelechargerReference", reference + "l'ancienne sauvegarde (RZ_Base_Gazettes.old" + ouverte},
-        {"RZ_Base_Gazettes.old-journal", "mFichierTelechargerReference", reference + "l'ancienne sauvegarde (RZ_Base_Gazettes.old-journal" + ouverte, true},
-        {"RZ_Base_Gazettes.mdb.telechargement", "mFichierTelechargerReference",
+    const QString ouverte = ") est une base ouverte.", travail = "le fichier de travail du compactage (";
+    // The personal base's name, or a second name of it where no base opens under that name; the menu; the refusal.
+    const std::tuple<QString, QString, QString> cas[] = {
+        {"RZ_Base_Gazettes_Personnels.bak", "CompacterPersonnelle",
+         "Le fichier : RZ_Base_Gazettes_Personnels.bak ne peut pas être compacté : sa copie porterait le même nom que lui."},
+        {"Copie.mdb", "CompacterPersonnelle", "Le fichier : Copie.mdb ne peut pas être compacté : " + travail + "Copie.mdb" + ouverte},
+        {"RZ_Base_Gazettes.bak", "CompacterReference", compacte + "sa copie (RZ_Base_Gazettes.bak" + ouverte},
+        {"RZ_Base_Gazettes.bak.provisoire", "CompacterReference", compacte + "sa copie provisoire (RZ_Base_Gazettes.bak.provisoire" + ouverte},
+        {"Copie.mdb", "CompacterReference", compacte + travail + "Copie.mdb" + ouverte},
+        {"Copie.mdb.compactage", "CompacterReference", compacte + travail + "Copie.mdb.compactage" + ouverte},
+        {"RZ_Base_Gazettes.old", "TelechargerReference", reference + "l'ancienne sauvegarde (RZ_Base_Gazettes.old" + ouverte},
+        {"RZ_Base_Gazettes.old-journal", "TelechargerReference", reference + "l'ancienne sauvegarde (RZ_Base_Gazettes.old-journal" + ouverte},
+        {"RZ_Base_Gazettes.mdb.telechargement", "TelechargerReference",
          reference + "le fichier du téléchargement (RZ_Base_Gazettes.mdb.telechargement" + ouverte},
-        {"RZ_Base_Gazettes_Personnels.old", "mFichierTelechargerPersonnelle",
+        {"RZ_Base_Gazettes_Personnels.old", "TelechargerPersonnelle",
          "La base personnelle ne peut pas être téléchargée : l'ancienne sauvegarde (RZ_Base_Gazettes_Personnels.old" + ouverte},
-        {".Liste.csv.rayonnage-export-abcdefgh", "mFichierExporterReference", "< Erreur n°3045>\n<Fichier déjà utilisé. ("},
-        {structure::FichierPersonnel, "mFichierSauvegarder", "\nest une base ouverte : elle ne peut pas être remplacée."}};
-    for (const auto& [fichier, menu, message, lien] : cas) {
+        {".Liste.csv.rayonnage-export-abcdefgh", "ExporterReference", "< Erreur n°3045>\n<Fichier déjà utilisé. ("},
+        {structure::FichierPersonnel, "Sauvegarder", "\nest une base ouverte : elle ne peut pas être remplacée."}};
+    for (const auto& [fichier, menu, message] : cas) {
         SCOPED_TRACE(fichier.toStdString());
+        const bool lien = fichier.endsWith(".compactage") || fichier.endsWith("-journal");
         BasesTemp bases(Administrateur(lien ? structure::FichierPersonnel : fichier));
         const QDir dossier(bases.dossier());
         if (lien) {
@@ -233,25 +218,24 @@ TEST_F(Compactage, FichierDUneEtapeQuiEstUneBaseOuverteRefuseAvantTout) {
         Tables.Fichier_Base_Personnelle = bases.options.fichierPersonnel;
         ASSERT_TRUE(Bases_Ouvrir());
         Session.Dossier_Sauvegarde = bases.dossier();
-        if (menu == "mFichierSauvegarder") {  // the copy's name at this minute and the next leads to the personal base
+        if (menu == "Sauvegarder") {  // the copy's name at this minute and the next leads to the personal base
             for (int minute = 0; minute < 2; ++minute)
                 QFile::link(bases.cheminPersonnel(), dossier.filePath(fGazettes::Nom_Sauvegarde("RZ_Base_Gazettes.mdb", QDateTime::currentDateTime().addSecs(60 * minute))));
             script.MessageContenant(QStringLiteral("Voulez-vous faire une sauvegarde"), ui::vbYes);
         }
-        if (menu == "mFichierExporterReference") script.FichierEnregistrer(dossier.filePath("Liste.csv"));
-        const QString chemins[] = {bases.cheminReference(), bases.cheminPersonnel()};
-        const QByteArrayList avant{dao_test::octetsDAilleurs(chemins[0]), dao_test::octetsDAilleurs(chemins[1])};
-        script.MessageContenant(message);
-        Menu(f, QString::fromStdString(menu))->trigger();
-        for (const QString& chemin : chemins) EXPECT_FALSE(dao_test::prenable(QFile::encodeName(chemin))) << chemin.toStdString();
-        EXPECT_EQ(QByteArrayList({dao_test::octetsDAilleurs(chemins[0]), dao_test::octetsDAilleurs(chemins[1])}), avant);
+        if (menu == "ExporterReference") script.FichierEnregistrer(dossier.filePath("Liste.csv"));
+        const QStringList chemins = {bases.cheminReference(), bases.cheminPersonnel()};
+        const QByteArray avant = dao_test::octetsDAilleurs(chemins);
+        script.MessageContenant(message, ui::vbOK, menu == "ExporterReference" ? ui::vbCritical : ui::vbExclamation);
+        Menu(f, "mFichier" + menu)->trigger();
+        EXPECT_FALSE(dao_test::prenable(chemins));
+        EXPECT_EQ(dao_test::octetsDAilleurs(chemins), avant);
         EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte && Tables.Table_Articles_Perso);
         Bases_Fermer();
     }
 }
 
-// A compaction killed between two steps leaves a second name of the base as its provisional copy: the next one takes
-// it away and compacts.
+// A killed compaction's provisional copy that is a second name of the base: the next one takes it away and compacts.
 TEST_F(Compactage, CopieProvisoireQuiEstLaBaseElleMemeOteeAuCompactageSuivant) {
     auto& f = Demarrer_Sur(m_bases);
     ASSERT_TRUE(rz::chemins::Lier(m_bases.cheminReference(), Dans("RZ_Base_Gazettes.bak.provisoire")));

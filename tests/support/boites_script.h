@@ -34,9 +34,9 @@ public:
     BoitesScript& Alerte(const QString& texte) { return Message(texte, ui::vbExclamation, QString(), ui::vbOK); }
     // Any Yes/No question with this text.
     BoitesScript& Question(const QString& texte, int reponse) { return Attendre({Sorte::Message, texte, -1, {}, reponse}); }
-    // A message box whose text holds this fragment (texts with variable parts).
-    BoitesScript& MessageContenant(const QString& fragment, int reponse = ui::vbOK) {
-        return Attendre({Sorte::Contenant, fragment, {}, {}, reponse});
+    // A message box whose text holds this fragment (texts with variable parts); its flags checked when given.
+    BoitesScript& MessageContenant(const QString& fragment, int reponse = ui::vbOK, std::optional<int> boutons = {}) {
+        return Attendre({Sorte::Contenant, fragment, boutons, {}, reponse});
     }
     BoitesScript& Saisie(const QString& invite, const QString& reponse) { return Attendre({Sorte::Saisie, invite, {}, {}, 0, reponse}); }
     BoitesScript& SaisieAnnulee(const QString& invite) { return Attendre({Sorte::Saisie, invite, {}, {}, 0, {}, false}); }
