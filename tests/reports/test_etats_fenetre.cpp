@@ -149,14 +149,14 @@ TEST_F(FenetreEtatsTest, TroisCopiesTroisFichiersPdf) {
     EXPECT_EQ(fEtats::Imprimante().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
-// One-page lists; no printer, or a PDF that is a session base (name or link): a message, the bases whole, the preview stays.
+// One-page lists; no printer, or a PDF that is a session base (name or link): a message, the bases whole.
 TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
     const QString personnelle = m_bases.cheminPersonnel(), reference = m_bases.cheminReference(), lien = Pdf("liste");
     ASSERT_TRUE(QFile::link(reference, lien));
     const QByteArray octets = Contenu(personnelle) + Contenu(reference);
     const QString sansImprimante = QStringLiteral(
-        "Erreur d'imprimante : l'impression n'a pas pu commencer.\nAucune imprimante n'est installée : le bouton \"Configurer\" "
-        "permet d'imprimer dans un fichier PDF (choisir \"Imprimer dans un fichier (PDF)\").");
+        "Erreur d'imprimante : l'impression n'a pas pu commencer.\nAucune imprimante n'est installée : le bouton "
+        "\"Configurer\" permet d'imprimer dans un fichier PDF (choisir \"Imprimer dans un fichier (PDF)\").");
     const struct { const char* code; const char* titre; QString fichier, message; } cas[] = {
         {"Erreurs_Gazette", "gazettes", {}, sansImprimante},
         {"Erreurs_Gazette", "gazettes", personnelle, QStringLiteral("Fichier déjà utilisé. (%1)").arg(personnelle)},
@@ -178,31 +178,22 @@ TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
     Tables.Table_Gazettes->MoveFirst();
     EXPECT_FALSE(Tables.Table_Gazettes->Eof());
     fEtats::Imprimante().setOutputFileName(Pdf("ensuite"));
-    Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) { Onglet(f, "Imprimer"); });
+    Demander(QStringLiteral("Erreurs_Gazette"), std::bind(Onglet, std::placeholders::_1, "Imprimer"));
     EXPECT_TRUE(QFile::exists(Pdf("ensuite")));
 }
 
-// The printer set-up, from the menu and the report window, without print queue: "Imprimer" writes the PDF file chosen there.
+// The printer set-up, from the menu and the report window, no print queue: "Imprimer" writes the PDF file chosen there.
 class ImpressionPdf : public PrincipaleErreurs {
 protected:
     // The real dialog, the PDF file chosen in its printer list.
-    static std::function<void(QPrinter&)> Dialogue_Pdf(const QString& chemin) {
-        return [chemin](QPrinter& imprimante) {
-            QTimer::singleShot(0, [chemin] {
-                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                auto* imprimantes = d ? d->findChild<QComboBox*>(QStringLiteral("printers")) : nullptr;
-                auto* fichier = d ? d->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
-                auto* boutons = d ? d->findChild<QDialogButtonBox*>() : nullptr;
-                if (!imprimantes || !fichier || !boutons) {
-                    ADD_FAILURE() << "la configuration n'offre pas le choix de l'imprimante";
-                    return d ? d->reject() : void();
-                }
-                imprimantes->setCurrentIndex(imprimantes->findText(QStringLiteral("Imprimer dans un fichier (PDF)")));
-                fichier->setText(chemin);
-                EXPECT_EQ(boutons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));  // a set-up prints nothing
-                boutons->button(QDialogButtonBox::Ok)->click();
-            });
-            EXPECT_TRUE(ui::ServiceBoitesQt().ConfigurerImprimante(imprimante));
+    static std::function<void(QDialog&)> Dialogue_Pdf(const QString& chemin) {
+        return [chemin](QDialog& d) {
+            auto& imprimantes = Controle<QComboBox>(d, "printers");
+            imprimantes.setCurrentIndex(imprimantes.findText(QStringLiteral("Imprimer dans un fichier (PDF)")));
+            Controle<QLineEdit>(d, "filename").setText(chemin);
+            QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            EXPECT_EQ(ok->text(), QStringLiteral("OK"));  // a set-up prints nothing
+            ok->click();
         };
     }
     void TearDown() override {
@@ -213,14 +204,14 @@ protected:
 
 TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
     const QString menu = m_dossier.filePath(QStringLiteral("menu.pdf")), liste = m_dossier.filePath(QStringLiteral("liste.pdf"));
-    script.Imprimante(true, Dialogue_Pdf(menu));
+    script.ImprimanteQt(Dialogue_Pdf(menu));
     Declencher("mFichierConfigurer");
     EXPECT_EQ(fEtats::Imprimante().outputFileName(), menu);
     essai::Ecrire(*Tables.Table_Erreurs_Numero,
                   {.no = 2315, .champ = QStringLiteral("TITRE_ARTICLE"), .avant = QStringLiteral("Jean-Baptiste et les articles"),
                    .apres = QStringLiteral("La fiche officielle"), .note = QStringLiteral("Efficace, attestée")});
     script.Modal<fEtats>([&](fEtats& f) {
-        script.Imprimante(true, Dialogue_Pdf(liste));
+        script.ImprimanteQt(Dialogue_Pdf(liste));
         Onglet(f, "Configurer");
         Onglet(f, "Imprimer");
     });
@@ -232,9 +223,7 @@ TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
 }
 
 // Both bases as another program finds them: true when it could take either (the session let go of it).
-bool Prenables(const BasesTemp& b) {
-    return dao_test::prenable(QFile::encodeName(b.cheminPersonnel())) || dao_test::prenable(QFile::encodeName(b.cheminReference()));
-}
+bool Prenables(const BasesTemp& b) { return dao_test::prenable({b.cheminPersonnel(), b.cheminReference()}); }
 
 // The held personal base named as the PDF file in the printer set-up (then Oui to Qt's question, were it asked): refused
 // before anything opens it, the set-up abandoned; the bases stay held and whole, and the session goes on.
@@ -281,7 +270,7 @@ TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
     ASSERT_EQ(travail.size(), 1);
     ASSERT_TRUE(rz::chemins::Lier(personnelle, Pdf("second")));
     ASSERT_TRUE(QFile::link(reference, Pdf("liste-2")));
-    const QByteArray octets = dao_test::octetsDAilleurs(personnelle) + dao_test::octetsDAilleurs(reference);
+    const QByteArray octets = dao_test::octetsDAilleurs({personnelle, reference});
     const auto tenu = [](const QString& f) { return QStringLiteral("Fichier déjà utilisé. (%1)").arg(f); };
     const QString hote = QDir(m_bases.dossier()).filePath(travail.first());
     const MontageLie montage(m_bases.dossier(), m_dossier.filePath("montage"));
@@ -305,7 +294,7 @@ TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
         });
         EXPECT_FALSE(Prenables(m_bases)) << c.fichier.toStdString();
     }
-    EXPECT_EQ(dao_test::octetsDAilleurs(personnelle) + dao_test::octetsDAilleurs(reference), octets);
+    EXPECT_EQ(dao_test::octetsDAilleurs({personnelle, reference}), octets);
     for (const QString& absent : {reference + "-wal", reference + "-shm", parMontage}) EXPECT_FALSE(QFile::exists(absent)) << absent.toStdString();
     EXPECT_TRUE(QFileInfo(Pdf("liste-2")).isSymLink() && QFile::exists(Pdf("liste-1")));
     Numeros(1);
