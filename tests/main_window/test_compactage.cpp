@@ -121,20 +121,22 @@ TEST(CompactageTue, LaBaseResteOuvrableAChaqueEtape) {
         const auto fichiers = [&] { return dossier.entryList().join(", ").toStdString(); };
         if (etapeFinale <= 3) {
             auto tenue = BasesTemp::ouvrir(base);
-            EXPECT_THROW(fGazettes::Compactage_Fichiers(*tenue, copie, travail, [&](int etape) {
+            const auto echouer = [&](int etape) {
                 if (etape == etapeFinale) throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès"));
-            }), rz::Erreur);
+            };
+            EXPECT_THROW(fGazettes::Compactage_Fichiers(*tenue, copie, travail, echouer), rz::Erreur);
             EXPECT_EQ(tenue->IsOpen(), etapeFinale == 1) << "held still when nothing of it moved";
             tenue->Close();
             if (etapeFinale == 3) EXPECT_EQ(Nombre(copie + ".provisoire", "Gazettes"), 5) << fichiers();
             else EXPECT_EQ(dossier.entryList(QDir::Files).size(), 2) << fichiers();
         }
-        ASSERT_EQ(tuerApres(etapeFinale, [&](int tube) {
+        const auto tuer = [&](int tube) {
             fGazettes::Compactage_Fichiers(*BasesTemp::ouvrir(base), copie, travail, [&](int etape) {
                 signaler(tube, etape);
                 if (etape == etapeFinale) pause();
             });
-        }), etapeFinale);
+        };
+        ASSERT_EQ(tuerApres(etapeFinale, tuer), etapeFinale);
         struct stat b = {}, c = {};
         stat(QFile::encodeName(base).constData(), &b);
         EXPECT_TRUE(stat(QFile::encodeName(copie).constData(), &c) != 0 || b.st_ino != c.st_ino) << "a second name";
@@ -155,13 +157,13 @@ TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
     const QDir dossier(bases.dossier());
     const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak");
     // Forked before this process opens the base: the child's SQLite knows nothing of its locks.
-    const int ecrites = tuerApres(1, [&](int tube) {
-        signaler(tube, 0);
+    const int ecrites = -1 + tuerApres(1, [&](int tube) {
+        signaler(tube, 0);  // running
         for (int titre = 1001, essai = 0; essai < 1'000'000; ++essai, usleep(100)) {
             sqlite3* db = nullptr;
             const QByteArray sql = "BEGIN EXCLUSIVE; INSERT INTO Gazettes (NO_GAZETTE) VALUES (" + QByteArray::number(titre) + "); COMMIT";
-            if (sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) signaler(tube, titre++);
+            sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) signaler(tube, titre++);
             sqlite3_close_v2(db);  // a refused transaction goes with the connection
         }
     }, 0, [&] {
@@ -175,7 +177,7 @@ TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
             // Slowed steps: time enough for the other program to try the base at each of them.
             fGazettes::Compactage_Fichiers(*tenue, copie, dossier.filePath("Copie.mdb"), std::bind(usleep, 20000));
         }
-    }) - 1;
+    });
     EXPECT_GT(ecrites, 0) << "the other program never wrote";
     const QString sql = QStringLiteral("SELECT count(*) FROM Gazettes WHERE NO_GAZETTE BETWEEN 1001 AND %1").arg(1000 + ecrites);
     EXPECT_EQ(dao_test::sqlBrut(base, sql.toUtf8().constData()).toInt(), ecrites);

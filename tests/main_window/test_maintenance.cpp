@@ -14,10 +14,9 @@ using namespace mGazettes;
 namespace {
 
 TEST(NomSauvegarde, DateEtHeure) {
-    EXPECT_EQ(fGazettes::Nom_Sauvegarde(QStringLiteral("RZ_Base_Gazettes_Personnels.mdb"), QDateTime(QDate(2027, 3, 1), QTime(9, 5))),
-              QStringLiteral("RZ_Base_Gazettes_Personnels.mdb (01-03-2027 09 05)"));
-    EXPECT_EQ(fGazettes::Nom_Sauvegarde(QStringLiteral("RZ_Base_Gazettes.mdb"), QDateTime(QDate(2026, 12, 4), QTime(23, 59, 59))),
-              QStringLiteral("RZ_Base_Gazettes.mdb (04-12-2026 23 59)"));
+    const QDateTime matin(QDate(2027, 3, 1), QTime(9, 5)), soir(QDate(2026, 12, 4), QTime(23, 59, 59));
+    EXPECT_EQ(fGazettes::Nom_Sauvegarde("RZ_Base_Gazettes.mdb", matin), "RZ_Base_Gazettes.mdb (01-03-2027 09 05)");
+    EXPECT_EQ(fGazettes::Nom_Sauvegarde("RZ_Base_Gazettes.mdb", soir), "RZ_Base_Gazettes.mdb (04-12-2026 23 59)");
 }
 
 const QString Confirmer_Reference =
@@ -108,14 +107,14 @@ TEST_F(Fichiers, CopieExistanteGardeeOuRemplaceeDansLeDossierDesBases) {
         QList<bool> prenables;
         espion.pendant = [&](const QString& texte) {  // the reference is copied already
             if (texte.startsWith(QStringLiteral("La base : \"RZ_Base_Gazettes_Personnels.mdb (")))
-                for (const QString& b : {bases.cheminReference(), bases.cheminPersonnel()}) prenables << dao_test::prenable(QFile::encodeName(b));
+                prenables << dao_test::prenable({bases.cheminReference(), bases.cheminPersonnel()});
         };
         espion.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes.mdb ("), ui::vbYes)
             .MessageContenant(QStringLiteral("La base : \"RZ_Base_Gazettes_Personnels.mdb ("), ui::vbNo)
             .MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
         f.ui.mFichierSauvegarder->trigger();
         EXPECT_TRUE(espion.ToutConsomme());
-        EXPECT_EQ(prenables, QList<bool>({false, false}));
+        EXPECT_EQ(prenables, QList<bool>({false}));
         EXPECT_TRUE(espion.Messages()[1].endsWith("\" existe déjà dans le dossier :\n" + dossier + "\nAcceptez-vous de la remplacer ?"));
         copie = espion.Messages()[1].section('"', 1, 1);
         EXPECT_EQ(espion.Messages()[3], Fin_Message("- Base de référence : \"" + copie + "\""));

@@ -63,7 +63,7 @@ inline QString sqlBrut(const QString& fichier, const char* sql) {
 
 // Takes (F_WRLCK) or gives back (F_UNLCK) BEGIN EXCLUSIVE's lock: SQLite's write lock on the file's shared bytes.
 inline bool verrouSqlite(int fd, short type) {
-    struct flock verrou {.l_type = type, .l_whence = SEEK_SET, .l_start = 0x40000002, .l_len = 510, .l_pid = 0};
+    struct flock verrou = {.l_type = type, .l_whence = SEEK_SET, .l_start = 0x40000002, .l_len = 510, .l_pid = 0};
     return fcntl(fd, F_SETLK, &verrou) == 0;
 }
 

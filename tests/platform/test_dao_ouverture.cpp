@@ -62,7 +62,7 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBasesOuHostiles) {
         sqlBrut(copie(nom), sql);
         return chemin(nom);
     };
-    const std::pair<QString, bool> cas[] = {  // compacting too
+    const std::pair<QString, bool> cas[] = {  // the file, and whether compacting it is refused too
         {copie("texte.mdb", "Ceci n'est pas une base.\r\n"), false}, {copie("vide.mdb", QByteArray()), false},
         {copie("tronquee.mdb", octets.left(octets.size() / 2)), true}, {copie("abimee.mdb", abimee), true},
         {chemin("etrangere.mdb"), false},
@@ -152,14 +152,11 @@ TEST_F(Ouverture, JournalChaudEtModeWalRamenesDansLeFichier) {
 // The opening removes the super-journals no hot journal names and the work files no program holds, each known by what
 // it is; whatever else bears such a name stays, and a second name of a held base is never opened.
 TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
-    const auto liste = [&](std::initializer_list<const char*> journaux) {
-        QByteArray octets;
-        for (const char* j : journaux) octets += QFile::encodeName(chemin(j)) + '\0';
-        return octets;
-    };
     const QByteArray enAttente = "RZ_Base_Gazettes.mdb-mj00A1B29C3";
-    Ecrire_Fichier(chemin("RZ_Base_Gazettes.mdb-mj0123459AB"), liste({"RZ_Base_Gazettes_Personnels.mdb-journal", ".rayonnage-hote-x-journal"}));
-    Ecrire_Fichier(chemin(enAttente), liste({"autre.mdb-journal"}));
+    // Super-journals: the names of their journals, each ended by a zero.
+    Ecrire_Fichier(chemin("RZ_Base_Gazettes.mdb-mj0123459AB"), QFile::encodeName(chemin("RZ_Base_Gazettes_Personnels.mdb-journal")) +
+                                                                  '\0' + QFile::encodeName(chemin(".rayonnage-hote-x-journal")) + '\0');
+    Ecrire_Fichier(chemin(enAttente), QFile::encodeName(chemin("autre.mdb-journal")) + '\0');
     // A hot journal naming its super-journal at its end as SQLite writes it: name, length, checksum, magic.
     const QByteArray magie("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
     QByteArray fin(8, '\0');

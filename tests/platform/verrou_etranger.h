@@ -89,14 +89,13 @@ inline bool sousVerrouEtranger(const QString& fichier, const std::function<void(
         }
     } fin{rendre};
     tuerApres(1, [&](int tube) {
-        struct flock octet {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0x40000001, .l_len = 1, .l_pid = 0};
+        struct flock octet = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0x40000001, .l_len = 1, .l_pid = 0};
         const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDWR);
         if (fcntl(fd, F_SETLK, &octet) != 0) _exit(1);
         signaler(tube, 1);
         char c;
         (void)!read(rendre[0], &c, 1);
-        octet.l_type = F_UNLCK;
-        fcntl(fd, F_SETLK, &octet);
+        _exit(0);  // lets the byte go
     }, 0, [&] {
         octet_lache::armer(toujours ? -1 : rendre[1], fichier);
         pendant();

@@ -157,22 +157,23 @@ TEST_F(FenetreEtatsTest, PageUniqueEtImprimanteSansSortie) {
     const QString sansImprimante = QStringLiteral(
         "Erreur d'imprimante : l'impression n'a pas pu commencer.\nAucune imprimante n'est installée : le bouton "
         "\"Configurer\" permet d'imprimer dans un fichier PDF (choisir \"Imprimer dans un fichier (PDF)\").");
-    const struct { const char* code; const char* titre; QString fichier, message; } cas[] = {
+    // The list, what it is titled after, the PDF file (none: the machine's printer), the message.
+    const std::tuple<QString, QString, QString, QString> cas[] = {
         {"Erreurs_Gazette", "gazettes", {}, sansImprimante},
         {"Erreurs_Gazette", "gazettes", personnelle, QStringLiteral("Fichier déjà utilisé. (%1)").arg(personnelle)},
         {"Erreurs_Article", "articles", lien, QStringLiteral("Fichier déjà utilisé. (%1)").arg(lien)}};
-    for (const auto& c : cas) {
+    for (const auto& [code, titre, fichier, message] : cas) {
         fEtats::Imprimante().setOutputFormat(QPrinter::PdfFormat);
-        fEtats::Imprimante().setOutputFileName(c.fichier);  // none: the machine's printer
-        Demander(QString::fromLatin1(c.code), [&](fEtats& f) {
-            EXPECT_EQ(Textes(f.Apercu()->Journal()).at(2), QStringLiteral("Liste des erreurs signalées sur les ") + c.titre);
+        fEtats::Imprimante().setOutputFileName(fichier);
+        Demander(code, [&](fEtats& f) {
+            EXPECT_EQ(Textes(f.Apercu()->Journal()).at(2), "Liste des erreurs signalées sur les " + titre);
             EXPECT_TRUE(Controle<ui::ComboBox>(f, "cbPage").isHidden() && Controle<QLabel>(f, "lPage").isHidden());
-            script.MessageBoutons(c.message, ui::vbExclamation);
+            script.MessageBoutons(message, ui::vbExclamation);
             Onglet(f, "Imprimer");
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(f.Etat.Mode_Sortie, QStringLiteral("A"));
         });
-        EXPECT_EQ(Contenu(personnelle) + Contenu(reference), octets) << c.fichier.toStdString();
+        EXPECT_EQ(Contenu(personnelle) + Contenu(reference), octets) << fichier.toStdString();
     }
     EXPECT_TRUE(QFileInfo(lien).isSymLink());
     Tables.Table_Gazettes->MoveFirst();
@@ -225,8 +226,8 @@ TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
 // Both bases as another program finds them: true when it could take either (the session let go of it).
 bool Prenables(const BasesTemp& b) { return dao_test::prenable({b.cheminPersonnel(), b.cheminReference()}); }
 
-// The held personal base named as the PDF file in the printer set-up (then Oui to Qt's question, were it asked): refused
-// before anything opens it, the set-up abandoned; the bases stay held and whole, and the session goes on.
+// The held personal base named as the PDF file in the printer set-up (then Oui to Qt's question, were it asked):
+// refused before anything opens it, the set-up abandoned; the bases stay held and whole, and the session goes on.
 TEST_F(FenetreEtatsTest, ConfigurationVersUneBaseTenue) {
     const QString personnelle = m_bases.cheminPersonnel();
     const QByteArray octets = dao_test::octetsDAilleurs(personnelle);
@@ -276,7 +277,7 @@ TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
     const MontageLie montage(m_bases.dossier(), m_dossier.filePath("montage"));
     ASSERT_TRUE(montage.attendu());
     const QString parMontage = montage.monte ? m_dossier.filePath("montage/RZ_Base_Gazettes_Personnels.mdb-wal") : reference + "-wal";
-    const struct { QString fichier; int copies; QString message; } cas[] = {
+    const std::tuple<QString, int, QString> cas[] = {  // the PDF file, how many copies, the message
         {Pdf("second"), 1, tenu(Pdf("second"))},
         {reference + "-wal", 1, tenu(reference + "-wal")},
         {reference + "-shm", 1, tenu(reference + "-shm")},
@@ -285,14 +286,14 @@ TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
         {hote, 1, tenu(hote)},
         {Pdf("liste"), 2, tenu(Pdf("liste-2"))},
         {m_dossier.filePath("absent/liste.pdf"), 1, QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer.")}};
-    for (const auto& c : cas) {
-        fEtats::Imprimante().setOutputFileName(c.fichier);
+    for (const auto& [fichier, copies, message] : cas) {
+        fEtats::Imprimante().setOutputFileName(fichier);
         Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) {
-            Controle<ui::ComboBox>(f, "cbCopie").setListIndex(c.copies - 1);
-            script.MessageBoutons(c.message, ui::vbExclamation);
+            Controle<ui::ComboBox>(f, "cbCopie").setListIndex(copies - 1);
+            script.MessageBoutons(message, ui::vbExclamation);
             Onglet(f, "Imprimer");
         });
-        EXPECT_FALSE(Prenables(m_bases)) << c.fichier.toStdString();
+        EXPECT_FALSE(Prenables(m_bases)) << fichier.toStdString();
     }
     EXPECT_EQ(dao_test::octetsDAilleurs({personnelle, reference}), octets);
     for (const QString& absent : {reference + "-wal", reference + "-shm", parMontage}) EXPECT_FALSE(QFile::exists(absent)) << absent.toStdString();

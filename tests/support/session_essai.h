@@ -130,7 +130,7 @@ protected:
         FenetresEssai::SetUp();
         Tables.Base_Reference = m_reference = BasesTemp::ouvrir(m_bases.cheminReference());
         Tables.Base_Personnelle = m_personnelle = BasesTemp::ouvrir(m_bases.cheminPersonnel());
-        const struct { std::shared_ptr<dao::Recordset>* table; bool reference; const char* nom; } ouvertes[] = {
+        const std::tuple<std::shared_ptr<dao::Recordset>*, bool, const char*> ouvertes[] = {  // table, in the reference
             {&Tables.Table_Gazettes, true, "Gazettes"},         {&Tables.Table_Numeros, true, "Numéros"},
             {&Tables.Table_Articles, true, "Articles"},         {&Tables.Table_Auteurs, true, "Auteurs"},
             {&Tables.Table_Formats, true, "Formats"},           {&Tables.Table_Genres, true, "Genres"},
@@ -138,7 +138,8 @@ protected:
             {&Tables.Table_Periodicites, true, "Périodicités"}, {&Tables.Table_Articles_Perso, false, "Articles"},
             {&Tables.Table_Possessions, false, "Possessions"},  {&Tables.Table_Supports, false, "Supports"},
             {&Tables.Table_Stockages, false, "Stockages"},      {&Tables.Table_Etats, false, "Etats"}};
-        for (const auto& o : ouvertes) *o.table = (o.reference ? m_reference : m_personnelle)->OpenRecordset(QString::fromUtf8(o.nom));
+        for (const auto& [table, reference, nom] : ouvertes)
+            *table = (reference ? m_reference : m_personnelle)->OpenRecordset(QString::fromUtf8(nom));
         Session.Nom_Utilisateur = QStringLiteral("Jean Martin");
         Session.Initiales_Utilisateur = Session.Prefixe_Perso = QStringLiteral("JM");
     }
