@@ -157,7 +157,7 @@ TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
     const QDir dossier(bases.dossier());
     const QString base = bases.cheminReference(), copie = dossier.filePath("RZ_Base_Gazettes.bak");
     // Forked before this process opens the base: the child's SQLite knows nothing of its locks.
-    const int ecrites = -1 + tuerApres(1, [&](int tube) {
+    const auto ecrire = [&](int tube) {
         signaler(tube, 0);  // running
         for (int titre = 1001, essai = 0; essai < 1'000'000; ++essai, usleep(100)) {
             sqlite3* db = nullptr;
@@ -166,7 +166,8 @@ TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
             if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) signaler(tube, titre++);
             sqlite3_close_v2(db);  // a refused transaction goes with the connection
         }
-    }, 0, [&] {
+    };
+    const auto compacter = [&] {
         for (int tour = 0; tour < 6; ++tour) {
             usleep(5000);  // the other program's turn between two compactions
             std::shared_ptr<dao::Database> tenue;
@@ -177,7 +178,8 @@ TEST(CompactageTue, UnAutreProgrammeNEcritJamaisDansLaCopieGardee) {
             // Slowed steps: time enough for the other program to try the base at each of them.
             fGazettes::Compactage_Fichiers(*tenue, copie, dossier.filePath("Copie.mdb"), std::bind(usleep, 20000));
         }
-    });
+    };
+    const int ecrites = tuerApres(1, ecrire, 0, compacter) - 1;
     EXPECT_GT(ecrites, 0) << "the other program never wrote";
     const QString sql = QStringLiteral("SELECT count(*) FROM Gazettes WHERE NO_GAZETTE BETWEEN 1001 AND %1").arg(1000 + ecrites);
     EXPECT_EQ(dao_test::sqlBrut(base, sql.toUtf8().constData()).toInt(), ecrites);
@@ -190,23 +192,23 @@ TEST_F(Compactage, FichierDUneEtapeQuiEstUneBaseOuverteRefuseAvantTout) {
     Menu(f, "mFichierCompacterPersonnelle")->trigger();
     const QString compacte = QStringLiteral("Le fichier : RZ_Base_Gazettes.mdb ne peut pas être compacté : ");
     const QString reference = QStringLiteral("La base de référence ne peut pas être téléchargée : ");
-    const QString ouverte = ") est une base ouverte.", travail = "le fichier de travail du compactage (";
-    // The personal base's name, or a second name of it where no base opens under that name; the menu; the refusal.
+    const QString travail = "le fichier de travail du compactage (";
+    // The personal base's name, or a second name of it where no base opens under that name; the menu; the refusal, which
+    // names that file as an open base after " (".
     const std::tuple<QString, QString, QString> cas[] = {
         {"RZ_Base_Gazettes_Personnels.bak", "CompacterPersonnelle",
          "Le fichier : RZ_Base_Gazettes_Personnels.bak ne peut pas être compacté : sa copie porterait le même nom que lui."},
-        {"Copie.mdb", "CompacterPersonnelle", "Le fichier : Copie.mdb ne peut pas être compacté : " + travail + "Copie.mdb" + ouverte},
-        {"RZ_Base_Gazettes.bak", "CompacterReference", compacte + "sa copie (RZ_Base_Gazettes.bak" + ouverte},
-        {"RZ_Base_Gazettes.bak.provisoire", "CompacterReference", compacte + "sa copie provisoire (RZ_Base_Gazettes.bak.provisoire" + ouverte},
-        {"Copie.mdb", "CompacterReference", compacte + travail + "Copie.mdb" + ouverte},
-        {"Copie.mdb.compactage", "CompacterReference", compacte + travail + "Copie.mdb.compactage" + ouverte},
-        {"RZ_Base_Gazettes.old", "TelechargerReference", reference + "l'ancienne sauvegarde (RZ_Base_Gazettes.old" + ouverte},
-        {"RZ_Base_Gazettes.old-journal", "TelechargerReference", reference + "l'ancienne sauvegarde (RZ_Base_Gazettes.old-journal" + ouverte},
-        {"RZ_Base_Gazettes.mdb.telechargement", "TelechargerReference",
-         reference + "le fichier du téléchargement (RZ_Base_Gazettes.mdb.telechargement" + ouverte},
+        {"Copie.mdb", "CompacterPersonnelle", "Le fichier : Copie.mdb ne peut pas être compacté : " + travail},
+        {"RZ_Base_Gazettes.bak", "CompacterReference", compacte + "sa copie ("},
+        {"RZ_Base_Gazettes.bak.provisoire", "CompacterReference", compacte + "sa copie provisoire ("},
+        {"Copie.mdb", "CompacterReference", compacte + travail},
+        {"Copie.mdb.compactage", "CompacterReference", compacte + travail},
+        {"RZ_Base_Gazettes.old", "TelechargerReference", reference + "l'ancienne sauvegarde ("},
+        {"RZ_Base_Gazettes.old-journal", "TelechargerReference", reference + "l'ancienne sauvegarde ("},
+        {"RZ_Base_Gazettes.mdb.telechargement", "TelechargerReference", reference + "le fichier du téléchargement ("},
         {"RZ_Base_Gazettes_Personnels.old", "TelechargerPersonnelle",
-         "La base personnelle ne peut pas être téléchargée : l'ancienne sauvegarde (RZ_Base_Gazettes_Personnels.old" + ouverte},
-        {".Liste.csv.rayonnage-export-abcdefgh", "ExporterReference", "< Erreur n°3045>\n<Fichier déjà utilisé. ("},
+         "La base personnelle ne peut pas être téléchargée : l'ancienne sauvegarde ("},
+        {".Liste.csv.rayonnage-export-abcdefgh", "ExporterReference", "< Erreur n°3045>\n<Fichier déjà utilisé."},
         {structure::FichierPersonnel, "Sauvegarder", "\nest une base ouverte : elle ne peut pas être remplacée."}};
     for (const auto& [fichier, menu, message] : cas) {
         SCOPED_TRACE(fichier.toStdString());
@@ -228,7 +230,8 @@ TEST_F(Compactage, FichierDUneEtapeQuiEstUneBaseOuverteRefuseAvantTout) {
         if (menu == "ExporterReference") script.FichierEnregistrer(dossier.filePath("Liste.csv"));
         const QStringList chemins = {bases.cheminReference(), bases.cheminPersonnel()};
         const QByteArray avant = dao_test::octetsDAilleurs(chemins);
-        script.MessageContenant(message, ui::vbOK, menu == "ExporterReference" ? ui::vbCritical : ui::vbExclamation);
+        const QString refus = message.endsWith(" (") ? message + fichier + ") est une base ouverte." : message;
+        script.MessageContenant(refus, ui::vbOK, menu == "ExporterReference" ? ui::vbCritical : ui::vbExclamation);
         Menu(f, "mFichier" + menu)->trigger();
         EXPECT_FALSE(dao_test::prenable(chemins));
         EXPECT_EQ(dao_test::octetsDAilleurs(chemins), avant);

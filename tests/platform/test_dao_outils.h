@@ -82,7 +82,6 @@ inline QByteArray octetsDAilleurs(const QStringList& fichiers) {
     cat.waitForFinished();
     return cat.readAllStandardOutput();
 }
-inline QByteArray octetsDAilleurs(const QString& fichier) { return octetsDAilleurs(QStringList{fichier}); }
 // True when another program could take the lock of any of these files.
 inline bool prenable(const QStringList& fichiers) {
     return std::any_of(fichiers.begin(), fichiers.end(), [](const QString& f) { return prenable(QFile::encodeName(f)); });
@@ -90,7 +89,7 @@ inline bool prenable(const QStringList& fichiers) {
 
 // Times a child took that lock while `pendant` ran; by fcntl, as SQLite in a fork trusts the parent's lock records.
 inline int prisesPendant(const QString& fichier, const std::function<void()>& pendant) {
-    return tuerApres(1, [fichier](int tube) {
+    const auto prendre = [fichier](int tube) {
         const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDWR);
         for (int tour = 0, prises = 0; fd >= 0 && tour < 20'000'000; ++tour) {
             if (tour == 1000) signaler(tube, 0);  // running
@@ -99,16 +98,18 @@ inline int prisesPendant(const QString& fichier, const std::function<void()>& pe
                 if (prises++ < 1000) signaler(tube, 1);
             }
         }
-    }, 0, pendant) - 1;
+    };
+    return tuerApres(1, prendre, 0, pendant) - 1;
 }
 
 // Runs `pendant` while a child process, forked before the opening, holds the base `fichier`; 1 when it held it.
 inline int tenueAilleurs(const QString& fichier, const std::function<void()>& pendant = {}) {
-    return tuerApres(1, [&](int tube) {
+    const auto tenir = [&](int tube) {
         const auto base = ouvrirBase(fichier);
         signaler(tube, 1);
         pause();
-    }, 0, pendant);
+    };
+    return tuerApres(1, tenir, 0, pendant);
 }
 
 // What a program killed amid `sql` leaves: a hot journal (a one-page cache writes the base early), or a WAL keeping it.

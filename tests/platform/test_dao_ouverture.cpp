@@ -52,7 +52,7 @@ TEST_F(Ouverture, MotDePasseDelaiEtCreationSurUnFichierExistant) {
 }
 
 // Not our bases, damaged, or holding code to run (view, trigger, virtual table): refused in French alone, again the
-// same way (the first refusal held nothing), never run; compacting reads every page, so refuses damage, with no copy.
+// same way (the first refusal held nothing), never run; no copy is left.
 TEST_F(Ouverture, FichiersQuiNeSontPasNosBasesOuHostiles) {
     const QByteArray octets = Contenu(chemin());
     QByteArray abimee = octets;
@@ -62,19 +62,18 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBasesOuHostiles) {
         sqlBrut(copie(nom), sql);
         return chemin(nom);
     };
-    const std::pair<QString, bool> cas[] = {  // the file, and whether compacting it is refused too
-        {copie("texte.mdb", "Ceci n'est pas une base.\r\n"), false}, {copie("vide.mdb", QByteArray()), false},
-        {copie("tronquee.mdb", octets.left(octets.size() / 2)), true}, {copie("abimee.mdb", abimee), true},
-        {chemin("etrangere.mdb"), false},
-        {hostile("fts.mdb", "CREATE VIRTUAL TABLE v USING fts5(a); INSERT INTO v VALUES ('gazette');"), false},
+    // The first two, damaged, are refused by compacting too: it reads every page.
+    const QStringList cas = {
+        copie("tronquee.mdb", octets.left(octets.size() / 2)), copie("abimee.mdb", abimee),
+        copie("texte.mdb", "Ceci n'est pas une base.\r\n"), copie("vide.mdb", QByteArray()), chemin("etrangere.mdb"),
+        hostile("fts.mdb", "CREATE VIRTUAL TABLE v USING fts5(a); INSERT INTO v VALUES ('gazette');"),
         // Would run forever as soon as the format marker is read.
-        {hostile("vue_meta.mdb", "DROP TABLE rz_meta; CREATE VIEW rz_meta AS WITH RECURSIVE c(x) AS "
-                                 "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT 'format' AS cle, x AS valeur FROM c;"), false},
-        {hostile("vue.mdb", "CREATE VIEW v AS SELECT * FROM \"Numéros\";"), false},
-        {hostile("declencheur.mdb", "CREATE TRIGGER d AFTER UPDATE ON \"Numéros\" BEGIN "
-                                    "UPDATE \"Numéros\" SET NB_PAGES = NB_PAGES + 1; END;"), false},
-    };
-    for (const auto& [fichier, compacte] : cas)
+        hostile("vue_meta.mdb", "DROP TABLE rz_meta; CREATE VIEW rz_meta AS WITH RECURSIVE c(x) AS "
+                                "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT 'format' AS cle, x AS valeur FROM c;"),
+        hostile("vue.mdb", "CREATE VIEW v AS SELECT * FROM \"Numéros\";"),
+        hostile("declencheur.mdb", "CREATE TRIGGER d AFTER UPDATE ON \"Numéros\" BEGIN "
+                                   "UPDATE \"Numéros\" SET NB_PAGES = NB_PAGES + 1; END;")};
+    for (const QString& fichier : cas)
         for (int fois = 0; fois < 2; ++fois) {
             SCOPED_TRACE(fichier.toStdString());
             try {
@@ -86,7 +85,7 @@ TEST_F(Ouverture, FichiersQuiNeSontPasNosBasesOuHostiles) {
                 for (const char* anglais : {"database", "malformed", "file is", "disk image", "no such"})
                     EXPECT_FALSE(e.Description().contains(anglais)) << qPrintable(e.Description());
             }
-            if (compacte) { EXPECT_EQ(compacterErreur(fichier), rz::err::BaseInvalide); }
+            if (cas.indexOf(fichier) < 2) { EXPECT_EQ(compacterErreur(fichier), rz::err::BaseInvalide); }
             EXPECT_FALSE(QFileInfo::exists(chemin("copie.mdb")));
         }
     EXPECT_EQ(QFileInfo(chemin("vide.mdb")).size(), 0) << "looked at, never written";
@@ -173,13 +172,13 @@ TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
     copie(QStringLiteral("tenue.mdb"));
     copie(QStringLiteral("tuee.mdb"));
     tenueAilleurs(chemin("tuee.mdb"));  // a program killed while it held a base leaves its work file, marked
-    const auto travaux = [&] { return QDir(dossier.path()).entryList({".rayonnage-hote-*"}, QDir::Files | QDir::Hidden); };
-    ASSERT_EQ(travaux().size(), 2);
+    const QStringList travail = {".rayonnage-hote-*"};
+    ASSERT_EQ(QDir(dossier.path()).entryList(travail, QDir::Files | QDir::Hidden).size(), 2);
     tenueAilleurs(chemin("tenue.mdb"), [&] {
         const auto base = ouvrirBase(chemin());
         EXPECT_FALSE(prenable(QFile::encodeName(chemin()))) << "the hold on the base is lost";
         base->Close();
-        EXPECT_EQ(travaux().size(), 2) << "the other program's work file and the unmarked one stay";
+        EXPECT_EQ(QDir(dossier.path()).entryList(travail, QDir::Files | QDir::Hidden).size(), 2) << "the other's and the unmarked stay";
     });
     const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     EXPECT_EQ(restes.filter(QRegularExpression("-mj[0-9A-F]{9}$")).size(), 5) << restes.join(", ").toStdString();
@@ -247,8 +246,7 @@ TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
             // A third writer reads while this process holds the write-lock byte, then writes once it may.
             int aller[2], retour[2];
             ASSERT_TRUE(pipe(aller) == 0 && pipe(retour) == 0);
-            if (cas != TroisiemeEcrivain) sous();
-            else tuerApres(1, [&](int tube) {
+            const auto ecrivain = [&](int tube) {
                 sqlite3* db = nullptr;
                 sqlite3_open_v2(QFile::encodeName(c).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
                 sqlite3_busy_timeout(db, 10000);
@@ -258,16 +256,17 @@ TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
                 sqlite3_exec(db, "BEGIN; SELECT count(*) FROM \"Numéros\"", nullptr, nullptr, nullptr);
                 signaler(retour[1], 1);
                 // Its read transaction cannot wait to write: it tries again, as programs do.
-                int rc = SQLITE_BUSY;
-                for (int essai = 0; essai < 1000 && (rc = sqlite3_exec(db, ajout, nullptr, nullptr, nullptr)) == SQLITE_BUSY; ++essai)
-                    usleep(10000);
+                int rc = SQLITE_BUSY, essai = 0;
+                while ((rc = sqlite3_exec(db, ajout, nullptr, nullptr, nullptr)) == SQLITE_BUSY && ++essai < 1000) usleep(10000);
                 signaler(retour[1], rc == SQLITE_OK ? sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) : rc);
-            }, 0, [&] {
-                int lu = 0;
-                const auto lire = [&] {
-                    signaler(aller[1], 1);
-                    (void)!read(retour[0], &lu, sizeof lu);
-                };
+            };
+            int lu = 0;
+            const auto lire = [&] {
+                signaler(aller[1], 1);
+                (void)!read(retour[0], &lu, sizeof lu);
+            };
+            if (cas != TroisiemeEcrivain) sous();
+            else tuerApres(1, ecrivain, 0, [&] {
                 octet_lache::reserve = lire;
                 sous();
                 // Not taken while the journal was hot, the byte was not taken at all: the writer comes after.

@@ -61,7 +61,6 @@ protected:
         perso->Close();
     }
     void rouvrirLesDeux() {
-        fermer();
         fermerPerso();
         rouvrir("IDX_NUMERO_NO");
         ouvrirPerso();
@@ -194,13 +193,14 @@ TEST_F(Transactions, ProcessusTueEntreLesDeuxBases) {
         if (essai % 5 == 3)
             laisserJournal(chemin(Perso), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
                                           "INSERT INTO Etats (NO_ETAT, ETAT) SELECT -x, 'jamais écrit' FROM c");
-        rendus += tuerApres(1 + essai % 3, [&](int tube) {
+        const auto ecrire = [&](int tube) {
             rouvrirLesDeux();
             for (int i = 1000 * (essai + 1);; ++i) {
                 ajouterLesDeux(i, QString(20, QChar(u'é')));
                 signaler(tube, i);
             }
-        }, hasard() % 3000);
+        };
+        rendus += tuerApres(1 + essai % 3, ecrire, hasard() % 3000);
         const long ajoutes = numerosDuFichier() - 3;
         EXPECT_EQ(ajoutes, etatsDuFichier()) << "kill " << essai;
         EXPECT_GE(ajoutes, rendus) << "kill " << essai;

@@ -50,7 +50,7 @@ TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
     QTemporaryDir dossier;
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Numéros")));
     const ui::DemandeFichier demande{
-        .filtre = QStringLiteral("RZ_Base_Gazettes_Personnels (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb"),
+        .filtre = QStringLiteral("Bases personnelles (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb"),
         .dossierInitial = dossier.path(), .cheminDoitExister = true, .extensionParDefaut = QStringLiteral("mdb")};
     QString type, date;
     Quand_Modale<QFileDialog>([&](QFileDialog& d) {
@@ -71,7 +71,7 @@ TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
         Quand_Modale<QMessageBox>([&](QMessageBox& m) {
             averti = m.text().startsWith(QStringLiteral("Le chemin d'accès n'existe pas."));
             m.accept();
-            Quand_Modale<QFileDialog>([](QFileDialog& encore) { encore.reject(); });
+            Quand_Modale<QFileDialog>(std::mem_fn(&QDialog::reject));
         });
         Taper(d, dossier.path() + QStringLiteral("/absent/RZ_Base_Gazettes_Personnels"));
     });

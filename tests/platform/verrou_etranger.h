@@ -88,7 +88,7 @@ inline bool sousVerrouEtranger(const QString& fichier, const std::function<void(
             if (octet_lache::unix_) sqlite3_vfs_register(octet_lache::unix_, 1);
         }
     } fin{rendre};
-    tuerApres(1, [&](int tube) {
+    const auto tenir = [&](int tube) {
         struct flock octet = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0x40000001, .l_len = 1, .l_pid = 0};
         const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDWR);
         if (fcntl(fd, F_SETLK, &octet) != 0) _exit(1);
@@ -96,7 +96,8 @@ inline bool sousVerrouEtranger(const QString& fichier, const std::function<void(
         char c;
         (void)!read(rendre[0], &c, 1);
         _exit(0);  // lets the byte go
-    }, 0, [&] {
+    };
+    tuerApres(1, tenir, 0, [&] {
         octet_lache::armer(toujours ? -1 : rendre[1], fichier);
         pendant();
     });

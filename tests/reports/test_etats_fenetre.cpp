@@ -230,7 +230,7 @@ bool Prenables(const BasesTemp& b) { return dao_test::prenable({b.cheminPersonne
 // refused before anything opens it, the set-up abandoned; the bases stay held and whole, and the session goes on.
 TEST_F(FenetreEtatsTest, ConfigurationVersUneBaseTenue) {
     const QString personnelle = m_bases.cheminPersonnel();
-    const QByteArray octets = dao_test::octetsDAilleurs(personnelle);
+    const QByteArray octets = dao_test::octetsDAilleurs({personnelle});
     Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) {
         script.ImprimanteQt([&](QDialog& d) {
             auto& imprimantes = Controle<QComboBox>(d, "printers");
@@ -255,7 +255,7 @@ TEST_F(FenetreEtatsTest, ConfigurationVersUneBaseTenue) {
         EXPECT_EQ(fEtats::Imprimante().outputFileName(), Pdf("liste"));
         Onglet(f, "Imprimer");
     });
-    EXPECT_EQ(dao_test::octetsDAilleurs(personnelle), octets);
+    EXPECT_EQ(dao_test::octetsDAilleurs({personnelle}), octets);
     EXPECT_TRUE(QFile::exists(Pdf("liste")));
     Numeros(1);
     EXPECT_FALSE(Prenables(m_bases));
