@@ -46,7 +46,7 @@ TEST_F(Compactage, EchecPuisCopieGardeeQuestionSurLAncienneEtSessionRouverte) {
     Menu(f, "mFichierCompacterReference")->trigger();
     EXPECT_TRUE(QFileInfo(Dans("RZ_Base_Gazettes.bak")).isFile());
     EXPECT_FALSE(QFileInfo::exists(Dans("Copie.mdb")));
-    EXPECT_EQ(Copies_Ecartees(QDir(m_bases.dossier())).size(), 1) << "the failed compaction's copy of the base as it was";
+    EXPECT_EQ(Copies_Ecartees(QDir(m_bases.dossier())).size(), 1) << "the failed compaction's copy";
     EXPECT_TRUE(Session.Base_Reference_Modifiee) << "the closing stamp survives the reopening";
 
     // An old kept copy: No changes nothing, Yes replaces it.
@@ -98,12 +98,13 @@ TEST_F(Compactage, EffacementDeLaListeTueAuMilieu) {
         script.MessageContenant(QStringLiteral("Voulez-vous effacer"), ui::vbYes).MessageContenant(QStringLiteral("Confirmez-vous"),
                                                                                                 ui::vbYes);
         tube = t;
-        sqlite3_update_hook(Tables.Base_Personnelle->impl()->cx->db, [](void*, int operation, const char*, const char*, sqlite3_int64) {
+        const auto effacer = [](void*, int operation, const char*, const char*, sqlite3_int64) {
             if (operation == SQLITE_DELETE && ++effacees == 3) {
                 signaler(tube, 1);
                 raise(SIGKILL);
             }
-        }, nullptr);
+        };
+        sqlite3_update_hook(Tables.Base_Personnelle->impl()->cx->db, effacer, nullptr);
         Menu(f, "mOutilsGestionEffaceArticlesPersonnels")->trigger();
     });
     ASSERT_EQ(atteint, 1) << "the child never reached the third deletion";

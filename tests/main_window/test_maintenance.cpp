@@ -75,16 +75,16 @@ TEST_F(Fichiers, DeuxBasesCopieesSessionGardee) {
 
     script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
     f.ui.mFichierSauvegarder->trigger();
-    const QStringList reference = Copies("RZ_Base_Gazettes.mdb"), personnelle = Copies("RZ_Base_Gazettes_Personnels.mdb");
-    ASSERT_TRUE(reference.size() == 1 && personnelle.size() == 1);
+    const QStringList reference = Copies("RZ_Base_Gazettes.mdb"), perso = Copies("RZ_Base_Gazettes_Personnels.mdb");
+    ASSERT_TRUE(reference.size() == 1 && perso.size() == 1);
     EXPECT_EQ(QDir(dossier).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no work file left";
     EXPECT_EQ(script.Messages().last(),
-              Fin_Message("- Base de référence : \"" + reference[0] + "\"\n- Base personnelle : \"" + personnelle[0] + "\""));
+              Fin_Message("- Base de référence : \"" + reference[0] + "\"\n- Base personnelle : \"" + perso[0] + "\""));
     EXPECT_TRUE(Tables.Base_Reference_Ouverte && Tables.Base_Personnelle_Ouverte);
     f.ui.mFichierFermer->trigger();
-    for (const QString& c : reference + personnelle) EXPECT_EQ(dao_test::sqlBrut(Chemin(c), "PRAGMA integrity_check"), "ok");
+    for (const QString& c : reference + perso) EXPECT_EQ(dao_test::sqlBrut(Chemin(c), "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(Nombre(Chemin(reference[0]), "Gazettes"), 2) << "the copies are whole bases";
-    EXPECT_EQ(Champ(Chemin(personnelle[0]), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
+    EXPECT_EQ(Champ(Chemin(perso[0]), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
 }
 
 // The script's boxes, with `pendant` run at each before it is answered.
@@ -171,7 +171,7 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
     Tables.Dossier_Bases = bases.dossier();
     const struct { bool reference, wal, etranger = false; } cas[] = {{true, false}, {true, false, true}, {true, true}, {false, false}, {false, true}};
     for (const auto& [reference, wal, etranger] : cas) {
-        SCOPED_TRACE(std::string(reference ? "reference" : "personal") + (wal ? ", WAL" : ", hot journal") + (etranger ? ", lock" : ""));
+        SCOPED_TRACE(testing::Message() << "reference " << reference << ", WAL " << wal << ", locked " << etranger);
         const QString cible = Chemin_De(bases, reference), publiee = Chemin_De(publiees, reference);
         const QByteArray table = reference ? "Gazettes" : "Articles", cle = reference ? "NO_GAZETTE" : "NO_ARTICLE_PERSO";
         const long avant = Nombre(cible, table);
@@ -191,7 +191,7 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
         EXPECT_EQ(Nombre(cible, table), Nombre(publiee, table));
         EXPECT_EQ(Nombre(Ancienne(cible), table), wal ? 0 : avant);
         EXPECT_EQ(Contenu(cible), Contenu(publiee)) << "the published bytes, unchanged by opening them";
-        EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), reference ? 3 : 4) << "the bases and their .old copies alone";
+        EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), reference ? 3 : 4) << "bases and .old alone";
     }
 }
 
@@ -221,7 +221,7 @@ TEST_F(Fichiers, BaseTenueParUnAutreProgrammeNiRenommeeNiTelechargee) {
         .Question(Confirmer_Personnelle, ui::vbYes).Message(Reussite(false, bases.dossier(), true));
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_EQ(Contenu(bases.cheminPersonnel()), Contenu(publiees.cheminPersonnel()));
-    EXPECT_EQ(Champ(Ancienne(bases.cheminPersonnel()), "Utilisateur", "UTILISATEUR").toString(), QStringLiteral("Jean Martin"));
+    EXPECT_EQ(Champ(Ancienne(bases.cheminPersonnel()), "Utilisateur", "UTILISATEUR").toString(), "Jean Martin");
 }
 
 // Refused, the personal download leaves the session open; accepted, it comes under its own name beside the open one.
@@ -234,7 +234,7 @@ TEST_F(Fichiers, PersonnelleSousSonNomACoteDUneAutre) {
     script.Question(Confirmer_Personnelle, ui::vbYes).Message(Reussite(false, autre.dossier(), false));
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_FALSE(Tables.Base_Personnelle_Ouverte || Tables.Base_Reference_Ouverte);
-    EXPECT_EQ(Contenu(QDir(autre.dossier()).filePath("RZ_Base_Gazettes_Personnels.mdb")), Contenu(publiees.cheminPersonnel()));
+    EXPECT_EQ(Contenu(autre.dossier() + "/RZ_Base_Gazettes_Personnels.mdb"), Contenu(publiees.cheminPersonnel()));
     EXPECT_TRUE(QFile::exists(autre.cheminPersonnel()));
     EXPECT_FALSE(QFile::exists(Ancienne(autre.cheminPersonnel())));
 }
@@ -254,6 +254,7 @@ TEST_F(Fichiers, DossierGeneralAbsent) {
     auto& f = Demarrer();
     Session.Dossier_General = QDir(maison.path()).filePath(QStringLiteral("absent"));
     const QString question = "Le dossier : \"" + Session.Dossier_General + "\" n'existe pas.\nVoulez-vous le créer";
+    const QString pourTelecharger = question + " pour télécharger les deux bases ?";
     script.Question(question + " ?", ui::vbNo);
     f.ui.mFichierOuvrir->trigger();
     EXPECT_FALSE(QFileInfo::exists(maison.path() + QStringLiteral("/Documents")));
@@ -264,11 +265,11 @@ TEST_F(Fichiers, DossierGeneralAbsent) {
     EXPECT_TRUE(QFileInfo(defaut).isDir());
 
     ASSERT_TRUE(QDir(maison.path() + QStringLiteral("/Documents")).removeRecursively());
-    script.Question(Confirmer_Personnelle, ui::vbYes).Question(question + " pour télécharger les deux bases ?", ui::vbNo);
+    script.Question(Confirmer_Personnelle, ui::vbYes).Question(pourTelecharger, ui::vbNo);
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_FALSE(QFileInfo::exists(defaut));
     EXPECT_EQ(site.Requetes(QStringLiteral("bases/RZ_Base_Gazettes_Personnels.mdb")), 0);
-    script.Question(Confirmer_Personnelle, ui::vbYes).Question(question + " pour télécharger les deux bases ?", ui::vbYes)
+    script.Question(Confirmer_Personnelle, ui::vbYes).Question(pourTelecharger, ui::vbYes)
         .Message(Reussite(false, defaut, false));
     f.ui.mFichierTelechargerPersonnelle->trigger();
     EXPECT_TRUE(QFile::exists(defaut + "/RZ_Base_Gazettes_Personnels.mdb"));

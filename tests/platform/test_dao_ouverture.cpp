@@ -178,7 +178,7 @@ TEST_F(Ouverture, SuperJournauxEtFichiersDeTravailAbandonnes) {
         const auto base = ouvrirBase(chemin());
         EXPECT_FALSE(prenable(QFile::encodeName(chemin()))) << "the hold on the base is lost";
         base->Close();
-        EXPECT_EQ(QDir(dossier.path()).entryList(travail, QDir::Files | QDir::Hidden).size(), 2) << "the other's and the unmarked stay";
+        EXPECT_EQ(QDir(dossier.path()).entryList(travail, QDir::Files | QDir::Hidden).size(), 2) << "both others stay";
     });
     const QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     EXPECT_EQ(restes.filter(QRegularExpression("-mj[0-9A-F]{9}$")).size(), 5) << restes.join(", ").toStdString();
@@ -277,7 +277,7 @@ TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
             for (const int fd : {aller[0], aller[1], retour[0], retour[1]}) close(fd);
             EXPECT_EQ(erreur, cas == TenuToujours ? rz::err::BaseVerrouillee : 0);
             if (cas == TenuToujours) {
-                EXPECT_EQ(Contenu(c + "-journal"), journal) << "the journal holds the only copy of what the commit overwrote";
+                EXPECT_EQ(Contenu(c + "-journal"), journal) << "the only copy of what the commit overwrote";
                 EXPECT_EQ(Contenu(c), fichier);
                 continue;
             }

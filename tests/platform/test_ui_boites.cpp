@@ -50,7 +50,7 @@ TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
     QTemporaryDir dossier;
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Numéros")));
     const ui::DemandeFichier demande{
-        .filtre = QStringLiteral("Bases personnelles (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb"),
+        .filtre = QStringLiteral("Bases (RZ_Base_Gazettes_Personnels*.mdb)|RZ_Base_Gazettes_Personnels*.mdb"),
         .dossierInitial = dossier.path(), .cheminDoitExister = true, .extensionParDefaut = QStringLiteral("mdb")};
     QString type, date;
     Quand_Modale<QFileDialog>([&](QFileDialog& d) {
@@ -61,7 +61,7 @@ TEST(BoitesQt, OuvrirEnFrancaisExtensionParDefautEtCheminExistant) {
         date = modele->index(i.row(), 3, i.parent()).data().toString();
         Taper(d, QStringLiteral("RZ_Base_Gazettes_Personnels_Jean"));
     });
-    EXPECT_EQ(ui::ServiceBoitesQt().FichierOuvrir(demande), dossier.path() + QStringLiteral("/RZ_Base_Gazettes_Personnels_Jean.mdb"));
+    EXPECT_EQ(ui::ServiceBoitesQt().FichierOuvrir(demande), dossier.path() + "/RZ_Base_Gazettes_Personnels_Jean.mdb");
     EXPECT_EQ(type, QStringLiteral("Dossier"));
     EXPECT_TRUE(date.startsWith(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << date.toStdString();
 
@@ -169,7 +169,7 @@ TEST(BoitesQt, BoutonParDefaut) {
             defaut = m.standardButton(m.defaultButton());
             m.reject();
         });
-        ui::ServiceBoitesQt().MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"), ui::vbYesNoCancel + bits, QString());
+        ui::ServiceBoitesQt().MsgBox(QStringLiteral("Enregistrer ?"), ui::vbYesNoCancel + bits, QString());
         EXPECT_EQ(defaut, attendu) << bits;
     }
 }

@@ -70,9 +70,9 @@ TEST_F(FenetreEtatsTest, ApercuDeTroisPagesFeuilleteesEtImpressionAbandonnee) {
     Demander(QStringLiteral("Erreurs_Numero"), [&](fEtats& f) {
         EXPECT_EQ(f.Caption(), QStringLiteral("Liste des erreurs sur les numéros (Aperçu)"));
         ASSERT_EQ(f.Etat.Nb_Pages, 3);
-        auto& pages = Controle<ui::ComboBox>(f, "cbPage");
-        EXPECT_EQ(QStringList({QString::number(pages.ListCount()), pages.List(2), Panneau(f, "nbPages"), Panneau(f, "noPage")}),
-                  QStringList({"3", "3", "sur 3", "Page 1"}));
+        auto& p = Controle<ui::ComboBox>(f, "cbPage");
+        const QStringList vu = {QString::number(p.ListCount()), p.List(2), Panneau(f, "nbPages"), Panneau(f, "noPage")};
+        EXPECT_EQ(vu, QStringList({"3", "3", "sur 3", "Page 1"}));
         const auto& page = Controle<etats::Page_Apercu>(f, "pCadre");
         EXPECT_EQ(page.Page(), &f.Apercu()->Page_Image(0));
         // Two copies, abandoned from the print indicator while the first page prints: no file, the window usable.
@@ -204,7 +204,7 @@ protected:
 };
 
 TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
-    const QString menu = m_dossier.filePath(QStringLiteral("menu.pdf")), liste = m_dossier.filePath(QStringLiteral("liste.pdf"));
+    const QString menu = m_dossier.filePath("menu.pdf"), liste = m_dossier.filePath("liste.pdf");
     script.ImprimanteQt(Dialogue_Pdf(menu));
     Declencher("mFichierConfigurer");
     EXPECT_EQ(fEtats::Imprimante().outputFileName(), menu);
@@ -261,13 +261,13 @@ TEST_F(FenetreEtatsTest, ConfigurationVersUneBaseTenue) {
     EXPECT_FALSE(Prenables(m_bases));
 }
 
-// A print refused whatever name leads to a file the session holds: a second hard name, a journal's name not yet on disk,
-// the work file the bases are attached to, the link that a later copy's file is; a PDF that cannot be begun says so,
-// without the no-printer line. Nothing written, the bases held and whole, the session going on.
+// A print refused whatever name leads to a file the session holds: a second hard name, a journal's name not yet on
+// disk, the work file the bases are attached to, the link that a later copy's file is; a PDF that cannot be begun says
+// so, without the no-printer line. Nothing written, the bases held and whole, the session going on.
 TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
     const QString personnelle = m_bases.cheminPersonnel();
     const QString reference = m_bases.cheminReference();
-    const QStringList travail = QDir(m_bases.dossier()).entryList({QStringLiteral(".rayonnage-hote-*")}, QDir::Files | QDir::Hidden);
+    const QStringList travail = QDir(m_bases.dossier()).entryList({".rayonnage-hote-*"}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(travail.size(), 1);
     ASSERT_TRUE(rz::chemins::Lier(personnelle, Pdf("second")));
     ASSERT_TRUE(QFile::link(reference, Pdf("liste-2")));
@@ -285,7 +285,7 @@ TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
         {personnelle + "-journal", 1, tenu(personnelle + "-journal")},
         {hote, 1, tenu(hote)},
         {Pdf("liste"), 2, tenu(Pdf("liste-2"))},
-        {m_dossier.filePath("absent/liste.pdf"), 1, QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer.")}};
+        {Pdf("absent/liste"), 1, QStringLiteral("Erreur d'imprimante : l'impression n'a pas pu commencer.")}};
     for (const auto& [fichier, copies, message] : cas) {
         fEtats::Imprimante().setOutputFileName(fichier);
         Demander(QStringLiteral("Erreurs_Gazette"), [&](fEtats& f) {
