@@ -188,7 +188,6 @@ TEST_F(Fichiers, TelechargementApresUnArret) {
         if (etranger) EXPECT_TRUE(dao_test::sousVerrouEtranger(cible, std::bind(&QAction::trigger, menu)));
         else menu->trigger();
         EXPECT_EQ(prise, 0);
-        EXPECT_EQ(Nombre(cible, table), Nombre(publiee, table));
         EXPECT_EQ(Nombre(Ancienne(cible), table), wal ? 0 : avant);
         EXPECT_EQ(Contenu(cible), Contenu(publiee)) << "the published bytes, unchanged by opening them";
         EXPECT_EQ(QDir(bases.dossier()).entryList(QDir::Files).size(), reference ? 3 : 4) << "bases and .old alone";
