@@ -295,8 +295,7 @@ TEST_F(Ouverture, FichierTenuSuitLeCheminCommeLeSysteme) {
     ASSERT_TRUE(QFile::link("b.mdb", chemin("lien.mdb")) && QFile::link("../sous", chemin("ailleurs/s")));
     ASSERT_TRUE(QFile::link("../lien.mdb", chemin("ailleurs/chaine.mdb")) && link(qPrintable(chemin()), qPrintable(chemin("dur.mdb"))) == 0);
     Ecrire_Fichier(chemin("notes.txt"), "à côté");
-    const auto a = ouvrirBase(chemin());
-    const auto b = ouvrirBase(chemin("lien.mdb"));
+    const auto a = ouvrirBase(chemin()), b = ouvrirBase(chemin("lien.mdb"));  // b through a link
     const QStringList travail = d.entryList({".rayonnage-hote-*"}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(travail.size(), 1);
     for (const QString& nom : QStringList{"ailleurs/s/../RZ_Base_Gazettes.mdb-wal", "ailleurs/s/../RZ_Base_Gazettes.mdb-journal",

@@ -223,9 +223,6 @@ TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
         EXPECT_TRUE(texte.contains(QString::fromUtf8(mot))) << mot << " : " << texte.toStdString();
 }
 
-// Both bases as another program finds them: true when it could take either (the session let go of it).
-bool Prenables(const BasesTemp& b) { return dao_test::prenable({b.cheminPersonnel(), b.cheminReference()}); }
-
 // The held personal base named as the PDF file in the printer set-up (then Oui to Qt's question, were it asked):
 // refused before anything opens it, the set-up abandoned; the bases stay held and whole, and the session goes on.
 TEST_F(FenetreEtatsTest, ConfigurationVersUneBaseTenue) {
@@ -251,14 +248,14 @@ TEST_F(FenetreEtatsTest, ConfigurationVersUneBaseTenue) {
             .MessageBoutons("< Erreur n°3045>\n<Fichier déjà utilisé. (" + personnelle + ")>\nAttention, ce traitement va être abandonné !",
                             ui::vbCritical);
         Onglet(f, "Configurer");
-        EXPECT_FALSE(Prenables(m_bases));
+        EXPECT_FALSE(dao_test::prenable({m_bases.cheminPersonnel(), m_bases.cheminReference()}));
         EXPECT_EQ(fEtats::Imprimante().outputFileName(), Pdf("liste"));
         Onglet(f, "Imprimer");
     });
     EXPECT_EQ(dao_test::octetsDAilleurs({personnelle}), octets);
     EXPECT_TRUE(QFile::exists(Pdf("liste")));
     Numeros(1);
-    EXPECT_FALSE(Prenables(m_bases));
+    EXPECT_FALSE(dao_test::prenable({m_bases.cheminPersonnel(), m_bases.cheminReference()}));
 }
 
 // A print refused whatever name leads to a file the session holds: a second hard name, a journal's name not yet on
@@ -293,13 +290,13 @@ TEST_F(FenetreEtatsTest, ImpressionVersUnFichierTenuSousTousSesNoms) {
             script.MessageBoutons(message, ui::vbExclamation);
             Onglet(f, "Imprimer");
         });
-        EXPECT_FALSE(Prenables(m_bases)) << fichier.toStdString();
+        EXPECT_FALSE(dao_test::prenable({m_bases.cheminPersonnel(), m_bases.cheminReference()})) << qPrintable(fichier);
     }
     EXPECT_EQ(dao_test::octetsDAilleurs({personnelle, reference}), octets);
     for (const QString& absent : {reference + "-wal", reference + "-shm", parMontage}) EXPECT_FALSE(QFile::exists(absent)) << absent.toStdString();
     EXPECT_TRUE(QFileInfo(Pdf("liste-2")).isSymLink() && QFile::exists(Pdf("liste-1")));
     Numeros(1);
-    EXPECT_FALSE(Prenables(m_bases));
+    EXPECT_FALSE(dao_test::prenable({m_bases.cheminPersonnel(), m_bases.cheminReference()}));
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ protected:
         FenetresEssai::SetUp();
         Tables.Base_Reference = m_reference = BasesTemp::ouvrir(m_bases.cheminReference());
         Tables.Base_Personnelle = m_personnelle = BasesTemp::ouvrir(m_bases.cheminPersonnel());
-        const std::tuple<std::shared_ptr<dao::Recordset>*, bool, const char*> ouvertes[] = {  // table, in the reference
+        // Each table, whether the reference base holds it, its name.
+        const std::tuple<std::shared_ptr<dao::Recordset>*, bool, const char*> ouvertes[] = {
             {&Tables.Table_Gazettes, true, "Gazettes"},         {&Tables.Table_Numeros, true, "Numéros"},
             {&Tables.Table_Articles, true, "Articles"},         {&Tables.Table_Auteurs, true, "Auteurs"},
             {&Tables.Table_Formats, true, "Formats"},           {&Tables.Table_Genres, true, "Genres"},
