@@ -75,7 +75,8 @@ TEST_F(Fichiers, DeuxBasesCopieesSessionGardee) {
 
     script.Question(Question(), ui::vbYes).MessageContenant(QStringLiteral("Sauvegarde(s) réalisée(s)"));
     f.ui.mFichierSauvegarder->trigger();
-    const QStringList reference = Copies("RZ_Base_Gazettes.mdb"), perso = Copies("RZ_Base_Gazettes_Personnels.mdb");
+    const QStringList reference = Copies("RZ_Base_Gazettes.mdb");
+    const QStringList perso = Copies("RZ_Base_Gazettes_Personnels.mdb");
     ASSERT_TRUE(reference.size() == 1 && perso.size() == 1);
     EXPECT_EQ(QDir(dossier).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no work file left";
     EXPECT_EQ(script.Messages().last(),

@@ -235,7 +235,8 @@ TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
             if (cas == TroisiemeEcrivain) sqlBrut(attendu, ajout);
             laisserJournal(c, tuee);
             if (cas == Page1Dechiree) Ecrire_Fichier(c, QByteArray(100, '\x5a') + Contenu(c).mid(100));
-            const QByteArray journal = Contenu(c + "-journal"), fichier = Contenu(c);
+            const QByteArray journal = Contenu(c + "-journal");
+            const QByteArray fichier = Contenu(c);
             long erreur = -1;
             const auto prendre = [&] {
                 erreur = erreurDe([&] { tenue ? dao::BaseTenue(c).Liberer() : ouvrirBase(c)->Close(); });
@@ -244,7 +245,8 @@ TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
                 EXPECT_TRUE(sousVerrouEtranger(c, prendre, cas == TenuToujours)) << "SQLite never found the byte held";
             };
             // A third writer reads while this process holds the write-lock byte, then writes once it may.
-            int aller[2], retour[2];
+            int aller[2];
+            int retour[2];
             ASSERT_TRUE(pipe(aller) == 0 && pipe(retour) == 0);
             const auto ecrivain = [&](int tube) {
                 sqlite3* db = nullptr;
@@ -256,7 +258,8 @@ TEST_F(Ouverture, JournalChaudPasseSousUnVerrouEtrangerRejoueAvantLaLecture) {
                 sqlite3_exec(db, "BEGIN; SELECT count(*) FROM \"Numéros\"", nullptr, nullptr, nullptr);
                 signaler(retour[1], 1);
                 // Its read transaction cannot wait to write: it tries again, as programs do.
-                int rc = SQLITE_BUSY, essai = 0;
+                int rc = SQLITE_BUSY;
+                int essai = 0;
                 while ((rc = sqlite3_exec(db, ajout, nullptr, nullptr, nullptr)) == SQLITE_BUSY && ++essai < 1000) usleep(10000);
                 signaler(retour[1], rc == SQLITE_OK ? sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) : rc);
             };
@@ -295,7 +298,8 @@ TEST_F(Ouverture, FichierTenuSuitLeCheminCommeLeSysteme) {
     ASSERT_TRUE(QFile::link("b.mdb", chemin("lien.mdb")) && QFile::link("../sous", chemin("ailleurs/s")));
     ASSERT_TRUE(QFile::link("../lien.mdb", chemin("ailleurs/chaine.mdb")) && link(qPrintable(chemin()), qPrintable(chemin("dur.mdb"))) == 0);
     Ecrire_Fichier(chemin("notes.txt"), "à côté");
-    const auto a = ouvrirBase(chemin()), b = ouvrirBase(chemin("lien.mdb"));  // b through a link
+    const auto a = ouvrirBase(chemin());
+    const auto b = ouvrirBase(chemin("lien.mdb"));  // through a link
     const QStringList travail = d.entryList({".rayonnage-hote-*"}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(travail.size(), 1);
     for (const QString& nom : QStringList{"ailleurs/s/../RZ_Base_Gazettes.mdb-wal", "ailleurs/s/../RZ_Base_Gazettes.mdb-journal",

@@ -204,7 +204,8 @@ protected:
 };
 
 TEST_F(ImpressionPdf, ConfigurationPuisImpressionDansUnFichierPdf) {
-    const QString menu = m_dossier.filePath("menu.pdf"), liste = m_dossier.filePath("liste.pdf");
+    const QString menu = m_dossier.filePath("menu.pdf");
+    const QString liste = m_dossier.filePath("liste.pdf");
     script.ImprimanteQt(Dialogue_Pdf(menu));
     Declencher("mFichierConfigurer");
     EXPECT_EQ(fEtats::Imprimante().outputFileName(), menu);
