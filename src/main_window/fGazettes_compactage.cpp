@@ -68,7 +68,7 @@ void fGazettes::Compactage_Fichiers(dao::Database& base, const QString& copie, c
     const QString chemin = base.Name();
     const QString copieProvisoire = copie + Suffixe_Provisoire;
     // The work file of an interrupted compaction is never a base's only copy.
-    if (QFileInfo::exists(travail) && !QFile::remove(travail)) Echec_Fichier(travail);
+    if (!dao::Retirer(travail)) Echec_Fichier(travail);
     Copie_Provisoire_Ecarter(copieProvisoire, chemin, copie);
     bool figee = false, remplacee = false;
     try {

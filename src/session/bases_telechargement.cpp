@@ -64,11 +64,11 @@ std::optional<QString> Telechargement_Refuse(const Base_A_Telecharger& base) {
     const QString cible = rz::chemins::Joindre(dossier, base.fichier);
     for (const auto& [chemin, nom] : {std::pair{Ancienne_Sauvegarde(cible), QStringLiteral("l'ancienne sauvegarde")},
                                       {Arrivee(cible), QStringLiteral("le fichier du téléchargement")}})
-        for (const char* suite : {"", "-journal", "-wal", "-shm"})
-            if (dao::FichierTenu(chemin + QLatin1String(suite)))
+        for (const QString& fichier : dao::Fichiers_Base(chemin))
+            if (dao::FichierTenu(fichier))
                 return (base.reference ? QStringLiteral("La base de référence") : QStringLiteral("La base personnelle")) +
                        QStringLiteral(" ne peut pas être téléchargée : ") + nom + QStringLiteral(" (") +
-                       QFileInfo(chemin).fileName() + QLatin1String(suite) + QStringLiteral(") est une base ouverte.");
+                       QFileInfo(fichier).fileName() + QStringLiteral(") est une base ouverte.");
     return std::nullopt;
 }
 

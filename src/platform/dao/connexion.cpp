@@ -168,8 +168,7 @@ void fermerHote(Hote& h) {
     fermerConnexion(h.db);
     h.db = nullptr;
     if (!h.travail.isEmpty())
-        for (const QString& fichier : {h.travail, h.travail + QStringLiteral("-journal")})
-            if (!tenuPar(fichier)) QFile::remove(fichier);
+        for (const QString& fichier : {h.travail, h.travail + QStringLiteral("-journal")}) retirerLibre(fichier);
 }
 
 

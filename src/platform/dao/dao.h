@@ -223,6 +223,8 @@ bool Retirer(const QString& chemin);
 bool NomReserve(const QString& chemin);
 // Before a base is opened: 3055 for such a name, before anything is read or removed.
 void RefuserNomReserve(const QString& chemin);
+// A base's file and the names SQLite gives its journal, WAL and shared index beside it.
+QStringList Fichiers_Base(const QString& chemin);
 // What compacting into cible writes or removes: cible itself, its provisional copy and that copy's journal.
 QStringList Fichiers_Compactage(const QString& cible);
 

@@ -46,13 +46,16 @@ bool entourageTenu(const QString& chemin) {
     const QString resolu = rz::chemins::Chemin_Resolu(chemin);
     const QString fichier = resolu.isEmpty() ? chemin : resolu;
     const QString cle = cleChemin(chemin);
-    return tenu({fichier + QStringLiteral("-journal"), fichier + QStringLiteral("-wal"), fichier + QStringLiteral("-shm")},
-                [&cle](const Connexion* cx) { return cx->cle == cle; });
+    return tenu(Fichiers_Base(fichier).mid(1), [&cle](const Connexion* cx) { return cx->cle == cle; });
 }
 
 bool retirer(const QString& chemin, const Connexion* sauf) {
     if (tenuPar(chemin, sauf)) lever(rz::err::BaseVerrouillee, chemin);
     return !QFileInfo::exists(chemin) || QFile::remove(chemin);
+}
+
+void retirerLibre(const QString& chemin) {
+    if (!tenuPar(chemin)) QFile::remove(chemin);
 }
 
 std::optional<QByteArray> lireLibre(const QString& chemin, qint64 taille) {
@@ -82,6 +85,10 @@ bool NomReserve(const QString& chemin) {
 
 void RefuserNomReserve(const QString& chemin) {
     if (NomReserve(chemin)) detail::lever(rz::err::NomInvalide, chemin);
+}
+
+QStringList Fichiers_Base(const QString& chemin) {
+    return {chemin, chemin + QStringLiteral("-journal"), chemin + QStringLiteral("-wal"), chemin + QStringLiteral("-shm")};
 }
 
 QStringList Fichiers_Compactage(const QString& cible) {

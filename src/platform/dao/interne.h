@@ -212,6 +212,8 @@ bool tenuPar(const QString& chemin, const Connexion* sauf = nullptr);
 bool entourageTenu(const QString& chemin);
 // Removes a file the engine names itself, never a held one (3045). False when it stays.
 bool retirer(const QString& chemin, const Connexion* sauf = nullptr);
+// The same where a held file is simply left: a leftover that may have been any file.
+void retirerLibre(const QString& chemin);
 // The first bytes of a file that no base of this process holds; nothing for a held file, which
 // is never opened outside its connection (closing any handle on it lets its locks go).
 std::optional<QByteArray> lireLibre(const QString& chemin, qint64 taille);

@@ -192,9 +192,6 @@ void dossierNettoyer(const QString& dossier) {
     static const QRegularExpression nomSuper(QStringLiteral("^(.*)-mj[0-9A-F]{9}$"));
     static const QRegularExpression nomTravail(QLatin1String("^\\") + QLatin1String(DebutTravail) +
                                                QLatin1String("[0-9a-z]+$"));
-    const auto retirerLibre = [](const QString& chemin) {
-        if (!tenuPar(chemin)) QFile::remove(chemin);
-    };
     for (const QFileInfo& fi : d.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString chemin = fi.absoluteFilePath();
         if (const auto m = nomSuper.match(fi.fileName()); m.hasMatch()) {

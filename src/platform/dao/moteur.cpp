@@ -167,11 +167,16 @@ void DBEngine::Idle(int) {}
 
 namespace {
 
+// A compaction's target is new, and neither it nor what is written beside it a held file.
+void cibleRefuser(const QString& cible) {
+    for (const QString& f : Fichiers_Compactage(cible)) RefuserSiTenu(f);
+    if (QFileInfo::exists(cible)) detail::lever(rz::err::DejaExistant, cible);
+}
+
 // VACUUM INTO a provisional file beside the target, synced before it takes the target's name.
 void compacterDans(detail::Connexion& c, const QString& cible) {
+    cibleRefuser(cible);
     const QStringList fichiers = Fichiers_Compactage(cible);
-    for (const QString& f : fichiers) RefuserSiTenu(f);
-    if (QFileInfo::exists(cible)) detail::lever(rz::err::DejaExistant, cible);
     // What an interrupted compaction left behind goes before this one starts.
     const QString provisoire = fichiers[1];
     for (const QString& reste : {provisoire, fichiers[2]})
@@ -202,8 +207,7 @@ void compacterDans(detail::Connexion& c, const QString& cible) {
 }  // namespace
 
 void DBEngine::CompactDatabase(const QString& source, const QString& cible) {
-    for (const QString& f : Fichiers_Compactage(cible)) RefuserSiTenu(f);
-    if (QFileInfo::exists(cible)) detail::lever(rz::err::DejaExistant, cible);
+    cibleRefuser(cible);
     // Opening checks the lock and the format of the source; its password hash
     // stays in the private table that the copy carries over. The copy reads every
     // page of the source, and a damaged page fails it, so the opening's own page

@@ -55,7 +55,6 @@ void Database::Sauvegarder(const QString& cible) {
     if (!sqlite3_get_autocommit(cx.db)) detail::lever(rz::err::OperationInterdite, cx.chemin);
     RefuserSiTenu(cible);
     const QString provisoire = provisoireCreer(cible);
-    RefuserSiTenu(provisoire);
     sqlite3* copie = nullptr;
     try {
         copie = detail::ouvrirFichier(QFile::encodeName(provisoire), SQLITE_OPEN_READWRITE);

@@ -30,7 +30,7 @@ void Database::Figer() {
 BaseTenue::BaseTenue(const QString& chemin) {
     const QString cle = detail::cleChemin(chemin);
     RefuserNomReserve(chemin);
-    if (detail::connexionOuverte(cle) || detail::tenuPar(chemin) || detail::entourageTenu(chemin))
+    if (detail::tenuPar(chemin) || detail::entourageTenu(chemin))
         detail::lever(rz::err::BaseVerrouillee, chemin);
     if (!QFileInfo(chemin).isFile()) return;
     sqlite3* db = nullptr;

@@ -13,13 +13,11 @@ namespace {
     throw rz::Erreur(rz::err::AccesRefuse, QStringLiteral("Erreur d'accès au chemin/fichier : ") + chemin);
 }
 
-// The files SQLite keeps beside a base: its rollback journal, or its WAL and shared index.
-constexpr const char* Suffixes_Journaux[] = {"-journal", "-wal", "-shm"};
-
-// Never a file the session holds, under whatever name (3045).
+// The files SQLite keeps beside a base (its rollback journal, or its WAL and shared index), never
+// a file the session holds, under whatever name (3045).
 void Journaux_Supprimer(const QString& fichier) {
-    for (const char* suffixe : Suffixes_Journaux)
-        dao::Retirer(fichier + QLatin1String(suffixe));
+    for (const QString& journal : dao::Fichiers_Base(fichier).mid(1))
+        dao::Retirer(journal);
 }
 
 }  // namespace
@@ -43,11 +41,13 @@ Remplacement Fichier_Remplacer(const QString& nouveau, const QString& cible, con
         }
     }
     // A journal that could not be rolled back follows its file; one without its file is void.
-    for (const char* suffixe : Suffixes_Journaux) {
-        const QString journal = cible + QLatin1String(suffixe);
+    const QStringList journaux = dao::Fichiers_Base(cible);
+    const QStringList suivants = dao::Fichiers_Base(ancien);
+    for (qsizetype i = 1; i < journaux.size(); ++i) {
+        const QString& journal = journaux[i];
         if (!QFile::exists(journal))
             continue;
-        if (!(conserve ? QFile::rename(journal, ancien + QLatin1String(suffixe)) : QFile::remove(journal))) {
+        if (!(conserve ? QFile::rename(journal, suivants[i]) : QFile::remove(journal))) {
             if (conserve)
                 QFile::rename(ancien, cible);  // back beside its journal
             QFile::remove(nouveau);
